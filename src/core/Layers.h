@@ -1,0 +1,10 @@
+#pragma once
+
+namespace core {
+
+/// The layers that scene objects are on, for trigger masks, ray casts and what each camera sees.
+namespace layer {
+enum : int { kDefault, kGround, kPlayer, kWorker, kAnimal, kBandit, kCustomer, kItem, kUi, kMap, kPreview };
+}
+
+}  // namespace core
