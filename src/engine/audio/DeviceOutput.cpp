@@ -1,0 +1,167 @@
+#include "engine/audio/DeviceOutput.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <unordered_map>
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kChannelCount = 32;
+
+using Pcm = std::vector<std::int16_t>;
+
+Pcm Render(AudioClipRef clip) {
+    Pcm pcm;
+    for (const float sample : clip->synthesise()) pcm.push_back(std::int16_t(std::clamp(sample, -1.f, 1.f) * 32767));
+    return pcm;
+}
+
+/// Plays through OpenAL. A clip is synthesised on another thread when it is first asked for, and whoever asked
+/// starts once it is ready, so that not even the music holds up a frame.
+class DeviceOutput final : public AudioOutput {
+public:
+    DeviceOutput(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
+        alcMakeContextCurrent(_context);
+        for (Channel& channel : _channels) alGenSources(1, &channel.source);
+    }
+
+    ~DeviceOutput() override {
+        for (Channel& channel : _channels) alDeleteSources(1, &channel.source);
+        for (auto& [clip, recording] : _recordings) alDeleteBuffers(1, &recording.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+    }
+
+    void Start(VoiceId voice, const Playback& playback) override {
+        Channel& channel = LeastNeededChannel();
+        Release(channel);
+        channel.voice = voice;
+        channel.loop = playback.loop;
+        channel.awaited = playback.clip;
+        alSourcei(channel.source, AL_LOOPING, playback.loop);
+        Adjust(voice, playback.volume, playback.pitch);
+        StartIfReady(channel);
+    }
+
+    void Adjust(VoiceId voice, float volume, float pitch) override {
+        const Channel* channel = Find(voice);
+        if (!channel) return;
+        alSourcef(channel->source, AL_GAIN, volume);
+        alSourcef(channel->source, AL_PITCH, pitch);
+    }
+
+    void SetPaused(VoiceId voice, bool paused) override {
+        Channel* channel = Find(voice);
+        if (!channel || channel->paused == paused) return;
+        channel->paused = paused;
+        if (paused) {
+            alSourcePause(channel->source);
+        } else if (StateOf(*channel) == AL_PAUSED) {
+            alSourcePlay(channel->source);
+        }
+    }
+
+    void Stop(VoiceId voice) override {
+        if (Channel* channel = Find(voice)) Release(*channel);
+    }
+
+    void SetMuted(bool muted) override { alListenerf(AL_GAIN, muted ? 0.f : 1.f); }
+
+    void Update() override {
+        for (Channel& channel : _channels) {
+            if (channel.awaited) {
+                StartIfReady(channel);
+            } else if (channel.voice != 0 && StateOf(channel) == AL_STOPPED) {
+                Release(channel);
+            }
+        }
+    }
+
+private:
+    struct Channel {
+        ALuint source = 0;
+        VoiceId voice = 0;     ///< 0 while free.
+        AudioClipRef awaited;  ///< Set until the clip has begun to sound.
+        bool loop = false;
+        bool paused = false;
+    };
+    struct Recording {
+        std::future<Pcm> rendering;
+        ALuint buffer = 0;
+    };
+
+    static ALint StateOf(const Channel& channel) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    static void Release(Channel& channel) {
+        alSourceStop(channel.source);
+        channel = {.source = channel.source};
+    }
+
+    Channel* Find(VoiceId voice) {
+        const auto found = std::ranges::find(_channels, voice, &Channel::voice);
+        return found == _channels.end() ? nullptr : &*found;
+    }
+
+    /// A free channel, else the oldest sound that would have ended by itself.
+    Channel& LeastNeededChannel() {
+        return *std::ranges::min_element(_channels, {}, [](const Channel& c) { return std::pair(c.loop, c.voice); });
+    }
+
+    void StartIfReady(Channel& channel) {
+        const ALuint buffer = BufferOf(channel.awaited);
+        if (buffer == 0 || channel.paused) return;
+        channel.awaited = nullptr;
+        alSourcei(channel.source, AL_BUFFER, ALint(buffer));
+        alSourcePlay(channel.source);
+    }
+
+    /// 0 until the clip has been synthesised.
+    ALuint BufferOf(const AudioClipRef& clip) {
+        const auto [entry, isNew] = _recordings.try_emplace(clip);
+        Recording& recording = entry->second;
+        if (isNew) recording.rendering = std::async(std::launch::async, Render, clip);
+        if (!recording.rendering.valid()) return recording.buffer;
+        if (recording.rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
+
+        const Pcm pcm = recording.rendering.get();
+        alGenBuffers(1, &recording.buffer);
+        alBufferData(recording.buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof pcm[0]), kSampleRate);
+        return recording.buffer;
+    }
+
+    ALCdevice* _device;
+    ALCcontext* _context;
+    std::array<Channel, kChannelCount> _channels;
+    std::unordered_map<AudioClipRef, Recording> _recordings;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenDeviceOutput() {
+    // A machine without sound is no error, so the library need not report one.
+    setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<DeviceOutput>(device, context);
+}
+
+}  // namespace engine

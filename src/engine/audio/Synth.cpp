@@ -1,0 +1,154 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+#include "engine/base/Random.h"
+
+namespace engine::synth {
+namespace {
+
+constexpr float kTick = 1.f / kSampleRate;
+constexpr float kVibratoHertz = 5.5f;
+constexpr float kVibratoOnset = 0.4f;
+
+std::size_t CountOf(float seconds) {
+    return std::size_t(std::lround(std::max(seconds, 0.f) * kSampleRate));
+}
+
+void Shape(Samples& samples, const Envelope& envelope) {
+    const float fall = std::exp(-kTick / envelope.decay);
+    float level = 1;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float opening = Clamp01(float(i) * kTick / std::max(envelope.attack, kTick));
+        const float closing = Clamp01(float(samples.size() - 1 - i) * kTick / std::max(envelope.release, kTick));
+        samples[i] *= level * opening * closing;
+        if (opening >= 1) level *= fall;
+    }
+}
+
+class LowPass {
+public:
+    explicit LowPass(float hertz) : _follow(1 - std::exp(-2 * kPi * hertz * kTick)) {}
+
+    float operator()(float sample) { return _value += (sample - _value) * _follow; }
+
+private:
+    float _follow;
+    float _value = 0;
+};
+
+}  // namespace
+
+float Note(std::string_view name) {
+    constexpr std::string_view kScale = "C.D.EF.G.A.B";
+    const bool hasAccidental = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
+    const bool isNote = (name.size() == 2 || hasAccidental) && name[0] >= 'A' && name[0] <= 'G' && name.back() >= '0' &&
+                        name.back() <= '8';
+    if (!isNote) throw std::invalid_argument("Not a note: " + std::string(name));
+
+    const int accidental = !hasAccidental ? 0 : name[1] == '#' ? 1 : -1;
+    const int semitones = int(kScale.find(name[0])) + accidental + 12 * (name.back() - '0');
+    constexpr int kConcertA = 9 + 12 * 4;
+    return 440 * std::exp2(float(semitones - kConcertA) / 12);
+}
+
+Samples Tone(const ToneRecipe& tone) {
+    Samples samples(CountOf(tone.seconds));
+    const float settle = std::exp(-kTick / tone.slide);
+    float bend = tone.slideFrom - 1;
+    double phase = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float time = float(i) * kTick;
+        const float waver = tone.vibrato * Clamp01(time / kVibratoOnset) * std::sin(2 * kPi * kVibratoHertz * time);
+        phase += 2 * kPi * tone.hertz * (1 + bend + waver) * kTick;
+        bend *= settle;
+        for (const Partial& partial : tone.partials) {
+            samples[i] += partial.level * float(std::sin(phase * partial.ratio));
+        }
+    }
+    Shape(samples, tone.envelope);
+    return samples;
+}
+
+// A burst of noise circles in a delay one period long and loses its treble on each round. The averaging delays it by
+// half a sample; an all-pass filter supplies the fraction that keeps the string in tune.
+Samples Pluck(float hertz, float seconds, float brightness) {
+    const float period = kSampleRate / hertz - 0.5f;
+    Samples string(std::size_t(std::max(period - 0.1f, 2.f)));
+    const float fraction = period - float(string.size());
+    const float allPass = (1 - fraction) / (1 + fraction);
+
+    Random random(string.size());
+    LowPass soften(hertz * Lerp(1.f, 12.f, brightness));
+    for (float& sample : string) sample = soften(random.Range(-1.f, 1.f));
+    const float offset = std::accumulate(string.begin(), string.end(), 0.f) / float(string.size());
+    const auto [lowest, highest] = std::ranges::minmax(string);
+    for (float& sample : string) sample = (sample - offset) * 2 / (highest - lowest);
+
+    Samples samples(CountOf(seconds));
+    float previous = 0;
+    float previousMean = 0;
+    float fedBack = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        float& slot = string[i % string.size()];
+        const float mean = (slot + previous) / 2;
+        fedBack = allPass * (mean - fedBack) + previousMean;
+        previousMean = mean;
+        samples[i] = previous = slot;
+        slot = fedBack;
+    }
+    Shape(samples, {.attack = 0.002f, .decay = seconds / 2, .release = seconds / 4});
+    return samples;
+}
+
+Samples Noise(float seconds, float lowHertz, float highHertz, Envelope envelope) {
+    Samples samples(CountOf(seconds));
+    Random random(samples.size());
+    LowPass top(highHertz);
+    LowPass bottom(lowHertz);
+    for (float& sample : samples) {
+        const float hiss = top(random.Range(-1.f, 1.f));
+        sample = hiss - bottom(hiss);
+    }
+    Shape(samples, envelope);
+    return samples;
+}
+
+Track::Track(float seconds, bool loop) : _samples(CountOf(seconds)), _loop(loop) {}
+
+void Track::Add(float at, const Samples& sound, float gain) {
+    std::size_t place = CountOf(at);
+    for (const float sample : sound) {
+        if (place >= _samples.size()) {
+            if (!_loop || _samples.empty()) return;
+            place %= _samples.size();
+        }
+        _samples[place++] += sample * gain;
+    }
+}
+
+void Track::Echo(float delay, float gain) {
+    Add(delay, Samples(_samples), gain);
+}
+
+Samples Track::Finish(float peak) && {
+    if (!_loop) Shape(_samples, {.attack = 0});
+    float loudest = 1e-6f;
+    for (const float sample : _samples) loudest = std::max(loudest, std::abs(sample));
+    for (float& sample : _samples) sample *= peak / loudest;
+    return std::move(_samples);
+}
+
+AudioClipRef MakeClip(ClipFormat format, std::function<void(Track&)> compose) {
+    const auto synthesise = [format, compose = std::move(compose)] {
+        Track track(format.seconds, format.loop);
+        compose(track);
+        return std::move(track).Finish(format.peak);
+    };
+    return std::make_shared<const AudioClip>(AudioClip{format.name, format.seconds, synthesise});
+}
+
+}  // namespace engine::synth

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+/// The synthesis kit: a few voices that make samples, and a track to lay them out on. Times are in seconds and
+/// frequencies in hertz. The same recipe always gives the same samples.
+namespace engine::synth {
+
+/// The frequency of a note written like "A4", "F#3" or "Bb5". Throws for anything else.
+float Note(std::string_view name);
+
+/// How loudness runs: up over `attack`, then falling to a third every `decay`, and closed over the last `release`.
+struct Envelope {
+    float attack = 0.004f;
+    float decay = 1e6f;
+    float release = 0.02f;
+};
+
+/// A sine wave at a multiple of a tone's frequency.
+struct Partial {
+    float ratio = 1;
+    float level = 1;
+};
+
+struct ToneRecipe {
+    float hertz = 440;
+    float seconds = 0.2f;
+    Envelope envelope;
+    std::vector<Partial> partials = {{}};
+    float slideFrom = 1;  ///< The tone starts at this multiple of its frequency...
+    float slide = 0.05f;  ///< ...and has made most of the way home after this long.
+    float vibrato = 0;    ///< As a fraction of the frequency; it sets in gradually, as a singer's does.
+};
+Samples Tone(const ToneRecipe& tone);
+
+/// A plucked string. `brightness` runs from 0 (thumb on gut) to 1 (pick on steel).
+Samples Pluck(float hertz, float seconds, float brightness);
+
+/// Hiss between two frequencies: a shaker, a puff, a scrape.
+Samples Noise(float seconds, float lowHertz, float highHertz, Envelope envelope);
+
+/// A stretch of silence to mix sounds into.
+class Track {
+public:
+    /// On a loop, what rings past the end comes round to the start; otherwise it is faded out.
+    Track(float seconds, bool loop);
+
+    void Add(float at, const Samples& sound, float gain = 1);
+    /// Adds one quieter copy of everything so far.
+    void Echo(float delay, float gain);
+    /// The mix, scaled so that its loudest sample is `peak`.
+    Samples Finish(float peak) &&;
+
+private:
+    Samples _samples;
+    bool _loop;
+};
+
+struct ClipFormat {
+    std::string name;
+    float seconds = 1;
+    float peak = 0.8f;
+    bool loop = false;
+};
+/// A clip that `compose` mixes when it is first heard.
+AudioClipRef MakeClip(ClipFormat format, std::function<void(Track&)> compose);
+
+}  // namespace engine::synth
