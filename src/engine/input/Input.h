@@ -50,11 +50,13 @@ private:
     };
 
     void BeginFrame();
-    State& Pending(bool down);
+    State& LatestState();
+    State& QueueState();
 
     State _now;
     State _before;
-    std::deque<State> _pending;
+    std::deque<State> _pending;  ///< One for each coming frame.
+    bool _pressPending = false;  ///< The last of them is a fresh press.
     Vec2 _screenSize{540, 960};
 };
 

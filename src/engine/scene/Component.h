@@ -52,6 +52,8 @@ private:
 
     virtual int Rank() const { return rank::kDefault; }
 
+    /// As soon as the component is on its object, while the prefab is still being assembled.
+    virtual void OnAttached() {}
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -74,6 +76,9 @@ private:
 
     /// Makes the calls that bring the component in line with its own and its object's state.
     void Reconcile();
+    void Create();
+    void Retire();
+    bool TakesFrameCalls() const { return _live && !_doomed && !_object->IsBeingDestroyed(); }
 
     /// A frame call that was not overridden takes the component off that call's list.
     enum Calls : std::uint8_t { kFixedSteps = 1, kFrames = 2, kLateFrames = 4 };
@@ -88,7 +93,7 @@ private:
     bool _live = false;
     bool _started = false;
     bool _doomed = false;
-    bool _toldOfDestruction = false;
+    bool _retired = false;
 };
 
 }  // namespace engine

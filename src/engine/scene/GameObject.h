@@ -199,6 +199,7 @@ private:
     void ForEachComponentBelow(const std::function<void(Component*)>& visit) const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& changed);
+    void SpreadDoom();
     void MarkMoved();
     void RefreshWorldPose() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -215,6 +216,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _active = true;
+    bool _doomedSelf = false;
     bool _doomed = false;
 };
 
