@@ -1,0 +1,9 @@
+#include "platform/Application.h"
+
+namespace platform {
+
+std::string Application::BuiltVersion() {
+    return RANCH_VERSION;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/DataFolder.h"
+#include "platform/WallClock.h"
+#include "platform/desktop/DesktopDevices.h"
+#include "platform/desktop/FilePreferences.h"
+#include "platform/desktop/LocalRemoteConfig.h"
+#include "platform/desktop/OfflineAnalytics.h"
+
+namespace platform {
+namespace {
+
+template <class Form, class... Args>
+Form& Install(Args&&... args) {
+    return engine::Provide<typename Form::Service>(std::make_unique<Form>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+void InstallDesktop(const DesktopOptions& options) {
+    LocalRemoteConfig& remoteConfig = Install<LocalRemoteConfig>();
+    if (!options.remoteConfig.empty()) remoteConfig.Load(options.remoteConfig);
+
+    const DataFolder& folder = engine::Provide<DataFolder>(
+        std::make_unique<DataFolder>(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder));
+    Install<FilePreferences>(folder.Path() / "preferences.json");
+
+    if (options.simulatedStart) {
+        Install<SimulatedClock>(*options.simulatedStart);
+    } else {
+        Install<SystemClock>();
+    }
+
+    Install<DesktopBrowser>(options.browserProgram);
+    Install<DesktopHaptics>();
+    Install<DesktopNotifications>();
+    Install<OfflinePublisher>();
+    Install<OfflineCustomAnalytics>();
+    Install<OfflineProgressionAnalytics>();
+}
+
+}  // namespace platform
