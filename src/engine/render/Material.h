@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+/// How a model's own colours are altered when it is drawn. The default leaves them as they are.
+struct Material {
+    Color tint = kWhite;   ///< Multiplies them.
+    Color paint = kClear;  ///< Covers them, as far as its alpha says, and is lit like them: gold, plaster.
+    Color flash = kClear;  ///< Covers them with a colour that shines by itself: a hit, a highlight.
+    float opacity = 1;     ///< At 0 nothing is drawn; below 1 no shadow is cast.
+    bool unlit = false;    ///< Neither shaded nor shadowed.
+
+    /// The see-through outline of something not yet built.
+    static constexpr Material Ghost() { return {.paint = Rgb(0xEAF6FF).WithAlpha(0.7f), .opacity = 0.45f}; }
+    static constexpr Material Invisible() { return {.opacity = 0}; }
+
+    constexpr bool operator==(const Material&) const = default;
+};
+
+}  // namespace engine
