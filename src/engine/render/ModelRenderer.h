@@ -73,15 +73,15 @@ ModelRenderer& AddModel(GameObject& parent, ModelRef model, Vec3 position = kZer
 ModelRenderer& AddStaticModel(GameObject& parent, ModelRef model, Vec3 position = kZero, float yaw = 0);
 
 /// Draws a bright rim around every model on and below its object. Switch it with `SetEnabled`.
-class Outline final : public Drawable<Outline> {
+class Outliner final : public Drawable<Outliner> {
 public:
     struct Setup {
         Color color = Rgb(0xFFF25C);
         float width = 0.07f;
     };
 
-    Outline() = default;
-    explicit Outline(Setup setup) : _setup(setup) {}
+    Outliner() = default;
+    explicit Outliner(Setup setup) : _setup(setup) {}
 
     const Setup& Style() const { return _setup; }
 
