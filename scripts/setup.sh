@@ -6,7 +6,9 @@ packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev
     libglm-dev libbullet-dev librecast-dev libfreetype-dev libstb-dev
+    fonts-dejavu-core
     fonts-roboto-slab
+    fonts-wqy-microhei
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev
     libprotobuf-dev protobuf-compiler libcurl4-openssl-dev libssl-dev ca-certificates
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+enum class CanvasSpace {
+    Screen,
+    Upright,       ///< In the world, in its object's x-y plane, read while looking along the object's +z.
+    Ground,        ///< In the world, lying face up, with its top towards the object's +z.
+    FacingCamera,  ///< In the world, always square to the camera.
+};
+
+/// The root of a tree of widgets, drawn parents first and later siblings on top. Disabling it hides them all.
+///
+/// A screen canvas covers the window and is scaled so that at least 720 x 1280 units fit, whatever the window's shape.
+/// A world canvas is turned and shrunk only as it is drawn, so its object keeps an ordinary pose, of scale 1, to move
+/// and pop; the world positions of the widgets under it mean nothing.
+class Canvas final : public UiRect {
+public:
+    static constexpr Vec2 kReferenceSize{720, 1280};
+
+    struct Setup {
+        CanvasSpace space = CanvasSpace::Screen;
+        /// Higher is drawn later and touched first. Screen canvases below 0 also yield touches to world canvases.
+        int order = 0;
+        // World canvases only:
+        Vec2 size{100, 100};
+        float unit = 0.01f;  ///< The world length of one canvas unit.
+        bool onTop = false;  ///< Never hidden by the scenery.
+    };
+
+    explicit Canvas(Setup setup);
+
+    /// Pixels to a unit of the screen canvases.
+    static float ScaleFactor();
+
+    bool IsOnScreen() const { return _setup.space == CanvasSpace::Screen; }
+    bool IsOnTop() const { return _setup.onTop; }
+    int Order() const { return _setup.order; }
+    void SetOrder(int order) { _setup.order = order; }
+
+    /// From canvas units to the world, or for a screen canvas to pixels.
+    Mat4 DrawMatrix(Quat cameraRotation = kNoRotation) const;
+
+private:
+    friend class UiSystem;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    void FitScreen();
+
+    Setup _setup;
+};
+
+/// Fades everything under its object as one, and decides whether any of it can be touched.
+class CanvasGroup final : public Widget {
+public:
+    struct Setup {
+        float alpha = 1;
+        bool blocksInput = true;   ///< When off, touches pass through as if nothing were there.
+        bool interactable = true;  ///< When off, buttons under it still catch touches but do nothing.
+    };
+
+    CanvasGroup() = default;
+    explicit CanvasGroup(Setup setup) : _setup(setup) {}
+
+    float Alpha() const { return _setup.alpha; }
+    void SetAlpha(float alpha) { _setup.alpha = Clamp01(alpha); }
+    Tween FadeTo(float alpha, float duration);
+    void KillTweens() { Tween::KillAll(*this); }
+
+    bool BlocksInput() const { return _setup.blocksInput; }
+    void SetBlocksInput(bool blocks) { _setup.blocksInput = blocks; }
+    bool IsInteractable() const { return _setup.interactable; }
+    void SetInteractable(bool interactable) { _setup.interactable = interactable; }
+
+private:
+    void Restyle(UiBrush& brush, const Rect& area) const override;
+    bool AdmitsTap(bool /*inside*/) const override { return _setup.blocksInput; }
+
+    Setup _setup;
+};
+
+/// Cuts off whatever is drawn or touched outside its object's rectangle.
+class RectMask final : public Widget {
+private:
+    void Restyle(UiBrush& brush, const Rect& area) const override;
+    bool AdmitsTap(bool inside) const override { return inside; }
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Canvas;
+class Control;
+class GameObject;
+class Layout;
+
+/// Knows the canvases that are showing, hands each touch to the control under it, and settles layouts before a frame is
+/// drawn. Reached as `Shared<UiSystem>()`.
+class UiSystem final : public Tracked {
+public:
+    UiSystem();
+
+    /// From the bottom to the top.
+    std::vector<Canvas*> ScreenCanvases() const;
+    const std::vector<Canvas*>& WorldCanvases() const { return _worldCanvases; }
+
+    /// The topmost object that would catch a touch on that pixel, or none.
+    GameObject* ObjectAt(Vec2 point) const;
+    /// The control that would receive that touch, or none.
+    Control* ControlAt(Vec2 point) const;
+
+private:
+    friend class Canvas;
+    friend class Layout;
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+    void Register(Layout& layout);
+    void Unregister(Layout& layout);
+
+    void RoutePointer();
+    void BeginTouch(Control* control, Vec2 point);
+    void ContinueTouch(Vec2 point);
+    void EndTouch(bool isTap);
+    void TurnWheel(Vec2 point, float notches) const;
+    void FollowScreenSize();
+    void Settle();
+    GameObject* WorldObjectAt(Vec2 point) const;
+
+    std::vector<Canvas*> _screenCanvases;
+    std::vector<Canvas*> _worldCanvases;
+    std::vector<Layout*> _layouts;
+    Handle<Control> _touched;
+    Vec2 _touchStart{0};
+    Vec2 _screenSize{0};
+};
+
+}  // namespace engine
