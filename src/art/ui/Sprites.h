@@ -1,0 +1,70 @@
+#pragma once
+
+#include "art/ui/Theme.h"
+#include "engine/model/Icon.h"
+#include "engine/ui/Sprite.h"
+
+/// The UI's pictures. Each function returns the same sprite every time; white ones are meant to be tinted.
+namespace art::sprites {
+
+using engine::Sprite;
+
+/// A model's portrait; neither built nor drawn until it is first shown. Every call makes a new picture, so keep the
+/// result: `static const Sprite icon = ModelIcon(Churn);`.
+Sprite ModelIcon(std::function<engine::ModelRef()> model, engine::IconView view = {}, int pixels = 128);
+
+// Frames, which stretch to any size.
+Sprite WoodPanel();
+Sprite ParchmentPanel();
+/// Parchment in a wooden frame.
+Sprite FramedPanel();
+/// A darker, unframed patch on parchment.
+Sprite Card();
+Sprite ButtonFace(theme::Hue hue);
+Sprite BarTrack();
+Sprite BarFill(theme::Hue hue);
+Sprite Bubble();
+/// White.
+Sprite RoundedBox();
+Sprite Pill();
+
+// Backings of a fixed shape.
+Sprite RoundButton();
+Sprite StarBadge();
+/// Overlaps the bottom edge of a bubble.
+Sprite BubbleTail();
+Sprite RoundBubble();
+Sprite PlateFace();
+Sprite JoystickRing();
+Sprite JoystickKnob();
+/// White.
+Sprite ZoneFrame();
+Sprite Disc();
+Sprite Ring();
+Sprite Sunburst();
+
+// Symbols.
+Sprite Gear();
+Sprite UpArrow();
+Sprite Map();
+Sprite Close();
+Sprite Tick();
+Sprite Plus();
+Sprite Lock();
+Sprite Alert();
+Sprite Video();
+Sprite Ticket();
+Sprite Star();
+Sprite Clock();
+Sprite Speaker();
+Sprite MusicNote();
+Sprite Vibration();
+Sprite Globe();
+/// Its fingertip is at `kHandTip`, as a share of its size.
+Sprite Hand();
+inline constexpr engine::Vec2 kHandTip{0.39f, 0.94f};
+/// Both point up; turn their object for other directions.
+Sprite GuideArrow();
+Sprite Chevron();
+
+}  // namespace art::sprites

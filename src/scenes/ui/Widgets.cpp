@@ -1,0 +1,239 @@
+#include "scenes/ui/Widgets.h"
+
+#include "core/Layers.h"
+
+namespace scenes::ui {
+namespace {
+
+constexpr float kDecalLift = 0.06f;
+/// Keeps lettering off a board's lower lip and shadow.
+constexpr Insets kBoardFace{16, 12, 16, 4};
+
+GameObject& NewWidget(Parent parent, std::string name, const UiPlace& place) {
+    return UiRect::Create(parent.object, std::move(name), place).Object();
+}
+
+Layout& Arrangement(Parent parent, std::string name, const UiPlace& place, const Layout::Setup& setup) {
+    return NewWidget(parent, std::move(name), place).Add<Layout>(setup);
+}
+
+/// A canvas on the ground that is laid out `designSize` units square, whatever its size in the world.
+Canvas& SquareDecal(Parent parent, std::string name, float designSize, float size) {
+    GameObject& object = parent.object.AddChild(std::move(name), kUp * kDecalLift);
+    return object.Add<Canvas>({.space = CanvasSpace::Ground, .size = Vec2(designSize), .unit = size / designSize});
+}
+
+}  // namespace
+
+Canvas& Screen(Parent parent, std::string name, int order) {
+    GameObject& object = parent.object.AddChild(std::move(name));
+    object.SetLayer(layer::kUi);
+    return object.Add<Canvas>({.order = order});
+}
+
+Canvas& Sign(Parent parent, Vec3 position, Vec2 size) {
+    GameObject& object = parent.object.AddChild("Sign", position);
+    return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true});
+}
+
+Canvas& Decal(Parent parent, Vec3 position, Vec2 size) {
+    GameObject& object = parent.object.AddChild("Decal", position + kUp * kDecalLift);
+    return object.Add<Canvas>({.space = CanvasSpace::Ground, .size = size});
+}
+
+Canvas& Poster(Parent parent, Vec3 position, Vec2 size) {
+    return parent.object.AddChild("Poster", position).Add<Canvas>({.space = CanvasSpace::Upright, .size = size});
+}
+
+UiRect& Group(Parent parent, const UiPlace& place) {
+    return UiRect::Create(parent.object, "Group", place);
+}
+
+CanvasGroup& FadingGroup(Parent parent, const UiPlace& place) {
+    return Group(parent, place).Object().Add<CanvasGroup>();
+}
+
+Image& Picture(Parent parent, Sprite sprite, const UiPlace& place, Color tint) {
+    return NewWidget(parent, "Picture", place).Add<Image>({.sprite = std::move(sprite), .tint = tint});
+}
+
+Image& Icon(Parent parent, Sprite sprite, const UiPlace& place) {
+    return NewWidget(parent, "Icon", place).Add<Image>({.sprite = std::move(sprite), .keepAspect = true});
+}
+
+Image& Icon(Parent parent, Sprite sprite, float size, Vec2 position) {
+    return Icon(parent, std::move(sprite), UiPlace::Centered(Vec2(size), position));
+}
+
+Text& Label(Parent parent, std::string text, const TextStyle& style, const UiPlace& place) {
+    return NewWidget(parent, "Label", place).Add<Text>({.text = std::move(text), .style = style});
+}
+
+Text& InlineLabel(Parent parent, std::string text, const TextStyle& style) {
+    GameObject& object = NewWidget(parent, "Label", UiPlace::Centered({0, style.size}));
+    return object.Add<Text>({.text = std::move(text), .style = style, .setsWidth = true});
+}
+
+Image& Panel(Parent parent, const UiPlace& place) {
+    return Picture(parent, sprites::FramedPanel(), place);
+}
+
+Image& WoodPanel(Parent parent, const UiPlace& place) {
+    return Picture(parent, sprites::WoodPanel(), place);
+}
+
+Image& Card(Parent parent, const UiPlace& place) {
+    return Picture(parent, sprites::Card(), place);
+}
+
+Image& Dimmer(Parent parent, float alpha) {
+    return NewWidget(parent, "Dimmer", UiPlace::Fill())
+        .Add<Image>({.tint = kDim.WithAlpha(alpha), .catchesTaps = true});
+}
+
+Image& AlertBadge(Parent parent) {
+    return Icon(parent, sprites::Alert(), UiPlace::At(anchor::kTopRight, {-16, -16}, {32, 32}));
+}
+
+Layout& Row(Parent parent, float spacing, const UiPlace& place, Vec2 align) {
+    return Arrangement(parent, "Row", place, {.spacing = Vec2(spacing), .align = align});
+}
+
+Layout& Column(Parent parent, float spacing, const UiPlace& place, Vec2 align) {
+    return Arrangement(parent, "Column", place, {.columns = Layout::kColumn, .spacing = Vec2(spacing), .align = align});
+}
+
+Layout& Grid(Parent parent, int columns, Vec2 spacing, const UiPlace& place) {
+    return Arrangement(parent, "Grid", place, {.columns = columns, .spacing = spacing});
+}
+
+ScrollView& ScrollList(Parent parent, float spacing, const UiPlace& place, int columns) {
+    GameObject& list = NewWidget(parent, "List", place);
+    list.Add<RectMask>();
+    UiRect& content = UiRect::Create(list, "Content", UiPlace::Across(1, 0, 0).Pivoted(anchor::kTop));
+    content.Object().Add<Layout>(
+        {.columns = columns, .spacing = Vec2(spacing), .padding = {0, spacing, 0, spacing}, .fitsContent = true});
+    return list.Add<ScrollView>({.content = content});
+}
+
+IconAndText Counter(Parent parent, Sprite icon, const UiPlace& place) {
+    Image& pill = Panel(parent, place);
+    Text& text = Label(pill, "0", kBody.Sized(29).Aligned(anchor::kRight), UiPlace::Fill({44, 8, 22, 2}));
+    return {pill.Object(), Icon(pill, std::move(icon), UiPlace::At(anchor::kLeft, {8, 3}, {66, 66})), text};
+}
+
+IconAndText Amount(Parent parent, Sprite icon, std::string text, const TextStyle& style, const UiPlace& place) {
+    Layout& row = Row(parent, style.size * 0.18f, place);
+    return {row.Object(), Icon(row, std::move(icon), style.size * 1.4f), InlineLabel(row, std::move(text), style)};
+}
+
+BarParts Bar(Parent parent, Hue hue, const UiPlace& place) {
+    GameObject& bar = NewWidget(parent, "Bar", place);
+    const float height = bar.Get<UiRect>().Size().y;
+    const float scale = height / sprites::BarTrack().Size().y;
+    bar.Add<Image>({.sprite = sprites::BarTrack(), .borderScale = scale});
+    Image& fill = NewWidget(bar, "Fill", UiPlace::Fill(2 * scale))
+                      .Add<Image>({.sprite = sprites::BarFill(hue),
+                                   .fillMode = FillMode::Growing,
+                                   .fillAmount = 0,
+                                   .borderScale = scale});
+    return {bar, fill, Label(bar, "", kOutlined.Sized(height * 0.66f))};
+}
+
+DialParts Dial(Parent parent, Sprite icon, float size, Vec2 position) {
+    Image& back = Picture(parent, sprites::Disc(), UiPlace::Centered(Vec2(size), position), kInk);
+    Picture(back, sprites::Disc(), UiPlace::Fill(size * 0.2f), kParchment);
+    Image& fill =
+        NewWidget(back, "Fill", UiPlace::Fill(size * 0.04f))
+            .Add<Image>({.sprite = sprites::Ring(), .tint = kPlateFill, .fillMode = FillMode::Radial, .fillAmount = 0});
+    return {back.Object(), fill, Icon(back, std::move(icon), size * 0.54f)};
+}
+
+IconAndText StarBadge(Parent parent, const UiPlace& place) {
+    Image& star = Icon(parent, sprites::StarBadge(), place);
+    const float size = star.Frame().Size().y;
+    return {star.Object(), star, Label(star, "1", kOutlined.Sized(size * 0.29f), UiPlace::Fill(size * 0.3f))};
+}
+
+Button& RoundButton(Parent parent, Sprite icon, const UiPlace& place) {
+    Button& button = IconButton(parent, sprites::RoundButton(), place);
+    Icon(button, std::move(icon), button.Frame().Size().y * 0.545f, {0, 1});
+    return button;
+}
+
+Button& IconButton(Parent parent, Sprite icon, const UiPlace& place) {
+    return Icon(parent, std::move(icon), place).Object().Add<Button>();
+}
+
+Button& TapArea(Parent parent, const UiPlace& place) {
+    return NewWidget(parent, "Tap area", place).Add<Button>({.pressedScale = 1, .greysOut = false});
+}
+
+ButtonParts TextButton(Parent parent, std::string text, Hue hue, const UiPlace& place, Sprite icon) {
+    Image& face = Picture(parent, sprites::ButtonFace(hue), place);
+    const float height = face.Frame().Size().y;
+    const float iconSize = height * 0.58f;
+    Image& symbol = Icon(face, icon, UiPlace::At(anchor::kLeft, {kBoardFace.left + iconSize / 2, 4}, Vec2(iconSize)));
+    symbol.Object().SetActive(bool(icon));
+
+    Insets margins = kBoardFace;
+    if (icon) margins.left += iconSize + 4;
+    Text& label = Label(face, std::move(text), kOutlined.Sized(height * 0.37f), UiPlace::Fill(margins));
+    return {face.Object().Add<Button>(), face, label, symbol};
+}
+
+Joystick& FloatingJoystick(Parent parent, bool isMain) {
+    GameObject& area = NewWidget(Screen(parent, "Joystick", order::kJoystick), "Touch area", UiPlace::Fill());
+    Image& ring = Icon(area, sprites::JoystickRing(), UiPlace::At(anchor::kBottomLeft, {128, 128}, {184, 184}));
+    Image& knob = Icon(ring, sprites::JoystickKnob(), 98);
+    return area.Add<Joystick>({.ring = ring.Frame(), .knob = knob.Frame(), .isMain = isMain});
+}
+
+PopupParts Popup(Parent canvas, std::string title, Vec2 size) {
+    CanvasGroup& group = FadingGroup(canvas);
+    Image& dimmer = Dimmer(group);
+    Button& outside = dimmer.Object().Add<Button>({.pressedScale = 1, .greysOut = false});
+
+    GameObject& window = NewWidget(group, "Window", UiPlace::Centered(size));
+    window.Add<Image>({.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = true});
+    const Vec2 bannerSize(std::min(size.x - 150, 440.0f), 88);
+    Image& banner = Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -8}, bannerSize));
+    Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
+    UiRect& body = Group(window, UiPlace::Fill({32, 40, 32, 64}));
+    Button& close = IconButton(window, sprites::Close(), UiPlace::At(anchor::kTopRight, {-20, -16}, {76, 76}));
+    return {group, dimmer, outside, window, heading, close, body};
+}
+
+Image& Bubble(Parent parent, Vec2 size, Vec2 tip) {
+    constexpr float kTailHeight = 10;
+    const Vec2 tipShare(0.5f, -kTailHeight / size.y);
+    Image& body = Picture(parent, sprites::Bubble(), UiPlace::Centered(size, tip).Pivoted(tipShare));
+    Picture(body, sprites::BubbleTail(), UiPlace::At(anchor::kBottom, {0, 0.5f}, sprites::BubbleTail().Size()));
+    return body;
+}
+
+Image& IconBubble(Parent parent, Sprite icon, Vec2 tip) {
+    const UiPlace place = UiPlace::Centered({96, 120}, tip).Pivoted({0.5f, 0.07f});
+    return Icon(Picture(parent, sprites::RoundBubble(), place), std::move(icon), 62, {0, 12});
+}
+
+ZoneParts ZoneMarker(Parent parent, Sprite icon, float size) {
+    Canvas& canvas = SquareDecal(parent, "Zone marker", 170, size);
+    return {canvas, Picture(canvas, sprites::RoundedBox(), UiPlace::Fill(6), kZoneIdle),
+            Picture(canvas, sprites::ZoneFrame(), UiPlace::Fill(), kPaper), Icon(canvas, std::move(icon), 116)};
+}
+
+PlateParts PlateSign(Parent parent, std::string title, Sprite icon, Sprite currency, float size) {
+    Canvas& canvas = SquareDecal(parent, "Plate sign", 270, size);
+    Picture(canvas, sprites::RoundedBox(), UiPlace::Centered({270, 270}, {0, -9}), kDim.WithAlpha(0.35f));
+    Picture(canvas, sprites::PlateFace(), UiPlace::Fill());
+    Image& fill =
+        NewWidget(canvas, "Fill", UiPlace::Fill(18))
+            .Add<Image>(
+                {.sprite = sprites::RoundedBox(), .tint = kPlateFill, .fillMode = FillMode::Vertical, .fillAmount = 0});
+    return {canvas, fill, Label(canvas, std::move(title), kParagraph.Sized(38), UiPlace::Centered({222, 58}, {0, 86})),
+            Icon(canvas, std::move(icon), 104, {0, 10}),
+            Amount(canvas, std::move(currency), "", kOutlined.Sized(54), UiPlace::Centered({230, 76}, {0, -76}))};
+}
+
+}  // namespace scenes::ui

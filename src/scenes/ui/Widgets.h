@@ -1,0 +1,181 @@
+#pragma once
+
+#include "art/ui/Sprites.h"
+#include "core/Game.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+/// The kit that every screen and world sign is built from. Each function adds one child to `parent` and returns what
+/// game code will want to hold. Lengths are canvas units, y up: 720 x 1280 on the screen, 100 to a unit in the world.
+///
+///     Image& panel = ui::Panel(ui::Screen(root, "Quest"), UiPlace::At(anchor::kTop, {0, -160}, {400, 100}));
+///     Text& title = ui::Label(panel, "Bring milk", ui::kBody, UiPlace::Centered({360, 30}, {0, 20}));
+///     Image& fill = ui::Bar(panel, ui::Hue::Green, UiPlace::Centered({360, 26}, {0, -14})).fill;
+namespace scenes::ui {
+
+using namespace art::theme;
+namespace sprites = art::sprites;
+
+/// An object, or any component standing for its object.
+struct Parent {
+    Parent(GameObject& object) : object(object) {}
+    Parent(Component& component) : object(component.Object()) {}
+
+    GameObject& object;
+};
+
+/// Which screen canvas covers which.
+namespace order {
+enum : int { kJoystick = -10, kPointers = -5, kHud = 0, kWindow = 10, kPopup = 20, kEffects = 30, kCurtain = 40 };
+}
+
+// Lettering: ink for parchment, outlined for everything else. Vary with `.Sized()`, `.Colored()` and `.Aligned()`.
+inline constexpr TextStyle kBody{.size = 26, .color = kInk};
+inline constexpr TextStyle kHeading{.size = 34, .color = kInk};
+inline constexpr TextStyle kParagraph{.size = 26, .color = kInk, .wraps = true};
+inline constexpr TextStyle kNote{.size = 20, .color = kFadedInk, .wraps = true};
+inline constexpr TextStyle kOutlined{.size = 28, .color = kWhite, .outlineColor = kInk, .outline = 0.12f};
+inline constexpr TextStyle kTitle{
+    .size = 40, .color = kLettering, .outlineColor = kInk, .outline = 0.11f, .shadow = 0.06f};
+
+// Canvases
+
+Canvas& Screen(Parent parent, std::string name, int order = order::kHud);
+/// Floats at a local position, facing the camera, in front of the scenery.
+Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});
+/// Lies on the ground, just above a local position.
+Canvas& Decal(Parent parent, Vec3 position, Vec2 size);
+/// Painted on a board or a wall, and read from -z.
+Canvas& Poster(Parent parent, Vec3 position, Vec2 size);
+
+// Plain pieces
+
+/// An empty rectangle, to move, pop or hide things together.
+UiRect& Group(Parent parent, const UiPlace& place = UiPlace::Fill());
+/// A group that fades as one.
+CanvasGroup& FadingGroup(Parent parent, const UiPlace& place = UiPlace::Fill());
+/// A sprite stretched over its place; without a sprite, a plain rectangle.
+Image& Picture(Parent parent, Sprite sprite, const UiPlace& place, Color tint = kWhite);
+/// A sprite that keeps its shape. It shows nothing while it has none.
+Image& Icon(Parent parent, Sprite sprite, const UiPlace& place);
+Image& Icon(Parent parent, Sprite sprite, float size, Vec2 position = Vec2(0));
+Text& Label(Parent parent, std::string text, const TextStyle& style, const UiPlace& place = UiPlace::Fill());
+/// A label for a row: always as wide as its text.
+Text& InlineLabel(Parent parent, std::string text, const TextStyle& style);
+
+/// Parchment in a wooden frame. Like all that the kit draws, it lets touches through unless told to catch them.
+Image& Panel(Parent parent, const UiPlace& place);
+Image& WoodPanel(Parent parent, const UiPlace& place);
+/// A darker patch on parchment, for one entry of a list.
+Image& Card(Parent parent, const UiPlace& place);
+/// Darkens the whole canvas and catches every touch.
+Image& Dimmer(Parent parent, float alpha = 0.7f);
+/// The red mark on a top right corner that asks for attention.
+Image& AlertBadge(Parent parent);
+
+// Arrangements. Children bring only a size; their positions are the arrangement's.
+
+Layout& Row(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), Vec2 align = anchor::kCenter);
+Layout& Column(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), Vec2 align = anchor::kCenter);
+Layout& Grid(Parent parent, int columns, Vec2 spacing, const UiPlace& place = UiPlace::Fill());
+/// Scrolls up and down; add the entries to its `Content()`.
+ScrollView& ScrollList(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), int columns = 1);
+
+// Numbers
+
+struct IconAndText {
+    GameObject& root;
+    Image& icon;
+    Text& text;
+};
+/// A currency's pill, as along the top of the screen; about 60 high.
+IconAndText Counter(Parent parent, Sprite icon, const UiPlace& place);
+/// An icon and a number side by side, centred together: a price or a reward.
+IconAndText Amount(Parent parent, Sprite icon, std::string text, const TextStyle& style,
+                   const UiPlace& place = UiPlace::Fill());
+
+struct BarParts {
+    GameObject& root;
+    Image& fill;  ///< Starts empty.
+    Text& text;
+};
+BarParts Bar(Parent parent, Hue hue, const UiPlace& place);
+/// A ring that fills clockwise around an icon; it has no text.
+struct DialParts {
+    GameObject& root;
+    Image& fill;
+    Image& icon;
+};
+DialParts Dial(Parent parent, Sprite icon, float size, Vec2 position = Vec2(0));
+/// The sheriff's star with a number on it.
+IconAndText StarBadge(Parent parent, const UiPlace& place);
+
+// Controls
+
+inline constexpr Vec2 kRoundButtonSize{88, 88};
+inline constexpr Vec2 kButtonSize{260, 88};
+
+Button& RoundButton(Parent parent, Sprite icon, const UiPlace& place);
+/// A bare sprite to tap.
+Button& IconButton(Parent parent, Sprite icon, const UiPlace& place);
+/// Invisible, and without any feedback: tap anywhere here.
+Button& TapArea(Parent parent, const UiPlace& place = UiPlace::Fill());
+
+struct ButtonParts {
+    Button& button;
+    Image& face;
+    Text& text;
+    Image& icon;  ///< Left of the text; hidden when none was given.
+};
+ButtonParts TextButton(Parent parent, std::string text, Hue hue, const UiPlace& place, Sprite icon = {});
+
+/// A stick that can be grabbed anywhere on a screen canvas of its own.
+Joystick& FloatingJoystick(Parent parent, bool isMain = true);
+
+// Windows
+
+struct PopupParts {
+    CanvasGroup& group;  ///< Everything, the dimmer too.
+    Image& dimmer;
+    Button& outside;     ///< A tap on the dimmer.
+    GameObject& window;  ///< The frame with all on it: the thing to pop.
+    Text& title;
+    Button& close;
+    UiRect& body;  ///< The parchment below the title, to fill.
+};
+/// A framed window in the middle of a screen canvas, shown.
+PopupParts Popup(Parent canvas, std::string title, Vec2 size);
+
+// World signs
+
+/// A speech bubble of that size, with the tip of its tail at `tip`, which is also where it pops from. Returns the
+/// body, to fill.
+Image& Bubble(Parent parent, Vec2 size, Vec2 tip = Vec2(0));
+/// A round bubble with one icon, such as what an animal wants. Returns the icon; its object's parent is the bubble.
+Image& IconBubble(Parent parent, Sprite icon, Vec2 tip = Vec2(0));
+
+struct ZoneParts {
+    Canvas& canvas;
+    Image& ground;  ///< `kZoneIdle`; tint it `kZoneActive` while it is in use.
+    Image& frame;
+    Image& icon;
+};
+/// The dashed square on the ground where goods are taken or dropped. `size` is in world units.
+ZoneParts ZoneMarker(Parent parent, Sprite icon, float size = 1.7f);
+
+struct PlateParts {
+    Canvas& canvas;
+    Image& fill;  ///< Rises from the bottom; starts empty.
+    Text& title;
+    Image& icon;
+    IconAndText price;
+};
+/// The board on the ground where something is bought. `size` is in world units.
+PlateParts PlateSign(Parent parent, std::string title, Sprite icon, Sprite currency, float size = 2.7f);
+
+}  // namespace scenes::ui
