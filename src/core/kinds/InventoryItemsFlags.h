@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+
+namespace core {
+
+/// One of the hero's tools, or a set of them.
+NAMED_ENUM(InventoryItemsFlags, None = 0, Shovel = 1, Pickaxe = 2, Lasso = 4, Pen = 8, FishingRod = 16);
+
+constexpr InventoryItemsFlags operator|(InventoryItemsFlags a, InventoryItemsFlags b) {
+    return InventoryItemsFlags(int(a) | int(b));
+}
+
+/// Whether the set holds every one of `tools`.
+constexpr bool HasFlag(InventoryItemsFlags set, InventoryItemsFlags tools) {
+    return (set | tools) == set;
+}
+
+}  // namespace core
