@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/navigation/NavSurface.h"
+
+namespace engine {
+
+/// Something that agents walk around while it is enabled and its object active. It follows the object's place, heading
+/// and scale, a few times a second while those change. Whoever stands where it appears is put beside it.
+class NavObstacle final : public Component {
+public:
+    struct Setup {
+        Vec2 size{1, 1};    ///< A box, along the object's x and z.
+        float radius = 0;   ///< Above 0: a cylinder instead.
+        Vec2 center{0, 0};  ///< (x, z) in the object's space.
+    };
+
+    explicit NavObstacle(Setup setup) : _setup(setup) {}
+
+    /// What an obstacle covers in the world: a turned rectangle, grown all round by a radius.
+    struct Footprint {
+        Vec3 center = kZero;
+        Vec2 right{1, 0};
+        Vec2 halfSize{0, 0};
+        float radius = 0;
+
+        bool operator==(const Footprint&) const = default;
+    };
+
+private:
+    friend class NavWorld;
+
+    int Rank() const override { return rank::kEngine; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Footprint Measure() const;
+
+    Setup _setup;
+    Footprint _carved;
+    std::uint32_t _poseVersion = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A polygon on the ground, as (x, z) corners in either winding. It need not be convex.
+using Outline = std::vector<Vec2>;
+
+Outline RectangleOutline(Vec2 center, Vec2 size, float yaw = 0);
+
+/// Level ground that agents walk on: its areas, less its holes and the obstacles that stand on it. The mesh is always
+/// up to date when it is used, so there is no rebuild to ask or wait for. Agents use the surface nearest to them.
+class NavSurface final : public Component {
+public:
+    /// Outlines are measured from where the object stands when it is enabled, along the world's axes.
+    struct Setup {
+        std::vector<Outline> areas;  ///< Where an agent's middle may be. They may touch and overlap.
+        std::vector<Outline> holes;  ///< Cut out of the areas as they are: a river, a cliff.
+        float clearance = 0.3f;      ///< How far an agent's middle stays from obstacles.
+    };
+
+    explicit NavSurface(Setup setup);
+    ~NavSurface() override;
+
+private:
+    int Rank() const override { return rank::kEngine; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Setup _setup;
+    std::unique_ptr<class NavMesh> _mesh;
+};
+
+}  // namespace engine
