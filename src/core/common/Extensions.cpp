@@ -1,5 +1,7 @@
 #include "core/common/Extensions.h"
 
+#include "engine/camera/Camera.h"
+
 namespace core {
 
 Vec3 MoveByDistanceTo(Vec3 from, Vec3 to, float distance) {
@@ -24,6 +26,11 @@ Quat SmoothDampRotation(Quat current, Quat target, Vec3& velocity, float smoothT
         angles[axis] = SmoothDamp(angles[axis], nearestGoal, velocity[axis], smoothTime, Time::Delta());
     }
     return Euler(angles);
+}
+
+bool IsOnScreen(Vec3 position) {
+    const Vec3 point = Camera::Main().WorldToViewport(position);
+    return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
 
 }  // namespace core

@@ -24,6 +24,9 @@ Vec3 GetRandomInRadiusXZ(Vec3 center, float radius);
 /// Damps each of the three angles on its own, the short way round, over this frame's time.
 Quat SmoothDampRotation(Quat current, Quat target, Vec3& velocity, float smoothTime);
 
+/// Whether the main camera has the point within its frame, even if it is behind the camera.
+bool IsOnScreen(Vec3 position);
+
 /// Neither is clamped.
 inline float Remap01(float value, float from, float to) {
     return (value - from) / (to - from);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace core {
+
+/// One row of the storage's stock list. It shows itself while there is stock of its kind.
+class StorageItemUI final : public Component {
+public:
+    struct Setup {
+        Handle<Text> amount;
+        Handle<Image> icon;
+    };
+
+    explicit StorageItemUI(Setup setup) : _setup(std::move(setup)) {}
+
+    void Init(const Sprite& icon);
+    void UpdateMaxStack(int maxStack) { _maxStack = maxStack; }
+    void UpdateAmount(int amount);
+
+    /// The emptied row has gone from the list.
+    Event<> OnRowDisabled;
+
+private:
+    void Retire();
+
+    Setup _setup;
+    int _maxStack = 0;
+    bool _isActive = false;
+};
+
+}  // namespace core
