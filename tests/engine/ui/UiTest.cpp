@@ -1,0 +1,248 @@
+#include "engine/EngineTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBlock.h"
+#include "engine/ui/UiAtlas.h"
+#include "engine/ui/UiBatch.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "is at " << arg.x << ", " << arg.y;
+    return glm::distance(Vec2(arg), Vec2(x, y)) < 0.01f;
+}
+
+class UiTest : public EngineTest {
+protected:
+    UiTest() { input.SetScreenSize(Canvas::kReferenceSize); }
+
+    static GameObject& NewScreen(int order = 0) { return NewObject().Add<Canvas>({.order = order}).Object(); }
+    static GameObject& NewWidget(GameObject& parent, const UiPlace& place = UiPlace::Fill()) {
+        return UiRect::Create(parent, "Widget", place).Object();
+    }
+    Button& NewButton(GameObject& parent, const UiPlace& place = UiPlace::Centered({200, 100})) {
+        Button& button = NewWidget(parent, place).Add<Button>();
+        button.OnClick.Subscribe(this, [this] { ++clicks; });
+        return button;
+    }
+    static Joystick& NewJoystick() {
+        GameObject& area = NewWidget(NewScreen(-1));
+        UiRect& ring = UiRect::Create(area, "Ring", UiPlace::Centered({200, 200}));
+        return area.Add<Joystick>({.ring = ring, .knob = UiRect::Create(ring.Object(), "Knob", {})});
+    }
+
+    void Hold(Vec2 from, Vec2 to) {
+        input.Press(from);
+        RunFrames();
+        input.Drag(to);
+        RunFrames();
+    }
+    void Swipe(Vec2 from, Vec2 to) {
+        Hold(from, to);
+        input.Release();
+        RunFrames();
+    }
+    void Tap(Vec2 point) { Swipe(point, point); }
+
+    /// In square canvas units.
+    static float DrawnArea(GameObject& screen) {
+        UiAtlas atlas;
+        UiBatch batch(atlas);
+        batch.AddCanvas(screen.Get<Canvas>(), Mat4(1));
+        const auto corner = [&](int i) { return batch.Vertices()[batch.Indices()[i]].position; };
+        float area = 0;
+        for (int i = 0; i < Count(batch.Indices()); i += 3) {
+            area += Length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        }
+        return area;
+    }
+
+    Input& input = Shared<Input>();
+    int clicks = 0;
+};
+
+TEST_F(UiTest, WidgetsKeepToTheirAnchorsInAnyWindow) {
+    GameObject& strip = NewWidget(NewScreen(), UiPlace::Across(1, -50, 100, 20));
+    UiRect& corner = UiRect::Create(strip, "Corner", UiPlace::At(anchor::kRight, {-40, 0}, {80, 80}));
+    EXPECT_THAT(corner.Position(), IsAt(660, 1230));
+
+    strip.SetActive(false);
+    input.SetScreenSize({1600, 640});
+    RunFrames();
+    EXPECT_THAT(corner.Position(), IsAt(1570, 615));
+    EXPECT_THAT(corner.AnchoredPosition(), IsAt(-40, 0));
+    EXPECT_THAT(strip.Get<UiRect>().Size(), IsAt(3160, 100));
+}
+
+TEST_F(UiTest, ButtonClicksWhilePausedUnlessTheFingerSlidesOff) {
+    Button& button = NewButton(NewScreen());
+    Time::SetScale(0);
+    Tap(button.ScreenPoint());
+    EXPECT_EQ(clicks, 1);
+    Swipe(button.ScreenPoint(), {10, 10});
+    Swipe({10, 10}, button.ScreenPoint());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, ButtonIsReachableExactlyWhenATapWorks) {
+    const std::pair<const char*, std::function<void(Button&)>> obstacles[] = {
+        {"hidden", [](Button& b) { b.Object().SetActive(false); }},
+        {"popped down", [](Button& b) { b.Object().SetLocalScale(0); }},
+        {"switched off", [](Button& b) { b.SetInteractable(false); }},
+        {"off screen", [](Button& b) { b.Frame().MoveToScreen(Vec2(-500)); }},
+        {"canvas disabled", [](Button& b) { b.Object().FindInParents<Canvas>()->SetEnabled(false); }},
+        {"group lets through", [](Button& b) { b.Object().Parent()->Add<CanvasGroup>({.blocksInput = false}); }},
+        {"group is inert", [](Button& b) { b.Object().Parent()->Add<CanvasGroup>({.interactable = false}); }},
+        {"covered", [](Button& b) { NewWidget(*b.Object().Parent()).Add<Image>({.catchesTaps = true}); }},
+    };
+    for (const auto& [name, obstruct] : obstacles) {
+        SCOPED_TRACE(name);
+        GameObject& screen = NewScreen();
+        Button& button = NewButton(screen);
+        EXPECT_TRUE(button.IsReachable());
+        obstruct(button);
+        EXPECT_FALSE(button.IsReachable());
+        Tap(button.ScreenPoint());
+        EXPECT_EQ(clicks, 0);
+        screen.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(UiTest, ButtonsOnTheScreenAndInTheWorldWinOverTheJoystick) {
+    Camera::Main().Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    GameObject& decal = NewObject().AddChild("Decal", {2, 0, 5});
+    decal.Add<Canvas>({.space = CanvasSpace::Ground});
+    Button& inWorld = NewButton(decal, UiPlace::Centered({100, 100}, {0, 100}));
+    Button& onScreen = NewButton(NewScreen());
+    NewJoystick();
+
+    const Vec3 seen = Camera::Main().WorldToScreen({2, 0, 6});
+    EXPECT_THAT(inWorld.ScreenPoint(), IsAt(seen.x, seen.y));
+    Tap(inWorld.ScreenPoint());
+    Tap(onScreen.ScreenPoint());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, JoystickFloatsToTheFingerAndLetsGoWhenDisabled) {
+    Joystick& joystick = NewJoystick();
+    Hold({200, 300}, {250, 300});
+    EXPECT_THAT(joystick.Direction(), IsAt(0.5f, 0));
+    input.Drag({200, 900});
+    RunFrames();
+    EXPECT_THAT(joystick.Direction(), IsAt(0, 1));
+
+    joystick.SetEnabled(false);
+    EXPECT_THAT(joystick.Direction(), IsAt(0, 0));
+    EXPECT_FALSE(joystick.Object().Child("Ring").IsActive());
+}
+
+TEST_F(UiTest, KeysPushTheJoystickOnceNoWindowCoversIt) {
+    Joystick& joystick = NewJoystick();
+    GameObject& window = NewScreen();
+    window.Add<Image>({.catchesTaps = true});
+    input.SetKeyAxis({-1, 0});
+    RunFrames();
+    EXPECT_THAT(joystick.Direction(), IsAt(0, 0));
+    window.SetActive(false);
+    RunFrames();
+    EXPECT_THAT(joystick.Direction(), IsAt(-1, 0));
+    input.SetKeyAxis({0, 0});
+    RunFrames();
+    EXPECT_THAT(joystick.Direction(), IsAt(0, 0));
+}
+
+TEST_F(UiTest, RowClosesUpAroundHiddenAndReorderedChildren) {
+    GameObject& row = NewWidget(NewScreen());
+    row.Add<Layout>({.spacing = Vec2(10)});
+    GameObject& first = NewWidget(row, UiPlace::Centered({100, 50}));
+    GameObject& second = NewWidget(row, UiPlace::Centered({40, 50}));
+    RunFrames();
+    EXPECT_THAT(first.LocalPosition(), IsAt(-25, 0));
+    second.SetSiblingIndex(0);
+    RunFrames();
+    EXPECT_THAT(first.LocalPosition(), IsAt(25, 0));
+    second.SetActive(false);
+    RunFrames();
+    EXPECT_THAT(first.LocalPosition(), IsAt(0, 0));
+}
+
+TEST_F(UiTest, DraggingAListScrollsItInsteadOfClickingAndSpringsBackFromTheEnd) {
+    GameObject& window = NewWidget(NewScreen(), UiPlace::Centered({200, 300}));
+    window.Add<RectMask>();
+    UiRect& content = UiRect::Create(window, "Content", UiPlace::Across(1, 0, 0).Pivoted(anchor::kTop));
+    content.Object().Add<Layout>({.columns = Layout::kColumn, .fitsContent = true});
+    ScrollView& list = window.Add<ScrollView>({.content = content});
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 5; ++i) buttons.push_back(&NewButton(content.Object()));
+    RunFrames();
+    EXPECT_FALSE(buttons[4]->IsReachable());
+    EXPECT_FLOAT_EQ(list.OffsetOf(buttons[2]->Object()), 100);
+
+    Swipe(buttons[2]->ScreenPoint(), buttons[2]->ScreenPoint() + Vec2(0, 240));
+    RunFor(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(list.Offset(), 200);
+    Tap(buttons[4]->ScreenPoint());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, FillsAndMasksDrawTheirShare) {
+    for (FillMode mode : {FillMode::Horizontal, FillMode::Vertical, FillMode::Radial, FillMode::Growing}) {
+        for (float amount : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
+            GameObject& screen = NewScreen();
+            NewWidget(screen, UiPlace::Centered({100, 100})).Add<Image>({.fillMode = mode, .fillAmount = amount});
+            EXPECT_NEAR(DrawnArea(screen), 10000 * amount, 1) << int(mode);
+        }
+    }
+    GameObject& screen = NewScreen();
+    GameObject& mask = NewWidget(screen, UiPlace::Centered({100, 100}));
+    mask.Add<RectMask>();
+    NewWidget(mask, UiPlace::Centered({100, 100}, {80, 50})).Add<Image>({});
+    EXPECT_NEAR(DrawnArea(screen), 20 * 50, 1);
+}
+
+TEST_F(UiTest, SpriteIsPaintedOnceAndOnlyWhenDrawn) {
+    int paintings = 0;
+    const Sprite sprite({8, 8}, [&] {
+        ++paintings;
+        return Bitmap(8, 8, kWhite);
+    });
+    GameObject& screen = NewScreen();
+    for (int i = 0; i < 2; ++i) NewWidget(screen).Add<Image>({.sprite = sprite});
+    RunFrames();
+    EXPECT_EQ(paintings, 0);
+    DrawnArea(screen);
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(UiTest, TextCountsCharactersAndSurvivesBrokenBytes) {
+    EXPECT_EQ(NewWidget(NewScreen()).Add<Text>({.text = "Żó 牛"}).CharacterCount(), 4);
+    EXPECT_EQ(DecodeUtf8("a\x80z\xE7\x89"), U"a\uFFFDz\uFFFD");
+}
+
+TEST_F(UiTest, LongTextWrapsBetweenWordsOrIdeographsAndShrinksIntoItsBox) {
+    const TextStyle style{.size = 20, .align = anchor::kTopLeft, .wraps = true};
+    const TextBlock words("milk milk", style, {60, 100});
+    EXPECT_EQ(words.fontSize, 20);
+    EXPECT_EQ(words.letters.at(4).pen.x, 0);
+    EXPECT_LT(words.letters.at(4).pen.y, words.letters.at(3).pen.y);
+
+    const TextBlock ideographs("牛乳市場", style, {45, 100});
+    EXPECT_EQ(ideographs.fontSize, 20);
+    EXPECT_EQ(ideographs.letters.at(2).pen.x, 0);
+
+    const TextBlock longWord("Milchverarbeitung", style, {90, 100});
+    EXPECT_LE(TextBlock::Measure("Milchverarbeitung", style.Sized(longWord.fontSize), 90).x, 90.1f);
+}
+
+}  // namespace
+}  // namespace engine
