@@ -8,7 +8,6 @@ packages=(
     libglm-dev libbullet-dev librecast-dev libfreetype-dev libstb-dev
     fonts-dejavu-core
     fonts-roboto-slab
-    fonts-wqy-microhei
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libcli11-dev
     libprotobuf-dev protobuf-compiler libcurl4-openssl-dev libssl-dev ca-certificates
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

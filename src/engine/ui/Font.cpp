@@ -16,15 +16,9 @@
 namespace engine {
 namespace {
 
-struct FontFile {
-    const char* path;
-    float extraWeight;
-};
-
 constexpr std::array kFontFiles = {
-    FontFile{"/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf", 0},
-    FontFile{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0},
-    FontFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.014f},
+    "/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
 
 constexpr int kFieldSize = 48;  ///< Texels to a font size.
@@ -66,10 +60,10 @@ struct Font::Faces {
     FT_Face Open(int file) {
         if (opened[file]) return *opened[file];
         FT_Face face = nullptr;
-        if (FT_New_Face(library, kFontFiles[file].path, 0, &face) == 0) {
+        if (FT_New_Face(library, kFontFiles[file], 0, &face) == 0) {
             FT_Set_Pixel_Sizes(face, 0, kFieldSize * kOversampling);
         } else if (file > 0) {
-            Log(LogLevel::Warning, fmt::format("Cannot read the font {}", kFontFiles[file].path));
+            Log(LogLevel::Warning, fmt::format("Cannot read the font {}", kFontFiles[file]));
         }
         return opened[file].emplace(face);
     }
@@ -99,7 +93,7 @@ struct Font::Faces {
 };
 
 Font::Font() : _faces(std::make_unique<Faces>()) {
-    if (!_faces->Open(0)) throw std::runtime_error(fmt::format("Cannot read the font {}", kFontFiles[0].path));
+    if (!_faces->Open(0)) throw std::runtime_error(fmt::format("Cannot read the font {}", kFontFiles[0]));
 }
 
 Font::~Font() = default;
@@ -127,8 +121,7 @@ Font::Shape Font::Trace(char32_t character) {
     const Vec2 topLeft =
         Vec2(face->glyph->bitmap_left - margin, face->glyph->bitmap_top + margin) / float(kFieldSize * kOversampling);
     return {Condense(SignedDistances(coverage, stride), width, height),
-            {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
-            kFontFiles[glyph.file].extraWeight};
+            {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
 }
 
 float Font::LevelAt(float distance) {

@@ -13,9 +13,8 @@ class Font {
 public:
     /// A character as a distance field, which stays sharp at any scale and gives outlines for free.
     struct Shape {
-        Bitmap field;       ///< Alpha 0.5 on the character's edge, more inside.
-        Rect box;           ///< Of the field, from the pen.
-        float extraWeight;  ///< Thickens a light fallback font to match.
+        Bitmap field;  ///< Alpha 0.5 on the character's edge, more inside.
+        Rect box;      ///< Of the field, from the pen.
     };
 
     /// Throws when the main font is not installed.

@@ -80,7 +80,7 @@ void Text::DrawLetters(UiBatch& batch, const UiBrush& brush, Vec2 origin, float 
         const UiAtlas::Glyph glyph = batch.Atlas().Find(letter.character);
         const Vec2 pen = origin + letter.pen;
         const Rect area{pen + glyph.box.min * _block->fontSize, pen + glyph.box.max * _block->fontSize};
-        batch.AddQuad(brush, area, glyph.cell, Font::LevelAt(weight + glyph.extraWeight));
+        batch.AddQuad(brush, area, glyph.cell, Font::LevelAt(weight));
     }
 }
 

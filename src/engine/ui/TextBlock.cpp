@@ -22,15 +22,10 @@ struct Line {
     float width = 0;
 };
 
-bool IsIdeographic(char32_t character) {
-    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
-}
-
-/// Scripts without spaces may break between any two characters, except before closing punctuation.
+/// French sets a space before some punctuation, which must not begin a line.
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" 、。，！？：）」』ー!?.,";
-    if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+    constexpr std::u32string_view kNeverFirst = U" !?:;»";
+    return (before == ' ' || before == '-') && kNeverFirst.find(after) == kNeverFirst.npos;
 }
 
 /// A word longer than the width stays whole; shrinking deals with it.

@@ -62,7 +62,7 @@ UiAtlas::Glyph UiAtlas::Find(char32_t character) {
     if (!isNew) return entry->second;
     const Font::Shape shape = Shared<Font>().Trace(character);
     const Rect cell = Insert(shape.field);
-    if (cell != Rect()) entry->second = {cell, shape.box, shape.extraWeight};
+    if (cell != Rect()) entry->second = {cell, shape.box};
     return entry->second;
 }
 

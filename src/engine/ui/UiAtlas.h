@@ -18,7 +18,6 @@ public:
     struct Glyph {
         Rect cell;
         Rect box;  ///< From the pen, in font sizes.
-        float extraWeight = 0;
     };
     /// Pixels for one mipmap level of the texture, with premultiplied alpha.
     struct Patch {

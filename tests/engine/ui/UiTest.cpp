@@ -225,20 +225,16 @@ TEST_F(UiTest, SpriteIsPaintedOnceAndOnlyWhenDrawn) {
 }
 
 TEST_F(UiTest, TextCountsCharactersAndSurvivesBrokenBytes) {
-    EXPECT_EQ(NewWidget(NewScreen()).Add<Text>({.text = "Żó 牛"}).CharacterCount(), 4);
+    EXPECT_EQ(NewWidget(NewScreen()).Add<Text>({.text = "Żó €"}).CharacterCount(), 4);
     EXPECT_EQ(DecodeUtf8("a\x80z\xE7\x89"), U"a\uFFFDz\uFFFD");
 }
 
-TEST_F(UiTest, LongTextWrapsBetweenWordsOrIdeographsAndShrinksIntoItsBox) {
+TEST_F(UiTest, LongTextWrapsBetweenWordsAndShrinksIntoItsBox) {
     const TextStyle style{.size = 20, .align = anchor::kTopLeft, .wraps = true};
     const TextBlock words("milk milk", style, {60, 100});
     EXPECT_EQ(words.fontSize, 20);
     EXPECT_EQ(words.letters.at(4).pen.x, 0);
     EXPECT_LT(words.letters.at(4).pen.y, words.letters.at(3).pen.y);
-
-    const TextBlock ideographs("牛乳市場", style, {45, 100});
-    EXPECT_EQ(ideographs.fontSize, 20);
-    EXPECT_EQ(ideographs.letters.at(2).pen.x, 0);
 
     const TextBlock longWord("Milchverarbeitung", style, {90, 100});
     EXPECT_LE(TextBlock::Measure("Milchverarbeitung", style.Sized(longWord.fontSize), 90).x, 90.1f);
