@@ -50,6 +50,7 @@ public:
 
     // For the renderer
 
+    bool IsPartShown(int index) const { return _parts.empty() || (_parts[index] && _parts[index]->IsActive()); }
     /// From the part's mesh to the world. The part's object must exist.
     Mat4 PartMatrix(int index) const;
     /// Changes whenever the model would be drawn differently.

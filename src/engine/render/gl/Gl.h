@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
+#include "engine/render/DrawStats.h"
 
 /// Thin owners of OpenGL ES 3 objects, for the drawing passes only. Each needs the context it was made in to be
 /// current.
@@ -35,10 +36,7 @@ private:
     GLuint _name;
 };
 
-struct DrawStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
+using engine::DrawStats;
 
 /// One input of a vertex shader; its location is its place in the list. Integers arrive scaled to 0..1 or -1..1.
 struct Attribute {

@@ -1,0 +1,187 @@
+#include "engine/render/gl/ModelShaders.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Lighting.h"
+#include "engine/scene/Shared.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr float kGamma = 2.2f;
+/// In shadow texels: how far a surface looks for its shadow off itself, and how far apart the samples lie.
+constexpr float kShadowLift = 1.8f;
+constexpr float kShadowBlur = 0.6f;
+
+// All lighting is done per vertex, once in the sun and once in the shade; a fragment only chooses between the two.
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 owner;
+
+uniform mat4 viewProjection;
+uniform mat4 worldToShadow;
+uniform float shadowLift;
+uniform vec3 towardsSun;
+uniform vec3 sunLight;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+
+invariant gl_Position;
+#if !DEPTH
+out vec4 sunny;
+#endif
+#if SHADOWED
+out vec3 shaded;
+out vec3 shadowPoint;
+#endif
+
+#if POSED
+uniform highp sampler2D table;
+uniform int directory;
+
+vec4 Cell(int index) {
+    return texelFetch(table, ivec2(index & (TABLE_WIDTH - 1), index / TABLE_WIDTH), 0);
+}
+#endif
+
+void main() {
+    vec3 point = position;
+    vec3 facing = normal;
+    vec4 albedo = color;
+    float glow = 0.0;
+
+#if POSED
+    ivec2 ids = ivec2(owner * 65535.0 + 0.5);
+    ivec2 entry = ivec2(Cell(directory + ids.x).xy);
+    int instance = entry.x + gl_InstanceID * entry.y;
+    int part = instance + 2 + 3 * ids.y;
+    mat3x4 pose = mat3x4(Cell(part), Cell(part + 1), Cell(part + 2));
+    point = vec4(position, 1.0) * pose;
+    facing = vec4(normal, 0.0) * pose;
+    facing *= inversesqrt(max(dot(facing, facing), 1e-12));
+    vec4 addend = Cell(instance + 1);
+    albedo = color * Cell(instance) + vec4(addend.rgb, 0.0);
+    glow = addend.a;
+#endif
+
+#if RIM
+    point += facing * glow;
+    sunny = vec4(albedo.rgb, 1.0);
+#elif !DEPTH
+    // Colours stay in sRGB: encoding the light instead comes to the same as lighting in linear space.
+    vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * facing.y);
+    vec3 full = ambient + sunLight * max(dot(facing, towardsSun), 0.0);
+    sunny = vec4(albedo.rgb * mix(pow(full, vec3(1.0 / GAMMA)), vec3(1.0), glow), albedo.a);
+#endif
+#if SHADOWED
+    shaded = albedo.rgb * mix(pow(ambient, vec3(1.0 / GAMMA)), vec3(1.0), glow);
+    shadowPoint = (worldToShadow * vec4(point + facing * shadowLift, 1.0)).xyz;
+#endif
+    gl_Position = viewProjection * vec4(point, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+#if DEPTH
+void main() {}
+#else
+in vec4 sunny;
+out vec4 pixel;
+
+#if SHADOWED
+in vec3 shaded;
+in vec3 shadowPoint;
+uniform highp sampler2DShadow shadowMap;
+uniform float shadowBlur;
+
+float Sunshine(float x, float y) {
+    return textureLod(shadowMap, shadowPoint + vec3(x, y, 0.0) * shadowBlur, 0.0);
+}
+
+void main() {
+    float sunshine = Sunshine(-1.0, -1.0) + Sunshine(1.0, -1.0) + Sunshine(-1.0, 1.0) + Sunshine(1.0, 1.0);
+    pixel = vec4(mix(shaded, sunny.rgb, sunshine / 4.0), sunny.a);
+}
+#else
+void main() {
+    pixel = sunny;
+}
+#endif
+#endif
+)";
+
+Vec3 Channels(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+Vec3 LinearLight(Color color, float strength) {
+    return glm::pow(Channels(color), Vec3(kGamma)) * strength;
+}
+
+}  // namespace
+
+ModelVertex ModelVertex::From(const Vertex& vertex) {
+    const Vec3 normal = vertex.normal * 127.f;
+    return {vertex.position, {std::int8_t(normal.x), std::int8_t(normal.y), std::int8_t(normal.z)}, vertex.color};
+}
+
+ModelGeometry::ModelGeometry(GLenum usage)
+    : Geometry(sizeof(ModelVertex),
+               {{3, GL_FLOAT, offsetof(ModelVertex, position)},
+                {4, GL_BYTE, offsetof(ModelVertex, normal)},
+                {4, GL_UNSIGNED_BYTE, offsetof(ModelVertex, color)},
+                {2, GL_UNSIGNED_SHORT, offsetof(ModelVertex, model)}},
+               usage) {}
+
+void ModelGeometry::Set(const ModelMesh& mesh) {
+    SetVertices(mesh.vertices.data(), mesh.vertices.size());
+    SetIndices(mesh.indices);
+}
+
+Recoloring::Recoloring(const Material& material) {
+    const float unpainted = 1 - material.paint.a;
+    const float unflashed = 1 - material.flash.a;
+    factor = {Channels(material.tint) * unpainted * unflashed, material.opacity * material.tint.a};
+    addend = {Channels(material.paint) * material.paint.a * unflashed + Channels(material.flash) * material.flash.a,
+              material.unlit ? 1 : material.flash.a};
+}
+
+bool IsGlass(const Mesh& mesh, std::size_t firstIndex) {
+    const auto isClear = [&](int corner) { return mesh.vertices[mesh.indices[firstIndex + corner]].color.a < 255; };
+    return isClear(0) || isClear(1) || isClear(2);
+}
+
+const Program& ModelShaders::Use(Space space, Output output) {
+    const bool isShadowed = shadowMap && output == Output::Color;
+    std::unique_ptr<Program>& program = _programs.at((int(output) * 2 + int(space)) * 2 + isShadowed);
+    if (!program) {
+        const std::string defines = fmt::format(
+            "#define POSED {:d}\n#define DEPTH {:d}\n#define RIM {:d}\n#define SHADOWED {:d}\n"
+            "#define TABLE_WIDTH {}\n#define GAMMA {}",
+            space == Space::Part, output == Output::Depth, output == Output::Rim, isShadowed, kTableWidth, kGamma);
+        program = std::make_unique<Program>(kVertexShader, kFragmentShader, defines);
+    }
+    program->Use();
+    program->Set("viewProjection", viewProjection);
+    program->Set("table", kTableUnit);
+    if (output == Output::Color) SetLight(*program);
+    return *program;
+}
+
+void ModelShaders::SetLight(const Program& program) const {
+    const Lighting& light = Shared<Lighting>();
+    program.Set("towardsSun", Normalized(light.towardsSun));
+    program.Set("sunLight", LinearLight(light.sun, light.sunStrength));
+    program.Set("skyLight", LinearLight(light.sky, light.ambientStrength));
+    program.Set("groundLight", LinearLight(light.ground, light.ambientStrength));
+    if (!shadowMap) return;
+    shadowMap->Bind(kShadowUnit);
+    program.Set("shadowMap", kShadowUnit);
+    program.Set("worldToShadow", worldToShadow);
+    program.Set("shadowLift", kShadowLift * shadowTexel);
+    program.Set("shadowBlur", kShadowBlur / shadowMap->Size().x);
+}
+
+}  // namespace engine::gl

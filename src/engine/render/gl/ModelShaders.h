@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/model/Model.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/Gl.h"
+
+namespace engine::gl {
+
+struct ModelVertex {
+    Vec3 position;
+    std::array<std::int8_t, 4> normal;
+    Color8 color;
+    /// Which model of the pool and which of its parts; unused for vertices that are already in the world.
+    std::uint16_t model = 0;
+    std::uint16_t part = 0;
+
+    static ModelVertex From(const Vertex& vertex);
+};
+
+struct ModelMesh {
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+class ModelGeometry : public Geometry {
+public:
+    explicit ModelGeometry(GLenum usage);
+
+    void Set(const ModelMesh& mesh);
+};
+
+/// A material as arithmetic: a vertex's colour is multiplied by `factor` and `addend` is added.
+struct Recoloring {
+    Vec4 factor;  ///< w: the opacity.
+    Vec4 addend;  ///< w: how far light and shadow are ignored.
+
+    explicit Recoloring(const Material& material);
+};
+
+/// Whether a triangle lets what is behind it show, by the alpha of its vertices.
+bool IsGlass(const Mesh& mesh, std::size_t firstIndex);
+
+/// The programs that draw models, compiled on first use, and what they need to know of the view being drawn.
+class ModelShaders {
+public:
+    /// Where vertices are: in the world, or in their part's space with the part's pose in the instance table.
+    enum class Space { World, Part };
+    enum class Output { Depth, Color, Rim };
+
+    static constexpr int kShadowUnit = 1;
+    static constexpr int kTableUnit = 2;
+    static constexpr int kTableWidth = 1024;
+
+    Mat4 viewProjection{1};
+    const Texture* shadowMap = nullptr;  ///< Without one, everything is in the sun.
+    Mat4 worldToShadow{1};
+    float shadowTexel = 0;  ///< Its size in the world.
+
+    const Program& Use(Space space, Output output);
+
+private:
+    void SetLight(const Program& program) const;
+
+    std::array<std::unique_ptr<Program>, 12> _programs;
+};
+
+}  // namespace engine::gl
