@@ -12,7 +12,7 @@ NAMED_ENUM(Good,                                                                
            PumpkinPie, Jeans, Hat, IndianHat, Boots, FlourBag, TobaccoBox, Oil, Medicine, Amulet, Gun, Pot,  //
            WoodenPlank, Plank2, Brick, MetalOre, CopperOre, MetalBar, CopperBar,                             //
            Money, Coin, GoldenNugget, Ticket, Badge,                                                         //
-           Shovel, Lasso, Pickaxe, FishingRod);
+           Shovel, Lasso, Pickaxe, FishingRod, Pen);
 
 /// One part that stands on y = 0 and shows its best side to -z. Most are about 0.6 across; their heights differ, so
 /// space a stack by the model's bounds. Tools stand upright, about 1.2 tall.

@@ -53,6 +53,13 @@ void Shovel(ModelBuilder& m) {
     m.Ring(kRed, 0.1f, 0.038f, At(0, 1.11f, 0).Pitch(90), 6, 4);
 }
 
+void Pen(ModelBuilder& m) {
+    m.TaperedRod(kGold, {-0.3f, 0, 0}, {-0.2f, 0.24f, 0}, 0.015f, 0.06f);
+    m.TaperedRod(kCream, {-0.2f, 0.24f, 0}, {0.22f, 1.05f, 0}, 0.05f, 0.025f);
+    m.Extrude(kRed, {{-0.13f, 0.38f}, {0.17f, 0.5f}, {0.34f, 0.85f}, {0.3f, 1.2f}, {0, 1}, {-0.18f, 0.7f}}, 0.02f, At(),
+              0.012f);
+}
+
 void Lasso(ModelBuilder& m) {
     for (int i = 0; i < 3; ++i) {
         const float turn = float(i - 1);
@@ -85,6 +92,7 @@ constexpr GoodDrawing kDrawings[] = {
     {Good::Money, Money, 48},  {Good::Coin, Coin, 8},       {Good::GoldenNugget, GoldenNugget},
     {Good::Ticket, Ticket, 8}, {Good::Badge, Badge, 8},     {Good::Shovel, Shovel, 8},
     {Good::Lasso, Lasso, 8},   {Good::Pickaxe, Pickaxe, 8}, {Good::FishingRod, FishingRod, 8},
+    {Good::Pen, Pen, 8},
 };
 
 }  // namespace

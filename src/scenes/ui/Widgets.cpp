@@ -189,17 +189,21 @@ Joystick& FloatingJoystick(Parent parent, bool isMain) {
     return area.Add<Joystick>({.ring = ring.Frame(), .knob = knob.Frame(), .isMain = isMain});
 }
 
+WindowParts Window(Parent parent, std::string title, Vec2 size) {
+    GameObject& window = NewWidget(parent, "Window", UiPlace::Centered(size));
+    window.Add<Image>({.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = true});
+    const Vec2 bannerSize(std::min(size.x - 150, 440.0f), 88);
+    Image& banner = Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -8}, bannerSize));
+    Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
+    return {window, heading, Group(window, UiPlace::Fill({32, 40, 32, 64}))};
+}
+
 PopupParts Popup(Parent canvas, std::string title, Vec2 size) {
     CanvasGroup& group = FadingGroup(canvas);
     Image& dimmer = Dimmer(group);
     Button& outside = dimmer.Object().Add<Button>({.pressedScale = 1, .greysOut = false});
 
-    GameObject& window = NewWidget(group, "Window", UiPlace::Centered(size));
-    window.Add<Image>({.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = true});
-    const Vec2 bannerSize(std::min(size.x - 150, 440.0f), 88);
-    Image& banner = Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -8}, bannerSize));
-    Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
-    UiRect& body = Group(window, UiPlace::Fill({32, 40, 32, 64}));
+    const auto [window, heading, body] = Window(group, std::move(title), size);
     Button& close = IconButton(window, sprites::Close(), UiPlace::At(anchor::kTopRight, {-20, -16}, {76, 76}));
     return {group, dimmer, outside, window, heading, close, body};
 }

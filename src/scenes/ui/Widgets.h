@@ -139,6 +139,14 @@ Joystick& FloatingJoystick(Parent parent, bool isMain = true);
 
 // Windows
 
+struct WindowParts {
+    GameObject& root;
+    Text& title;
+    UiRect& body;
+};
+/// A framed window with its title on a banner, in the middle of its parent. It has no way to close.
+WindowParts Window(Parent parent, std::string title, Vec2 size);
+
 struct PopupParts {
     CanvasGroup& group;  ///< Everything, the dimmer too.
     Image& dimmer;

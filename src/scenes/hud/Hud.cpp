@@ -1,0 +1,155 @@
+#include "scenes/hud/Hud.h"
+
+#include "core/currencies/CurrencyViews.h"
+#include "core/currencies/MiniMoneyReward.h"
+#include "core/debug/DebugButtons.h"
+#include "core/popups/UpgradeWatcher.h"
+#include "core/tickets/TicketsService.h"
+#include "core/xp/XpController.h"
+#include "core/xp/XpUI.h"
+#include "engine/render/ParticleEffect.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/hud/Popups.h"
+#include "scenes/hud/ToolBar.h"
+
+namespace scenes {
+namespace {
+
+using art::Good;
+
+constexpr float kCounterHeight = 62;
+constexpr Color kNoticeGain = Rgb(0xB2EA86);
+constexpr Color kNoticeLoss = Rgb(0xFF9A85);
+
+void BuildXpBar(Canvas& screen) {
+    Image& plank = ui::WoodPanel(screen, UiPlace::At(anchor::kTopLeft, {187, -64}, {262, 78}));
+    Text& title = ui::Label(plank, "", ui::kOutlined.Sized(24).Colored(ui::kLettering).Aligned(anchor::kLeft),
+                            UiPlace::At(anchor::kTopLeft, {136, -22}, {156, 32}));
+    const ui::BarParts bar = ui::Bar(plank, ui::Hue::Blue, UiPlace::At(anchor::kTopLeft, {130, -50}, {164, 24}));
+    Image& avatar = ui::Icon(plank, {}, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
+    const ui::IconAndText star = ui::StarBadge(plank, UiPlace::At(anchor::kLeft, {2, 2}, {112, 112}));
+
+    plank.Object().Add<XpUI>(
+        {.icon = avatar, .xpFillBar = bar.fill, .xpText = bar.text, .xpLevelText = star.text, .heroName = title});
+    plank.Object().Add<XpUIRefSetter>();
+}
+
+/// A pill with the balance, and the notice of its changes hanging from the lower edge.
+template <class View>
+View& AddCounter(ui::Parent parent, Sprite icon, const UiPlace& place) {
+    const ui::IconAndText pill = ui::Counter(parent, std::move(icon), place);
+    View& view = pill.root.Add<View>({.text = pill.text, .icon = pill.icon.Object()});
+
+    CanvasGroup& notice = ui::FadingGroup(pill.root, UiPlace::At(anchor::kBottomRight, {-74, -8}, {112, 36}));
+    notice.SetAlpha(0);
+    notice.Object().Add<MoneyChangedNotificationUI>(
+        {.currency = &view.IntSo(),
+         .text = ui::Label(notice, "", ui::kOutlined.Aligned(anchor::kRight)),
+         .canvasGroup = notice,
+         .plusColor = kNoticeGain,
+         .minusColor = kNoticeLoss});
+    return view;
+}
+
+void BuildCounters(GameObject& root, Canvas& screen) {
+    const auto at = [](float x, float y, float width) {
+        return UiPlace::At(anchor::kTopRight, {x, y}, {width, kCounterHeight});
+    };
+    auto& badges = AddCounter<SheriffBadgesView>(screen, GoodIcon(Good::Badge), at(-176, -226, 122));
+    badges.Object().Add<SheriffBadgesViewActivator>({.view = badges});
+    auto& tickets = AddCounter<RvTicketsView>(screen, ui::sprites::Ticket(), at(-176, -148, 122));
+    auto& ticketsActivator = tickets.Object().Add<RvTicketsViewActivator>({.view = tickets});
+    AddCounter<Money>(screen, GoodIcon(Good::Money), at(-262, -63, 170));
+    auto& nuggets = AddCounter<GoldNuggetsView>(screen, GoodIcon(Good::GoldenNugget), at(-78, -63, 126));
+    nuggets.Object().Add<GoldNuggetsViewRefSetter>();
+
+    BuildTicketsTutorial(root, ticketsActivator, tickets.IconTransform().Get<UiRect>());
+}
+
+void BanknoteBurst(GameObject& self) {
+    self.Add<ParticleEffect>({.emitters = {{.model = art::GoodModel(Good::Money),
+                                            .burst = 10,
+                                            .offset = kUp * 1.6f,
+                                            .cone = {10, 40},
+                                            .speed = {5, 7},
+                                            .gravity = 14,
+                                            .size = {0.6f, 0.8f},
+                                            .spin = {180, 420}}},
+                              .playsOnEnable = true,
+                              .destroysObject = true});
+}
+
+/// A list that unfolds from a small switch at the bottom right.
+Layout& BuildDebugPanel(GameObject& root) {
+    Canvas& screen = ui::Screen(root, "Debug panel", ui::order::kEffects);
+    Layout& list = ui::Group(screen, UiPlace::At(anchor::kBottomRight, {-176, 190}, {326, 0}))
+                       .Object()
+                       .Add<Layout>({.columns = 2, .spacing = {6, 6}, .align = anchor::kBottom});
+    list.Object().SetActive(false);
+    ui::TextButton(screen, "DEV", ui::Hue::Grey, UiPlace::At(anchor::kBottomRight, {-66, 150}, {104, 60}))
+        .button.OnClick.Subscribe(&list, [&list] { list.Object().SetActive(!list.Object().IsActiveSelf()); });
+    return list;
+}
+
+template <class Cheat>
+void AddCheat(Hud& hud, std::string text, Sprite icon, typename Cheat::Setup setup = {}) {
+    Cheat& cheat = hud.Object().Add<Cheat>(setup);
+    hud.AddDebugButton(std::move(text), std::bind_front(&Cheat::OnClick, &cheat), std::move(icon));
+}
+
+void AddCheats(Hud& hud) {
+    AddCheat<MoneyButton>(hud, "+100", GoodIcon(Good::Money));
+    AddCheat<MoneyButton>(hud, "+10k", GoodIcon(Good::Money), {.amount = 10000});
+    AddCheat<GoldenNuggetsButton>(hud, "+100", GoodIcon(Good::GoldenNugget));
+    AddCheat<DebugRvTicketsButton>(hud, "+1", ui::sprites::Ticket());
+    AddCheat<SheriffBadgesDebugButton>(hud, "+1", GoodIcon(Good::Badge));
+    AddCheat<SpeedButton>(hud, "×1", ui::sprites::Clock(), {.value = 1, .set = true});
+    AddCheat<SpeedButton>(hud, "-0.5", ui::sprites::Clock(), {.value = -0.5f});
+    AddCheat<SpeedButton>(hud, "+0.5", ui::sprites::Clock(), {.value = 0.5f});
+}
+
+}  // namespace
+
+Hud& Hud::Of(GameObject& object) {
+    return object.SceneRoot().Child("HUD").Get<Hud>();
+}
+
+Button& Hud::AddRoundButton(Sprite icon) {
+    return ui::RoundButton(*_setup.buttons, std::move(icon), UiPlace::Centered(ui::kRoundButtonSize));
+}
+
+Button* Hud::AddDebugButton(std::string text, Action onClick, Sprite icon) {
+    if (!_setup.debugButtons) return nullptr;
+
+    const UiPlace place = UiPlace::Centered({160, 64});
+    Button& button =
+        ui::TextButton(*_setup.debugButtons, std::move(text), ui::Hue::Blue, place, std::move(icon)).button;
+    button.OnClick.Subscribe(this, std::move(onClick));
+    return &button;
+}
+
+Hud& BuildHud(GameObject& root, bool withDebugPanel) {
+    GameObject& self = root.AddChild("HUD");
+    self.Add<UpgradeWatcher>();
+    self.Add<XpController>();
+    self.Add<TicketsService>();
+    self.Add<TicketsServiceRefSetter>();
+
+    Canvas& screen = ui::Screen(self, "Screen");
+    UiRect& questArea = ui::Group(screen, UiPlace::At(anchor::kTopLeft, {216, -166}, {400, 100}));
+    Layout& buttons = ui::Column(screen, 0, UiPlace::At(anchor::kTopRight, {-52, -108}, {88, 0}), anchor::kTop);
+    BuildXpBar(screen);
+    BuildCounters(self, screen);
+    BuildToolBar(screen);
+    BuildFeedbackBanner(screen);
+
+    Hud& hud = self.Add<Hud>({.screen = screen,
+                              .questArea = questArea,
+                              .buttons = buttons,
+                              .debugButtons = withDebugPanel ? &BuildDebugPanel(self) : nullptr,
+                              .miniMoneyReward = self.Add<MiniMoneyReward>({.burst = BanknoteBurst})});
+    if (withDebugPanel) AddCheats(hud);
+    return hud;
+}
+
+}  // namespace scenes

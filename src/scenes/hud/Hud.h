@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scenes/ui/Widgets.h"
+
+namespace core {
+class MiniMoneyReward;
+}
+
+namespace scenes {
+
+/// The places on a level's HUD where other features put what is theirs.
+class Hud final : public Component {
+public:
+    struct Setup {
+        Handle<Canvas> screen;
+        Handle<UiRect> questArea;
+        Handle<Layout> buttons;
+        Handle<Layout> debugButtons;  ///< None unless the game was started for a developer.
+        Handle<MiniMoneyReward> miniMoneyReward;
+    };
+
+    explicit Hud(Setup setup) : _setup(std::move(setup)) {}
+
+    /// The HUD of the scene that holds `object`, also while that is being assembled. Throws when there is none.
+    static Hud& Of(GameObject& object);
+
+    Canvas& Screen() const { return *_setup.screen; }
+    /// Under the XP bar, for the quest and tutorial panels to fill.
+    UiRect& QuestArea() const { return *_setup.questArea; }
+    MiniMoneyReward& MoneyReward() const { return *_setup.miniMoneyReward; }
+
+    /// The next round button down the right edge. The column closes up over those that are inactive.
+    Button& AddRoundButton(Sprite icon);
+    /// A button of the debug panel; none when there is no panel.
+    Button* AddDebugButton(std::string text, Action onClick, Sprite icon = {});
+
+private:
+    Setup _setup;
+};
+
+/// Adds a level's HUD, together with its popup queue, ticket service and XP rules. Comes before the features that use
+/// them.
+Hud& BuildHud(GameObject& root, bool withDebugPanel);
+
+}  // namespace scenes

@@ -1,0 +1,44 @@
+#include "scenes/hud/Pickups.h"
+
+#include "core/Layers.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/tickets/TicketsTutorial.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+/// Shows a prize swaying and bobbing over a patch of light.
+GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
+    GameObject& prize = self.AddChild("Prize");
+    Image& rays = ui::Picture(ui::Decal(prize, kZero, {260, 260}), ui::sprites::Sunburst(), UiPlace::Fill());
+    rays.Object().RotateBy({0, 0, 360}, 9).SetEase(Ease::Linear).SetLoops(kForever);
+
+    GameObject& shown = AddModel(prize, std::move(model), kUp * 0.4f, -48).Object();
+    shown.SetLocalScale(scale);
+    shown.LocalMoveTo(kUp * 0.7f, 0.9f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::BackAndForth);
+    shown.RotateBy({0, 60, 0}, 1.5f).SetEase(Ease::InOutSine).SetLoops(kForever, Loop::BackAndForth);
+    return prize;
+}
+
+Collider& AddReach(GameObject& self) {
+    return self.Add<Collider>({.shape = Shape::Sphere(0.9f, kUp * 0.6f), .mask = MaskOf(layer::kPlayer)});
+}
+
+}  // namespace
+
+void TicketsSpot(GameObject& self) {
+    self.Add<TicketsTutorialSpot>(
+        {.model = AddPrize(self, art::GoodModel(art::Good::Ticket), 2), .collider = AddReach(self)});
+}
+
+void ToolPickup(GameObject& self, InventoryItemsFlags tool) {
+    AddPrize(self, ToolModel(tool), 1.2f);
+    AddReach(self);
+    self.Add<InventoryItem>({.item = tool});
+}
+
+}  // namespace scenes

@@ -1,0 +1,66 @@
+#include "scenes/hud/Popups.h"
+
+#include "core/currencies/CurrencyViews.h"
+#include "core/localisation/TextLocalizer.h"
+#include "core/tickets/RvTicketsEffectController.h"
+#include "core/tickets/TicketsTutorial.h"
+#include "core/widgets/FeedbackBanner.h"
+
+namespace scenes {
+namespace {
+
+void FlyingTicket(GameObject& self) {
+    self.Add<UiRect>().SetPlace(UiPlace::Centered({110, 110}));
+    self.Add<Image>({.sprite = ui::sprites::Ticket(), .keepAspect = true});
+}
+
+}  // namespace
+
+CloseBackground& AddCloseBackground(ui::Parent parent) {
+    Image& dimmer = ui::Picture(parent, {}, UiPlace::Fill(), ui::kDim.WithAlpha(0));
+    Button& button = dimmer.Object().Add<Button>({.pressedScale = 1, .greysOut = false});
+    dimmer.Object().SetActive(false);
+    return dimmer.Object().Add<CloseBackground>({.button = button, .image = dimmer});
+}
+
+void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiRect& counterIcon) {
+    Canvas& screen = ui::Screen(root, "Free tickets", ui::order::kPopup);
+    GameObject& panel = ui::Group(screen).Object();
+    CloseBackground& background = AddCloseBackground(panel);
+
+    const ui::WindowParts window = ui::Window(panel, "", {540, 620});
+    Localize(window.title, "hud.free_tickets");
+    Image& rays =
+        ui::Picture(window.body, ui::sprites::Sunburst(), UiPlace::Centered({360, 360}, {0, 90}), Rgb(0xFFC431));
+    Image& ticket = ui::Icon(window.body, ui::sprites::Ticket(), 220, {0, 90});
+    ui::Label(window.body, "×", ui::kTitle.Sized(54), UiPlace::Centered({50, 80}, {78, 6}));
+    Text& amount = ui::Label(window.body, "", ui::kTitle.Sized(72).Aligned(anchor::kLeft),
+                             UiPlace::Centered({120, 90}, {162, 10}));
+    Localize(ui::Label(window.body, "", ui::kParagraph, UiPlace::Across(0, 144, 76, 16)), "hud.tickets_hint");
+    const ui::ButtonParts claim =
+        ui::TextButton(window.body, "", ui::Hue::Green, UiPlace::At(anchor::kBottom, {0, 50}, ui::kButtonSize));
+    Localize(claim.text, "hud.claim");
+
+    auto& flight = ui::Group(screen).Object().Add<RvTicketsEffectController>(
+        {.piece = FlyingTicket, .startPos = ticket.Frame(), .target = counterIcon});
+    panel.Add<TicketsTutorialPanel>({.effectController = flight,
+                                     .rvTicketsViewActivator = counter,
+                                     .windowParent = window.root,
+                                     .ticketsAmount = amount,
+                                     .claimButton = claim.button,
+                                     .closeBackground = background,
+                                     .rays = rays.Object()});
+    panel.Add<TicketsTutorialPanelRefSetter>();
+}
+
+void BuildFeedbackBanner(ui::Parent screen) {
+    CanvasGroup& banner = ui::FadingGroup(screen, UiPlace::At(anchor::kBottom, {0, 220}, {500, 124}));
+    Image& panel = ui::Panel(banner, UiPlace::Fill());
+    ui::Icon(panel, ui::sprites::Star(), UiPlace::At(anchor::kLeft, {64, 2}, {72, 72}));
+    Localize(ui::Label(panel, "", ui::kParagraph, UiPlace::Fill({110, 20, 36, 16})), "hud.feedback");
+    Button& close = ui::IconButton(banner, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-10, -8}, {60, 60}));
+    banner.Object().Add<FeedbackBanner>(
+        {.group = banner, .button = panel.Object().Add<Button>(), .closeButton = close});
+}
+
+}  // namespace scenes
