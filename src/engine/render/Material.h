@@ -13,7 +13,9 @@ struct Material {
     bool unlit = false;    ///< Neither shaded nor shadowed.
 
     /// The see-through outline of something not yet built.
-    static constexpr Material Ghost() { return {.paint = Rgb(0xEAF6FF).WithAlpha(0.7f), .opacity = 0.45f}; }
+    static constexpr Material Ghost() {
+        return {.paint = Rgb(0xCFEBFF).WithAlpha(0.75f), .flash = kWhite.WithAlpha(0.3f), .opacity = 0.5f};
+    }
     static constexpr Material Invisible() { return {.opacity = 0}; }
 
     constexpr bool operator==(const Material&) const = default;

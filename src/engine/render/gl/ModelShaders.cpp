@@ -11,7 +11,7 @@ namespace {
 constexpr float kGamma = 2.2f;
 /// In shadow texels: how far a surface looks for its shadow off itself, and how far apart the samples lie.
 constexpr float kShadowLift = 1.8f;
-constexpr float kShadowBlur = 0.6f;
+constexpr float kShadowBlur = 0.85f;
 
 // All lighting is done per vertex, once in the sun and once in the shade; a fragment only chooses between the two.
 constexpr std::string_view kVertexShader = R"(
@@ -101,8 +101,8 @@ float Sunshine(float x, float y) {
 }
 
 void main() {
-    float sunshine = Sunshine(-1.0, -1.0) + Sunshine(1.0, -1.0) + Sunshine(-1.0, 1.0) + Sunshine(1.0, 1.0);
-    pixel = vec4(mix(shaded, sunny.rgb, sunshine / 4.0), sunny.a);
+    float sunshine = Sunshine(0.0, 1.0) + Sunshine(-0.87, -0.5) + Sunshine(0.87, -0.5);
+    pixel = vec4(mix(shaded, sunny.rgb, sunshine / 3.0), sunny.a);
 }
 #else
 void main() {

@@ -1,0 +1,130 @@
+#include "engine/EngineTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/model/ModelBuilder.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/window/OffscreenView.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGrey = Rgb(0x808080);
+
+ModelRef Crate() {
+    return BuildModel("Crate",
+                      [](ModelBuilder& m) { m.Part("box", At(0, 1, 0), [&] { m.Box(kRed, Vec3(2), At(), 0); }); });
+}
+
+/// Grey ground under the game's usual camera.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        AddStaticModel(scene, BuildModel("Ground", [](ModelBuilder& m) {
+                           m.Polygon(kGrey, {{-99, -99}, {99, -99}, {99, 99}, {-99, 99}});
+                       }));
+        NewObject().Add<VirtualCamera>({.follow = focus});
+    }
+
+    Color8 ColorAt(Vec3 point) {
+        RunFrames();
+        const Vec3 pixel = Camera::Main().WorldToScreen(point);
+        const Bitmap picture = view.Capture();
+        return picture.At(int(pixel.x), picture.height - 1 - int(pixel.y));
+    }
+    bool IsRedAt(Vec3 point) {
+        const Color8 color = ColorAt(point);
+        return color.r > 150 && color.g < 30;
+    }
+    /// Whether the ground is dark where the top of a crate standing at `place` would shade it.
+    bool IsShadedBy(Vec3 place) {
+        const Vec3 sun = Shared<Lighting>().towardsSun;
+        return ColorAt(place + Vec3(0.8f, 0, 0.8f) - Flat(sun) * (1.9f / sun.y)).g < 110;
+    }
+
+    OffscreenView view{{135, 240}};
+    GameObject& scene = NewObject();
+    GameObject& focus = NewObject();
+};
+
+TEST_F(RendererTest, GroundIsLitInLinearSpace) {
+    Shared<Lighting>() = {
+        .towardsSun = kUp, .sun = kWhite, .sunStrength = 0.25f, .sky = kWhite, .ambientStrength = 0.25f};
+    EXPECT_NEAR(ColorAt(kZero).g, 92, 2);  // Half the light of sRGB 128.
+}
+
+TEST_F(RendererTest, ModelsAndTheirShadowsFollowEveryChangeWhetherStaticOrNot) {
+    const Vec3 here(0, 0, 0);
+    const Vec3 there(0, 0, -6);
+    for (bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic);
+        GameObject& object = scene.AddChild("Crate");
+        ModelRenderer& crate = object.Add<ModelRenderer>({.model = Crate(), .isStatic = isStatic});
+        const auto expectAt = [&](Vec3 place, bool shown) {
+            EXPECT_EQ(IsRedAt(place + kUp), shown);
+            EXPECT_EQ(IsShadedBy(place), shown);
+        };
+        expectAt(here, true);
+        object.SetActive(false);
+        expectAt(here, false);
+        object.SetActive(true);
+        expectAt(here, true);
+        crate.Part("box").SetPosition(there + kUp);
+        expectAt(here, false);
+        expectAt(there, true);
+        crate.Part("box").SetActive(false);
+        expectAt(there, false);
+        crate.Part("box").SetActive(true);
+        object.SetLayer(5);
+        Camera::Main().SetCullingMask(~MaskOf(5));
+        expectAt(there, false);
+        Camera::Main().SetCullingMask(kAllLayers);
+        expectAt(there, true);
+        object.Destroy();
+        expectAt(there, false);
+    }
+}
+
+TEST_F(RendererTest, ShadowsTravelWithTheCameraAndCanBeSwitchedOff) {
+    const Vec3 far(60, 0, 40);
+    AddStaticModel(scene, Crate(), far);
+    view.Draw();
+    focus.SetPosition(far);
+    EXPECT_TRUE(IsShadedBy(far));
+    for (bool antiAliasing : {false, true}) {
+        Shared<RenderSettings>() = {.shadows = false, .antiAliasing = antiAliasing, .renderScale = 0.6f};
+        EXPECT_FALSE(IsShadedBy(far));
+        EXPECT_TRUE(IsRedAt(far + kUp));
+    }
+}
+
+TEST_F(RendererTest, EachInstanceKeepsItsOwnPoseAndMaterialInAFewCalls) {
+    const ModelRef common = Crate();
+    for (int n = 0; n < 200; ++n) AddModel(scene, n % 2 ? common : Crate(), {0, 0, 5});
+    for (int n = 0; n < 2000; ++n) AddStaticModel(scene, common, {n % 50 * 2 - 50, 0, 8 + n / 50 * 2});
+    AddModel(scene, common, {0, 0, 0}).SetMaterial({.paint = Rgb(0x0000FF), .unlit = true});
+    AddModel(scene, common, {0, 0, -5}).SetMaterial({.opacity = 0.5f, .unlit = true});
+
+    const DrawStats stats = view.Draw();
+    EXPECT_LT(stats.drawCalls, 30);
+    EXPECT_LT(stats.triangles, 12 * 400);
+    EXPECT_TRUE(IsRedAt({0, 2, 5}));
+    EXPECT_EQ(ColorAt(kUp), Pack(Rgb(0x0000FF)));
+    EXPECT_NEAR(ColorAt({0, 1, -5}).g, ColorAt({-3, 0, -5}).g / 2, 2);
+}
+
+TEST_F(RendererTest, TheUiShowsWhatAPictureCameraSees) {
+    AddModel(scene, Crate(), {500, -1, 0});
+    Camera& camera = scene.AddChild("Portrait", {500, 0, -3.5f}).Add<Camera>({.pictureSize = glm::ivec2(32)});
+    EXPECT_FALSE(IsRedAt(kZero));
+    GameObject& screen = NewObject().Add<Canvas>({}).Object();
+    UiRect::Create(screen, "Picture", UiPlace::Fill()).Object().Add<Image>({}).ShowCamera(camera);
+    EXPECT_TRUE(IsRedAt(kZero));
+}
+
+}  // namespace
+}  // namespace engine
