@@ -21,6 +21,7 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 owner;
 
 uniform mat4 viewProjection;
+uniform vec3 eye;
 uniform mat4 worldToShadow;
 uniform float shadowLift;
 uniform vec3 towardsSun;
@@ -67,7 +68,11 @@ void main() {
 #endif
 
 #if RIM
+    // Sunk behind its model, though never into the ground, a rim shows only around the silhouette.
+    const float kSinking = 1.1, kClearance = 0.06;
     point += facing * glow;
+    vec3 away = normalize(point - eye);
+    point += away * min(kSinking, (point.y - kClearance) / max(-away.y, 0.1));
     sunny = vec4(albedo.rgb, 1.0);
 #elif !DEPTH
     // Colours stay in sRGB: encoding the light instead comes to the same as lighting in linear space.
@@ -165,6 +170,7 @@ const Program& ModelShaders::Use(Space space, Output output) {
     }
     program->Use();
     program->Set("viewProjection", viewProjection);
+    program->Set("eye", eye);
     program->Set("table", kTableUnit);
     if (output == Output::Color) SetLight(*program);
     return *program;

@@ -56,6 +56,7 @@ public:
     static constexpr int kTableWidth = 1024;
 
     Mat4 viewProjection{1};
+    Vec3 eye = kZero;
     const Texture* shadowMap = nullptr;  ///< Without one, everything is in the sun.
     Mat4 worldToShadow{1};
     float shadowTexel = 0;  ///< Its size in the world.

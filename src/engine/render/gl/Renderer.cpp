@@ -128,6 +128,7 @@ void Renderer::DrawShadows(const Camera& camera) {
 
 void Renderer::DrawView(const Camera& camera, const Surface& target) {
     _shaders.viewProjection = camera.ViewProjection();
+    _shaders.eye = camera.Position();
     Clear(target, camera.Background().value_or(Shared<Lighting>().background));
     DrawSolids(camera);
     DrawSeeThrough(camera);
