@@ -1,0 +1,56 @@
+#pragma once
+
+#include "art/Palette.h"
+#include "engine/base/NamedEnum.h"
+
+namespace art {
+
+/// Warm sand under red mesas; orange-red desert; green-gold grassland.
+NAMED_ENUM(Climate, Scrub, Desert, Prairie);
+
+/// The colours of one landscape. Lighter and darker shades are derived from them.
+struct LandPalette {
+    Color ground = kSand;
+    Color path = kPath;
+    Color dirt = kDirt;
+    Color grass = kGrass;
+    Color dryGrass = Rgb(0xB9A945);
+    Color leaf = kLeaf;
+    Color blossom = kPinkDark;
+    Color rock = kRock;
+    Color rockLight = kRockLight;
+    Color rockDark = kRockDark;
+    Color water = kWater;
+};
+
+constexpr LandPalette PaletteOf(Climate climate) {
+    if (climate == Climate::Desert) {
+        return {.ground = Rgb(0xE09A5E),
+                .path = Rgb(0xF2C896),
+                .dirt = Rgb(0xC47C4C),
+                .grass = Rgb(0xA5B258),
+                .dryGrass = Rgb(0xC9B060),
+                .leaf = Rgb(0x6F9C58),
+                .blossom = kGold,
+                .rock = Rgb(0xC4603F),
+                .rockLight = Rgb(0xE8A070),
+                .rockDark = Rgb(0x94443E),
+                .water = Rgb(0x3FC0C4)};
+    }
+    if (climate == Climate::Prairie) {
+        return {.ground = Rgb(0xBFBE5C),
+                .path = Rgb(0xEAD29A),
+                .dirt = Rgb(0xBE9258),
+                .grass = Rgb(0x84B44C),
+                .dryGrass = Rgb(0xE0C456),
+                .leaf = Rgb(0x4F9848),
+                .blossom = Rgb(0x8F8AE0),
+                .rock = kStone,
+                .rockLight = kStoneLight,
+                .rockDark = Rgb(0x8E8088),
+                .water = Rgb(0x52B4DC)};
+    }
+    return {};
+}
+
+}  // namespace art
