@@ -1,0 +1,87 @@
+#include "art/land/Fences.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/buildings/BuildingKit.h"
+
+namespace art {
+namespace {
+
+constexpr float kSpan = 1.55f;
+
+// A span is drawn about its middle, along z.
+
+void Rails(ModelBuilder& m, Color color, float height, float length) {
+    for (const float share : {0.36f, 0.74f}) {
+        m.Box(color, {0.09f, 0.16f * height, length}, At(0, share * height, 0).Pitch(m.Rng().Range(-2.f, 2.f)), 0);
+    }
+}
+
+void Pickets(ModelBuilder& m, float length) {
+    const Outline picket{{-0.1f, 0.06f}, {0.1f, 0.06f}, {0.1f, 0.72f}, {0, 0.86f}, {-0.1f, 0.72f}};
+    Rails(m, kCream, 0.8f, length);
+    for (const float share : {-0.27f, 0.f, 0.27f}) m.Extrude(kMilk, picket, 0.13f, At(0, 0, share * length).Yaw(90));
+}
+
+void Logs(ModelBuilder& m, float length) {
+    for (const float y : {0.35f, 0.75f}) {
+        const float sag = m.Rng().Range(-0.06f, 0.06f);
+        m.Rod(kWoodWarm, {0, y + sag, -length / 2}, {0, y - sag, length / 2}, 0.09f, 5);
+    }
+}
+
+void Stones(ModelBuilder& m, float length) {
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 size{0.38f, m.Rng().Range(0.45f, 0.62f), length / 3};
+        m.Box(i % 2 ? kStone : kStoneLight, size,
+              At(0, size.y / 2, float(i - 1) * size.z).Yaw(m.Rng().Range(-6.f, 6.f)), 0.09f);
+    }
+}
+
+struct FenceLook {
+    Color posts;
+    float height;
+    void (*span)(ModelBuilder&, float length);
+};
+
+FenceLook LookOf(FenceStyle style) {
+    switch (style) {
+        case FenceStyle::White:
+            return {kMilk, 1.15f, [](ModelBuilder& m, float length) { Rails(m, kCream, 1.15f, length); }};
+        case FenceStyle::Low:
+            return {kMilk, 0.75f, [](ModelBuilder& m, float length) { Rails(m, kCream, 0.75f, length); }};
+        case FenceStyle::Picket: return {kMilk, 0.95f, Pickets};
+        case FenceStyle::Log: return {kWoodDark, 1.05f, Logs};
+        case FenceStyle::Stone: return {kStone, 0.72f, Stones};
+        case FenceStyle::Ranch: break;
+    }
+    return {kWood, 1.05f, [](ModelBuilder& m, float length) { Rails(m, kWoodLight, 1.05f, length); }};
+}
+
+void DrawLeaningPost(ModelBuilder& m, const FenceLook& look, Vec2 at) {
+    const Place place = At(OnGround(at)).Pitch(m.Rng().Range(-2.5f, 2.5f)).Roll(m.Rng().Range(-2.5f, 2.5f));
+    DrawPost(m, look.height + m.Rng().Range(0.f, 0.1f), place, look.posts, kFenceThickness);
+}
+
+}  // namespace
+
+ModelRef FenceModel(const Polyline& corners, FenceStyle style) {
+    const FenceLook look = LookOf(style);
+    return BuildModel(NameOf(style) + "Fence", [&](ModelBuilder& m) {
+        for (std::size_t corner = 0; corner + 1 < corners.size(); ++corner) {
+            const Vec2 side = corners[corner + 1] - corners[corner];
+            const int spans = std::max(1, int(std::lround(glm::length(side) / kSpan)));
+            const Vec2 step = side / float(spans);
+            for (int i = 0; i < spans; ++i) {
+                const Vec2 start = corners[corner] + step * float(i);
+                DrawLeaningPost(m, look, start);
+                m.Group(At(OnGround(start + step / 2.f)).Yaw(HeadingOf(step)),
+                        [&] { look.span(m, glm::length(step)); });
+            }
+        }
+        if (corners.size() > 1 && corners.front() != corners.back()) DrawLeaningPost(m, look, corners.back());
+    });
+}
+
+}  // namespace art
