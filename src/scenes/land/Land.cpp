@@ -1,0 +1,285 @@
+#include "scenes/land/Land.h"
+
+#include <cmath>
+
+#include "core/Layers.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "scenes/land/GroundMap.h"
+#include "scenes/land/LandPlan.h"
+
+namespace scenes {
+namespace {
+
+using art::OnGround;
+using art::Prop;
+
+/// How far the camera can see past the walkable ground: to the left and towards itself, to the right and ahead.
+constexpr Vec2 kSeenBefore{15, 14};
+constexpr Vec2 kSeenBeyond{13, 22};
+constexpr float kCurveStep = 0.55f;
+constexpr float kSleeperStep = 0.8f;
+constexpr int kVariants = 4;
+constexpr float kRotorTurnSeconds = 7;
+
+// Scattering tries one spot in each square of this side.
+constexpr float kTuftSpacing = 0.95f;
+constexpr float kShrubSpacing = 4.6f;
+constexpr float kWildsSpacing = 2.4f;
+/// A shrub on the ranch leaves this much room around itself.
+constexpr float kElbowRoom = 1.7f;
+
+constexpr float kRimSpacing = 7.5f;
+constexpr float kRimRowDepth = 8;
+
+GroundMap MapAround(const Outline& walkable) {
+    Vec2 min = walkable.front();
+    Vec2 max = min;
+    for (const Vec2& corner : walkable) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    return {min - kSeenBefore, max + kSeenBeyond};
+}
+
+Outline Moved(Outline outline, Vec2 offset) {
+    for (Vec2& point : outline) point += offset;
+    return outline;
+}
+
+/// Lays one land out. The order matters: each step marks the ground that it takes, and the later ones keep off it.
+class Landscaper {
+public:
+    Landscaper(GameObject& land, const LandPlan& plan)
+        : _land(land), _plan(plan), _map(MapAround(plan.walkable)), _random(std::uint64_t(plan.seed)) {}
+
+    void Build(const std::vector<Clearing>& clearings) {
+        _map.Mark(_plan.walkable, {}, cover::kWalkable);
+        for (const Clearing& clearing : clearings) {
+            const int covers = clearing.keepsGrass ? cover::kOpen : cover::kOpen | cover::kBare;
+            _map.Mark(RectangleOutline({}, clearing.size, clearing.yaw), clearing.center, covers);
+        }
+        LayGround();
+        for (const LandPlan::Fence& fence : _plan.fences) PutFence(fence);
+        for (const LandPlan::Placed& prop : _plan.props) PutProp(prop);
+        for (const LandPlan::Height& height : _plan.heights) PutHeight(height);
+        RaiseRim();
+        ScatterShrubs();
+        ScatterTufts();
+        Finish();
+    }
+
+private:
+    void LayGround() {
+        art::DrawPlain(_ground, _plan.palette, _map.Min(), _map.Max());
+        for (const LandPlan::Blob& lawn : _plan.lawns) {
+            const Outline outline = OutlineOf(lawn, 64);
+            art::DrawLawn(_ground, _plan.palette, outline, lawn.at);
+            _map.Mark(outline, lawn.at, cover::kGrass);
+        }
+        for (const LandPlan::Blob& dirt : _plan.dirt) {
+            const Outline outline = OutlineOf(dirt, 26);
+            art::DrawDirt(_ground, dirt.color.value_or(_plan.palette.dirt), outline, dirt.at);
+            _map.Mark(outline, dirt.at, cover::kBare);
+        }
+        for (const LandPlan::Route& path : _plan.paths) LayPath(path);
+        for (const LandPlan::Route& rails : _plan.rails) {
+            const art::Polyline line = art::Smoothed(rails.through, kSleeperStep);
+            art::DrawRails(_ground, line);
+            _map.MarkLine(line, art::kRailBedWidth, cover::kBare | cover::kOpen);
+        }
+        for (const LandPlan::Route& creek : _plan.creeks) LayCreek(creek);
+        for (const LandPlan::Blob& pond : _plan.ponds) LayPond(pond);
+    }
+
+    Outline OutlineOf(const LandPlan::Blob& blob, int points) {
+        return BlobOutline(_random, blob.size / 2.f, points, Lerp(0.12f, 0.02f, blob.square * 2), blob.square);
+    }
+
+    void LayPath(const LandPlan::Route& path) {
+        const art::Polyline line = art::Smoothed(path.through, kCurveStep);
+        art::DrawPath(_ground, _plan.palette, line, path.width);
+        if (path.ruts) art::DrawRuts(_ground, _plan.palette, line);
+        _map.MarkLine(line, path.width, cover::kPath | cover::kBare | cover::kOpen);
+    }
+
+    void LayCreek(const LandPlan::Route& creek) {
+        const art::Polyline line = art::Smoothed(creek.through, kCurveStep);
+        art::DrawCreek(_ground, _plan.palette, line, creek.width);
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const Vec2 along = line[i + 1] - line[i];
+            if (_map.HasWithin(line[i], Vec2(kCurveStep), cover::kPath)) continue;
+            _holes.push_back(RectangleOutline(line[i], {creek.width, 2 * kCurveStep}, art::HeadingOf(along)));
+            const float bank = (i % 2 ? 0.55f : -0.55f) * creek.width / kCurveStep;
+            DeckBank(line[i] + Vec2(along.y, -along.x) * bank);
+        }
+        _map.MarkLine(line, creek.width + 0.4f, cover::kBare | cover::kOpen);
+    }
+
+    void LayPond(const LandPlan::Blob& pond) {
+        const Outline outline = OutlineOf(pond, 32);
+        art::DrawPond(_ground, _plan.palette, outline, pond.at);
+        _holes.push_back(Moved(outline, pond.at));
+        for (const Vec2& shore : outline) DeckBank(pond.at + shore * 1.05f);
+        _map.Mark(Scaled(outline, Vec2(1.1f)), pond.at, cover::kBare | cover::kOpen);
+    }
+
+    void DeckBank(Vec2 at) {
+        if (!_random.Chance(0.3f) || _map.Has(at, cover::kBare)) return;
+        const bool isRock = _random.Chance(0.3f);
+        Stamp(_scenery, isRock ? Prop::Rock : Prop::Reeds, At(OnGround(at)).Yaw(AnyYaw()).Scale(isRock ? 0.55f : 0.9f));
+    }
+
+    void PutFence(const LandPlan::Fence& fence) {
+        _scenery.Stamp(*art::FenceModel(fence.through, fence.style));
+        _map.MarkLine(fence.through, 1, cover::kOpen);
+        for (std::size_t i = 0; i + 1 < fence.through.size(); ++i) {
+            const Vec2 side = fence.through[i + 1] - fence.through[i];
+            GameObject& stretch =
+                _land.AddChild("Fence", OnGround(fence.through[i] + side / 2.f), Yaw(art::HeadingOf(side)));
+            stretch.Add<NavObstacle>({.size = {art::kFenceThickness, glm::length(side)}});
+        }
+    }
+
+    void PutProp(const LandPlan::Placed& placed) {
+        if (placed.prop == Prop::Windmill) {
+            ModelRenderer& mill = AddModel(_land, VariantOf(placed.prop), OnGround(placed.at), placed.yaw);
+            mill.Object().SetLocalScale(placed.scale);
+            mill.Part("Rotor").RotateBy({0, 0, 360}, kRotorTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
+        } else {
+            Stamp(_scenery, placed.prop, At(OnGround(placed.at)).Yaw(placed.yaw).Scale(placed.scale));
+        }
+        const float radius = art::BlockingRadiusOf(placed.prop) * placed.scale;
+        if (radius > 0 && _map.HasWithin(placed.at, Vec2(radius), cover::kWalkable)) {
+            _land.AddChild(NameOf(placed.prop), OnGround(placed.at)).Add<NavObstacle>({.radius = radius});
+        }
+        _map.MarkDisc(placed.at, radius + 0.3f, cover::kOpen);
+    }
+
+    void PutHeight(const LandPlan::Height& height) {
+        const Vec2 radii = height.size / 2.f;
+        const Vec3 size{radii.x, height.height, radii.y};
+        const std::vector<Prop>& plants = height.form == art::Landform::Hill ? _plan.flora.wilds : _plan.flora.shrubs;
+        for (const Vec3& ledge : art::DrawLandform(_scenery, _plan.palette, height.form, height.at, size)) {
+            const std::vector<Prop>& choice = _random.Chance(0.55f) ? plants : _plan.flora.onGround;
+            if (!choice.empty()) Stamp(_scenery, _random.Pick(choice), At(ledge).Scale(_random.Range(0.7f, 1.1f)));
+        }
+        const Outline foot = EllipseOutline(radii * art::kLandformFoot);
+        if (_map.HasWithin(height.at, radii * art::kLandformFoot, cover::kWalkable))
+            _holes.push_back(Moved(foot, height.at));
+        _map.Mark(Scaled(foot, Vec2(0.9f)), height.at, cover::kBare);
+    }
+
+    void RaiseRim() {
+        if (_plan.rim.empty()) return;
+        const float outwards = SignedArea(_plan.walkable) > 0 ? 1 : -1;
+        Vec2 from = _plan.walkable.back();
+        for (const Vec2& to : _plan.walkable) {
+            const Vec2 normal = Normalized(Vec3(to.y - from.y, from.x - to.x, 0)) * outwards;
+            const int count = 1 + int(glm::distance(from, to) / kRimSpacing);
+            for (int i = 0; i < count; ++i) {
+                RaiseRimAt(Lerp(from, to, (float(i) + 0.25f) / float(count)), normal, 0);
+                RaiseRimAt(Lerp(from, to, (float(i) + 0.75f) / float(count)), normal, 1);
+            }
+            from = to;
+        }
+    }
+
+    /// On the camera's side the rim stays low and further off, or it would hide the player. It leaves gaps for
+    /// whatever leads out of the land.
+    void RaiseRimAt(Vec2 edge, Vec2 outwards, int row) {
+        const float nearness = Clamp01(-outwards.y);
+        const float scale = Lerp(1.f, 0.75f, nearness) * (row == 0 ? 1 : 1.3f);
+        const Vec2 radii = Vec2(_random.Range(3.8f, 5.4f), _random.Range(3.f, 4.f)) * scale;
+        const Vec2 foot = radii * art::kLandformFoot;
+        const Vec2 at = edge + outwards * (glm::length(outwards * foot) + _random.Range(0.3f, 1.6f) + nearness +
+                                           kRimRowDepth * float(row));
+        if (_map.HasWithin(at, foot, cover::kWalkable | cover::kOpen)) return;
+        const float height = _random.Range(3.4f, 5.f) * scale * Lerp(1.f, 0.6f, nearness);
+        PutHeight({_random.Pick(_plan.rim), at, radii * 2.f, height});
+    }
+
+    template <class Visit>
+    void ForEachSpot(float spacing, Visit visit) {
+        spacing /= std::sqrt(_plan.flora.density);
+        const Vec2 max = _map.Max();
+        for (float z = _map.Min().y; z < max.y; z += spacing) {
+            for (float x = _map.Min().x; x < max.x; x += spacing) {
+                visit(Vec2{x + _random.Range(0.f, spacing), z + _random.Range(0.f, spacing)});
+            }
+        }
+    }
+
+    void ScatterShrubs() {
+        const auto plant = [&](const std::vector<Prop>& choice, Vec2 at) {
+            if (!choice.empty())
+                PutProp({_random.Pick(choice), at, _random.Range(-45.f, 30.f), _random.Range(0.8f, 1.25f)});
+        };
+        ForEachSpot(kWildsSpacing, [&](Vec2 at) {
+            const bool isTaken =
+                _map.Has(at, cover::kBare | cover::kWalkable) || _map.HasWithin(at, Vec2(0.9f), cover::kOpen);
+            if (!isTaken && _random.Chance(0.6f)) plant(_plan.flora.wilds, at);
+        });
+        ForEachSpot(kShrubSpacing, [&](Vec2 at) {
+            if (!_map.Has(at, cover::kWalkable) || _map.HasWithin(at, Vec2(kElbowRoom), cover::kOpen | cover::kBare))
+                return;
+            plant(_map.Has(at, cover::kGrass) ? std::vector{Prop::Bush, Prop::Bush, Prop::Rock} : _plan.flora.shrubs,
+                  at);
+        });
+    }
+
+    void ScatterTufts() {
+        ForEachSpot(kTuftSpacing, [&](Vec2 at) {
+            const bool onGrass = _map.Has(at, cover::kGrass);
+            const std::vector<Prop>& choice = onGrass ? _plan.flora.onGrass : _plan.flora.onGround;
+            if (choice.empty() || _map.Has(at, cover::kBare) || !_random.Chance(onGrass ? 0.95f : 0.48f)) return;
+            Stamp(_tufts, _random.Pick(choice), At(OnGround(at)).Yaw(AnyYaw()).Scale(_random.Range(0.8f, 1.25f)));
+        });
+    }
+
+    void Finish() {
+        _land.AddChild("Ground").Add<ModelRenderer>(
+            {.model = _ground.Finish(), .castsShadow = false, .isStatic = true});
+        AddStaticModel(_land, _scenery.Finish());
+        AddStaticModel(_land, _tufts.Finish());
+        _land.Add<NavSurface>({.areas = {_plan.walkable}, .holes = _holes});
+
+        const Vec2 size = _map.Max() - _map.Min();
+        GameObject& floor = _land.AddChild("Floor", OnGround(_map.Min() + size / 2.f, -0.5f));
+        floor.SetLayer(layer::kGround);
+        floor.Add<Collider>({.shape = Shape::Box(OnGround(size, 1)), .role = Collider::Role::Solid});
+    }
+
+    float AnyYaw() { return _random.Range(0.f, 360.f); }
+
+    const ModelRef& VariantOf(Prop prop) {
+        const int variant = _random.Range(0, kVariants);
+        ModelRef& model = _variants[std::size_t(int(prop) * kVariants + variant)];
+        if (!model) model = art::PropModel(prop, _plan.palette, variant);
+        return model;
+    }
+
+    void Stamp(ModelBuilder& onto, Prop prop, const Place& place) { onto.Stamp(*VariantOf(prop), place); }
+
+    GameObject& _land;
+    const LandPlan& _plan;
+    GroundMap _map;
+    Random _random;
+    ModelBuilder _ground{"Ground"};
+    ModelBuilder _scenery{"Scenery"};
+    ModelBuilder _tufts{"Tufts"};
+    std::vector<Outline> _holes;
+    std::vector<ModelRef> _variants = std::vector<ModelRef>(AllValues<Prop>().size() * kVariants);
+};
+
+}  // namespace
+
+void BuildLand(GameObject& root, const ContentNode& land, const std::vector<Clearing>& clearings) {
+    const auto plan = land.As<LandPlan>();
+    land.RejectUnreadKeys();
+    Shared<Lighting>() = plan.light;
+    Landscaper(root.AddChild("Land"), plan).Build(clearings);
+}
+
+}  // namespace scenes
