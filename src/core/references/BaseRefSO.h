@@ -17,8 +17,10 @@ public:
 
     void SetComponent(T* component) {
         _instance = component;
-        _object = component ? &component->Object() : nullptr;
+        SetObject(component ? &component->Object() : nullptr);
     }
+    /// Enough for those who only follow the object, such as zones and pickups.
+    void SetObject(GameObject* object) { _object = object; }
 
 private:
     Handle<T> _instance;

@@ -1,0 +1,142 @@
+#include "core/events/Channels.h"
+#include "core/inventory/InventoryViews.h"
+#include "core/localisation/LocalizerSyncer.h"
+#include "core/xp/XpController.h"
+#include "core/xp/XpLevelsSO.h"
+#include "engine/content/Content.h"
+#include "scenes/hud/HudTest.h"
+
+namespace scenes {
+namespace {
+
+TEST_F(HudTest, AFailingListenerIsReportedAndTheOthersStillHear) {
+    std::string heard;
+    auto& channel = Shared<ProgressEvent>();
+    channel.Subscribe(this, [] { throw std::runtime_error("Broken"); });
+    channel.Subscribe(this, [&](const std::string& key) { heard = key; });
+    channel.Invoke("Well");
+
+    expectedFailures = 1;
+    EXPECT_EQ(heard, "Well");
+    EXPECT_EQ(Reported("Error").at(0).parameters.At("Event"), "Broken");
+}
+
+TEST_F(HudTest, MoneyIsCountedUpAndItsChangesAreSummedBySign) {
+    auto& money = Shared<MoneySO>();
+    money.Add(50);
+    money.Add(30);
+    RunFor(0.4f);
+    EXPECT_TRUE(Shown("+80"));
+    EXPECT_FALSE(Shown("80"));
+
+    money.Take(20);
+    EXPECT_TRUE(Shown("-20"));
+    EXPECT_EQ(Save().money(), 60);
+    RunFor(1.1f);
+    EXPECT_TRUE(Shown("60"));
+    EXPECT_FALSE(Shown("-20"));
+
+    money.Add(std::numeric_limits<int>::max());
+    EXPECT_EQ(money.Value(), std::numeric_limits<int>::max());
+}
+
+TEST_F(HudTest, TheBadgeCounterAppearsWithTheFirstBadgeAndStays) {
+    Shared<SheriffBadgesSO>().SetValue(0);
+    EXPECT_FALSE(Find<SheriffBadgesView>()->Object().IsActive());
+
+    Shared<SheriffBadgesSO>().Add(1);
+    EXPECT_TRUE(Find<SheriffBadgesView>()->Object().IsActive());
+    Shared<SheriffBadgesSO>().Take(1);
+    LoadLevel();
+    EXPECT_TRUE(Find<SheriffBadgesView>()->Object().IsActive());
+    EXPECT_FALSE(Find<RvTicketsView>()->Object().IsActive());
+}
+
+TEST_F(HudTest, DebugButtonsWorkOnceThePanelIsUnfolded) {
+    Tap(Shown("DEV"));
+    Tap(Shown("+10k"));
+    Tap(Shown("+0.5"));
+    EXPECT_EQ(Save().money(), 10000);
+    EXPECT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(HudTest, AFullBarGivesOneLevelAndOnlyRewardedLevelsGiveATitle) {
+    Shared<XpLevelsSO>().List = {{"Cowpoke", XpRewardType::Money}, {"Drover", XpRewardType::None}};
+    XpController::AddXp(99);
+    EXPECT_TRUE(Shown("99 / 100") && Shown("Greenhorn"));
+
+    XpController::AddXp(250);
+    EXPECT_TRUE(Shown("0 / 100") && Shown("2") && Shown("Cowpoke"));
+    EXPECT_EQ(Reported("XP").at(0).parameters.At("XP_Level"), "2");
+
+    XpController::AddXp(100);
+    XpController::AddXp(100);  // Past the end of the list.
+    Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::German);
+    EXPECT_TRUE(Shown("4") && Shown("Kuhhirte"));
+    EXPECT_EQ(Save().xpData.HeroName, "Cowpoke");
+}
+
+TEST_F(HudTest, TextsAreFoundByIdOrWordingAndFallBackToEnglish) {
+    auto& localizer = Shared<LocalizerSyncer>();
+    const auto add = [&](const char* yaml) { localizer.AddTexts(ContentNode::Parse(yaml, "test.yaml")); };
+    add(R"({a: {en: "Howdy, {0} {x}", fr: "Salut, {0} {x}"}, b: {en: Yeehaw, fr: ""}, c: {en: Yeehaw, fr: Youpi}})");
+    localizer.ChangeLanguage(SystemLanguage::French);
+
+    std::string text;
+    EXPECT_TRUE(localizer.GetLocalizationById("a", text, {"Joe"}));
+    EXPECT_EQ(text, "Salut, Joe {x}");
+    EXPECT_FALSE(localizer.GetLocalizationById("nowhere", text));
+    EXPECT_EQ(text, "nowhere");
+    EXPECT_EQ(localizer.GetLocalizationByValue("Howdy, {0} {x}", true), "Salut, {0} {x}");
+    EXPECT_EQ(localizer.GetLocalizationByValue("Yee-haw2", true), "Yeehaw");
+    EXPECT_EQ(localizer.GetLocalizationByValue("Well, 2-3", true), "Well ");
+
+    for (const char* broken : {"{a: {en: Taken}}", "{d: {fr: Seul}}", "{e: {en: Typo, ge: Tippfehler}}"}) {
+        EXPECT_THROW(add(broken), ContentError) << broken;
+    }
+}
+
+TEST_F(HudTest, EveryTextIsTranslatedAndEveryTitleIsAText) {
+    std::vector<std::string> wordings{""};
+    for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+        wordings.push_back(text.Items.At(SystemLanguage::English));
+        for (const SystemLanguage language : SaveFile::AvailableLanguages()) {
+            EXPECT_NE(text.Items.ValueOr(language, ""), "") << text.Id << " in language " << int(language);
+        }
+    }
+    for (const XpItem& level : Shared<XpLevelsSO>().List) EXPECT_THAT(wordings, testing::Contains(level.HeroName));
+}
+
+TEST_F(HudTest, TheToolBarOpensFromTheSecondToolOnWithTheLastUsedAtTheBottomLeft) {
+    using enum InventoryItemsFlags;
+    const auto* button = Find<LastUsedItemView>();
+    const GameObject& grid = Find<AllItemsView>()->Object();
+    const auto placeOf = [&](InventoryItemsFlags tool) {
+        for (const auto* view : grid.FindAllInChildren<InventoryItemView>()) {
+            if (view->Item() == tool && view->Active()) return view->Object().Get<UiRect>().AnchoredPosition();
+        }
+        return Vec2(0);
+    };
+    EXPECT_FALSE(button->Object().IsActive());
+
+    InventoryHelper::PickUpItem(Shovel);
+    RunFor(0.4f);
+    Tap(button);
+    EXPECT_TRUE(button->Object().IsActive());
+    EXPECT_FALSE(grid.IsActive());
+
+    for (const auto tool : {Pickaxe, Lasso, Pen}) InventoryHelper::PickUpItem(tool);
+    Tap(button);
+    EXPECT_TRUE(grid.IsActive());
+    EXPECT_EQ(placeOf(Pen), Vec2(70, 80));
+    EXPECT_EQ(placeOf(Shovel), Vec2(200, 210));
+
+    InventoryHelper::PickUpItem(FishingRod);
+    EXPECT_EQ(placeOf(Lasso), Vec2(70, 340));
+    RunFor(5.1f);
+    EXPECT_TRUE(button->Object().IsActive());
+    EXPECT_FALSE(grid.IsActive());
+}
+
+}  // namespace
+}  // namespace scenes
