@@ -89,7 +89,7 @@ ModelRef MarketStall(Color awning, const Emblem& emblem) {
             m.Box(i % 2 ? kWoodWarm : kWoodLight, {3.1f, 0.11f, 0.44f}, At(0, 0.85f, 0.36f - float(i) * 0.45f));
         DrawAwning(m, awning, {3.22f, 1.15f}, At(0, 2.3f, 0.32f));
 
-        const Place sign = At(0, 2.8f, 0.78f).Pitch(12);
+        const Place sign = At(0, emblem.model ? 3 : 2.8f, 0.78f).Pitch(12);
         if (emblem.model) {
             DrawEmblem(m, emblem, sign.Scale(0.85f));
         } else {

@@ -29,11 +29,16 @@ void Milk(ModelBuilder& m) {
 }
 
 void Wool(ModelBuilder& m) {
-    m.Group(At(0, 0.27f, 0).Pitch(-20).Roll(30), [&] {
-        m.Sphere(Rgb(0xE9D8BF), 0.25f);
-        for (const float y : {-0.085f, 0.f, 0.085f}) m.Ring(kCream, y == 0 ? 0.245f : 0.23f, 0.036f, At(0, y, 0), 9, 3);
-        m.Mirrored([&] { m.Ring(kMilk, 0.265f, 0.036f, At(0.04f, 0, 0).Roll(90), 9, 3); });
+    constexpr float kRadius = 0.27f;
+    m.Group(At(0, kRadius, 0).Pitch(-25).Roll(35), [&] {
+        m.Sphere(kMilk, kRadius, At(), 10);
+        for (const float y : {-0.18f, -0.09f, 0.f, 0.09f, 0.18f}) {
+            const auto strand = [&](float at) { return Vec2(std::sqrt(kRadius * kRadius - at * at) + 0.004f, at); };
+            m.Lathe(Rgb(0xD9B9A0), {strand(y - 0.011f), strand(y + 0.011f)});
+        }
+        m.Lathe(kBlueLight, {{0.288f, -0.07f}, {0.3f, 0}, {0.288f, 0.07f}}, At().Roll(90));
     });
+    m.Tube(kMilk, {{0.05f, 0.04f, -0.1f}, {0.22f, 0.03f, -0.2f}, {0.34f, 0.03f, -0.1f}}, 0.03f, 3, 4);
 }
 
 void Meat(ModelBuilder& m) {
@@ -144,14 +149,16 @@ void Cotton(ModelBuilder& m) {
 }
 
 void Corn(ModelBuilder& m) {
+    constexpr float kGirths[] = {0.1f, 0.135f, 0.145f, 0.14f, 0.12f, 0.085f};
     m.Group(At(-0.28f, 0.11f, 0).Roll(-66), [&] {
-        std::vector<Vec2> kernels;
-        for (int row = 0; row < 8; ++row) {
-            const float along = float(row) / 8;
-            kernels.push_back({0.09f + 0.06f * std::sin(along * kPi) + (row % 2 ? 0.018f : 0), along * 0.66f});
+        m.Cone(kOrange, 0.12f, 0.07f, 0.56f, At(0, 0.36f, 0), 7);
+        float along = 0.12f;
+        for (const float girth : kGirths) {
+            m.Lathe(kGold, {{girth * 0.7f, -0.05f}, {girth, 0}, {girth * 0.7f, 0.05f}}, At(0, along, 0),
+                    {.sides = 7, .faceted = true});
+            along += 0.1f;
         }
-        kernels.push_back({0, 0.65f});
-        m.Lathe(kGold, kernels, At(), {.sides = 8, .faceted = true});
+        m.Cone(kGold, 0.062f, 0, 0.04f, At(0, 0.69f, 0), 7);
         m.Around(3, [&](int i) {
             m.Sphere(i ? kLeaf : kGrassDark, {0.11f, 0.24f, 0.045f}, At(0, 0.15f, 0.12f).Pitch(22), 5);
         });

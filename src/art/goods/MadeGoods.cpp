@@ -148,11 +148,10 @@ void PlankBundle(ModelBuilder& m) {
 }
 
 void Brick(ModelBuilder& m) {
-    m.Box(kCream, {0.52f, 0.28f, 0.48f}, At(0, 0.16f, 0), 0);
-    for (const float side : kSides) {
-        m.Box(Rgb(0xB84A38), {0.27f, 0.15f, 0.54f}, At(side * 0.15f, 0.075f, 0), 0.02f);
-        m.Box(Rgb(0xCF5A40), {0.57f, 0.15f, 0.255f}, At(0, 0.25f, side * 0.143f), 0.02f);
-    }
+    m.Box(kCream, {0.62f, 0.33f, 0.35f}, At(0, 0.18f, 0), 0);
+    for (const float side : kSides) m.Box(Rgb(0xCF5A40), {0.3f, 0.16f, 0.38f}, At(side * 0.175f, 0.28f, 0), 0.015f);
+    for (const float x : {-0.25f, 0.f, 0.25f})
+        m.Box(Rgb(0xB84A38), {x == 0 ? 0.27f : 0.15f, 0.16f, 0.38f}, At(x, 0.08f, 0), 0);
 }
 
 void Ore(ModelBuilder& m, Color stone, Color metal) {

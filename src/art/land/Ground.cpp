@@ -172,7 +172,7 @@ void DrawPath(ModelBuilder& m, const LandPalette& palette, const Polyline& line,
 
 void DrawRuts(ModelBuilder& m, const LandPalette& palette, const Polyline& line) {
     constexpr std::size_t kTrailLength = 16;
-    for (const float side : kSides) DrawBand(m, line, {RimOfPath(palette), Layer::Marks, 0.16f, 0.06f, side * 0.78f});
+    for (const float side : kSides) DrawBand(m, line, {RimOfPath(palette), Layer::Marks, 0.24f, 0.06f, side * 0.78f});
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (i / kTrailLength % 3 != 0) continue;
         const Vec2 at = Beside(line, i, (i % 2 ? 0.16f : -0.16f) + 0.15f * std::sin(float(i) * 0.4f));

@@ -44,7 +44,7 @@ constexpr LandPalette PaletteOf(Climate climate) {
                 .grass = Rgb(0x84B44C),
                 .dryGrass = Rgb(0xE0C456),
                 .leaf = Rgb(0x4F9848),
-                .blossom = Rgb(0x8F8AE0),
+                .blossom = Rgb(0xC9A0FF),
                 .rock = kStone,
                 .rockLight = kStoneLight,
                 .rockDark = Rgb(0x8E8088),

@@ -76,8 +76,8 @@ void Agave(ModelBuilder& m, const LandPalette&) {
 
 void PricklyPear(ModelBuilder& m, const LandPalette& land) {
     m.Sphere(kCactus, {0.27f, 0.34f, 0.11f}, At(0, 0.27f, 0), 7);
-    for (const Place& pad :
-         {At(-0.27f, 0.66f, 0).Roll(29), At(0.25f, 0.7f, 0).Roll(-29), At(0.52f, 0.2f, 0).Roll(-40).Scale(0.85f)}) {
+    for (const Place& pad : {At(-0.27f, 0.66f, 0).Roll(29), At(0.25f, 0.7f, 0).Roll(-29),
+                             At(0.36f, 0.17f, -0.08f).Roll(-40).Scale(0.85f)}) {
         m.Group(pad, [&] {
             m.Sphere(kCactusLight, {0.21f, 0.27f, 0.1f}, At(), 6);
             m.Sphere(land.blossom, 0.075f, At(0, 0.28f, 0), 4);

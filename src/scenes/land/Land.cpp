@@ -26,7 +26,7 @@ constexpr float kRotorTurnSeconds = 7;
 // Scattering tries one spot in each square of this side.
 constexpr float kTuftSpacing = 0.95f;
 constexpr float kShrubSpacing = 4.6f;
-constexpr float kWildsSpacing = 2.4f;
+constexpr float kWildsSpacing = 1.9f;
 /// A shrub on the ranch leaves this much room around itself.
 constexpr float kElbowRoom = 1.7f;
 
@@ -146,7 +146,7 @@ private:
         if (placed.prop == Prop::Windmill) {
             ModelRenderer& mill = AddModel(_land, VariantOf(placed.prop), OnGround(placed.at), placed.yaw);
             mill.Object().SetLocalScale(placed.scale);
-            mill.Part("Rotor").RotateBy({0, 0, 360}, kRotorTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
+            mill.Part("Rotor").RotateBy({0, 0, 360}, kRotorTurnSeconds).SetEase(Ease::Linear).SetLoops(kForever);
         } else {
             Stamp(_scenery, placed.prop, At(OnGround(placed.at)).Yaw(placed.yaw).Scale(placed.scale));
         }
@@ -191,7 +191,7 @@ private:
     void RaiseRimAt(Vec2 edge, Vec2 outwards, int row) {
         const float nearness = Clamp01(-outwards.y);
         const float scale = Lerp(1.f, 0.75f, nearness) * (row == 0 ? 1 : 1.3f);
-        const Vec2 radii = Vec2(_random.Range(3.8f, 5.4f), _random.Range(3.f, 4.f)) * scale;
+        const Vec2 radii = Vec2{_random.Range(3.8f, 5.4f), _random.Range(3.f, 4.f)} * scale;
         const Vec2 foot = radii * art::kLandformFoot;
         const Vec2 at = edge + outwards * (glm::length(outwards * foot) + _random.Range(0.3f, 1.6f) + nearness +
                                            kRimRowDepth * float(row));
@@ -233,7 +233,7 @@ private:
         ForEachSpot(kTuftSpacing, [&](Vec2 at) {
             const bool onGrass = _map.Has(at, cover::kGrass);
             const std::vector<Prop>& choice = onGrass ? _plan.flora.onGrass : _plan.flora.onGround;
-            if (choice.empty() || _map.Has(at, cover::kBare) || !_random.Chance(onGrass ? 0.95f : 0.48f)) return;
+            if (choice.empty() || _map.Has(at, cover::kBare) || !_random.Chance(onGrass ? 0.95f : 0.6f)) return;
             Stamp(_tufts, _random.Pick(choice), At(OnGround(at)).Yaw(AnyYaw()).Scale(_random.Range(0.8f, 1.25f)));
         });
     }

@@ -24,7 +24,7 @@ void ApplyClimate(Climate climate, LandPlan& plan) {
             plan.light.sun = Rgb(0xFFF2C0);
             plan.flora = {.onGround = {DryTuft, Pebbles, Pebbles},
                           .onGrass = {Tuft, Tuft, DryTuft, DryTuft, Blossoms},
-                          .shrubs = {Saguaro, Saguaro, BarrelCactus, PricklyPear, Agave, Rock, Sagebrush, Skull},
+                          .shrubs = {Saguaro, Saguaro, BarrelCactus, PricklyPear, Agave, Rock, Sagebrush},
                           .wilds = {Saguaro, Saguaro, Saguaro, BarrelCactus, Rock, Rock, Sagebrush, DeadTree}};
             break;
         case Climate::Prairie:

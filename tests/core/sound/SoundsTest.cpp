@@ -1,0 +1,64 @@
+#include "core/sound/Sounds.h"
+
+#include "core/save/SaveFile.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
+#include "meta/music/Music.h"
+#include "scenes/sound/SoundPrefabs.h"
+#include "support/ServicesTest.h"
+
+namespace core {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class SoundsTest : public support::ServicesTest {
+protected:
+    SoundsTest() {
+        Shared<Scenes>().Register("Splash", [](GameObject& root) { scenes::SoundPlayers(root.AddChild("Sound")); });
+        Shared<Audio>().OnStarted.Subscribe(this, [this](const Playback& playback) {
+            if (!playback.loop) effects.emplace_back(playback.clip->name, playback.pitch);
+        });
+    }
+
+    void LoadSplash() {
+        Shared<Scenes>().Load("Splash");
+        RunFor(0.5f);
+    }
+    static int SourcesPlaying() {
+        return int(std::ranges::count_if(Shared<Scenes>().FindAll<AudioSource>(), &AudioSource::IsPlaying));
+    }
+
+    std::vector<std::pair<std::string, float>> effects;
+};
+
+TEST_F(SoundsTest, EffectsPlayAtTheirPitchOnlyWhileSwitchedOn) {
+    Sounds::Play(SoundType::Buy);
+    LoadSplash();
+    Sounds::Play(SoundType::None);
+    Sounds::Play(SoundType::Take, Sounds::RunPitch(5));
+    Sounds::Play(SoundType::Drop, 2, 0.2f, 2);
+    RunFor(1);
+
+    Sounds::OnSoundSettingButtonClicked();
+    Sounds::Play(SoundType::Money);
+    EXPECT_FALSE(SaveFile::Instance().SettingsSaveData.SoundsEnabled);
+    EXPECT_THAT(effects, ElementsAre(Pair("Take", 1.25f), Pair("Drop", 1), Pair("Drop", 1.5f)));
+}
+
+TEST_F(SoundsTest, OneTuneFollowsTheSavedSwitchAcrossScenes) {
+    SaveFile::Instance().SettingsSaveData.MusicEnabled = false;
+    LoadSplash();
+    EXPECT_EQ(SourcesPlaying(), 0);
+
+    meta::Music::OnMusicSettingButtonClicked();
+    LoadSplash();
+    EXPECT_EQ(SourcesPlaying(), 1);
+
+    meta::Music::OnMusicSettingButtonClicked();
+    EXPECT_EQ(SourcesPlaying(), 0);
+}
+
+}  // namespace
+}  // namespace core
