@@ -1,4 +1,4 @@
-# Compiler settings shared by every target, and the two helpers that declare targets.
+# Compiler settings shared by every target, and the helpers that declare targets.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -75,4 +75,23 @@ function(ranch_program name)
     if(ARG_PRECOMPILE)
         target_precompile_headers(${name} PRIVATE ${ARG_PRECOMPILE})
     endif()
+endfunction()
+
+# ranch_messages(name FOLDER src/...): a library of the message classes of the schema files in the folder, included
+# as if they lay beside them. They are generated without reflection, which makes them much quicker to compile.
+function(ranch_messages name)
+    cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
+    set(folder ${CMAKE_SOURCE_DIR}/${ARG_FOLDER})
+    set(output ${CMAKE_BINARY_DIR}/${ARG_FOLDER})
+    file(GLOB schemas CONFIGURE_DEPENDS ${folder}/*.proto)
+    foreach(schema ${schemas})
+        cmake_path(GET schema STEM stem)
+        list(APPEND generated ${output}/${stem}.pb.cc ${output}/${stem}.pb.h)
+    endforeach()
+    file(MAKE_DIRECTORY ${output})
+    add_custom_command(OUTPUT ${generated} DEPENDS ${schemas}
+        COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=lite:${output} ${schemas})
+    add_library(${name} STATIC ${generated})
+    target_include_directories(${name} INTERFACE ${CMAKE_BINARY_DIR}/src)
+    target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
 endfunction()

@@ -6,4 +6,8 @@ std::string Application::BuiltVersion() {
     return RANCH_VERSION;
 }
 
+bool Application::BuiltForDebugging() {
+    return RANCH_DEBUG;
+}
+
 }  // namespace platform

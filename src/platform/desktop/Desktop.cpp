@@ -3,6 +3,7 @@
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/DesktopDevices.h"
+#include "platform/desktop/DesktopPlayGames.h"
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "platform/desktop/OfflineAnalytics.h"
@@ -34,6 +35,7 @@ void InstallDesktop(const DesktopOptions& options) {
     Install<DesktopBrowser>(options.browserProgram);
     Install<DesktopHaptics>();
     Install<DesktopNotifications>();
+    Install<DesktopPlayGames>();
     Install<OfflinePublisher>();
     Install<OfflineCustomAnalytics>();
     Install<OfflineProgressionAnalytics>();
