@@ -2,11 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <future>
 #include <unordered_map>
 
@@ -23,6 +24,18 @@ Pcm Render(AudioClipRef clip) {
     Pcm pcm;
     for (const float sample : clip->synthesise()) pcm.push_back(std::int16_t(std::clamp(sample, -1.f, 1.f) * 32767));
     return pcm;
+}
+
+/// A machine without sound is no error, yet its drivers fill the standard error stream with complaints about it.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
 }
 
 /// Plays through OpenAL. A clip is synthesised on another thread when it is first asked for, and whoever asked
@@ -152,9 +165,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenDeviceOutput() {
-    // A machine without sound is no error, so the library need not report one.
-    setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDeviceQuietly();
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {
