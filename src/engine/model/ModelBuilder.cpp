@@ -222,6 +222,10 @@ void ModelBuilder::Part(std::string_view name, const Place& pivot, Drawing<> dra
     DrawIn(inner, draw);
 }
 
+void ModelBuilder::Joint(std::string_view name, Vec3 pivot, Drawing<> draw) {
+    Part(name, At(pivot), [&] { Group(At(-pivot), draw); });
+}
+
 void ModelBuilder::HiddenPart(std::string_view name, const Place& pivot, Drawing<> draw) {
     const std::size_t index = _model.parts.size();
     Part(name, pivot, draw);

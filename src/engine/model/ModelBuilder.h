@@ -133,6 +133,8 @@ public:
     /// A group that can move by itself, about its place. Names are unique in a model. Scale and mirroring go into the
     /// triangles, so whatever is later attached to a part keeps its own size.
     void Part(std::string_view name, const Place& pivot, Drawing<> draw);
+    /// A part that turns about `pivot` but is drawn in the same measures as what is around it.
+    void Joint(std::string_view name, Vec3 pivot, Drawing<> draw);
     /// A part that starts switched off.
     void HiddenPart(std::string_view name, const Place& pivot, Drawing<> draw);
     /// A named point: a seat, the mouth of a chimney.

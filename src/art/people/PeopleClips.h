@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/animation/Clip.h"
+
+/// How people move. The events that a clip raises are named beside it.
+namespace art::people {
+
+using engine::Clip;
+
+// Getting about.
+
+Clip Idle();
+Clip Walk();
+Clip Run();
+Clip SowingSteps();
+Clip DriveCart();
+Clip Sit();
+Clip Hop();
+
+// On horseback. `side` is 1 from the right and -1 from the left.
+
+Clip Mount(float side);
+Clip Ride();
+Clip Gallop();
+Clip Dismount();
+
+// The arms alone, over whatever the legs do.
+
+Clip Carry();
+Clip Lead();
+Clip ReachForBirds();
+Clip SpinLasso();
+Clip ThrowLasso();  ///< "Thrown" as the loop leaves the hand.
+Clip Sow();         ///< "OnSowedAnimation" at each handful.
+Clip Tied();
+Clip Wave();
+Clip Talk();
+
+// The whole body.
+
+Clip Dig();     ///< "OnDrippingEnded" at the end.
+Clip Chop();    ///< "OnHit" at each blow.
+Clip Hammer();  ///< "OnHit" at each blow.
+Clip Milk();
+Clip Shear();
+Clip Cheer();
+Clip Beckon();
+Clip Startle();
+
+}  // namespace art::people

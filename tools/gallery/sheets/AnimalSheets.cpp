@@ -1,0 +1,9 @@
+#include "gallery/Catalogue.h"
+
+namespace gallery {
+
+Sheets AnimalSheets() {
+    return {};
+}
+
+}  // namespace gallery
