@@ -7,10 +7,22 @@ namespace gallery {
 
 Sheets AnimalSheets();
 
+Sheets BuildingSheets();
+
+Sheets GoodsSheets();
+
+Sheets LandSheets();
+
 Sheets PeopleSheets();
 
 inline constexpr Sheets (*kCatalogue[])() = {
     AnimalSheets,
+
+    BuildingSheets,
+
+    GoodsSheets,
+
+    LandSheets,
 
     PeopleSheets,
 };

@@ -1,0 +1,30 @@
+#include "art/buildings/Buildings.h"
+#include "gallery/Catalogue.h"
+
+namespace gallery {
+namespace {
+
+using namespace art;
+
+ModelRef WithEveryPartShown(const ModelRef& model) {
+    Model whole = *model;
+    for (ModelPart& part : whole.parts) part.hidden = false;
+    return std::make_shared<const Model>(std::move(whole));
+}
+
+}  // namespace
+
+Sheets BuildingSheets() {
+    Sheet sheet{.name = "buildings"};
+    for (const Trade trade : AllValues<Trade>()) sheet.exhibits.push_back({ProductionHouse(trade)});
+    sheet.exhibits.push_back({WithEveryPartShown(ProductionHouse(Trade::Milking)), kFromCamera, "At level 3"});
+    for (const ModelRef& model :
+         {MarketStall(kRed, EmblemOf(Good::Milk, kTealLight)), HayShed(), Trough(), WaterTrough(), Gate({.arch = true}),
+          StorageBarn(), Factory(kPieRoof, EmblemOf(Good::PumpkinPie)), Jail()}) {
+        sheet.exhibits.push_back({model});
+    }
+    for (const ModelRef& model : {CoveredWagon(), RailTrolley()}) sheet.exhibits.push_back({model, kSideOn});
+    return {sheet};
+}
+
+}  // namespace gallery
