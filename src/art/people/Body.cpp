@@ -22,11 +22,11 @@ void DrawLeg(ModelBuilder& m, const Outfit& outfit) {
 }
 
 void DrawSkirt(ModelBuilder& m, const Outfit& outfit) {
-    m.Lathe(*outfit.skirt, {{0.41f, 0.17f}, {0.345f, 0.4f}, {0.23f, 0.6f}}, At(), kTrunkStyle);
+    m.Lathe(*outfit.skirt, {{0.41f, 0.17f}, {0.345f, 0.38f}, {0.235f, 0.52f}}, At(), kTrunkStyle);
     m.Lathe(kCream, {{0, 0.12f}, {0.425f, 0.1f}, {0.41f, 0.17f}}, At(), kTrunkStyle);
     if (!outfit.apron) return;
     const Outline apron{{-0.13f, 0}, {0.13f, 0}, {0.18f, -0.24f}, {0.1f, -0.3f}, {-0.1f, -0.3f}, {-0.18f, -0.24f}};
-    m.Extrude(*outfit.apron, apron, 0.12f, At(0, 0.51f, 0.25f).Pitch(-22));
+    m.Extrude(*outfit.apron, apron, 0.12f, At(0, 0.5f, 0.245f).Pitch(-24));
 }
 
 void DrawWaist(ModelBuilder& m, const Outfit& outfit) {
@@ -48,7 +48,7 @@ void DrawBib(ModelBuilder& m, Color cloth) {
 }
 
 void DrawVest(ModelBuilder& m, Color leather) {
-    m.Mirrored([&] { m.Box(leather, {0.21f, 0.37f, 0.49f}, At(0.195f, 0.74f, 0).Roll(3.5f), 0.085f); });
+    m.Mirrored([&] { m.Box(leather, {0.21f, 0.41f, 0.5f}, At(0.195f, 0.755f, 0).Roll(3.5f), 0.06f); });
     m.Box(leather, {0.36f, 0.35f, 0.1f}, At(0, 0.735f, -0.205f));
 }
 

@@ -94,7 +94,7 @@ std::vector<Costume> Costumes() {
           .tools = {Rack}}},
         {Person::Builder,
          {.hat = {Cap, kOrange, kOrangeDark},
-          .face = {.beard = kWood},
+          .face = {.moustache = kWoodDark},
           .shirt = kBlueLight,
           .trousers = kWood,
           .overalls = true,

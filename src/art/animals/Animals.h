@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/model/Model.h"
+
+/// The animals face +z, and `AnimalGraphs.h` brings them to life.
+///
+/// Joints of the four-legged: "Body", "Trunk", "Head", "Eyes", "EarLeft", "EarRight", "Tail", "ForelegLeft",
+/// "ForelegRight", "HindlegLeft", "HindlegRight". Points: "Rope" (at the throat) and "Overhead" (status bubbles).
+/// "Belly" is hidden but for a mother-to-be.
+namespace art {
+
+using namespace engine;
+
+enum class Species { Cow, Horse, Sheep, Buffalo };
+/// The young are made at their own size, about 0.6 of a grown one, with larger heads.
+enum class Age { Adult, Young };
+enum class Fleece { Short, Half, Full };
+
+inline constexpr int kCowCoats = 4;
+inline constexpr int kHorseCoats = 4;
+
+/// 2.3 long. Any number picks a coat.
+ModelRef CowModel(int coat = 0, Age age = Age::Adult);
+ModelRef HorseModel(int coat = 0, Age age = Age::Adult);
+/// The forms differ only in their "Trunk", so one can morph into another.
+ModelRef SheepModel(Fleece fleece = Fleece::Full, Age age = Age::Adult);
+ModelRef BuffaloModel(Age age = Age::Adult);
+
+/// The cowboy's mount. A rider's origin belongs on its point "Seat"; "Reins" is hidden until someone holds them.
+ModelRef SaddledHorse();
+
+/// Joints of both birds: "Body", "Head", "Eyes", "Tail", "WingLeft", "WingRight", "LegLeft", "LegRight". Point:
+/// "Overhead".
+ModelRef TurkeyModel();
+ModelRef ChickModel();
+
+// Heads alone, finely made and turned to the camera for `RenderIcon`.
+
+ModelRef CowPortrait(Age age = Age::Adult);
+ModelRef HorsePortrait(Age age = Age::Adult);
+ModelRef SheepPortrait();
+ModelRef BuffaloPortrait(Age age = Age::Adult);
+
+}  // namespace art

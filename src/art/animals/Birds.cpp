@@ -1,0 +1,102 @@
+#include "art/Eyes.h"
+#include "art/Palette.h"
+#include "art/animals/Animals.h"
+
+namespace art {
+namespace {
+
+constexpr Color kPlumage = Rgb(0x8A5634);
+constexpr Color kWing = Rgb(0x5C3826);
+constexpr Color kTurkeyHead = Rgb(0x9CC4E4);
+constexpr Color kDown = Rgb(0xFFDF5E);
+
+void DrawLegs(ModelBuilder& m, Vec3 hip, float toeLength) {
+    m.Mirrored([&] {
+        m.Part("Leg", At(hip), [&] {
+            const Vec3 heel{0, 0.025f - hip.y, 0};
+            m.Rod(kOrange, kZero, heel, 0.028f, 4);
+            for (float spread : {-0.55f, 0.0f, 0.55f}) {
+                m.TaperedRod(kOrange, heel, heel + Vec3(spread, 0, 1) * toeLength, 0.03f, 0, 4);
+            }
+        });
+    });
+}
+
+void DrawWings(ModelBuilder& m, Color color, Vec3 shoulder, Vec3 radii) {
+    m.Mirrored([&] {
+        m.Part("Wing", At(shoulder), [&] { m.Sphere(color, radii, At(0.03f, -radii.y * 0.7f, -0.03f).Pitch(17), 7); });
+    });
+}
+
+void DrawTailFan(ModelBuilder& m) {
+    constexpr int kFeathersEachSide = 4;
+    for (int i = -kFeathersEachSide; i <= kFeathersEachSide; ++i) {
+        m.Group(At(0, 0, i % 2 ? -0.012f : 0).Roll(float(i) * 21), [&] {
+            // Each colour is a thicker lens than the last, so that the pattern shows from both sides.
+            const auto layer = [&](Color color, Vec2 radii, float middle, float depth) {
+                m.Lathe(color, {{0, -depth}, {1, 0}, {0, depth}}, At(0, middle, 0).Pitch(90).Scale(radii.x, 1, radii.y),
+                        {.sides = 8});
+            };
+            layer(kCream, {0.135f, 0.24f}, 0.5f, 0.012f);
+            layer(i % 2 ? kOrange : kRedDark, {0.125f, 0.29f}, 0.4f, 0.045f);
+            layer(kHayDark, {0.085f, 0.2f}, 0.27f, 0.085f);
+        });
+    }
+}
+
+void DrawTurkeyHead(ModelBuilder& m) {
+    m.TaperedRod(kTurkeyHead, {0, 0.56f, 0.19f}, {0, 0.9f, 0.28f}, 0.09f, 0.07f);
+    m.Group(At(0, 0.96f, 0.3f), [&] {
+        m.Sphere(kTurkeyHead, 0.18f, At(), 9);
+        m.TaperedRod(kGold, {0, -0.03f, 0.14f}, {0, -0.06f, 0.32f}, 0.065f, 0);
+        m.Sphere(kRed, {0.055f, 0.12f, 0.055f}, At(-0.02f, -0.18f, 0.15f), 6);
+        m.Sphere(kRed, {0.04f, 0.07f, 0.08f}, At(0, 0.18f, 0.03f), 5);
+        DrawEyes(m, At(0.088f, 0.045f, 0.134f).Pitch(-10).Yaw(32).Scale(0.62f));
+    });
+}
+
+void DrawTurkey(ModelBuilder& m) {
+    m.Joint("Body", {0, 0.3f, 0}, [&] {
+        m.Sphere(kPlumage, {0.32f, 0.3f, 0.35f}, At(0, 0.46f, 0), 10);
+        m.Patch(kWoodWarm, {0.32f, 0.3f, 0.35f}, At(0, 0.46f, 0), kForward, 42);
+        DrawLegs(m, {0.11f, 0.25f, 0.01f}, 0.17f);
+        DrawWings(m, kWing, {0.27f, 0.59f, 0}, {0.08f, 0.19f, 0.26f});
+        m.Part("Tail", At(0, 0.5f, -0.24f).Pitch(-14), [&] { DrawTailFan(m); });
+        m.Joint("Head", {0, 0.56f, 0.19f}, [&] { DrawTurkeyHead(m); });
+    });
+    m.Marker("Overhead", At(0, 1.45f, 0));
+}
+
+void DrawChickHead(ModelBuilder& m) {
+    m.Sphere(kDown, 0.17f, At(), 10);
+    m.TaperedRod(kOrange, {0, -0.03f, 0.14f}, {0, -0.04f, 0.26f}, 0.055f, 0);
+    for (float lean : {-30.0f, 0.0f, 30.0f}) {
+        m.Group(At(0, 0.14f, 0).Roll(lean), [&] { m.Sphere(kHayDark, {0.025f, 0.06f, 0.025f}, At(0, 0.06f, 0), 4); });
+    }
+    DrawEyes(m, At(0.085f, 0.04f, 0.128f).Pitch(-10).Yaw(32).Scale(0.55f));
+}
+
+void DrawChick(ModelBuilder& m) {
+    m.Joint("Body", {0, 0.18f, 0}, [&] {
+        m.Sphere(kDown, {0.2f, 0.18f, 0.22f}, At(0, 0.29f, 0), 9);
+        DrawLegs(m, {0.08f, 0.16f, 0}, 0.11f);
+        DrawWings(m, kHayDark, {0.16f, 0.36f, 0.01f}, {0.045f, 0.1f, 0.13f});
+        m.Part("Tail", At(0, 0.33f, -0.16f), [&] { m.TaperedRod(kHayDark, kZero, {0, 0.1f, -0.15f}, 0.08f, 0); });
+        m.Joint("Head", {0, 0.36f, 0.06f}, [&] { m.Group(At(0, 0.52f, 0.1f), [&] { DrawChickHead(m); }); });
+    });
+    m.Marker("Overhead", At(0, 0.95f, 0));
+}
+
+}  // namespace
+
+ModelRef TurkeyModel() {
+    static const ModelRef model = BuildModel("Turkey", DrawTurkey);
+    return model;
+}
+
+ModelRef ChickModel() {
+    static const ModelRef model = BuildModel("Chick", DrawChick);
+    return model;
+}
+
+}  // namespace art
