@@ -66,6 +66,8 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    void RequireState(std::string_view state) const;
+
     Setup _setup;
     std::unique_ptr<Playback> _playback;
     float _speed = 1;

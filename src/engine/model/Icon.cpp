@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Lighting.h"
+
 namespace engine {
 namespace {
-
-constexpr Color kSun = Rgb(0xFFFAC0);
-constexpr Color kSky = Rgb(0xCABAF4);
-constexpr Color kGround = Rgb(0xFACBA0);
-constexpr float kSunStrength = 0.74f;
-constexpr float kAmbientStrength = 0.9f;
-constexpr Vec3 kTowardsSun{-0.42f, 0.76f, -0.5f};
 
 constexpr float kGamma = 2.2f;
 constexpr float kMargin = 0.015f;
@@ -27,9 +22,10 @@ Vec3 Linear(Color color) {
 
 /// What is drawn of a model, in the eye's space: x right, y up, z away.
 Mesh LitMesh(const Model& model, const IconView& view) {
-    const Vec3 sun = Linear(kSun) * kSunStrength;
-    const Vec3 sky = Linear(kSky) * kAmbientStrength;
-    const Vec3 ground = Linear(kGround) * kAmbientStrength;
+    constexpr Lighting kDay;
+    const Vec3 sun = Linear(kDay.sun) * kDay.sunStrength;
+    const Vec3 sky = Linear(kDay.sky) * kDay.ambientStrength;
+    const Vec3 ground = Linear(kDay.ground) * kDay.ambientStrength;
     const Mat4 tilt = glm::mat4_cast(Euler({-view.pitch, 0, 0}));
 
     Mesh lit;
@@ -42,7 +38,7 @@ Mesh LitMesh(const Model& model, const IconView& view) {
         for (const Vertex& vertex : mesh.vertices) {
             const Vec3 normal = Normalized(glm::mat3(toWorld) * vertex.normal);
             const Vec3 light =
-                glm::mix(ground, sky, normal.y * 0.5f + 0.5f) + sun * std::max(0.0f, glm::dot(normal, kTowardsSun));
+                glm::mix(ground, sky, normal.y * 0.5f + 0.5f) + sun * std::max(0.0f, glm::dot(normal, kDay.towardsSun));
             const Vec3 shade = Channels(Unpack(vertex.color)) * glm::pow(light, Vec3(1 / kGamma));
             lit.vertices.push_back({Vec3(toEye * Vec4(vertex.position, 1)), normal, Pack({shade.r, shade.g, shade.b})});
         }

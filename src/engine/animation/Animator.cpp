@@ -1,0 +1,199 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/animation/LayerPlayer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+/// An object that the graph moves.
+struct BoundPart {
+    Handle<GameObject> object;
+    Pose rest;
+    bool shownAtRest = true;
+    PartMotion written;  ///< So that what a clip lets go of returns to rest, once.
+};
+
+void LayOver(PartMotion& below, const PartMotion& layer, float layerWeight) {
+    if (layer.shown) below.shown = layer.shown;
+    if (layer.weight <= 0) return;
+    const float kept = 1 - layer.weight * layerWeight;
+    below.position = below.position * kept + layer.position * layerWeight;
+    below.degrees = below.degrees * kept + layer.degrees * layerWeight;
+    below.growth = below.growth * kept + layer.growth * layerWeight;
+    below.moves |= layer.moves;
+    below.turns |= layer.turns;
+    below.grows |= layer.grows;
+}
+
+void Write(BoundPart& part, const PartMotion& motion) {
+    GameObject* object = part.object.Get();
+    if (!object) return;
+    const PartMotion before = std::exchange(part.written, motion);
+    if (motion.moves || before.moves) object->SetLocalPosition(part.rest.position + motion.position);
+    if (motion.turns || before.turns) object->SetLocalRotation(part.rest.rotation * Euler(motion.degrees));
+    if (motion.grows || before.grows) object->SetLocalScale(part.rest.scale * (kOne + motion.growth));
+    if (motion.shown != before.shown) object->SetActive(motion.shown.value_or(part.shownAtRest));
+}
+
+}  // namespace
+
+/// Plays the enabled animators, once a frame.
+class Animators {
+public:
+    Animators() { Engine::Current().At(Phase::Animators).Subscribe(this, &Animators::Step); }
+
+    void Add(Animator& animator) { _enabled.push_back(animator); }
+    void Remove(Animator& animator) { std::erase(_enabled, &animator); }
+
+private:
+    void Step() {
+        std::erase_if(_enabled, [](const Handle<Animator>& animator) { return !animator; });
+        // A copy, because the handlers of events enable and disable animators.
+        for (const Handle<Animator>& animator : std::vector(_enabled)) {
+            if (!animator || !animator->IsActiveAndEnabled() || animator->Object().IsBeingDestroyed()) continue;
+            const float seconds = animator->_setup.unscaled ? Time::UnscaledDelta() : Time::Delta();
+            Guarded([&] { animator->Advance(seconds * animator->Speed()); });
+        }
+    }
+
+    std::vector<Handle<Animator>> _enabled;
+};
+
+struct Animator::Playback {
+    explicit Playback(const BuiltGraph& graph)
+        : graph(graph),
+          names(graph.parameters),
+          values(names.size()),
+          layers(graph.layers.begin(), graph.layers.end()) {}
+
+    std::size_t FindParameter(std::string_view name) const {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    }
+
+    LayerPlayer& Layer(std::string_view name) {
+        const int index = graph.FindLayer(name);
+        if (index < 0) throw std::invalid_argument("The animator has no layer " + std::string(name));
+        return layers[index];
+    }
+
+    void PoseParts() {
+        pose.assign(parts.size(), {});
+        for (const LayerPlayer& layer : layers) {
+            if (layer.Weight() <= 0) continue;
+            layerPose.assign(parts.size(), {});
+            layer.Sample(values, layerPose);
+            for (std::size_t i = 0; i < parts.size(); ++i) LayOver(pose[i], layerPose[i], layer.Weight());
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) Write(parts[i], pose[i]);
+    }
+
+    const BuiltGraph& graph;
+    std::vector<std::string> names;  ///< The graph's parameters, then any others that were set.
+    std::vector<float> values;
+    std::vector<LayerPlayer> layers;
+    std::vector<BoundPart> parts{graph.parts.size()};
+    std::map<std::string, Event<>, std::less<>> events;
+    std::vector<PartMotion> pose;  ///< This and the next only save allocating anew each frame.
+    std::vector<PartMotion> layerPose;
+};
+
+Animator::Animator(Setup setup) : _setup(std::move(setup)) {
+    if (!_setup.graph) throw std::invalid_argument("An animator needs a graph");
+    _playback = std::make_unique<Playback>(*_setup.graph);
+}
+
+Animator::~Animator() = default;
+
+void Animator::SetFloat(std::string_view name, float value) {
+    const std::size_t index = _playback->FindParameter(name);
+    if (index == _playback->names.size()) {
+        _playback->names.emplace_back(name);
+        _playback->values.emplace_back();
+    }
+    _playback->values[index] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const std::size_t index = _playback->FindParameter(name);
+    return index < _playback->values.size() ? _playback->values[index] : 0;
+}
+
+float Animator::LayerWeight(std::string_view layer) const {
+    return _playback->Layer(layer).Weight();
+}
+
+void Animator::SetLayerWeight(std::string_view layer, float weight) {
+    _playback->Layer(layer).SetWeight(weight);
+}
+
+void Animator::CrossFade(std::string_view state, float seconds, float startAt) {
+    RequireState(state);
+    for (std::size_t i = 0; i < _playback->layers.size(); ++i) {
+        const int index = _setup.graph->layers[i].FindState(state);
+        if (index >= 0) _playback->layers[i].Enter(index, seconds, startAt);
+    }
+}
+
+bool Animator::IsPlaying(std::string_view state) const {
+    RequireState(state);
+    for (std::size_t i = 0; i < _playback->layers.size(); ++i) {
+        if (_playback->layers[i].CurrentState() == _setup.graph->layers[i].FindState(state)) return true;
+    }
+    return false;
+}
+
+bool Animator::HasState(std::string_view state) const {
+    const auto& layers = _setup.graph->layers;
+    return std::any_of(layers.begin(), layers.end(), [&](const auto& layer) { return layer.FindState(state) >= 0; });
+}
+
+bool Animator::HasLayer(std::string_view layer) const {
+    return _setup.graph->FindLayer(layer) >= 0;
+}
+
+Event<>& Animator::On(std::string_view event) {
+    return _playback->events[std::string(event)];
+}
+
+void Animator::Advance(float seconds) {
+    std::vector<const Clip::Cue*> passed;
+    for (LayerPlayer& layer : _playback->layers) layer.Advance(seconds, _playback->values, passed);
+    _playback->PoseParts();
+
+    // Handlers come last: they see this frame's pose, and may change states freely.
+    for (const Clip::Cue* cue : passed) {
+        const auto event = _playback->events.find(cue->event);
+        if (event != _playback->events.end()) event->second.Invoke();
+    }
+}
+
+void Animator::Rebind() {
+    for (std::size_t i = 0; i < _playback->parts.size(); ++i) {
+        GameObject* object = Object().FindChild(_setup.graph->parts[i]);
+        _playback->parts[i] = object ? BoundPart{object, object->LocalPose(), object->IsActiveSelf()} : BoundPart{};
+    }
+}
+
+void Animator::OnCreated() {
+    Rebind();
+}
+
+void Animator::OnEnabled() {
+    Shared<Animators>().Add(*this);
+}
+
+void Animator::OnDisabled() {
+    Shared<Animators>().Remove(*this);
+}
+
+void Animator::RequireState(std::string_view state) const {
+    if (!HasState(state)) throw std::invalid_argument("The animator has no state " + std::string(state));
+}
+
+}  // namespace engine

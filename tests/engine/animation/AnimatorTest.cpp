@@ -1,0 +1,110 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class AnimatorTest : public EngineTest {
+protected:
+    /// The arm rests at a height of 1.
+    Animator& Animate(const AnimatorGraph& graph) {
+        GameObject& figure = Instantiate([&](GameObject& object) {
+            arm = object.AddChild("Arm", kUp);
+            leg = object.AddChild("Leg");
+            object.Add<Animator>({.graph = graph.Build()});
+        });
+        figure.Get<Animator>().On("Hit").Subscribe(this, [this] { ++hits; });
+        return figure.Get<Animator>();
+    }
+
+    static Clip Lifted(float height) { return Clip::Loop(1).Move("Arm", kUp * height).Move("Leg", kUp * height); }
+    float ArmLift() const { return arm->LocalPosition().y - 1; }
+
+    Handle<GameObject> arm;
+    Handle<GameObject> leg;
+    int hits = 0;
+};
+
+TEST_F(AnimatorTest, EventsComeOncePerRoundHoweverLongTheFrameButNotFromASilentLayerOrAHiddenObject) {
+    AnimatorGraph graph;
+    graph.AddLayer("Work").Add("chop", Clip::Loop(1).Emit("Hit", 0.5f)).SpeedBy("Pace");
+    Animator& animator = Animate(graph);
+    animator.SetFloat("Pace", 2);
+    RunFor(1);
+    EXPECT_EQ(hits, 2);
+    animator.Advance(3);
+    EXPECT_EQ(hits, 8);
+
+    animator.SetLayerWeight("Work", 0);
+    RunFor(1);
+    animator.SetLayerWeight("Work", 1);
+    animator.Object().SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(hits, 8);
+    animator.Object().SetActive(true);
+    RunFor(1);
+    EXPECT_EQ(hits, 10);
+}
+
+TEST_F(AnimatorTest, ATriggerPlaysAClipOnceWithItsFirstAndLastEventsThenThePartsReturnToRest) {
+    AnimatorGraph graph;
+    auto& layer = graph.AddLayer("Base Layer");
+    layer.Add("rest");
+    layer.Add("strike", Clip::Once(0.5f).With(Lifted(1)).Hide("Leg").Emit("Hit", 0).Emit("Hit", 1));
+    layer.FromAny("strike").OnTrigger("Strike").Fade(0.2f);
+    layer.From("strike", "rest").AtEnd();
+    Animator& animator = Animate(graph);
+
+    animator.SetTrigger("Strike");
+    RunFor(0.1f);
+    EXPECT_NEAR(ArmLift(), 0.5f, 1e-3f);
+    EXPECT_FALSE(leg->IsActiveSelf());
+    RunFor(2);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(ArmLift(), 0);
+    EXPECT_TRUE(leg->IsActiveSelf());
+
+    arm->SetLocalPosition(kZero);
+    RunFrames();
+    EXPECT_EQ(arm->LocalPosition(), kZero) << "What no clip moves is the game's to move";
+}
+
+TEST_F(AnimatorTest, BlendsFollowTheirParameterAndLayersCoverOnlyTheirMask) {
+    AnimatorGraph graph;
+    graph.AddLayer("Base Layer").AddBlend("move", "Speed", {{0, Lifted(0)}, {1, Lifted(2)}, {3, Lifted(4)}});
+    graph.AddLayer("Legs", 0.5f).Mask({"Leg"}).Add("high", Lifted(10));
+    Animator& animator = Animate(graph);
+    for (const auto& [speed, lift] : {std::pair(-1.f, 0.f), {0.5f, 1.f}, {2.f, 3.f}, {9.f, 4.f}}) {
+        animator.SetFloat("Speed", speed);
+        RunFrames();
+        EXPECT_FLOAT_EQ(ArmLift(), lift);
+        EXPECT_FLOAT_EQ(leg->LocalPosition().y, (lift + 10) / 2);
+    }
+}
+
+TEST_F(AnimatorTest, UnknownStatesAndLayersThrow) {
+    AnimatorGraph graph;
+    auto& layer = graph.AddLayer("Base Layer");
+    layer.Add("rest");
+    Animator& animator = Animate(graph);
+    EXPECT_THROW(animator.Play("fly"), std::invalid_argument);
+    EXPECT_THROW(animator.SetLayerWeight("Wings", 1), std::invalid_argument);
+    layer.From("rest", "fly");
+    EXPECT_THROW(graph.Build(), std::invalid_argument);
+}
+
+TEST(ClipTest, ALoopRunsFromItsLastKeyRoundToItsFirstWhileOtherClipsHoldTheirEnds) {
+    const Clip::Keys keys{{0.25f, kZero, Ease::Linear}, {0.75f, kUp, Ease::Linear}};
+    const auto heightAt = [&](Clip clip, float time) {
+        return clip.OffsetAt(clip.Move("Arm", keys).Tracks()[0].position, time).y;
+    };
+    EXPECT_FLOAT_EQ(heightAt(Clip::Loop(1), 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(heightAt(Clip::Loop(1), 0.875f), 0.75f);
+    EXPECT_FLOAT_EQ(heightAt(Clip::Loop(1), 0.125f), 0.25f);
+    EXPECT_FLOAT_EQ(heightAt(Clip::Once(1), 0.875f), 1);
+    EXPECT_FLOAT_EQ(heightAt(Clip::Once(1), 0.125f), 0);
+}
+
+}  // namespace
+}  // namespace engine

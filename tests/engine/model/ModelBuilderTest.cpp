@@ -1,0 +1,110 @@
+#include "engine/model/ModelBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/model/Icon.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kBlue = Rgb(0x0000FF);
+
+/// Right only for a closed surface whose triangles all face outwards.
+float VolumeOf(const Mesh& mesh) {
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices.at(mesh.indices[i + n]).position; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST(ModelBuilderTest, SolidsAreClosedAndFaceOutwardsAlsoInAMirror) {
+    const Outline clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const struct {
+        const char* name;
+        std::function<void(ModelBuilder&)> draw;
+        float volume;
+    } solids[] = {
+        {"plain box",
+         [](auto& m) {
+             m.Box(kRed, {1, 2, 3}, At(), 0);
+         },
+         6},
+        {"bevelled box",
+         [](auto& m) {
+             m.Box(kRed, {1, 2, 3});
+         },
+         6},
+        {"rounded box",
+         [](auto& m) {
+             m.RoundedBox(kRed, {1, 2, 3});
+         },
+         5.94f},
+        {"cone", [](auto& m) { m.Cone(kRed, 1, 0, 3, At(), 48); }, kPi},
+        {"rod pointing down", [](auto& m) { m.Rod(kRed, kUp, kZero, 1, 48); }, kPi},
+        {"sphere", [](auto& m) { m.Sphere(kRed, Vec3(1, 1, 3), At(), 48); }, 4 * kPi},
+        {"rock", [](auto& m) { m.Rock(kRed, kOne); }, 2.536f},
+        {"ring", [](auto& m) { m.Ring(kRed, 2, 0.5f, At(), 48, 48); }, kPi * kPi},
+        {"tube",
+         [](auto& m) {
+             m.Tube(kRed, {kZero, kUp * 5.0f, kUp * 10.0f}, 0.1f, 8, 48);
+         },
+         kPi / 10},
+        {"concave extrusion", [&](auto& m) { m.Extrude(kRed, clockwiseL, 2); }, 6},
+    };
+    for (const auto& solid : solids) {
+        const ModelRef pair = BuildModel("Pair", [&](ModelBuilder& m) {
+            m.Mirrored([&] { m.Group(At(5, 4, 3).Yaw(30), [&] { solid.draw(m); }); });
+        });
+        EXPECT_NEAR(VolumeOf(pair->parts[0].mesh) / 2, solid.volume, solid.volume * 0.015f) << solid.name;
+    }
+}
+
+TEST(ModelBuilderTest, PartsLeaveShapesWhereGroupsWouldAndCarryNoScale) {
+    const Place pivot = At(1, 2, 0).Roll(30).Yaw(20).Scale(1, 2, 3);
+    const auto build = [&](bool asParts) {
+        return BuildModel("Arms", [&](ModelBuilder& m) {
+            const auto arm = [&] { m.Rod(kRed, kZero, {1, 0.5f, 0.2f}, 0.1f); };
+            m.Group(At().Scale(0.5f),
+                    [&] { m.Mirrored([&] { asParts ? m.Part("Arm", pivot, arm) : m.Group(pivot, arm); }); });
+        });
+    };
+    const ModelRef jointed = build(true);
+    const Bounds stamped = BuildModel("Copy", [&](ModelBuilder& m) { m.Stamp(*jointed); })->ComputeBounds();
+    const Bounds expected = build(false)->ComputeBounds();
+    EXPECT_LT(Distance(stamped.min, expected.min) + Distance(stamped.max, expected.max), 1e-4f);
+
+    const Pose& left = jointed->parts.at(jointed->FindPart("ArmLeft")).rest;
+    EXPECT_EQ(left.position, Vec3(-0.5f, 1, 0));
+    EXPECT_EQ(left.scale, kOne);
+}
+
+TEST(ModelBuilderTest, APartNameCannotBeUsedTwice) {
+    ModelBuilder m("Twins");
+    m.Marker("Seat", At());
+    EXPECT_THROW(m.Marker("Seat", At()), std::logic_error);
+}
+
+TEST(IconTest, ShowsTheNearestShownSurfaceInsideAnInkLine) {
+    const ModelRef model = BuildModel("Balls", [](ModelBuilder& m) {
+        m.Sphere(kRed, 1, At(), 16);
+        m.Sphere(kBlue, 1, At(0, 0, 3), 16);
+        m.HiddenPart("Cover", At(0, 0, -3), [&] { m.Sphere(kWhite, 2); });
+    });
+    const IconView front{.yaw = 0, .pitch = 0, .outline = 0.1f};
+    const Bitmap icon = RenderIcon(*model, 64, front);
+    EXPECT_GT(icon.At(32, 32).r, 200);
+    EXPECT_EQ(icon.At(32, 32).b, 0);
+    EXPECT_EQ(icon.At(4, 32), Pack(front.ink));
+    EXPECT_EQ(icon.At(2, 2).a, 0);
+
+    EXPECT_EQ(RenderIcon(*model, 64, {.yaw = 180, .pitch = 0}).At(32, 32).r, 0);
+    EXPECT_EQ(RenderIcon(*ModelBuilder("Nothing").Finish(), 64).At(32, 32).a, 0);
+}
+
+}  // namespace
+}  // namespace engine
