@@ -6,7 +6,7 @@ namespace {
 
 constexpr Color kMuzzle = Rgb(0xF0CFA8);
 constexpr float kSaddleTop = 1.57f;
-constexpr float kRiderSeatHeight = 0.36f;  ///< From a standing person's feet to the seat of the trousers.
+constexpr float kRiderSeatHeight = 0.44f;  ///< Above a rider's origin, once sunk into the saddle.
 
 struct Coat {
     Color body;

@@ -91,7 +91,7 @@ void Quadruped::DrawBody(ModelBuilder& m) const {
     const Physique& p = _physique;
     m.Joint("Trunk", p.center, [&] { DrawTrunk(m); });
     m.HiddenPart("Belly", At(p.center - kUp * p.trunk.y * 0.3f),
-                 [&] { m.Sphere(_hide.body, p.trunk * Vec3(1.3f, 0.95f, 0.66f), At(), 10); });
+                 [&] { m.Sphere(_hide.body, p.trunk * Vec3(1.42f, 1, 0.68f), At(), 10); });
     m.Mirrored([&] {
         m.Part("Foreleg", At(p.hip), [&] { DrawLeg(m); });
         m.Part("Hindleg", At(p.hip * Vec3(1, 1, -1)), [&] { DrawLeg(m); });

@@ -113,6 +113,8 @@ void DrawPerson(ModelBuilder& m, const Outfit& outfit) {
         if (outfit.skirt) DrawSkirt(m, outfit);
         m.Joint("Torso", kUp * kHipHeight, [&] { DrawUpperBody(m, outfit); });
     });
+    // The load stays level while the body sways.
+    DrawTools(m, outfit.tools, Grip::Back);
     m.Marker("Stack", At(0, 0.6f, -0.7f));
     m.Marker("Hold", At(0, 0.62f, 0.55f));
     m.Marker("Overhead", At(0, 2.15f, 0));

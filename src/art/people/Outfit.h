@@ -57,7 +57,7 @@ void DrawHead(ModelBuilder& m, const Face& face, const Hat& hat);
 void DrawHat(ModelBuilder& m, const Hat& hat);
 
 /// Where on the body a tool is kept.
-enum class Grip { RightHand, LeftHand, Torso };
+enum class Grip { RightHand, LeftHand, Torso, Back };
 
 /// Adds those of the tools that belong there, each as a hidden part.
 void DrawTools(ModelBuilder& m, const std::vector<Tool>& tools, Grip grip);

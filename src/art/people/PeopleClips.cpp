@@ -56,8 +56,8 @@ Clip Strike(float seconds) {
     constexpr float kRaised = 0.5f;
     constexpr float kBlow = 0.66f;
     return Clip::Loop(seconds)
-        .Rotate("ArmRight", {{0, {-55, 0, 0}}, {kRaised, {-150, 25, 10}}, {kBlow, {-48, -10, -10}, Ease::InQuad}})
-        .Rotate("HandRight", {{0, {40, 0, 0}}, {kRaised, {45, 0, 0}}, {kBlow, {55, 0, 0}, Ease::InQuad}})
+        .Rotate("ArmRight", {{0, {-55, 0, 0}}, {kRaised, {-150, 25, 10}}, {kBlow, {-76, -10, -10}, Ease::InQuad}})
+        .Rotate("HandRight", {{0, {40, 0, 0}}, {kRaised, {45, 0, 0}}, {kBlow, {62, 0, 0}, Ease::InQuad}})
         .Rotate("ArmLeft", {-50, 10, 0})
         .Rotate("Torso", {{0, {8, 0, 0}}, {kRaised, {-9, 16, 0}}, {kBlow, {16, -14, 0}, Ease::InQuad}})
         .Rotate("Head", {{0, {-4, 0, 0}}, {kRaised, {2, -12, 0}}, {kBlow, {-8, 10, 0}}})

@@ -9,7 +9,7 @@ namespace {
 
 void DrawLassoCoil(ModelBuilder& m) {
     for (float turn : {-1.0f, 0.0f, 1.0f}) {
-        m.Ring(kHay, 0.18f + turn * 0.012f, 0.022f, At(turn * 0.03f, -0.15f, 0).Pitch(90).Yaw(-50 + turn * 9), 10, 3);
+        m.Ring(kHay, 0.18f + turn * 0.012f, 0.022f, At(turn * 0.03f, -0.15f, 0).Pitch(90).Yaw(35 + turn * 9), 10, 3);
     }
 }
 
@@ -95,7 +95,7 @@ constexpr ToolModel kToolModels[] = {
     {Tool::Sack, "Sack", Grip::LeftHand, DrawSack},
     {Tool::Pitchfork, "Pitchfork", Grip::RightHand, DrawPitchfork},
     {Tool::Bonds, "Bonds", Grip::Torso, DrawBonds},
-    {Tool::Rack, "Rack", Grip::Torso, DrawRack},
+    {Tool::Rack, "Rack", Grip::Back, DrawRack},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/hud/Hud.h"
 
+#include "art/people/People.h"
+#include "art/ui/Sprites.h"
 #include "core/currencies/CurrencyViews.h"
 #include "core/currencies/MiniMoneyReward.h"
 #include "core/debug/DebugButtons.h"
@@ -26,11 +28,18 @@ void BuildXpBar(Canvas& screen) {
     Text& title = ui::Label(plank, "", ui::kOutlined.Sized(24).Colored(ui::kLettering).Aligned(anchor::kLeft),
                             UiPlace::At(anchor::kTopLeft, {136, -22}, {156, 32}));
     const ui::BarParts bar = ui::Bar(plank, ui::Hue::Blue, UiPlace::At(anchor::kTopLeft, {130, -50}, {164, 24}));
-    Image& avatar = ui::Icon(plank, {}, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
+    static const Sprite man = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Cowboy); });
+    static const Sprite girl = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Drover); });
+    Image& avatar = ui::Icon(plank, man, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
     const ui::IconAndText star = ui::StarBadge(plank, UiPlace::At(anchor::kLeft, {2, 2}, {112, 112}));
 
-    plank.Object().Add<XpUI>(
-        {.icon = avatar, .xpFillBar = bar.fill, .xpText = bar.text, .xpLevelText = star.text, .heroName = title});
+    plank.Object().Add<XpUI>({.icon = avatar,
+                              .man = man,
+                              .girl = girl,
+                              .xpFillBar = bar.fill,
+                              .xpText = bar.text,
+                              .xpLevelText = star.text,
+                              .heroName = title});
     plank.Object().Add<XpUIRefSetter>();
 }
 

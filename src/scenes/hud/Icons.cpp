@@ -1,5 +1,6 @@
 #include "scenes/hud/Icons.h"
 
+#include "art/animals/Animals.h"
 #include "art/ui/Sprites.h"
 #include "core/resources/AllResourcesData.h"
 
@@ -21,6 +22,32 @@ std::vector<Sprite> MakeGoodIcons() {
     return icons;
 }
 
+/// A kind that is alive: how it looks when carried, and its picture.
+struct Creature {
+    ResourceType type;
+    ModelRef (*model)();
+    Sprite icon;
+};
+
+const Creature* CreatureOf(ResourceType type) {
+    using namespace art;
+    using art::sprites::ModelIcon;
+    static const Creature creatures[] = {
+        {ResourceType::ChildCow, [] { return CowModel(0, Age::Young); },
+         ModelIcon([] { return CowPortrait(Age::Young); })},
+        {ResourceType::ChildHorse, [] { return HorseModel(0, Age::Young); },
+         ModelIcon([] { return HorsePortrait(Age::Young); })},
+        {ResourceType::ChildSheep, [] { return SheepModel(Fleece::Half, Age::Young); }, ModelIcon(SheepPortrait)},
+        {ResourceType::ChildBuffalo, [] { return BuffaloModel(Age::Young); },
+         ModelIcon([] { return BuffaloPortrait(Age::Young); })},
+        {ResourceType::BirdGobbler, TurkeyModel, ModelIcon(TurkeyModel, {.yaw = 170, .pitch = 12})},
+    };
+    for (const Creature& creature : creatures) {
+        if (creature.type == type) return &creature;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Sprite GoodIcon(art::Good good) {
@@ -29,6 +56,7 @@ Sprite GoodIcon(art::Good good) {
 }
 
 Sprite ResourceIcon(ResourceType type) {
+    if (const Creature* creature = CreatureOf(type)) return creature->icon;
     const std::optional<art::Good> good = GoodOf(type);
     return good ? GoodIcon(*good) : Sprite();
 }
@@ -38,6 +66,7 @@ Sprite ToolIcon(InventoryItemsFlags tool) {
 }
 
 ModelRef ResourceModel(ResourceType type) {
+    if (const Creature* creature = CreatureOf(type)) return creature->model();
     const std::optional<art::Good> good = GoodOf(type);
     return good ? art::GoodModel(*good) : nullptr;
 }

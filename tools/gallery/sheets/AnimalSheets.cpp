@@ -1,5 +1,9 @@
-#include "art/animals/Animals.h"
+#include "art/animals/AnimalClips.h"
+#include "art/people/People.h"
+#include "art/people/PeopleClips.h"
+#include "engine/model/ModelBuilder.h"
 #include "gallery/Catalogue.h"
+#include "gallery/Posing.h"
 
 namespace gallery {
 namespace {
@@ -22,6 +26,45 @@ Sheet Herd() {
     return sheet;
 }
 
+Exhibit Rider(const Clip& horseClip, const Clip& riderClip) {
+    const ModelRef horse = Posed(*SaddledHorse(), "", Clip(horseClip).Show("Reins"), 0.2f).model;
+    const ModelRef rider = Posed(*PersonModel(Person::Cowboy), "", riderClip, 0.2f).model;
+    const Mat4 seat = horse->RestMatrix(horse->FindPart("Seat"));
+    return {BuildModel("Riding",
+                       [&](ModelBuilder& m) {
+                           m.Stamp(*horse);
+                           m.Stamp(*rider, {Vec3(seat[3]), EulerAngles(glm::quat_cast(seat))});
+                       }),
+            kSideOn};
+}
+
+Sheet Poses() {
+    Sheet sheet{.name = "animals-poses", .columns = 6};
+    const auto add = [&](const ModelRef& model, std::string label, const Clip& clip, float time) {
+        sheet.exhibits.push_back(Posed(*model, std::move(label), clip, time));
+    };
+    for (const auto& [species, model] : {std::pair(Species::Cow, CowModel()),
+                                         {Species::Horse, HorseModel()},
+                                         {Species::Sheep, SheepModel()},
+                                         {Species::Buffalo, BuffaloModel()}}) {
+        const AnimalClips clips(species, Age::Adult);
+        add(model, "Walk", clips.Walk(), 0.25f);
+        add(model, "Gallop", clips.Gallop(), 0.2f);
+        add(model, "Eat", clips.Eat(), 0.2f);
+        add(model, "Lie", clips.Lie(), 0);
+        add(model, "Pregnant", clips.Idle().Show("Belly"), 0.6f);
+        add(model, "Birth", clips.GiveBirth().Show("Belly"), 0.3f);
+    }
+    add(TurkeyModel(), "Run", birds::Run(), 0.2f);
+    add(TurkeyModel(), "Lay", birds::Lay(), 0.8f);
+    add(TurkeyModel(), "Carried", birds::Carried(), 0);
+    add(ChickModel(), "Peck", birds::Peck(), 0.3f);
+    const AnimalClips horse(Species::Horse, Age::Adult);
+    sheet.exhibits.push_back(Rider(horse.Idle(), people::Ride()));
+    sheet.exhibits.push_back(Rider(horse.Gallop(), people::Gallop()));
+    return sheet;
+}
+
 Sheet Portraits() {
     Sheet sheet{.name = "animals-portraits", .columns = 8};
     for (const ModelRef& model : {CowPortrait(), CowPortrait(Age::Young), HorsePortrait(), HorsePortrait(Age::Young),
@@ -34,7 +77,7 @@ Sheet Portraits() {
 }  // namespace
 
 Sheets AnimalSheets() {
-    return {Herd(), Portraits()};
+    return {Herd(), Portraits(), Poses()};
 }
 
 }  // namespace gallery

@@ -1,11 +1,52 @@
 #include "art/people/People.h"
 #include "art/people/PeopleClips.h"
 #include "gallery/Catalogue.h"
+#include "gallery/Posing.h"
 
 namespace gallery {
 namespace {
 
 using namespace art;
+using namespace art::people;
+
+Sheet Poses() {
+    const Model& cowboy = *PersonModel(Person::Cowboy);
+    const Model& bandit = *PersonModel(Person::Bandit);
+    const Model& butcher = *PersonModel(Person::Butcher);
+    const Model& lady = *PersonModel(Person::Lady);
+    return {"people-poses",
+            {
+                Posed(cowboy, "Idle", Idle().Show("LassoCoil"), 0.4f, kFaceOn),
+                Posed(cowboy, "Walk", Walk().Show("Rack"), 0.25f),
+                Posed(cowboy, "Run", Run(), 0.25f),
+                Posed(cowboy, "Carry", Carry(), 0),
+                Posed(cowboy, "Lead", Lead(), 0),
+                Posed(cowboy, "Reach", ReachForBirds(), 0),
+                Posed(cowboy, "Spin", SpinLasso().Show("LassoCoil"), 0, kFaceOn),
+                Posed(cowboy, "Wind up", ThrowLasso(), 0.35f),
+                Posed(cowboy, "Throw", ThrowLasso(), 0.7f),
+                Posed(cowboy, "Mount", Mount(1), 0.45f),
+                Posed(cowboy, "Gallop", Gallop(), 0),
+                Posed(cowboy, "Cart", DriveCart(), 0),
+                Posed(cowboy, "Sow", Sow().Show("SeedBag"), 0.55f, kFaceOn),
+                Posed(cowboy, "Dig", Dig().Show("Shovel"), 0.1f),
+                Posed(cowboy, "Toss", Dig().Show("Shovel"), 0.23f),
+                Posed(butcher, "Raise", Chop().Show("Cleaver"), 0.5f),
+                Posed(butcher, "Chop", Chop().Show("Cleaver"), 0.66f),
+                Posed(*PersonModel(Person::Builder), "Hammer", Hammer().Show("Hammer"), 0.3f),
+                Posed(*PersonModel(Person::Barber), "Shear", Shear().Show("Shears"), 0.05f),
+                Posed(*PersonModel(Person::Milkmaid), "Milk", Milk(), 0.25f),
+                Posed(*PersonModel(Person::Harvester), "Pitchfork", Carry().Show("Pitchfork"), 0),
+                Posed(lady, "Stroll", Walk(), 0.25f),
+                Posed(lady, "Wave", Wave(), 0, kFaceOn),
+                Posed(lady, "Talk", Talk(), 0.2f, kFaceOn),
+                Posed(cowboy, "Cheer", Cheer(), 0.5f, kFaceOn),
+                Posed(bandit, "Loot", Idle().Show("Sack"), 0, kFaceOn),
+                Posed(bandit, "Tied", Tied().Show("Bonds"), 0, kFaceOn),
+                Posed(cowboy, "From above", Run(), 0.75f, {.yaw = 198, .pitch = 45, .outline = 0}),
+            },
+            7};
+}
 
 }  // namespace
 
@@ -16,7 +57,7 @@ Sheets PeopleSheets() {
         figures.exhibits.push_back({PersonModel(person), kFaceOn});
         portraits.exhibits.push_back({PersonPortrait(person), kAsIcon, NameOf(person)});
     }
-    return {figures, portraits};
+    return {figures, portraits, Poses()};
 }
 
 }  // namespace gallery
