@@ -8,6 +8,7 @@
 namespace engine {
 
 class NavMesh;
+struct NavSpot;
 
 /// Walks its object over the navigation mesh. It ends exactly on its destination, or on the nearest point that it can
 /// reach, and goes on from there when a way opens. Walkers step aside for other agents, but nobody is ever held up or
@@ -64,11 +65,41 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// `distance` is how far away the nearest change is.
+    void OnMeshChanged(float distance);
+    void Step(float seconds, bool turnToPlan, Vec3 crowding);
+
+    void Walk(float seconds, Vec3 crowding);
+    void StepAside(Vec3 crowding, float step);
+    void Advance(float distance);
+    void Plan();
+    /// Has the path planned anew at the agent's next turn, or sooner if it would walk further than this.
+    void PlanWithin(float distance);
+    void MeasurePath();
+    void OnDisplaced();
+    /// Puts the object on the mesh, if it is not there.
+    NavSpot FindFooting();
+    void StandOn(const NavSpot& spot);
+    bool WasMovedByOthers() const;
+
     Setup _setup;
+
+    Vec3 _position = kZero;          ///< Where the agent last put its object.
+    const NavMesh* _mesh = nullptr;  ///< Holds only while the polygon is known.
+    std::uint32_t _polygon = 0;      ///< 0 while unknown: walking a path needs no mesh.
+    bool _needsFooting = false;
+
     std::optional<Vec3> _destination;
-    Vec3 _velocity = kZero;
+    Vec3 _plannedFor = kZero;
+    std::vector<Vec3> _corners;  ///< The end first, the next one last.
+    std::optional<float> _planWithin;
     float _remaining = 0;
     bool _complete = true;
+
+    Vec3 _heading = kZero;
+    Vec3 _moved = kZero;  ///< By `Move`, since the last step.
+    Vec3 _velocity = kZero;
+    float _pace = 0;
     bool _stopped = false;
 };
 

@@ -17,7 +17,7 @@ struct NavPath {
 /// Questions about where agents can walk. A start or a goal off the mesh stands for the mesh point nearest to it.
 class Navigation {
 public:
-    /// The nearest walkable point, if there is one within `maxDistance`.
+    /// The nearest walkable point, if there is one within `maxDistance` on the ground.
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
     /// Where a straight walk is blocked; none when the way is clear.
     static std::optional<Vec3> Raycast(Vec3 from, Vec3 to);

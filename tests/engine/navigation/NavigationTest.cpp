@@ -1,0 +1,211 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/EngineTest.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+
+namespace engine {
+namespace {
+
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() { NewObject().Add<NavSurface>({.areas = {RectangleOutline({0, 0}, {100, 80})}}); }
+
+    template <class T>
+    static T& New(typename T::Setup setup, Vec3 position, float yaw = 0) {
+        return Instantiate([&](GameObject& self) { self.Add<T>(setup); }, nullptr, position, Yaw(yaw))
+            .template Get<T>();
+    }
+    static NavAgent& NewAgent(Vec3 position) { return New<NavAgent>({.speed = 5}, position); }
+    static NavObstacle& NewBox(Vec3 position, Vec2 size, float yaw = 0) {
+        return New<NavObstacle>({.size = size}, position, yaw);
+    }
+    /// A fence along x = 0 from edge to edge, with a gate at z = 10.
+    static NavObstacle& NewGatedFence() {
+        NewBox({0, 0, -16}, {0.2f, 48});
+        NewBox({0, 0, 26}, {0.2f, 28});
+        return NewBox({0, 0, 10}, {0.2f, 4});
+    }
+    static bool IsWalkable(Vec3 point) { return Navigation::SamplePosition(point, 0.02f).has_value(); }
+
+    void RunToEnd(const NavAgent& agent) {
+        for (int frame = 0; frame < 1200 && agent.HasPath(); ++frame) {
+            RunFrames();
+            ASSERT_TRUE(IsWalkable(agent.Position()));
+        }
+    }
+};
+
+TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleAndEndsExactlyOnItsPoint) {
+    NewBox(kZero, {2, 8}, 30);
+    NavAgent& agent = NewAgent({-6, 0, 0});
+    agent.SetDestination({6.37f, 1, 0.11f});
+    EXPECT_NEAR(agent.RemainingDistance(), 15.3f, 0.7f);
+    RunFor(1);
+    EXPECT_NEAR(Length(agent.Velocity()), 5, 0.1f);
+    EXPECT_GT(glm::dot(agent.Object().Forward(), Normalized(agent.Velocity())), 0.9f);
+
+    RunToEnd(agent);
+    EXPECT_EQ(agent.Position(), Vec3(6.37f, 0, 0.11f));
+    EXPECT_EQ(agent.Velocity(), kZero);
+}
+
+TEST_F(NavigationTest, ItStopsJustInsideItsStoppingDistanceAndWaitsWhileStopped) {
+    NavAgent& agent = NewAgent(kZero);
+    agent.SetStoppingDistance(2);
+    agent.SetDestination({7, 0, 3});
+    agent.SetStopped(true);
+    RunFor(0.5f);
+    EXPECT_EQ(agent.Position(), kZero);
+
+    agent.SetStopped(false);
+    RunToEnd(agent);
+    EXPECT_LE(Distance(agent.Position(), {7, 0, 3}), 2);
+    EXPECT_GT(Distance(agent.Position(), {7, 0, 3}), 1.99f);
+}
+
+TEST_F(NavigationTest, RepeatingOrMovingTheDestinationDoesNotSlowItDown) {
+    NewBox({10, 0, 20}, {2, 6});
+    NavAgent& once = NewAgent({0, 0, 0});
+    NavAgent& nagged = NewAgent({0, 0, 5});
+    NavAgent& chaser = NewAgent({0, 0, 20});
+    once.SetDestination({30, 0, 0});
+    Vec3 quarry{15, 0, 20};
+    for (int frame = 0; frame < 240; ++frame) {
+        nagged.SetDestination({30, 0, 5});
+        chaser.SetDestination(quarry += Vec3(0.04f, 0, 0));
+        RunFrames();
+        ASSERT_GT(Length(chaser.Velocity()), frame < 20 ? 0 : 4);
+    }
+    EXPECT_EQ(nagged.Position().x, once.Position().x);
+    RunToEnd(chaser);
+    EXPECT_EQ(chaser.Position(), quarry);
+}
+
+TEST_F(NavigationTest, AGateThatClosesHoldsItUpUntilItOpensAgain) {
+    NavObstacle& gate = NewGatedFence();
+    gate.SetEnabled(false);
+    NavAgent& agent = NewAgent({-3, 0, 10});
+    agent.SetDestination({5, 0, 2});
+    RunFor(0.5f);
+    gate.SetEnabled(true);
+    RunFor(4);
+    EXPECT_FALSE(agent.IsPathComplete());
+    EXPECT_LT(Distance(agent.Position(), {-0.4f, 0, 2}), 0.15f);
+
+    gate.Object().SetActive(false);
+    RunFor(5);
+    EXPECT_EQ(agent.Position(), Vec3(5, 0, 2));
+}
+
+TEST_F(NavigationTest, ACoveredDestinationIsApproachedAndTakenOnceItIsFree) {
+    NavObstacle& barrel = New<NavObstacle>({.radius = 1}, {5, 0, 0});
+    NavAgent& agent = NewAgent(kZero);
+    agent.SetDestination({5, 0, 0.5f});
+    RunToEnd(agent);
+    EXPECT_NEAR(Distance(agent.Position(), {5, 0, 0.5f}), 0.8f, 0.17f);
+
+    barrel.Object().MoveTo({15, 0, 0}, 0.5f);
+    RunFor(2);
+    EXPECT_EQ(agent.Position(), Vec3(5, 0, 0.5f));
+    EXPECT_FALSE(IsWalkable({15, 0, 0}));
+}
+
+TEST_F(NavigationTest, ABuildingPutsWhoeverStandsThereOutInTheOpen) {
+    NewBox({3.75f, 0, 0}, {1, 6});
+    NewBox({3, 0, 2}, {2, 1});
+    NewBox({3, 0, -2}, {2, 1});
+    NavAgent& agent = NewAgent({1.5f, 0, 0});
+    RunFrames();
+    NewBox(kZero, {4, 6});
+    RunFrames();
+    ASSERT_TRUE(IsWalkable({2.6f, 0, 0})) << "The nearest ground is a nook behind the building";
+    EXPECT_TRUE(IsWalkable(agent.Position()));
+    EXPECT_TRUE(Navigation::CanReach(agent.Position(), {20, 0, 20}));
+}
+
+TEST_F(NavigationTest, MovingSlidesAlongASlantedFenceAndNeverThroughIt) {
+    NewBox(kZero, {0.1f, 60}, 35);
+    NavAgent& agent = NewAgent({-2, 0, 0});
+    for (int frame = 0; frame < 240; ++frame) {
+        agent.Move(kRight * 5.f * kFrame);
+        RunFrames();
+        ASSERT_GT(Length(agent.Velocity()), 1) << frame;
+    }
+    EXPECT_GT(agent.Position().z, 7);
+    agent.Move(Yaw(35) * kRight * 5.f);
+    EXPECT_LT(glm::dot(agent.Position(), Yaw(35) * kRight), 0);
+}
+
+TEST_F(NavigationTest, AnIdleOrDisabledAgentLetsGoOfItsObject) {
+    NavAgent& agent = NewAgent({60, 1, 0});
+    RunFrames();
+    EXPECT_LT(Distance(agent.Position(), {50, 0, 0}), 0.01f);
+    agent.Object().SetPosition({0, 1, 0});
+    NewBox(kZero, {1, 1});
+    RunFrames(2);
+    EXPECT_EQ(agent.Position(), Vec3(0, 1, 0));
+
+    agent.Warp({5, 2, 5});
+    agent.SetDestination({9, 0, 9});
+    agent.SetEnabled(false);
+    agent.Move(kRight);
+    RunFrames(5);
+    agent.SetEnabled(true);
+    RunFrames(5);
+    EXPECT_EQ(agent.Position(), Vec3(5, 0, 5));
+}
+
+TEST_F(NavigationTest, WalkersWhoMeetHeadOnPassEachOther) {
+    NavAgent& left = NewAgent({-5, 0, 0});
+    NavAgent& right = NewAgent({5, 0, 0});
+    left.SetDestination(right.Position());
+    right.SetDestination(left.Position());
+    float closest = 10;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        closest = std::min(closest, Distance(left.Position(), right.Position()));
+    }
+    EXPECT_GT(closest, 0.3f);
+    EXPECT_EQ(left.Position(), Vec3(5, 0, 0));
+}
+
+TEST_F(NavigationTest, QueriesKnowHolesWallsAndWhichSurfaceIsMeant) {
+    NewGatedFence();
+    New<NavSurface>({.areas = {RectangleOutline({0, 0}, {10, 10})}, .holes = {RectangleOutline({0, 0}, {2, 2})}},
+                    {200, 4, 0});
+    EXPECT_FALSE(Navigation::SamplePosition({200, 4, 0}, 0.9f));
+    EXPECT_LT(Distance(Navigation::SamplePosition({200.5f, 4, 0}, 0.9f).value(), {201, 4, 0}), 0.01f);
+    EXPECT_FALSE(Navigation::Raycast({-9, 0, -9}, {-1, 0, 9}));
+    EXPECT_NEAR(Navigation::Raycast({-9, 0, 0}, {9, 0, 0}).value().x, -0.4f, 0.1f);
+    EXPECT_FALSE(Navigation::CanReach({-9, 0, 0}, {9, 0, 0}));
+    EXPECT_TRUE(Navigation::CanReach({197, 4, 0}, {203, 4, 0}));
+    EXPECT_EQ(Navigation::FindPath({-45, 0, -33}, {-2, 0, 31}).corners.size(), 2u);
+}
+
+TEST_F(NavigationTest, ACrowdOnClutteredChangingGroundAllArriveAtOnePoint) {
+    Random random(7);
+    const auto anywhere = [&] { return random.Inside(Bounds::Around(kZero, {96, 0, 76})); };
+    std::vector<NavObstacle*> clutter;
+    for (int i = 0; i < 150; ++i) {
+        clutter.push_back(&NewBox(anywhere(), {random.Range(0.2f, 4.f), 1.5f}, random.Range(0.f, 360.f)));
+        clutter.push_back(&New<NavObstacle>({.radius = random.Range(0.2f, 1.f)}, anywhere()));
+    }
+    const Vec3 goal = Navigation::SamplePosition(kZero, 5).value();
+    std::vector<NavAgent*> crowd;
+    while (crowd.size() < 60) {
+        const Vec3 start = anywhere();
+        if (!Navigation::CanReach(goal, start)) continue;
+        crowd.push_back(&NewAgent(start));
+        crowd.back()->SetDestination(goal);
+    }
+    for (int frame = 0; frame < 1200; ++frame) {
+        if (frame % 30 == 0) clutter[frame / 60]->SetEnabled(frame % 60 != 0);
+        RunFrames();
+        for (const NavAgent* agent : crowd) ASSERT_TRUE(IsWalkable(agent->Position())) << frame;
+    }
+    for (const NavAgent* agent : crowd) EXPECT_EQ(agent->Position(), goal);
+}
+
+}  // namespace
+}  // namespace engine
