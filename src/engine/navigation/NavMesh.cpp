@@ -123,7 +123,7 @@ NavSpot NavMesh::Push(const NavSpot& from, Vec3 offset) const {
 /// The grid leaves small notches in slanted edges, which must not catch someone who slides along them.
 NavSpot NavMesh::SlipPastNotch(const NavSpot& from, Vec3 step) const {
     const Vec3 ahead = Normalized(step);
-    for (const Vec3 side : {glm::cross(kUp, ahead), glm::cross(ahead, kUp)}) {
+    for (const Vec3& side : {glm::cross(kUp, ahead), glm::cross(ahead, kUp)}) {
         const NavSpot beyond = Push(Push(from, side * kLargestNotch), ahead * kLargestNotch);
         if (glm::dot(beyond.position - from.position, ahead) < kLeastGainPastNotch) continue;
         return Push(from, side * std::min(Length(step), kLargestNotch));
