@@ -1,0 +1,64 @@
+#pragma once
+
+#include "level/carrying/IConsumer.h"
+
+namespace level {
+
+/// A marked patch of ground where goods change hands one at a time, slowly at first and then faster. The player is
+/// served first, and only while standing still, so he can walk through without trading. Its object has the trigger.
+class BaseInteractionZone : public Component {
+public:
+    struct Setup {
+        bool playerTakeOnMouseUp = true;
+        Curve moveCurve = Curve::Linear(0, 0.16f, 10, 0.06f);  ///< Seconds before the next item, by those moved so far.
+    };
+    /// One carrier's stay.
+    struct ConsumerData {
+        Handle<Collider> collider;
+        Handle<IConsumer> consumer;
+        bool inZone = true;
+        float timer = 0;
+        int moved = 0;
+    };
+
+    explicit BaseInteractionZone(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Carriers that the zone ignores.
+    void AddException(IConsumer& consumer) { _exceptions.Add(consumer); }
+    void RemoveException(IConsumer& consumer) { _exceptions.Remove(&consumer); }
+    void ManualConsumerExit(Collider& collider);
+    bool HasPlayerInside() const { return PlayerIndex() >= 0; }
+
+protected:
+    void OnFrame() override;
+    void OnDisabled() override { _consumers.clear(); }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override { ManualConsumerExit(other); }
+
+    /// Tries to move one item.
+    virtual void Move(ConsumerData& data) = 0;
+    /// Lets this frame's time count towards the next item, and says whether its moment has come.
+    bool CanMoveByTimer(ConsumerData& data) const;
+    static bool IsPlayer(const IConsumer& consumer);
+
+private:
+    int PlayerIndex() const;
+
+    Setup _setup;
+    OrderedSet<Handle<IConsumer>> _exceptions;
+    std::vector<ConsumerData> _consumers;
+};
+
+/// Keeps the player out of zones that are meant for workers.
+class PlayerInteractionException final : public Component {
+public:
+    explicit PlayerInteractionException(std::vector<Handle<BaseInteractionZone>> zones)
+        : _interactionZones(std::move(zones)) {}
+
+private:
+    void OnFirstFrame() override;
+
+    std::vector<Handle<BaseInteractionZone>> _interactionZones;
+};
+
+}  // namespace level

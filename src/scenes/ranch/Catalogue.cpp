@@ -1,0 +1,10 @@
+#include "scenes/ranch/Catalogue.h"
+
+namespace scenes {
+
+PrefabCatalogue AllRanchPrefabs() {
+    PrefabCatalogue prefabs;
+    return prefabs;
+}
+
+}  // namespace scenes

@@ -1,0 +1,88 @@
+#include "hands/Hands.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/ui/Control.h"
+#include "level/player/PlayerRefSO.h"
+
+namespace tools {
+namespace {
+
+/// Where the thumb comes down, as shares of the screen, and how far it travels for a full push, of the screen's height.
+constexpr Vec2 kThumbRest{0.5f, 0.3f};
+constexpr float kThumbTravel = 0.1f;
+/// The push eases off over this last stretch, so that a fast walker does not overshoot.
+constexpr float kBrakingDistance = 0.8f;
+constexpr float kLightestPush = 0.3f;
+constexpr float kCornerRadius = 0.25f;
+
+}  // namespace
+
+void Hands::Wait(float seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Hands::WaitUntil(const Condition& condition, float timeout) {
+    for (int frames = int(std::round(timeout / kFrame)); frames > 0; --frames) {
+        if (condition()) return true;
+        _step();
+    }
+    return condition();
+}
+
+bool Hands::WalkTo(const std::function<Vec3()>& goal, float tolerance, float timeout, const Condition& enough) {
+    bool arrived = false;
+    for (float left = timeout; left > 0; left -= kFrame) {
+        const Vec3 here = steered();
+        const NavPath path = Navigation::FindPath(here, goal());
+        if (path.corners.empty()) break;
+        arrived = (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance;
+        if (arrived) break;
+
+        const auto next = std::find_if(path.corners.begin() + 1, path.corners.end(),
+                                       [&](Vec3 corner) { return DistanceXZ(here, corner) > kCornerRadius; });
+        const Vec3 heading = Normalized(Flat((next == path.corners.end() ? path.corners.back() : *next) - here));
+        Push(heading * std::clamp(path.Length() / kBrakingDistance, kLightestPush, 1.f));
+    }
+    Lift();
+    return arrived;
+}
+
+void Hands::Push(Vec3 direction) {
+    Input& input = Shared<Input>();
+    if (!Input::IsPointerDown()) {
+        _pressedAt = Input::ScreenSize() * kThumbRest;
+        input.Press(_pressedAt);
+        _step();
+    }
+    const GameObject& eye = Camera::Main().Object();
+    const Vec2 stick{glm::dot(direction, eye.Right()), glm::dot(direction, Normalized(Flat(eye.Forward())))};
+    input.Drag(_pressedAt + stick * kThumbTravel * Input::ScreenSize().y);
+    _step();
+}
+
+void Hands::Lift() {
+    if (!Input::IsPointerDown()) return;
+    Shared<Input>().Release();
+    _step();
+}
+
+void Hands::Tap(Vec2 screenPoint) {
+    Lift();
+    Shared<Input>().Press(screenPoint);
+    _step();
+    Lift();
+}
+
+bool Hands::Tap(Handle<Control> control, float timeout) {
+    if (!WaitUntil([&] { return control && control->IsReachable(); }, timeout)) return false;
+    Tap(control->ScreenPoint());
+    return true;
+}
+
+Vec3 Hands::HeroPosition() {
+    return Shared<level::PlayerRefSO>().Object()->Position();
+}
+
+}  // namespace tools

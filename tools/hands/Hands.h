@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Game.h"
+
+namespace engine {
+class Control;
+}
+
+namespace tools {
+
+using namespace engine;
+
+/// A person at the screen: plays the running game by touch alone, a frame at a time. Tests and the playtester share
+/// it. Every operation lets game time pass, and says whether it got what it was after.
+class Hands {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    using Condition = std::function<bool()>;
+
+    /// `step` runs one frame of `kFrame` seconds.
+    explicit Hands(Action step) : _step(std::move(step)) {}
+
+    void Wait(float seconds);
+    bool WaitUntil(const Condition& condition, float timeout);
+
+    /// Steers whoever the joystick moves round obstacles to the goal, or to the nearest place that can be reached,
+    /// and lets go. The goal may move. It stops early, and succeeds, once `enough` holds.
+    bool WalkTo(const std::function<Vec3()>& goal, float tolerance, float timeout, const Condition& enough = {});
+    /// Holds the stick for one frame, towards a direction on the ground; its length, up to 1, is how hard.
+    void Push(Vec3 direction);
+    void Lift();
+
+    void Tap(Vec2 screenPoint);
+    /// Waits until a tap would reach the control, and taps it.
+    bool Tap(Handle<Control> control, float timeout);
+
+    /// Where the one being steered stands. It is the hero unless this is replaced, as on the map.
+    std::function<Vec3()> steered = HeroPosition;
+
+private:
+    static Vec3 HeroPosition();
+
+    Action _step;
+    Vec2 _pressedAt{0};
+};
+
+}  // namespace tools
