@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/model/Model.h"
+
+namespace art {
+
+/// Hangs over a place and points down at it; its tip is the origin.
+engine::ModelRef PointerModel();
+/// Lies level beside the hero and points along +z.
+engine::ModelRef CompassArrowModel();
+
+}  // namespace art

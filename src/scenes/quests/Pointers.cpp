@@ -1,0 +1,28 @@
+#include "scenes/quests/Pointers.h"
+
+#include "art/guides/Guides.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/ModelRenderer.h"
+#include "progression/guides/Bobbing.h"
+
+namespace scenes {
+
+GameObject& AddPointer(GameObject& parent, float height) {
+    GameObject& pointer = parent.AddChild("Pointer", kUp * height);
+    pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true}});
+    pointer.Add<progression::Bobbing>({.duration = 0.6f});
+    return pointer;
+}
+
+GameObject& AddShotOf(GameObject& parent) {
+    GameObject& shot = parent.AddChild("Shot");
+    shot.SetActive(false);
+    shot.Add<VirtualCamera>({.follow = parent, .blendIn = 0.8f});
+    return shot;
+}
+
+progression::TutorialStepController::Setup TutorialPlace(GameObject& parent, std::string stepName, float height) {
+    return {.stepName = std::move(stepName), .pointer = AddPointer(parent, height), .cam = AddShotOf(parent)};
+}
+
+}  // namespace scenes

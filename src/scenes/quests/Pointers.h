@@ -1,0 +1,18 @@
+#pragma once
+
+#include "progression/tutorial/TutorialStepController.h"
+
+namespace scenes {
+
+/// The yellow arrow that bobs and turns with its tip `height` above `parent`.
+GameObject& AddPointer(GameObject& parent, float height);
+/// An inactive camera that looks at `parent` from the usual angle.
+GameObject& AddShotOf(GameObject& parent);
+
+/// A pointer and a shot of `parent`, for any kind of step controller:
+///
+///     plate.Add<progression::TutorialStepController>(TutorialPlace(plate, "Buy Milking House"));
+///     cow.Add<progression::OldCowTutorialStepController>({.base = TutorialPlace(cow, step, 2.6f), .isInState = ...});
+progression::TutorialStepController::Setup TutorialPlace(GameObject& parent, std::string stepName, float height = 1.2f);
+
+}  // namespace scenes
