@@ -23,9 +23,10 @@ constexpr float kAnyDistance = 1000;
 /// Detour slides over a few polygons at a time.
 constexpr float kLongestSlide = 1;
 /// A slide that gets less far than this share of the way is caught on something.
-constexpr float kCaughtShare = 0.25f;
-constexpr float kLargestNotch = 0.3f;
-constexpr float kLeastGainPastNotch = 0.08f;
+constexpr float kCaughtShare = 0.02f;
+constexpr float kNotchProbe = 0.06f;
+constexpr float kLargestNotch = 0.5f;
+constexpr float kLeastGainPastNotch = 0.02f;
 /// Paths keep this far from the corners they round, so that the way on from there is plainly clear or blocked.
 constexpr float kCornerGap = 0.06f;
 /// Ground smaller than this, in square units, is a nook.
@@ -82,9 +83,9 @@ NavSpot NavMesh::Slide(const NavSpot& from, Vec3 to) const {
     const Vec3 step = Flat(to - from.position) / float(steps);
     NavSpot spot = from;
     for (int i = 0; i < steps; ++i) {
-        const NavSpot next = Push(spot, step);
-        const bool caught = Distance(next.position, spot.position) < kCaughtShare * Length(step);
-        spot = caught ? SlipPastNotch(next, step) : next;
+        spot = Push(spot, step);
+        const bool caught = Distance(Push(spot, step).position, spot.position) < kCaughtShare * Length(step);
+        if (caught) spot = SlipPastNotch(spot, Normalized(step));
     }
     return spot;
 }
@@ -121,12 +122,13 @@ NavSpot NavMesh::Push(const NavSpot& from, Vec3 offset) const {
 }
 
 /// The grid leaves small notches in slanted edges, which must not catch someone who slides along them.
-NavSpot NavMesh::SlipPastNotch(const NavSpot& from, Vec3 step) const {
-    const Vec3 ahead = Normalized(step);
-    for (const Vec3& side : {glm::cross(kUp, ahead), glm::cross(ahead, kUp)}) {
-        const NavSpot beyond = Push(Push(from, side * kLargestNotch), ahead * kLargestNotch);
-        if (glm::dot(beyond.position - from.position, ahead) < kLeastGainPastNotch) continue;
-        return Push(from, side * std::min(Length(step), kLargestNotch));
+NavSpot NavMesh::SlipPastNotch(const NavSpot& from, Vec3 ahead) const {
+    const Vec3 right = glm::cross(kUp, ahead);
+    for (float aside = kNotchProbe; aside <= kLargestNotch; aside += kNotchProbe) {
+        for (const float side : {aside, -aside}) {
+            const NavSpot beyond = Push(Push(from, right * side), ahead * kNotchProbe);
+            if (glm::dot(beyond.position - from.position, ahead) >= kLeastGainPastNotch) return beyond;
+        }
     }
     return from;
 }

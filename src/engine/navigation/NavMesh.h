@@ -61,7 +61,7 @@ private:
     void Replace(const Tile& tile, Cells& cells);
 
     NavSpot Push(const NavSpot& from, Vec3 offset) const;
-    NavSpot SlipPastNotch(const NavSpot& from, Vec3 step) const;
+    NavSpot SlipPastNotch(const NavSpot& from, Vec3 ahead) const;
     NavSpot NearestOn(std::uint32_t polygon, Vec3 point) const;
     bool IsInTheOpen(std::uint32_t polygon) const;
     NavSpot NearestSearched(const NavSpot& from, Vec3 goal) const;

@@ -29,25 +29,29 @@ void Check(dtStatus status) {
     if (dtStatusFailed(status)) throw std::runtime_error("The navigation mesh is too large or too intricate");
 }
 
-/// The first cell whose middle lies beyond `distance` from the tile's edge.
-int CellAfter(float distance) {
-    return int(std::clamp(std::ceil(distance / kCellSize - 0.5f), 0.f, float(kTileCells)));
+/// Where a cell is tested, from the tile's edge: in its middle, but the outermost on the edge itself. Neighbouring
+/// tiles so agree on where their border is open; Detour does not slide along a border that is only partly so.
+float SampleOf(int cell) {
+    return cell == 0 ? 0 : cell == kTileCells - 1 ? kTileSize : (float(cell) + 0.5f) * kCellSize;
 }
 
-float MiddleOf(int cell) {
-    return (float(cell) + 0.5f) * kCellSize;
+/// The first cell that is tested at or beyond `distance`.
+int CellAfter(float distance) {
+    if (distance <= 0) return 0;
+    if (distance > kTileSize) return kTileCells;
+    return std::clamp(int(std::ceil(distance / kCellSize - 0.5f)), 1, kTileCells - 1);
 }
 
 /// `corner` is the tile's, in the outline's space.
 void Fill(std::vector<unsigned char>& cells, Vec2 corner, const Outline& outline, unsigned char area) {
     std::vector<float> crossings;
     for (int row = 0; row < kTileCells; ++row) {
-        const float z = corner.y + MiddleOf(row);
+        const float z = corner.y + SampleOf(row);
         crossings.clear();
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vec2 from = outline[i];
             const Vec2 to = outline[i + 1 < outline.size() ? i + 1 : 0];
-            if ((from.y < z) != (to.y < z)) crossings.push_back(Lerp(from.x, to.x, InverseLerp(from.y, to.y, z)));
+            if ((from.y <= z) != (to.y <= z)) crossings.push_back(Lerp(from.x, to.x, InverseLerp(from.y, to.y, z)));
         }
         std::sort(crossings.begin(), crossings.end());
         const auto line = cells.begin() + row * kTileCells;
@@ -191,7 +195,7 @@ void NavMesh::Carve(Cells& cells, const Tile& tile, const Footprint& footprint) 
 
     for (int z = CellAfter(min.z), endZ = CellAfter(max.z); z < endZ; ++z) {
         for (int x = CellAfter(min.x), endX = CellAfter(max.x); x < endX; ++x) {
-            const Vec2 offset(MiddleOf(x) - center.x, MiddleOf(z) - center.z);
+            const Vec2 offset(SampleOf(x) - center.x, SampleOf(z) - center.z);
             const bool covered = round ? glm::dot(offset, offset) <= radius * radius
                                        : std::abs(glm::dot(offset, footprint.right)) <= half.x &&
                                              std::abs(glm::dot(offset, forward)) <= half.y;

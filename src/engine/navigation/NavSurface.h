@@ -13,7 +13,8 @@ using Outline = std::vector<Vec2>;
 Outline RectangleOutline(Vec2 center, Vec2 size, float yaw = 0);
 
 /// Level ground that agents walk on: its areas, less its holes and the obstacles that stand on it. The mesh is always
-/// up to date when it is used, so there is no rebuild to ask or wait for. Agents use the surface nearest to them.
+/// up to date when it is used, so there is no rebuild to ask or wait for. Its edges are true to about 0.15 units.
+/// Agents use the surface nearest to them.
 class NavSurface final : public Component {
 public:
     /// Outlines are measured from where the object stands when it is enabled, along the world's axes.

@@ -124,17 +124,33 @@ TEST_F(NavigationTest, ABuildingPutsWhoeverStandsThereOutInTheOpen) {
     EXPECT_TRUE(Navigation::CanReach(agent.Position(), {20, 0, 20}));
 }
 
-TEST_F(NavigationTest, MovingSlidesAlongASlantedFenceAndNeverThroughIt) {
-    NewBox(kZero, {0.1f, 60}, 35);
-    NavAgent& agent = NewAgent({-2, 0, 0});
-    for (int frame = 0; frame < 240; ++frame) {
-        agent.Move(kRight * 5.f * kFrame);
-        RunFrames();
-        ASSERT_GT(Length(agent.Velocity()), 1) << frame;
+TEST_F(NavigationTest, MovingSlidesAlongAFenceAtAnyAngleAndNeverThroughIt) {
+    NavAgent& agent = NewAgent(kZero);
+    for (float yaw = 0; yaw < 360; yaw += 13) {
+        const Vec3 across = Yaw(yaw) * kRight;
+        const Vec3 along = Yaw(yaw) * kForward;
+        NavObstacle& fence = NewBox(kZero, {0.05f, 60}, yaw);
+        agent.Warp(-across);
+        for (int step = 0; step < 200; ++step) agent.Move((across + along) * 0.05f);
+        agent.Move(across * 3.f);
+        EXPECT_NEAR(glm::dot(agent.Position(), along), 10, 1.5f) << yaw;
+        EXPECT_LT(glm::dot(agent.Position(), across), 0) << yaw;
+        fence.SetEnabled(false);
     }
-    EXPECT_GT(agent.Position().z, 7);
-    agent.Move(Yaw(35) * kRight * 5.f);
-    EXPECT_LT(glm::dot(agent.Position(), Yaw(35) * kRight), 0);
+}
+
+TEST_F(NavigationTest, MovingShowsInTheVelocityAndEndsInACorner) {
+    NavAgent& agent = NewAgent({49, 0, 39});
+    agent.Move(kRight * 3.f * kFrame);
+    RunFrames();
+    EXPECT_NEAR(agent.Velocity().x, 3, 0.01f);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        agent.Move({0.1f, 0, 0.07f});
+        RunFrames();
+    }
+    EXPECT_EQ(agent.Position(), Vec3(50, 0, 40));
+    EXPECT_EQ(agent.Velocity(), kZero);
 }
 
 TEST_F(NavigationTest, AnIdleOrDisabledAgentLetsGoOfItsObject) {
@@ -174,8 +190,8 @@ TEST_F(NavigationTest, QueriesKnowHolesWallsAndWhichSurfaceIsMeant) {
     NewGatedFence();
     New<NavSurface>({.areas = {RectangleOutline({0, 0}, {10, 10})}, .holes = {RectangleOutline({0, 0}, {2, 2})}},
                     {200, 4, 0});
-    EXPECT_FALSE(Navigation::SamplePosition({200, 4, 0}, 0.9f));
-    EXPECT_LT(Distance(Navigation::SamplePosition({200.5f, 4, 0}, 0.9f).value(), {201, 4, 0}), 0.01f);
+    EXPECT_FALSE(Navigation::SamplePosition({200, 4, 0}, 0.8f));
+    EXPECT_LT(Distance(Navigation::SamplePosition({200.5f, 4, 0}, 0.9f).value(), {201, 4, 0}), 0.13f);
     EXPECT_FALSE(Navigation::Raycast({-9, 0, -9}, {-1, 0, 9}));
     EXPECT_NEAR(Navigation::Raycast({-9, 0, 0}, {9, 0, 0}).value().x, -0.4f, 0.1f);
     EXPECT_FALSE(Navigation::CanReach({-9, 0, 0}, {9, 0, 0}));

@@ -1,0 +1,114 @@
+#include "core/Layers.h"
+#include "core/currencies/MiniMoneyReward.h"
+#include "core/events/Channels.h"
+#include "core/inventory/InventoryItem.h"
+#include "core/popups/UpgradeWatcher.h"
+#include "core/tickets/TicketsTutorial.h"
+#include "engine/physics/Collider.h"
+#include "level/player/PlayerRefSO.h"
+#include "scenes/hud/HudTest.h"
+#include "scenes/hud/Pickups.h"
+#include "scenes/hud/WorldBars.h"
+
+namespace scenes {
+namespace {
+
+constexpr Vec3 kAway{10, 0, 0};
+
+/// Whatever is tested stands at the origin, and the hero starts away from it.
+class ZonesTest : public HudTest {
+protected:
+    ZonesTest() { Shared<level::PlayerRefSO>().SetObject(&hero); }
+
+    static GameObject& NewBody(Vec3 position) {
+        const Prefab body = [](GameObject& self) {
+            self.SetLayer(layer::kPlayer);
+            self.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
+        };
+        return Instantiate(body, nullptr, position);
+    }
+
+    void StandAt(Vec3 position, float seconds) {
+        hero.SetPosition(position);
+        RunFor(seconds);
+    }
+
+    TriggerFillBar& NewZone() {
+        auto& zone = AddStandStillZone(NewObject(), kZero, {});
+        zone.OnInteractionComplete.Subscribe(this, [this] { ++completions; });
+        return zone;
+    }
+
+    GameObject& hero = NewBody(kAway);
+    int completions = 0;
+};
+
+TEST_F(ZonesTest, AZoneFillsOnlyForAHeroWhoStandsStillAndOnceAVisit) {
+    const FillBar& bar = *NewZone().Object().FindInChildren<FillBar>();
+    NewBody(kZero);
+    RunFor(0.2f);
+    EXPECT_EQ(bar.Fill(), 0);
+
+    StandAt(kZero, 0.5f);
+    Shared<Input>().SetKeyAxis({1, 0});
+    RunFor(0.25f);
+    EXPECT_NEAR(bar.Fill(), 1.f / 3, 0.05f);
+
+    Shared<Input>().SetKeyAxis({0, 0});
+    RunFor(0.6f);
+    EXPECT_EQ(completions, 1);
+    RunFor(2);
+    EXPECT_EQ(completions, 1);
+
+    StandAt(kAway, 0.1f);
+    StandAt(kZero, 0.85f);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ZonesTest, AZoneThatPausesTheGameCompletesOnce) {
+    NewZone().OnInteractionComplete.Subscribe(this, [] { Time::SetScale(0); });
+    StandAt(kZero, 1.5f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ZonesTest, AToolFollowsTheHeroWhoTouchedItAndIsOwnedOnArrival) {
+    Instantiate([](GameObject& self) { ToolPickup(self, InventoryItemsFlags::Shovel); });
+    StandAt(kZero, 0.1f);
+    StandAt(kAway, 0.8f);
+    EXPECT_TRUE(InventoryHelper::Empty());
+    EXPECT_LT(DistanceXZ(Find<InventoryItem>()->Position(), kAway), 1);
+
+    RunFor(0.3f);
+    EXPECT_EQ(Save().playerItems, InventoryItemsFlags::Shovel);
+    EXPECT_FALSE(Find<InventoryItem>());
+}
+
+TEST_F(ZonesTest, TheTicketsMarkerWorksFromItsProgressCountOn) {
+    auto& settings = Shared<RvTicketsTutorialSettings>();
+    settings.Level = 2;
+    const auto progress = [&] {
+        Save().AddProgress(settings.ProgressStep);
+        Shared<ProgressEvent>().Invoke(settings.ProgressStep);
+    };
+    Instantiate(TicketsSpot);
+    progress();
+    StandAt(kZero, 0.1f);
+    EXPECT_FALSE(UpgradeWatcher::IsBlocked());
+
+    progress();
+    RunFor(0.5f);
+    EXPECT_TRUE(UpgradeWatcher::IsBlocked());
+    EXPECT_FALSE(Find<TicketsTutorialSpot>());
+}
+
+TEST_F(ZonesTest, ASmallRewardIsPaidAMomentLaterEvenWhilePaused) {
+    Time::SetScale(0);
+    Hud::Of(hero).MoneyReward().Give(15);
+    RunFor(0.4f);
+    EXPECT_EQ(Save().money(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Save().money(), 15);
+}
+
+}  // namespace
+}  // namespace scenes
