@@ -11,6 +11,7 @@ namespace scenes {
 struct GameOptions {
     platform::DesktopOptions desktop;
     std::filesystem::path contentFolder;  ///< Empty for the one beside the program.
+    std::filesystem::path backend;        ///< The backend's settings; empty keeps the social layer off.
     std::uint64_t seed = 0;
     bool developer = false;  ///< Shows the debug buttons and panels.
 };

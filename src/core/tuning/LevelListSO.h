@@ -6,7 +6,7 @@ namespace core {
 
 struct Level {
     std::string name;      ///< Of its scene, and of its folder under ranches/.
-    bool isBuilt = false;  ///< The folder exists.
+    bool isBuilt = false;  ///< It can be played: the folder has its land.
 };
 
 /// The campaign, from levels.yaml.

@@ -115,7 +115,8 @@ Tuning::Tuning() : _global("tuning/") {
     std::vector<Level> all = levels.Levels;
     all.insert(all.end(), {levels.GrindLevel, levels.AbHorsesSwitchedFirstLevel});
     for (const Level& level : all) {
-        if (level.isBuilt && !_ranches.Contains(level.name)) _ranches[level.name] = ReadRanch(level.name);
+        const bool isTuned = Shared<Content>().Exists("ranches/" + level.name);
+        if (isTuned && !_ranches.Contains(level.name)) _ranches[level.name] = ReadRanch(level.name);
     }
 }
 

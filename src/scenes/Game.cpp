@@ -1,0 +1,50 @@
+#include "scenes/Game.h"
+
+#include "core/localisation/LocalizerSyncer.h"
+#include "core/tickets/TicketsTutorial.h"
+#include "core/tuning/Tuning.h"
+#include "core/xp/XpLevelsSO.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Scenes.h"
+#include "level/flow/LevelLoader.h"
+#include "scenes/loading/LoadingScenes.h"
+#include "scenes/ranch/RanchScene.h"
+#include "social/startup/BackendFile.h"
+
+namespace scenes {
+namespace {
+
+/// Reads now what would otherwise be read on first use, so that a broken file ends the game before it has begun.
+void CheckContent() {
+    Shared<Tuning>();
+    Shared<LocalizerSyncer>();
+    Shared<XpLevelsSO>();
+    Shared<RvTicketsTutorialSettings>();
+}
+
+void RegisterScenes() {
+    Scenes& scenes = Shared<Scenes>();
+    scenes.Register("Start", [](GameObject&) { Shared<Scenes>().Load(level::kSplashScene); });
+    scenes.Register("Splash", SplashScene);
+    scenes.Register("Loading", LoadingScene);
+    for (const auto& ranch : Shared<Tuning>().Ranches()) {
+        const std::string name = ranch.first;
+        if (!Shared<Content>().Exists("ranches/" + name + "/land.yaml")) continue;
+        scenes.Register(name, [name](GameObject& root) { RanchScene(root, name); });
+    }
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : _engine(options.seed) {
+    Shared<GameOptions>() = options;
+    if (!options.contentFolder.empty()) Provide<Content>(std::make_unique<Content>(options.contentFolder));
+    CheckContent();
+    platform::InstallDesktop(options.desktop);
+    if (!options.backend.empty()) social::StartBackend(options.backend);
+
+    RegisterScenes();
+    Shared<Scenes>().Load(0);
+}
+
+}  // namespace scenes

@@ -1,0 +1,49 @@
+#include "scenes/ranch/RanchScene.h"
+
+#include "core/currencies/Currencies.h"
+#include "core/tuning/LevelListSO.h"
+#include "level/flow/LevelManager.h"
+#include "scenes/Game.h"
+#include "scenes/hud/Hud.h"
+#include "scenes/land/Land.h"
+#include "scenes/ranch/Catalogue.h"
+
+namespace scenes {
+namespace {
+
+/// The ground around a walk point on which nothing may grow that blocks the way.
+constexpr Vec2 kStandingRoom{3, 3};
+
+Vec2 OnGround(Vec3 point) {
+    return {point.x, point.z};
+}
+
+std::vector<Clearing> ClearingsOf(const Ranch& ranch) {
+    std::vector<Clearing> clearings;
+    for (const Footprint& print : ranch.Clearings()) {
+        const float yaw = EulerAngles(print.origin->Rotation()).y;
+        clearings.push_back({OnGround(print.origin->ToWorld(print.center)), print.size, yaw, print.keepsGrass});
+    }
+    for (const Handle<GameObject>& point : ranch.WalkPoints()) {
+        clearings.push_back({.center = OnGround(point->Position()), .size = kStandingRoom, .keepsGrass = true});
+    }
+    return clearings;
+}
+
+}  // namespace
+
+void RanchScene(GameObject& root, const std::string& name) {
+    root.Add<level::LevelManager>({
+        .loadables = {&Shared<MoneySO>(), &Shared<GoldNuggetsSO>(), &Shared<RvTicketsSO>(), &Shared<SheriffBadgesSO>()},
+        .settings = &Shared<Tuning>().Global().Get<LevelSettingsSO>(),
+    });
+    BuildHud(root, Shared<GameOptions>().developer);
+
+    const PrefabCatalogue prefabs = AllRanchPrefabs();
+    Ranch ranch(name, root, prefabs);
+    ranch.AssembleThings();
+    BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch));
+    root.Add<RanchSurvey>(ranch);
+}
+
+}  // namespace scenes

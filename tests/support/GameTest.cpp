@@ -1,0 +1,115 @@
+#include "support/GameTest.h"
+
+#include "core/currencies/Currencies.h"
+#include "core/save/SaveFile.h"
+#include "engine/ui/Control.h"
+#include "engine/window/OffscreenView.h"
+#include "level/flow/LevelLoader.h"
+#include "level/player/PlayerRefSO.h"
+
+namespace support {
+namespace {
+
+constexpr float kLongestWalk = 60;
+constexpr float kLongestWaitForButton = 10;
+
+}  // namespace
+
+GameTest::GameTest() : hands([this] { game->Step(tools::Hands::kFrame); }) {
+    options.desktop = {
+        .dataFolder = folder.Path(), .simulatedStart = platform::DateTime(2025, 3, 1, 12), .browserProgram = ""};
+}
+
+GameTest::~GameTest() = default;
+
+void GameTest::TearDown() {
+    End();
+    EXPECT_EQ(_failures, expectedFailures) << "failures were caught in callbacks";
+}
+
+void GameTest::Start(const Action& arrange) {
+    Launch();
+    if (arrange) arrange();
+    WaitForRanch();
+}
+
+void GameTest::Launch() {
+    End();
+    game.emplace(options);
+}
+
+void GameTest::WaitForRanch() {
+    const bool playing = RunUntil([] {
+        const Handle<level::LevelLoader> loader = Shared<level::LevelLoaderRefSO>().Instance();
+        return loader && loader->IsPlaying();
+    });
+    if (!playing) throw std::runtime_error("The ranch did not open");
+}
+
+void GameTest::Restart() {
+    game->Close();
+    Start();
+}
+
+void GameTest::KillAndRestart() {
+    Start();
+}
+
+void GameTest::SetProgress(const std::string& key, int count) {
+    SaveFile::Instance()._progress()[key] = count;
+}
+
+int GameTest::Progress(std::string_view key) {
+    return SaveFile::Instance().GetProgress(key);
+}
+
+int GameTest::Money() {
+    return Shared<MoneySO>().Value();
+}
+
+void GameTest::SetMoney(int amount) {
+    Shared<MoneySO>().SetValue(amount);
+}
+
+GameObject& GameTest::Thing(std::string_view name) {
+    return Shared<Scenes>().ActiveRoot().Child(name);
+}
+
+GameObject& GameTest::Hero() {
+    return *Shared<level::PlayerRefSO>().Object();
+}
+
+void GameTest::WalkTo(Vec3 point, float tolerance) {
+    EXPECT_TRUE(hands.WalkTo([=] { return point; }, tolerance, kLongestWalk))
+        << "never got to " << point.x << ", " << point.z;
+}
+
+void GameTest::WalkTo(GameObject& object, float tolerance) {
+    const Handle<GameObject> goal = object;
+    const std::string name = object.Path();
+    EXPECT_TRUE(hands.WalkTo([&] { return (goal ? *goal : Hero()).Position(); }, tolerance, kLongestWalk))
+        << "never got to " << name;
+}
+
+void GameTest::StandAt(GameObject& object, float seconds) {
+    WalkTo(object);
+    RunFor(seconds);
+}
+
+void GameTest::Tap(Control& control) {
+    const std::string name = control.Object().Path();
+    EXPECT_TRUE(hands.Tap(control, kLongestWaitForButton)) << name << " cannot be tapped";
+}
+
+void GameTest::Screenshot(const std::filesystem::path& file, glm::ivec2 size) {
+    OffscreenView view(size);
+    RunFor(2 * tools::Hands::kFrame);
+    view.Capture().SavePng(file);
+}
+
+void GameTest::End() {
+    if (game) _failures += game->FailureCount();
+    game.reset();
+}
+
+}  // namespace support
