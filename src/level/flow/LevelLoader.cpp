@@ -166,7 +166,10 @@ Routine LevelLoader::Load(bool isMigration) {
 Routine LevelLoader::ShowMigration() {
     SetMigrationShown(true);
     GameObject& go = _setup.goButton->Object();
-    go.ScaleTo(kGoPulseScale, kGoPulseTime).SetEase(Ease::InOutQuad).SetLoops(kForever, Loop::BackAndForth).SetUnscaled();
+    go.ScaleTo(kGoPulseScale, kGoPulseTime)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(kForever, Loop::BackAndForth)
+        .SetUnscaled();
     const double deadline = Time::UnscaledNow() + _setup.autoTapGo;
     co_await Until([&] { return _goClicked || Time::UnscaledNow() >= deadline; });
     go.KillTweens();

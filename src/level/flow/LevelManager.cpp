@@ -73,10 +73,9 @@ void LevelManager::Load1LevelFirstTime() {
     save.isNewLevelLoadingFirstTime() = false;
     save._progress()["Cow Manager Upgrade"] = 1;
     AddRecord(save.animalsManagers(), {.Index = kFirstCowYard, .Level = 1});
-    AddRecord(save.animals(), {.State = "PregnantState",
-                               .Type = AnimalType::Cow,
-                               .Oldness = AnimalOldness::Middle,
-                               .Id = save.animalId()++});
+    AddRecord(
+        save.animals(),
+        {.State = "PregnantState", .Type = AnimalType::Cow, .Oldness = AnimalOldness::Middle, .Id = save.animalId()++});
     GiveStartingMoney();
 }
 

@@ -47,7 +47,8 @@ void LoadingScene(GameObject& root) {
     const ui::BarParts bar = ui::Bar(picture, ui::Hue::Green, UiPlace::Centered({520, 48}, {0, -330}));
     Localize(bar.text, "loading.loading");
 
-    const ui::ButtonParts go = ui::TextButton(picture, "", ui::Hue::Green, UiPlace::Centered(ui::kButtonSize, {0, -340}));
+    const ui::ButtonParts go =
+        ui::TextButton(picture, "", ui::Hue::Green, UiPlace::Centered(ui::kButtonSize, {0, -340}));
     Localize(go.text, "loading.go");
     go.button.Object().SetActive(false);
 

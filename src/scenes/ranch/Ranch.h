@@ -73,7 +73,9 @@ public:
     /// Keeps the land's tufts and pebbles off this ground.
     void Clear(GameObject& origin, Vec2 size, Vec3 center = kZero) { _clearings.push_back({origin, center, size}); }
     /// Keeps only what blocks the way off it, as in a yard.
-    void KeepOpen(GameObject& origin, Vec2 size, Vec3 center = kZero) { _clearings.push_back({origin, center, size, true}); }
+    void KeepOpen(GameObject& origin, Vec2 size, Vec3 center = kZero) {
+        _clearings.push_back({origin, center, size, true});
+    }
     const std::vector<Footprint>& Clearings() const { return _clearings; }
 
     /// Adds a point that somebody has to walk to. A test checks that it can be reached.
