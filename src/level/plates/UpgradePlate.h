@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Game.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace core {
+struct PriceListSO;
+struct UpgradePlateNamesListSO;
+}  // namespace core
+
+namespace level {
+
+class ActivationPlate;
+class UpgradeModule;
+
+/// The price tag on the ground that sells a module's next step. Standing on it with enough money flies the coins in
+/// and buys the step; with too little the bar fills red to the share that the player has, and the tag shakes.
+class UpgradePlate final : public Component {
+public:
+    struct Setup {
+        Handle<UpgradeModule> upgradeModule;
+        Handle<ActivationPlate> activationPlate;  ///< On a child, which is hidden when nothing is left to buy.
+        const PriceListSO* priceList = nullptr;
+        const UpgradePlateNamesListSO* upgradePlateNamesList = nullptr;
+        Handle<GameObject> canvas;
+        Handle<Text> name;
+        Handle<Text> cost;
+        Handle<Image> moneyIcon;
+        Handle<GameObject> upgradeIcon;       ///< Marks the steps after the first.
+        std::optional<Vec3> upgradePosition;  ///< The local position that it moves to for those steps.
+        Prefab moneyItem;
+        int dropMoneyAmount = 10;
+        float dropRate = 0.1f;  ///< Seconds between the first two coins; the later ones come faster.
+        Vec3 shakePlus{0.25f, 0, -0.25f};
+        float shakeFadeMod = 1;
+        float shakeDuration = 0.15f;
+    };
+
+    explicit UpgradePlate(Setup setup) : _setup(std::move(setup)) {}
+
+    UpgradeModule& Module() const { return *_setup.upgradeModule; }
+    const std::string& Progress() const;
+    bool HasUnlocked() const;
+    bool HasCondition() const;
+    bool HaveUpgrades() const { return NextPrice().has_value(); }
+    /// None when everything is bought, and for a key without a price entry.
+    std::optional<int> NextPrice() const;
+    /// Whether the coins of a purchase are in the air.
+    bool IsUpgrading() const { return _isUpgrading; }
+
+    /// Shows the next price, or takes the tag away when there is none.
+    void Init(bool instant);
+    /// Buys the next step if the player can pay for it.
+    void TryUpgrade();
+
+    Event<> OnUpgraded;
+
+private:
+    void OnCreated() override { Connect(); }
+
+    /// Once, and on demand: its module may keep it hidden from the start.
+    void Connect();
+    void ShowName();
+    void ShowMoneyState();
+    void ShakeIfShort();
+    Routine Purchase(int cost);
+    Routine FlyCoins();
+    void ReportSpending(int cost) const;
+
+    Setup _setup;
+    Tween _shake;
+    Vec3 _initialPos = kZero;  ///< Of the canvas, in its parent's space.
+    bool _isUpgrading = false;
+    bool _isInit = false;
+};
+
+}  // namespace level
