@@ -7,6 +7,8 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/LevelLoader.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/level/Items.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/ranch/RanchScene.h"
 #include "social/startup/BackendFile.h"
@@ -43,6 +45,7 @@ Game::Game(const GameOptions& options) : _engine(options.seed) {
     platform::InstallDesktop(options.desktop);
     if (!options.backend.empty()) social::StartBackend(options.backend);
 
+    FillResourceCatalogue(ItemPrefab);
     RegisterScenes();
     Shared<Scenes>().Load(0);
 }

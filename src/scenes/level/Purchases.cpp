@@ -5,7 +5,6 @@
 #include "core/localisation/TextLocalizer.h"
 #include "core/pops/Pops.h"
 #include "core/tuning/ProgressLists.h"
-#include "core/tuning/Tuning.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -83,7 +82,7 @@ void Celebrate(UpgradeModule& module, UpgradeModule::Objects built) {
 
 UpgradeModule& AddPurchase(GameObject& self, const ContentNode& thing, Ranch& ranch, PurchasePlan plan) {
     const std::string key = ranch.ClaimSaveId(thing, "purchase", thing["key"].As<std::string>());
-    const TuningAssets& tuning = Shared<Tuning>().Ranch(ranch.Name());
+    const TuningAssets& tuning = ranch.Assets();
     thing.Optional("plateAt", plan.plateAt);
     thing.Optional("upgradePlateAt", plan.upgradePlateAt);
 
