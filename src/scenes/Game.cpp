@@ -16,8 +16,17 @@
 namespace scenes {
 namespace {
 
+void ParseAll(const std::string& subfolder) {
+    Content& content = Shared<Content>();
+    for (const std::string& path : content.List(subfolder)) {
+        if (path.ends_with(".yaml")) content.Load(path);
+        ParseAll(path);
+    }
+}
+
 /// Reads now what would otherwise be read on first use, so that a broken file ends the game before it has begun.
 void CheckContent() {
+    ParseAll("ranches");
     Shared<Tuning>();
     Shared<LocalizerSyncer>();
     Shared<XpLevelsSO>();
