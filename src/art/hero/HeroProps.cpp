@@ -1,0 +1,35 @@
+#include "art/hero/HeroProps.h"
+
+#include "art/Palette.h"
+#include "engine/model/ModelBuilder.h"
+
+namespace art {
+
+ModelRef HeroRing() {
+    static const ModelRef model = BuildModel("HeroRing", [](ModelBuilder& m) {
+        m.Lathe(kTeal, {{0.82f, 0}, {0.64f, 0}}, At(0, 0.075f, 0), {.sides = 28});
+        m.Lathe(kWhite, {{0.78f, 0}, {0.68f, 0}}, At(0, 0.085f, 0), {.sides = 28});
+    });
+    return model;
+}
+
+ModelRef DrivingStick() {
+    static const ModelRef model = BuildModel("DrivingStick", [](ModelBuilder& m) {
+        m.TaperedRod(kWoodDark, {0, -0.05f, -0.05f}, {0, 0.45f, 0.6f}, 0.035f, 0.018f);
+        m.Tube(kRed, {{0, 0.45f, 0.6f}, {0, 0.42f, 0.75f}, {0, 0.25f, 0.8f}}, 0.02f, 5, 4);
+    });
+    return model;
+}
+
+ModelRef HitchingRail() {
+    static const ModelRef model = BuildModel("HitchingRail", [](ModelBuilder& m) {
+        m.Mirrored([&] { m.Box(kWood, {0.2f, 1.15f, 0.2f}, At(0.95f, 0.575f, 0)); });
+        m.Rod(kWoodLight, {-1.25f, 0.95f, 0}, {1.25f, 0.95f, 0}, 0.09f);
+        m.Box(kRed, {0.5f, 0.42f, 0.22f}, At(0.42f, 0.85f, 0));
+        m.Box(kCream, {0.52f, 0.07f, 0.24f}, At(0.42f, 0.72f, 0), 0);
+        m.Ring(kGold, 0.12f, 0.03f, At(-0.95f, 0.65f, -0.12f).Pitch(90), 8);
+    });
+    return model;
+}
+
+}  // namespace art

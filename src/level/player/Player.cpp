@@ -1,0 +1,264 @@
+#include "level/player/Player.h"
+
+#include "core/common/Extensions.h"
+#include "core/events/Channels.h"
+#include "core/pops/Pops.h"
+#include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
+#include "core/tuning/UnitSettings.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/ui/Joystick.h"
+#include "level/carrying/BackpackController.h"
+#include "level/player/PlayerMovement.h"
+#include "level/ropes/SimpleRope.h"
+#include "platform/Haptics.h"
+
+namespace level {
+namespace {
+
+constexpr float kHandsPitch = 0.8f;
+constexpr float kRopePitch = 0.6f;
+constexpr float kSeatingDuration = 0.25f;
+constexpr float kArrivalRange = 0.1f;
+/// The weight of the riding pose below which he counts as out of the saddle.
+constexpr float kOutOfSaddle = 0.1f;
+
+void Buzz() {
+    Shared<platform::Haptics>().Play();
+}
+
+void EnableJoystick(bool enabled) {
+    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(enabled);
+}
+
+}  // namespace
+
+bool Player::CanInteract(const GameObject& with) const {
+    return !Input::IsTouched() || with.Find<IServesWalkers>();
+}
+
+bool Player::IsMoving() const {
+    return PlayerMovement::Steering() != kZero;
+}
+
+bool Player::CanSow() const {
+    return !_isMounted && !IsHolding() && !_farmPlowCar;
+}
+
+float Player::GetAgentSpeed() const {
+    return _setup.agent->Speed();
+}
+
+const HoldingData& Player::GetHoldingPoint(ResourceType itemType) const {
+    return _isMounted ? PointFor(_setup.mountHoldingPoints, itemType) : BaseWorker::GetHoldingPoint(itemType);
+}
+
+void Player::SetMount(bool mounted, bool right) {
+    SetOnFoot(!mounted);
+    if (mounted) StartRoutine(SetRideAnimator(true, right));
+}
+
+bool Player::CanEnterCar() const {
+    return !Input::IsTouched() && !_isMounted && !IsHolding();
+}
+
+void Player::Enter(IPlowCar& car) {
+    _farmPlowCar = car;
+    SetOnFoot(false);
+    Object().SetParent(&car.Seat());
+    _seating = Sequence(*this)
+                   .Append(Object().LocalMoveTo(kZero, kSeatingDuration).SetEase(Ease::InOutQuad))
+                   .Join(Object().LocalRotateTo(kNoRotation, kSeatingDuration).SetEase(Ease::InOutQuad));
+    BlendIntoCart(true);
+    DoPopUp(*_setup.stick, {.target = kOne});
+}
+
+void Player::Exit(IPlowCar& car) {
+    _seating.Kill();
+    Object().SetParent(nullptr);
+    Object().SetLocalScale(_initialScale);
+    Animator().Object().SetLocalPose(_initialAnimatorPose);
+    BlendIntoCart(false);
+    DoPopDown(*_setup.stick);
+    SetOnFoot(true);
+    _farmPlowCar = nullptr;
+    Shared<FieldPlowedEvent>().Invoke(car.ResourceType(), 1);
+}
+
+float Player::GetSpeed() const {
+    if (_walk.IsRunning()) return Length(_setup.agent->Velocity());
+    if (!_farmPlowCar) return 0;
+    const Vec3 ahead = Flat(Normalized(_farmPlowCar->TargetPoint() - Position()));
+    return std::max(0.f, glm::dot(ahead, PlayerMovement::Steering()));
+}
+
+bool Player::CanCatchBird(const BackpackItem& /*bird*/) const {
+    return Backpack().CanAdd() && IsMoving() && !_isMounted;
+}
+
+void Player::AddCatchingBird(BackpackItem& bird) {
+    _catchingBirds.Add(bird);
+}
+
+void Player::RemoveCatchingBird(BackpackItem& bird) {
+    _catchingBirds.Remove(&bird);
+}
+
+void Player::DismountAndClearUp(Action onComplete) {
+    StartRoutine(ClearUp(std::move(onComplete)));
+}
+
+void Player::ReturnToDefaultState() {
+    Backpack().Object().SetActive(true);
+    HideHoldings(false);
+}
+
+void Player::MoveTo(Vec3 position, Action onComplete) {
+    _walk.Stop();
+    _walk = StartRoutine(Walk(position, std::move(onComplete)));
+}
+
+void Player::Warp(Vec3 position) {
+    _setup.agent->Warp(position);
+    Backpack().InitSoftBody();
+}
+
+void Player::EnterTrolley() {
+    SetOnFoot(false);
+    EnableJoystick(false);
+}
+
+void Player::ExitTrolley() {
+    SetOnFoot(true);
+    EnableJoystick(true);
+    Backpack().InitSoftBody();
+}
+
+void Player::OnCreated() {
+    BaseWorker::OnCreated();
+    _initialScale = Object().LocalScale();
+    _initialAnimatorPose = Animator().Object().LocalPose();
+    _sower = Object().FindInChildren<ISower>();
+    PopDownAtOnce(*_setup.stick);
+
+    Shared<HeroUpgradeEvent>().Subscribe(this, &Player::ApplySpeed);
+    Shared<PlayerMountEvent>().Subscribe(this, &Player::OnMountChanged);
+    ApplySpeed();
+}
+
+void Player::OnEnabled() {
+    Animator().SetLayerWeight("Base Layer", 1);
+    Animator().SetLayerWeight("Legs", 1);
+    Animator().SetLayerWeight("FarmCart", 0);
+    Animator().SetLayerWeight("Ride", 0);
+}
+
+void Player::OnFrame() {
+    const bool isSowing = _sower && _sower->IsSowing();
+    const bool animatesHimself = _farmPlowCar || _setup.agent->IsEnabled();  // Otherwise the horse or a cut scene does.
+    if (animatesHimself && !Movement().IsEnabled() && !isSowing) Animator().SetFloat("Speed", GetSpeed());
+
+    _catchingBirds.RemoveIf([](const Handle<BackpackItem>& bird) { return !bird; });
+    Animator().SetBool("CatchingBirds", !_catchingBirds.empty());
+}
+
+void Player::OnRopeStick(bool sticked) {
+    Buzz();
+    if (sticked) Sounds::Play(SoundType::Take, kRopePitch);
+    BaseWorker::OnRopeStick(sticked);
+}
+
+void Player::OnGiveToHolder() {
+    Sounds::Play(SoundType::Take, kHandsPitch);
+    Buzz();
+}
+
+void Player::OnGivenToHolder() {
+    Buzz();
+}
+
+void Player::OnTakeFromHolder() {
+    Sounds::Play(SoundType::Drop, kHandsPitch);
+    Buzz();
+}
+
+void Player::OnTakenFromHolder() {
+    Buzz();
+}
+
+void Player::ApplySpeed() {
+    SaveFile& save = SaveFile::Instance();
+    const float speed = AtClamped(_setup.settings->Speed, save.GetProgress(_setup.speedProgress));
+    _setup.agent->SetSpeed(speed * (1 + save.xpData.PlayerSpeed / 100));
+    Buzz();
+}
+
+void Player::OnMountChanged(bool mounted) {
+    const bool wasMounted = std::exchange(_isMounted, mounted);
+    if (wasMounted && !mounted) StartRoutine(SetRideAnimator(false, false));
+    Buzz();
+}
+
+void Player::SetOnFoot(bool onFoot) {
+    Movement().SetEnabled(onFoot);
+    _setup.agent->SetEnabled(onFoot);
+    _setup.simpleShadow->SetActive(onFoot);
+}
+
+void Player::BlendIntoCart(bool seated) {
+    const auto blend = [this, seated](float t) {
+        const float weight = seated ? t : 1 - t;
+        Animator().SetLayerWeight("FarmCart", weight);
+        Animator().SetLayerWeight("Legs", 1 - weight);
+        Animator().SetLayerWeight("Base Layer", 1 - weight);
+    };
+    Tween::Progress(*this, kSeatingDuration, blend).SetEase(Ease::Linear);
+}
+
+Routine Player::SetRideAnimator(bool riding, bool fromRight) {
+    if (riding) {
+        Animator().Play(fromRight ? "start_ride_right" : "start_ride_left");
+    } else {
+        Animator().Play("finish_ride");
+        co_await Seconds(_setup.delayAfterDisableRide);
+    }
+    const auto blend = [this, riding](float t) {
+        const float weight = riding ? t : 1 - t;
+        Animator().SetLayerWeight("Ride", weight);
+        Animator().SetLayerWeight("Legs", 1 - weight);
+    };
+    Tween::Progress(*this, _setup.jumpDuration, blend).SetEase(Ease::Linear);
+}
+
+Routine Player::Walk(Vec3 position, Action onComplete) {
+    NavAgent& agent = *_setup.agent;
+    Movement().SetEnabled(false);
+    agent.ResetPath();
+    agent.SetDestination(position);
+    Animator().SetFloat("Speed", 1);
+    Animator().SetFloat("X", 0);
+    Animator().SetFloat("Z", 1);
+    co_await Until([&] { return IsInRangeXZ(Position(), position, kArrivalRange); });
+
+    Animator().SetFloat("Z", 0);
+    Movement().SetEnabled(true);
+    _walk = {};
+    agent.ResetPath();
+    if (onComplete) onComplete();
+}
+
+Routine Player::ClearUp(Action onComplete) {
+    if (_isMounted) {
+        Shared<PlayerMountEvent>().Invoke(false);
+        co_await Until([&] { return Animator().LayerWeight("Ride") < kOutOfSaddle; });
+    }
+    Rope().Free();
+    Rope().Unstick();
+    Backpack().Object().SetActive(false);
+    HideHoldings(true);
+    if (onComplete) onComplete();
+}
+
+}  // namespace level

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "level/carrying/IConsumer.h"
+#include "level/player/PlayerRefSO.h"
+#include "level/player/PlayerRoles.h"
+#include "level/workers/BaseWorker.h"
+
+namespace engine {
+class NavAgent;
+}
+
+namespace core {
+struct PlayerSettingsSO;
+}
+
+namespace level {
+
+class LassoCatcher;
+class PlayerMovement;
+class PlayerRvEffect;
+
+/// The cowboy. He walks where the joystick points, and deals with plates, animals and zones only while standing still,
+/// which means that the screen is not touched. The horse, the plow car and cut scenes borrow him and hand him back.
+class Player final : public BaseWorker, public IConsumer, public IPlowCarWorker, public IBirdsCatcher {
+public:
+    struct Setup {
+        BaseWorker::Setup base;
+        Handle<PlayerMovement> movement;
+        Handle<NavAgent> agent;
+        float jumpDuration = 0.25f;  ///< Seconds in which he takes or leaves the riding pose.
+        float delayAfterDisableRide = 0.1f;
+        std::vector<HoldingData> mountHoldingPoints;
+        Handle<GameObject> stick;  ///< In his hands while he drives the plow car.
+        const PlayerSettingsSO* settings = nullptr;
+        std::string speedProgress;
+        Handle<BackpackController> backpack;
+        Handle<PlayerRvEffect> rvEffect;
+        Handle<GameObject> simpleShadow;  ///< The ring at his feet.
+    };
+
+    explicit Player(Setup setup) : BaseWorker(std::move(setup.base)), _setup(std::move(setup)) {}
+
+    bool IsPlayer() const override { return true; }
+    bool CanInteract(const GameObject& with) const override;
+    bool IsMoving() const;
+    bool CanSow() const;
+    float GetAgentSpeed() const;
+    const HoldingData& GetHoldingPoint(ResourceType itemType) const override;
+
+    BackpackController& Backpack() const override { return *_setup.backpack; }
+    PlayerMovement& Movement() const { return *_setup.movement; }
+    PlayerRvEffect& RvEffect() const { return *_setup.rvEffect; }
+
+    // Riding
+
+    bool IsMounted() const { return _isMounted; }
+    /// The horse takes him off his feet, from its right or its left, or puts him back on them.
+    void SetMount(bool mounted, bool right);
+
+    // The plow car
+
+    bool CanEnterCar() const override;
+    void Enter(IPlowCar& car) override;
+    void Exit(IPlowCar& car) override;
+    /// In the car, how hard the joystick points its way; on a scripted walk, his pace.
+    float GetSpeed() const override;
+
+    // Birds
+
+    bool CanCatchBird(const BackpackItem& bird) const override;
+    GameObject& Transform() const override { return Object(); }
+    int BirdsFearLevel() const override { return 1; }
+    void AddCatchingBird(BackpackItem& bird) override;
+    void RemoveCatchingBird(BackpackItem& bird) override;
+
+    // Cut scenes
+
+    /// Gets him off the horse, lets his animal go, and hides all that he carries.
+    void DismountAndClearUp(Action onComplete);
+    void ReturnToDefaultState();
+    /// Walks him there without the joystick. A later walk replaces it, and its callback is then never made.
+    void MoveTo(Vec3 position, Action onComplete = {});
+    void Warp(Vec3 position);
+    void EnterTrolley();
+    void ExitTrolley();
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    void OnRopeStick(bool sticked) override;
+    void OnGiveToHolder() override;
+    void OnGivenToHolder() override;
+    void OnTakeFromHolder() override;
+    void OnTakenFromHolder() override;
+
+    void ApplySpeed();
+    void OnMountChanged(bool mounted);
+    void SetOnFoot(bool onFoot);
+    void BlendIntoCart(bool seated);
+    Routine SetRideAnimator(bool riding, bool fromRight);
+    Routine Walk(Vec3 position, Action onComplete);
+    Routine ClearUp(Action onComplete);
+
+    Setup _setup;
+    Handle<ISower> _sower;
+    Handle<IPlowCar> _farmPlowCar;
+    OrderedSet<Handle<BackpackItem>> _catchingBirds;
+    Vec3 _initialScale = kOne;
+    Pose _initialAnimatorPose;
+    RoutineHandle _walk;
+    Tween _seating;
+    bool _isMounted = false;
+};
+
+}  // namespace level

@@ -1,0 +1,49 @@
+#include "level/player/PlayerMovement.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/ui/Joystick.h"
+#include "level/player/Player.h"
+
+namespace level {
+namespace {
+
+constexpr float kLeastDirection = 0.005f;
+
+}  // namespace
+
+Vec3 PlayerMovement::Steering() {
+    const Joystick* joystick = Joystick::Main();
+    if (!joystick) return kZero;
+    const GameObject& camera = Camera::Main().Object();
+    const Vec2 input = joystick->Direction();
+    return Flat(Normalized(Flat(camera.Forward())) * input.y + camera.Right() * input.x);
+}
+
+void PlayerMovement::OnLateFrame() {
+    const Player& player = *Shared<PlayerRefSO>().Instance();
+    const bool inCharge = _setup.agent->IsEnabled() && _setup.isMount == player.IsMounted();
+    const Vec3 steering = inCharge ? Steering() : kZero;
+
+    _lastMagnitude = Length(steering);
+    if (inCharge) player.Animator().SetFloat("Speed", _lastMagnitude);
+    if (Normalized(steering) != kZero) Advance(steering);
+    if (!_setup.isMount) ShowDirection(steering);
+}
+
+void PlayerMovement::Advance(Vec3 steering) {
+    NavAgent& agent = *_setup.agent;
+    GameObject& body = agent.Object();
+    body.SetRotation(RotateTowards(body.Rotation(), LookRotation(steering), Time::Delta() * agent.AngularSpeed()));
+    agent.Move(steering * (agent.Speed() * _speedModifier * Time::Delta()));
+}
+
+void PlayerMovement::ShowDirection(Vec3 steering) const {
+    const GameObject& body = _setup.agent->Object();
+    const Vec3 direction = Length(steering) < kLeastDirection ? kZero : Normalized(steering);
+    _setup.animator->SetFloat("X", glm::dot(direction, body.Right()));
+    _setup.animator->SetFloat("Z", glm::dot(direction, body.Forward()));
+}
+
+}  // namespace level

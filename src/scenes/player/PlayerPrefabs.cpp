@@ -1,0 +1,93 @@
+#include "scenes/player/PlayerPrefabs.h"
+
+#include "art/Palette.h"
+#include "art/hero/HeroProps.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "core/Layers.h"
+#include "core/tuning/UnitSettings.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "level/carrying/BackpackController.h"
+#include "level/carrying/SoftbodySetter.h"
+#include "level/player/Player.h"
+#include "level/player/PlayerMovement.h"
+#include "level/player/PlayerRvEffect.h"
+#include "scenes/player/WorkerKit.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using namespace level;
+
+BackpackController& AddHeroStack(GameObject& self, const PlayerSettingsSO& settings) {
+    GameObject& stack = self.AddChild("Backpack");
+    GameObject& downPoint = stack.AddChild("DownPoint", {0, 0.9f, -0.7f});
+    return stack.Add<BackpackController>({.downPoint = downPoint,
+                                          .isPlayer = true,
+                                          .capacities = settings.Capacities,
+                                          .capacityUpgrade = "Upgrade Capacity",
+                                          .softbody = downPoint.Add<SoftbodySetter>()});
+}
+
+PlayerRvEffect& AddAura(GameObject& self) {
+    const Emitter sparkles{.shape = ParticleShape::Sparkle,
+                           .colors = {art::kGold, art::kCream},
+                           .rate = 22,
+                           .offset = {0, 0.4f, 0},
+                           .area = {0.8f, 0.3f, 0.8f},
+                           .cone = {0, 8},
+                           .speed = {1.5f, 2.6f}};
+    const Emitter ripples{.shape = ParticleShape::Ripple,
+                          .colors = {art::kGold},
+                          .rate = 2.5f,
+                          .offset = {0, 0.1f, 0},
+                          .speed = {0},
+                          .size = {1},
+                          .growth = 2.6f};
+    ParticleEffect& aura = AddEffect(self, {.emitters = {sparkles, ripples}, .loops = true, .followsObject = true});
+    return self.Add<PlayerRvEffect>({.effect = aura});
+}
+
+void AddControls(GameObject& hero, GameObject& root) {
+    root.AddChild("FollowCamera").Add<VirtualCamera>({.follow = hero, .aimOffset = {-0.6f, 0, 1.9f}, .damping = 0.12f});
+    ui::FloatingJoystick(root);
+}
+
+void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) {
+    const auto& settings = Shared<Tuning>().Global().Get<PlayerSettingsSO>();
+    self.SetLayer(layer::kPlayer);
+    self.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
+    NavAgent& agent = self.Add<NavAgent>({.angularSpeed = 1080, .acceleration = 40});
+
+    ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));
+    Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});
+    GameObject& ring = self.AddChild("Ring");
+    ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
+
+    self.Add<Player>({.base = AddHands(self, figure, agent),
+                      .movement = self.Add<PlayerMovement>({.agent = agent, .animator = figure}),
+                      .agent = agent,
+                      .mountHoldingPoints = {{.Point = model.Part("Hold")}},
+                      .stick = AddModel(model.Part("HandRight"), art::DrivingStick()).Object(),
+                      .settings = &settings,
+                      .speedProgress = "Upgrade Speed",
+                      .backpack = AddHeroStack(self, settings),
+                      .rvEffect = AddAura(self),
+                      .simpleShadow = ring});
+    self.Add<PlayerRefSetter>();
+    AddControls(self, ranch.Root());
+}
+
+}  // namespace
+
+void AddPlayerPrefabs(PrefabCatalogue& prefabs) {
+    prefabs["Player"] = PlayerPrefab;
+}
+
+}  // namespace scenes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/workers/BaseWorker.h"
+
+namespace engine {
+class Animator;
+class NavAgent;
+}
+
+namespace scenes {
+
+/// Gives a person his hands and his rope. `figure` animates a `PersonModel` below `self`.
+level::BaseWorker::Setup AddHands(GameObject& self, Animator& figure, NavAgent& agent);
+
+}  // namespace scenes
