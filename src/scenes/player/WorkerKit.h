@@ -5,7 +5,7 @@
 namespace engine {
 class Animator;
 class NavAgent;
-}
+}  // namespace engine
 
 namespace scenes {
 
