@@ -41,4 +41,13 @@ private:
     Setup _setup;
 };
 
+class SlowmoToggler final : public Component {
+public:
+    void Slowmo(bool slowmo) { Time::SetScale(slowmo ? kSlowScale : 1); }
+    bool IsSlow() const { return Time::Scale() == kSlowScale; }
+
+private:
+    static constexpr float kSlowScale = 0.25f;
+};
+
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/currencies/CurrencyViews.h"
 #include "core/currencies/MiniMoneyReward.h"
 #include "core/debug/DebugButtons.h"
+#include "core/debug/DebugCanvas.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/tickets/TicketsService.h"
 #include "core/xp/XpController.h"
@@ -94,9 +95,9 @@ Layout& BuildDebugPanel(GameObject& root) {
     Layout& list = ui::Group(screen, UiPlace::At(anchor::kBottomRight, {-176, 190}, {326, 0}))
                        .Object()
                        .Add<Layout>({.columns = 2, .spacing = {6, 6}, .align = anchor::kBottom});
-    list.Object().SetActive(false);
+    DebugCanvas& panel = list.Object().Add<DebugCanvas>({.showRate = 0.01f, .showDuration = 0.1f});
     ui::TextButton(screen, "DEV", ui::Hue::Grey, UiPlace::At(anchor::kBottomRight, {-66, 150}, {104, 60}))
-        .button.OnClick.Subscribe(&list, [&list] { list.Object().SetActive(!list.Object().IsActiveSelf()); });
+        .button.OnClick.Subscribe(&panel, &DebugCanvas::Show);
     return list;
 }
 
@@ -115,6 +116,9 @@ void AddCheats(Hud& hud) {
     AddCheat<SpeedButton>(hud, "×1", ui::sprites::Clock(), {.value = 1, .set = true});
     AddCheat<SpeedButton>(hud, "-0.5", ui::sprites::Clock(), {.value = -0.5f});
     AddCheat<SpeedButton>(hud, "+0.5", ui::sprites::Clock(), {.value = 0.5f});
+    SlowmoToggler& toggler = hud.Object().Add<SlowmoToggler>();
+    hud.AddDebugButton(
+        "Slow", [&toggler] { toggler.Slowmo(!toggler.IsSlow()); }, ui::sprites::Clock());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "level/money/MoneyItem.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/Nuggets.h"
 
 namespace scenes {
 namespace {
@@ -23,6 +24,7 @@ bool IsBuildingMaterial(ResourceType type) {
 
 Prefab ItemPrefab(ResourceType type) {
     if (type == ResourceType::Money) return Banknote;
+    if (type == ResourceType::GoldenNugget) return Nugget;
     if (!ResourceIcon(type)) return {};
     return [type](GameObject& self) { self.Add<BackpackItem>(DressItem(self, type)); };
 }

@@ -6,7 +6,7 @@
 
 namespace scenes {
 
-/// One carried item of that kind; empty for a kind without a model. Money is a `Banknote`.
+/// One carried item of that kind; empty for a kind without a model. Money is a `Banknote`, gold a `Nugget`.
 Prefab ItemPrefab(ResourceType type);
 /// The same with a trigger volume, to be picked up from the ground once `SetCanTakeFromGround` is called.
 Prefab GroundItemPrefab(ResourceType type, level::BackpackItem::GroundSetup ground = {},

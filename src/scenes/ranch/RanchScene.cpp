@@ -6,6 +6,8 @@
 #include "scenes/Game.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/land/Land.h"
+#include "scenes/level/DebugGive.h"
+#include "scenes/level/Nuggets.h"
 #include "scenes/ranch/Catalogue.h"
 
 namespace scenes {
@@ -43,6 +45,8 @@ void RanchScene(GameObject& root, const std::string& name) {
     Ranch ranch(name, root, prefabs);
     ranch.AssembleThings();
     BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch));
+    root.AddChild("Loose nuggets").Add<level::GoldenNuggetLoader>(Nugget);
+    AddDebugGive(Hud::Of(root));
     root.Add<RanchSurvey>(ranch);
 }
 
