@@ -9,7 +9,7 @@ namespace platform {
 
 NAMED_ENUM(AdPlacementType, HighValue, Default, User);
 
-enum class AdType { Banner, Interstitial, RewardedVideo };
+enum class AdType { Banner, Interstitial, RewardedVideo, AppOpen };
 
 struct AdInfo {
     std::string placementId;
@@ -47,6 +47,17 @@ public:
     engine::Event<const AdInfo&> onRewardedVideoAdRewardedEvent;
     engine::Event<const AdInfo&> onRewardedVideoAdShowFailedEvent;
     engine::Event<const AdInfo&> onRewardedVideoAdClosedEvent;
+
+    /// App-open adverts come from a mediator that has to be started first.
+    virtual bool IsMediationInitialized() const = 0;
+    virtual void InitializeMediation(const std::string& sdkKey) = 0;
+    engine::Event<> onMediationInitializedEvent;
+    virtual void LoadAppOpenAd(const std::string& unitId) = 0;
+    virtual bool IsAppOpenAdReady(const std::string& unitId) const = 0;
+    virtual void ShowAppOpenAd(const std::string& unitId) = 0;
+    engine::Event<const AdInfo&> onAppOpenAdDisplayedEvent;
+    engine::Event<const AdInfo&> onAppOpenAdDisplayFailedEvent;
+    engine::Event<const AdInfo&> onAppOpenAdHiddenEvent;
 };
 
 }  // namespace platform

@@ -49,7 +49,7 @@ private:
     std::vector<Asset*> OfEachLevel() const {
         std::vector<Asset*> assets;
         for (const Level& level : _tuning.Global().Get<LevelListSO>().Levels) {
-            assets.push_back(level.isBuilt ? _tuning.Ranch(level.name).Find<Asset>() : nullptr);
+            assets.push_back(level.isTuned ? _tuning.Ranch(level.name).Find<Asset>() : nullptr);
         }
         return assets;
     }

@@ -80,6 +80,7 @@ struct PlayerEnteredSkinHouseEvent : BaseEventSO<> {};
 struct PlayerExitedSkinHouseEvent : BaseEventSO<> {};
 struct MapVisibilityChangedEvent : BaseEventSO<bool> {};
 struct PlayerEnteredMapEvent : BaseEventSO<> {};
+struct PlayerExitedMapEvent : BaseEventSO<> {};
 
 // Counters: what was done and how often, for the daily missions. There is one channel for each action.
 

@@ -32,6 +32,7 @@ bool LevelSettingsSO::LoadFromBalanceTable(const std::vector<int>& money, bool i
 
 static void Read(const ContentNode& node, Level& level) {
     Read(node, level.name);
+    level.isTuned = Shared<Content>().Exists("ranches/" + level.name + "/tuning.yaml");
     level.isBuilt = Shared<Content>().Exists("ranches/" + level.name + "/land.yaml");
 }
 

@@ -6,7 +6,8 @@ namespace core {
 
 struct Level {
     std::string name;      ///< Of its scene, and of its folder under ranches/.
-    bool isBuilt = false;  ///< It can be played: the folder has its land.
+    bool isTuned = false;  ///< It has its tuning, which comes ahead of the rest.
+    bool isBuilt = false;  ///< It has its land too, and can be played.
 };
 
 /// The campaign, from levels.yaml.

@@ -7,11 +7,13 @@
 #include "core/tuning/DiggingSettings.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/MarketSettingsSO.h"
+#include "core/tuning/OfflineIncomeProgressListSO.h"
 #include "core/tuning/ProductionSettings.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TownSettings.h"
 #include "core/tuning/TraderSettingsSO.h"
 #include "core/tuning/UnitSettings.h"
+#include "core/tuning/WorkerUpgrades.h"
 #include "engine/content/Content.h"
 
 namespace core {
@@ -32,6 +34,8 @@ public:
         One<LevelSettingsSO>();
         One<PlayerSettingsSO>();
         One<WorkersSettingsSO>();
+        One<LevelWorkerUpgrades>();
+        One<OfflineIncomeProgressListSO>();
 
         ByName<ProductionHouseSettingsSO>();
         ByName<DeathHouseProductionSettingsSO>();
@@ -115,8 +119,7 @@ Tuning::Tuning() : _global("tuning/") {
     std::vector<Level> all = levels.Levels;
     all.insert(all.end(), {levels.GrindLevel, levels.AbHorsesSwitchedFirstLevel});
     for (const Level& level : all) {
-        const bool isTuned = Shared<Content>().Exists("ranches/" + level.name);
-        if (isTuned && !_ranches.Contains(level.name)) _ranches[level.name] = ReadRanch(level.name);
+        if (level.isTuned && !_ranches.Contains(level.name)) _ranches[level.name] = ReadRanch(level.name);
     }
 }
 

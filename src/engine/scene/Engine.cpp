@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Suspension.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -48,7 +49,9 @@ bool Engine::IsRunning() {
 }
 
 void Engine::Step(float seconds) {
-    AdvanceClock(seconds);
+    Suspension& suspension = Shared<Suspension>();
+    suspension.realDelta = seconds;
+    AdvanceClock(suspension.isActive ? 0 : seconds);
     for (Phase phase : {Phase::Input, Phase::Pointer, Phase::Tasks}) Run(phase);
     _world->RunFirstFrames();
     RunFixedSteps();

@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"
+#include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/DesktopDevices.h"
 #include "platform/desktop/DesktopPlayGames.h"
 #include "platform/desktop/FilePreferences.h"
@@ -32,6 +33,7 @@ void InstallDesktop(const DesktopOptions& options) {
         Install<SystemClock>();
     }
 
+    Install<DesktopAdverts>(options.allAdverts);
     Install<DesktopBrowser>(options.browserProgram);
     Install<DesktopHaptics>();
     Install<DesktopNotifications>();

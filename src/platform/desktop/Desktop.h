@@ -15,9 +15,10 @@ struct DesktopOptions {
     /// When set, the wall clock is a `SimulatedClock` that starts here.
     std::optional<DateTime> simulatedStart;
     std::string browserProgram = "xdg-open";  ///< Empty opens nothing.
+    bool allAdverts = false;  ///< Banners, interstitials and app-open adverts too, not only rewarded videos.
 };
 
-/// Gives the running engine the desktop form of every service but the adverts, which need a screen. Throws
+/// Gives the running engine the desktop form of every service. Throws
 /// `PlatformError`, before any save is touched, for a broken remote-config file or a data folder that cannot be used.
 void InstallDesktop(const DesktopOptions& options);
 

@@ -66,7 +66,7 @@ TEST_F(TuningTest, RanchesAgreeWithTheBuiltInTableAndHaveAllItsKeys) {
     const BalanceTable table = CsvReaderHelper::ReadTable(Ruvel::EconomyTestsPrices());
     const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
     for (int n = 0; n < Count(levels); ++n) {
-        if (!levels[n].isBuilt) continue;
+        if (!levels[n].isTuned) continue;
         for (const auto& [key, costs] : table.LevelPrices.at(n)) {
             EXPECT_TRUE(Ranch(levels[n].name).Get<PriceListSO>().GetItem(key)) << levels[n].name << ": " << key;
         }
