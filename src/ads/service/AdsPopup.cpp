@@ -17,9 +17,11 @@ constexpr float kLastValue = 0.5f;
 void AdsPopup::Show(Action onComplete) {
     _setup.canvas->SetAlpha(1);
     Write(_setup.sec);
-    Tween::Value(*this, _setup.sec + kHeadStart, kLastValue, _setup.sec, [this](float seconds) { Write(seconds); })
-        .OnComplete([this] { _setup.canvas->SetAlpha(0); })
-        .OnComplete(std::move(onComplete));
+    Tween::Value(*this, _setup.sec + kHeadStart, kLastValue, _setup.sec, [this](float seconds) {
+        Write(seconds);
+    }).OnComplete([this] {
+          _setup.canvas->SetAlpha(0);
+      }).OnComplete(std::move(onComplete));
 }
 
 void AdsPopup::OnCreated() {

@@ -42,7 +42,7 @@ private:
     void OnRewardedFailed();
     void OnRewardedClosed();
 
-    std::optional<RewardedRequest> _rewarded;  ///< The video under way.
+    std::optional<RewardedRequest> _rewarded;       ///< The video under way.
     std::optional<std::string> _bannerPlacementId;  ///< Set once the banner is loaded.
     float _lastRewardedSuccessTime = -std::numeric_limits<float>::infinity();
     float _lastInterstitialCloseTime = 0;

@@ -16,8 +16,8 @@ NAMED_ENUM(UpgradeType, None, Speed);
 struct WorkerUpgradeSettings {
     std::string Name;  ///< In English, like the next.
     std::string Description;
-    std::string Progress;        ///< Its count is the upgrade's level.
-    std::string ProgressToOpen;  ///< The menu keeps it locked until this key is raised.
+    std::string Progress;         ///< Its count is the upgrade's level.
+    std::string ProgressToOpen;   ///< The menu keeps it locked until this key is raised.
     std::vector<float> Upgrades;  ///< By level; for speed, units a second.
 
     float GetValue(int level) const { return AtClamped(Upgrades, level); }
