@@ -18,6 +18,10 @@ Vec3 GetRandomInRadiusXZ(Vec3 center, float radius) {
     return center + Vec3(offset.x, 0, offset.y);
 }
 
+Quat RandomRotation() {
+    return Euler(Rng().Inside({kZero, Vec3(360)}));
+}
+
 Quat SmoothDampRotation(Quat current, Quat target, Vec3& velocity, float smoothTime) {
     Vec3 angles = EulerAngles(current);
     const Vec3 goal = EulerAngles(target);

@@ -20,6 +20,7 @@ Vec3 MoveByDistanceTo(Vec3 from, Vec3 to, float distance);
 /// A point over or under the box, at the height `y`.
 Vec3 GetRandomFromBounds(const Bounds& bounds, float y);
 Vec3 GetRandomInRadiusXZ(Vec3 center, float radius);
+Quat RandomRotation();
 
 /// Damps each of the three angles on its own, the short way round, over this frame's time.
 Quat SmoothDampRotation(Quat current, Quat target, Vec3& velocity, float smoothTime);

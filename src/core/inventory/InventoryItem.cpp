@@ -19,6 +19,10 @@ void InventoryItem::PickUp() {
     StartRoutine(FlyTo(Shared<level::PlayerRefSO>().Object()));
 }
 
+void InventoryItem::OnCreated() {
+    if (InventoryHelper::HasItem(_setup.item)) Object().SetActive(false);
+}
+
 void InventoryItem::OnTriggerEnter(Collider& other) {
     if (Shared<level::PlayerRefSO>().IsOn(other.Object())) PickUp();
 }

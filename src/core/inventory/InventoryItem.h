@@ -5,7 +5,7 @@
 namespace core {
 
 /// A tool lying in the level. When the player walks into it, or someone hands it over, it flies to the player and is
-/// theirs on arrival.
+/// theirs on arrival. One that the player already owns starts hidden.
 class InventoryItem final : public Component {
 public:
     struct Setup {
@@ -20,6 +20,7 @@ public:
     void PickUp();
 
 private:
+    void OnCreated() override;
     void OnTriggerEnter(Collider& other) override;
 
     Routine FlyTo(Handle<GameObject> player);

@@ -63,6 +63,8 @@ public:
     /// A bird is never saved with the stack, and runs off when it is released; a zero point lets it choose where to.
     virtual bool IsBird() const { return false; }
     virtual void Release(Vec3 /*dropPoint*/) {}
+    /// A bird that goes on sale gives up its own record in the save.
+    virtual void RemoveData() {}
 
     // Stacks
 

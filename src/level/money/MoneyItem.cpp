@@ -1,16 +1,15 @@
 #include "level/money/MoneyItem.h"
 
 #include "core/common/Extensions.h"
+#include "core/sound/Sounds.h"
+#include "level/player/PlayerRefSO.h"
+#include "platform/Haptics.h"
 
 namespace level {
 namespace {
 
 /// Of a homing note's burst: the tumbling, after which it only tilts.
 constexpr float kTumbleShare = 0.75f;
-
-Quat RandomRotation() {
-    return Euler(Rng().Inside({kZero, Vec3(360)}));
-}
 
 }  // namespace
 
@@ -20,6 +19,13 @@ void MoneyItem::DropTo(Vec3 endPos, Action onComplete) {
 
 void MoneyItem::MoveTo(Handle<GameObject> target) {
     StartFlight(Home(std::move(target)));
+}
+
+void MoneyItem::FlyToPlayer(float pitch) {
+    DestroyOnMoveComplete();
+    MoveTo(Shared<PlayerRefSO>().Object());
+    Shared<platform::Haptics>().Play();
+    Sounds::Play(SoundType::Take, pitch);
 }
 
 void MoneyItem::OnCreated() {

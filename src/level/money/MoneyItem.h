@@ -31,6 +31,8 @@ public:
     /// Homes in on someone, shrinking.
     void MoveTo(Handle<GameObject> target);
     void DestroyOnMoveComplete() { _destroyOnMoveComplete = true; }
+    /// Flies to the player and is gone, with a tap in the hand and the sound of taking at that pitch.
+    void FlyToPlayer(float pitch);
 
 private:
     void OnCreated() override;

@@ -82,7 +82,9 @@ BackpackItem& Warehouse::RemoveFromWarehouse() {
 }
 
 void Warehouse::MoveToCustomer(BackpackController& backpack, int amount, Action onComplete, float rate) {
-    StartRoutine(HandOver(backpack, amount, std::move(onComplete), rate));
+    std::vector<Handle<BackpackItem>> sold;
+    while (Count(sold) < amount && CanTake()) sold.emplace_back(RemoveFromWarehouse());
+    StartRoutine(HandOver(backpack, std::move(sold), std::move(onComplete), rate));
 }
 
 void Warehouse::LoadItems() {
@@ -122,10 +124,10 @@ void Warehouse::JumpOn(BackpackItem& item, const Delivery& delivery) {
     });
 }
 
-Routine Warehouse::HandOver(Handle<BackpackController> backpack, int amount, Action onComplete, float rate) {
-    for (int i = 0; i < amount && backpack && CanTake(); ++i) {
-        TopItem().Add(*backpack);
-        RemoveFromWarehouse();
+Routine Warehouse::HandOver(Handle<BackpackController> backpack, std::vector<Handle<BackpackItem>> items,
+                            Action onComplete, float rate) {
+    for (const Handle<BackpackItem>& item : items) {
+        backpack ? item->Add(*backpack) : item->Object().Destroy();
         co_await Seconds(rate);
     }
     if (onComplete) onComplete();

@@ -61,7 +61,7 @@ public:
     void MoveFromWarehouse(IConsumer& consumer) override;
     /// The top item, which is now the caller's to use or destroy.
     BackpackItem& RemoveFromWarehouse();
-    /// Hands items over one every `rate` seconds.
+    /// The items count as gone at once, so that a save holds all of a sale or none; one flies every `rate` seconds.
     void MoveToCustomer(BackpackController& backpack, int amount, Action onComplete, float rate);
 
     Event<> OnItemAdded;                                   ///< By a carrier, or by `MoveToWarehouse`.
@@ -87,7 +87,8 @@ protected:
 
 private:
     void JumpOn(BackpackItem& item, const Delivery& delivery);
-    Routine HandOver(Handle<BackpackController> backpack, int amount, Action onComplete, float rate);
+    Routine HandOver(Handle<BackpackController> backpack, std::vector<Handle<BackpackItem>> items, Action onComplete,
+                     float rate);
 
     Setup _setup;
     int _capacity;

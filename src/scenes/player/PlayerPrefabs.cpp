@@ -17,6 +17,7 @@
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
+#include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/WorkerKit.h"
 #include "scenes/ui/Widgets.h"
 
@@ -81,6 +82,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
                       .rvEffect = AddAura(self),
                       .simpleShadow = ring});
     self.Add<PlayerRefSetter>();
+    AddPlayerDigger(self, figure);
     AddControls(self, ranch.Root());
 }
 

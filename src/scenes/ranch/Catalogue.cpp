@@ -1,12 +1,18 @@
 #include "scenes/ranch/Catalogue.h"
 
+#include "scenes/market/MarketPrefabs.h"
+#include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/trader/TraderPrefabs.h"
 
 namespace scenes {
 
 PrefabCatalogue AllRanchPrefabs() {
     PrefabCatalogue prefabs;
     AddPlayerPrefabs(prefabs);
+    AddMarketPrefabs(prefabs);
+    AddPitPrefabs(prefabs);
+    AddTraderPrefabs(prefabs);
     return prefabs;
 }
 

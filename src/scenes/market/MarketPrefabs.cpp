@@ -1,0 +1,168 @@
+#include "scenes/market/MarketPrefabs.h"
+
+#include "art/buildings/Buildings.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "art/trade/TradeModels.h"
+#include "core/Layers.h"
+#include "core/tuning/MarketSettingsSO.h"
+#include "economy/market/Customer.h"
+#include "economy/market/MarketController.h"
+#include "economy/market/MoneyStack.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/level/Items.h"
+#include "scenes/level/Piles.h"
+#include "scenes/level/ProgressCallers.h"
+#include "scenes/level/Purchases.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using namespace economy;
+
+constexpr int kStallCapacity = 60;
+constexpr int kBanknotesShown = 36;
+constexpr float kMoneyZoneSize = 2.3f;
+constexpr float kCounterYaw = -55;
+
+CustomerInfo AddLook(GameObject& customer, art::Person person) {
+    ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
+    GameObject& look = figure.Object();
+    look.SetActive(false);
+    return {.Animator = look.Add<Animator>({.graph = art::CustomerGraph()}),
+            .Backpack = AddStack(look, figure.Part("Stack"), kUp * 0.3f)};
+}
+
+void CustomerPrefab(GameObject& self) {
+    self.SetLayer(layer::kCustomer);
+    std::vector<CustomerInfo> looks;
+    for (const art::Person person : art::kCustomers) looks.push_back(AddLook(self, person));
+
+    Image& bubble = ui::Bubble(ui::Sign(self, {0, 2.2f, 0}), {170, 100});
+    const ui::IconAndText order = ui::Amount(bubble, {}, "", ui::kHeading.Sized(52));
+    const ui::BarParts bar = ui::Bar(bubble, ui::Hue::Green, UiPlace::At(anchor::kTop, {0, 8}, {140, 28}));
+    self.Add<Customer>({.agent = self.Add<NavAgent>({.speed = 1}),
+                        .models = std::move(looks),
+                        .iconParent = bubble.Object(),
+                        .itemIcon = order.icon,
+                        .amountText = order.text,
+                        .durationBar = bar.fill,
+                        .barBg = bar.root});
+}
+
+/// The stall and its zone go under `built`; what marks its place before the purchase, under `site`.
+level::Warehouse& AddStall(GameObject& built, GameObject& site, const ContentNode& entry, const std::string& saveId,
+                           Ranch& ranch) {
+    const auto goods = entry["goods"].As<ResourceType>();
+    const auto position = entry["at"].As<Vec3>();
+    const art::Emblem emblem{.model = ResourceModel(goods), .pitch = 25};
+    ModelRenderer& stall = AddStaticModel(built, art::MarketStall(entry.Or("awning", art::kRed), emblem), position);
+    built.AddChild("Counter", position).Add<NavObstacle>({.size = art::kMarketStallSize});
+    AddStaticModel(site, art::StallSite(), position);
+
+    level::Warehouse& pile = AddPile(built, position + stall.Part("Stock").LocalPosition(),
+                                     {.type = goods,
+                                      .id = ranch.ClaimSaveId(entry, "pile", saveId + " " + NameOf(goods)),
+                                      .capacity = entry.Or("capacity", kStallCapacity),
+                                      .columns = 4,
+                                      .rows = 2,
+                                      .visibleLayers = 2,
+                                      .onPallet = false});
+    const auto zoneAt = entry["zoneAt"].As<Vec3>();
+    AddDropZone(built, zoneAt, pile);
+    GameObject& market = *built.Parent();
+    AddPileReports(pile, ranch.AddWalkPoint(market, NameOf(goods) + " drop", zoneAt), entry);
+    ranch.Clear(market, art::kMarketStallSize + 1.f, position);
+    ranch.Clear(market, Vec2(kZoneSize), zoneAt);
+    return pile;
+}
+
+MoneyStack& AddMoneyPile(GameObject& built, const ContentNode& thing, Ranch& ranch) {
+    GameObject& point = ranch.AddWalkPoint(*built.Parent(), "Takings", thing["moneyAt"].As<Vec3>());
+    ranch.Clear(point, Vec2(kMoneyZoneSize));
+    GameObject& pile = AddZone(built, point.LocalPosition(), ResourceIcon(ResourceType::Money), kMoneyZoneSize);
+    const PilePlan plan{.type = ResourceType::Money,
+                        .capacity = kBanknotesShown,
+                        .columns = 2,
+                        .rows = 3,
+                        .visibleLayers = kBanknotesShown / 6,
+                        .onPallet = false};
+    return pile.Add<MoneyStack>(
+        {.base = LayOutPile(pile, plan), .onTakeProgress = AddProgressCaller(point, thing, "progressOnMoney")});
+}
+
+/// Each faces the one before it.
+std::vector<Handle<GameObject>> AddQueue(GameObject& market, const ContentNode& places, Ranch& ranch) {
+    std::vector<Handle<GameObject>> queue;
+    for (const Vec3& place : places.As<std::vector<Vec3>>()) {
+        GameObject& point = ranch.AddWalkPoint(market, "Queue", place, kCounterYaw);
+        if (!queue.empty()) point.LookAt(queue.back()->Position());
+        ranch.Clear(point, Vec2(1.5f));
+        queue.emplace_back(point);
+    }
+    if (queue.size() < 2) places.Fail("expected at least two places");
+    return queue;
+}
+
+ParticleEffect::Setup BoostSparkles() {
+    const Emitter sparkles{.shape = ParticleShape::Sparkle,
+                           .colors = {art::kGold, art::kCream},
+                           .rate = 16,
+                           .offset = kUp,
+                           .area = {2, 0.6f, 1.5f},
+                           .cone = {0, 6},
+                           .speed = {1.5f, 2.5f}};
+    return {.emitters = {sparkles}, .loops = true};
+}
+
+/// An order for goods without a stall could never be met, and would hold up the queue for good.
+void RequireEveryStall(const MarketController::Setup& market, const ContentNode& stalls) {
+    for (const ResourceInfo& goods : market.marketSettings->Resources) {
+        const auto sellsIt = [&](const Handle<level::Warehouse>& stall) { return stall->Type() == goods.Type; };
+        if (std::none_of(market.stalls.begin(), market.stalls.end(), sellsIt)) {
+            stalls.Fail("expected a stall for " + NameOf(goods.Type));
+        }
+    }
+}
+
+void Market(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    GameObject& built = self.AddChild("Built");
+    MarketController::Setup market{.marketSettings = &ranch.Assets().Get<MarketSettingsSO>(),
+                                   .moneyStack = AddMoneyPile(built, thing, ranch),
+                                   .customerTemplate = CustomerPrefab,
+                                   .queuePoints = AddQueue(self, thing["queue"], ranch),
+                                   .exitPoint = ranch.AddWalkPoint(self, "Exit", thing["exit"].As<Vec3>()),
+                                   .enterPoint = ranch.AddWalkPoint(self, "Enter", thing["enter"].As<Vec3>()),
+                                   .blocker = self.AddChild("Site"),
+                                   .boostEffect = AddEffect(self, BoostSparkles()),
+                                   .marketIndex = thing.Or("index", 0),
+                                   .forceFirstOrderToBuyFirstResource = thing.Or("firstOrderIsFirstGoods", false),
+                                   .profitUpgrade = thing.Or("profitKey", "Upgrade Profit"),
+                                   .tutorialOnSell = thing.Or("tutorialOnSell", "")};
+    const std::string saveId = ranch.ClaimSaveId(thing, "market", "Market " + std::to_string(market.marketIndex));
+    for (const ContentNode& stall : thing["stalls"].Items()) {
+        market.stalls.emplace_back(AddStall(built, *market.blocker, stall, saveId, ranch));
+    }
+    RequireEveryStall(market, thing["stalls"]);
+    market.dropPoint = self.Child(NameOf(market.stalls.at(0)->Type()) + " drop");
+    market.onResourcesAddedProgress = AddProgressCaller(*market.dropPoint, thing, "progressOnStock");
+
+    static const Sprite icon = ui::sprites::ModelIcon([] { return art::MarketStall(art::kRed); });
+    market.upgradePlate = AddPurchase(self, thing, ranch, {.icon = icon, .showOnUnlock = {built}}).Plate();
+    self.Add<MarketController>(std::move(market));
+}
+
+}  // namespace
+
+void AddMarketPrefabs(PrefabCatalogue& prefabs) {
+    prefabs["Market"] = Market;
+}
+
+}  // namespace scenes
