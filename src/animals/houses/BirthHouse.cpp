@@ -1,0 +1,106 @@
+#include "animals/houses/BirthHouse.h"
+
+#include "animals/herd/BaseAnimal.h"
+#include "animals/houses/HouseSteps.h"
+#include "animals/states/AnimalStates.h"
+#include "animals/yards/YardTools.h"
+#include "core/events/Channels.h"
+#include "core/save/SaveFile.h"
+#include "level/progress/SimpleProgressCaller.h"
+#include "level/ropes/RopeFollower.h"
+#include "level/ropes/SimpleRope.h"
+
+namespace animals {
+namespace {
+
+/// Calves come quickly until the ranch has had so many animals.
+constexpr int kQuickBirthsBelowId = 5;
+
+}  // namespace
+
+void BirthHouse::Init() {
+    PopInIfHidden(Object());
+}
+
+void BirthHouse::TakeAnimal(BaseAnimal& animal) {
+    ReportTutorialStep(_setup.bringPregnantTutor);
+    level::Call(_setup.onTakeAnimalProgress);
+
+    GameObject* point = FindFreePoint();
+    if (!point) return TurnAway(animal);
+    Occupy(*point, animal);
+    animal.OnBirthProcessEnd.Subscribe(this, &BirthHouse::OnBirthProcessEnd);
+    LeadIn(animal, *point, [this, &animal] { StartBirth(animal); });
+}
+
+void BirthHouse::Load(BaseAnimal& animal) {
+    animal.OnBirthProcessEnd.Subscribe(this, &BirthHouse::OnBirthProcessEnd);
+    GameObject* point = FindFreePoint();
+    if (!point) return;
+    Occupy(*point, animal);
+    PlaceAt(animal, *point);
+}
+
+GameObject& BirthHouse::GetSpawnPoint(BaseAnimal* parent, BaseAnimal& animal) {
+    if (!parent) {
+        GameObject& point = *AtClamped(_setup.spawnPoints, _pointIndex);
+        _pointIndex = (_pointIndex + 1) % Count(_setup.spawnPoints);
+        return point;
+    }
+
+    for (const auto& [point, occupant] : _busyBirthProcessPoints) {
+        if (occupant != parent) continue;
+        Occupy(*point, animal);
+        return *AtClamped(_setup.spawnPoints, IndexOf(_setup.birthProcessPoints, point));
+    }
+    return *_setup.spawnPoints.back();
+}
+
+float BirthHouse::GetDuration() const {
+    return _setup.birthProcessDuration / AnimalBoost();
+}
+
+void BirthHouse::OnAttached() {
+    Shared<ProductionUpgradeEvent>().Subscribe(this, [this](bool temporarilyBoost) {
+        if (temporarilyBoost) ToggleBoostEffect(_setup.boostEffect);
+    });
+}
+
+void BirthHouse::OnTriggerStay(Collider& other) {
+    BaseAnimal* animal = FindRopedAnimal(other, _setup.animalType);
+    if (!animal || !animal->IsIn<PregnantState>()) return;
+    Shared<AnimalBusyEvent>().Invoke(*animal, true);
+    animal->RopeFollower().Rope()->Unstick();
+    TakeAnimal(*animal);
+}
+
+GameObject* BirthHouse::FindFreePoint() const {
+    for (const Handle<GameObject>& point : _setup.birthProcessPoints) {
+        if (!_busyBirthProcessPoints.Contains(point)) return point.Get();
+    }
+    return nullptr;
+}
+
+void BirthHouse::Occupy(GameObject& point, BaseAnimal& animal) {
+    _busyBirthProcessPoints[point] = animal;
+    animal.OnTakenFromBirthHouse.Subscribe(this, &BirthHouse::FreePointOf);
+    animal.OnRemoved.Subscribe(this, &BirthHouse::FreePointOf);
+}
+
+void BirthHouse::FreePointOf(BaseAnimal& animal) {
+    _busyBirthProcessPoints.RemoveIf([&](const auto& entry) { return entry.second == &animal; });
+}
+
+void BirthHouse::StartBirth(BaseAnimal& animal) const {
+    const bool isQuick = _setup.animalType == AnimalType::Cow && SaveFile::Instance().animalId() < kQuickBirthsBelowId;
+    animal.StartBirthProcess(isQuick ? _setup.birthProcessDurationTutor : GetDuration());
+}
+
+void BirthHouse::OnBirthProcessEnd(BaseAnimal& animal) {
+    animal.OnBirthProcessEnd.UnsubscribeAll(this);
+    animal.OnTakenFromBirthHouse.UnsubscribeAll(this);
+    animal.OnRemoved.UnsubscribeAll(this);
+    Shared<AnimalBusyEvent>().Invoke(animal, false);
+}
+
+}  // namespace animals

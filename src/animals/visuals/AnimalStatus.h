@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+class Image;
+}
+
+namespace animals {
+
+class AnimalsManager;
+class BaseAnimal;
+
+/// The bubble over an animal that shows what it wants.
+class AnimalStatus final : public Component {
+public:
+    struct Setup {
+        Handle<BaseAnimal> animal;
+        Handle<GameObject> bubble;
+        Handle<Image> icon;
+        OrderedMap<std::string, Sprite> statuses;  ///< By state name. Other states have no bubble.
+    };
+    explicit AnimalStatus(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnCreated() override;
+
+    void OnStateChanged(const std::string& state);
+    void Hide();
+
+    Setup _setup;
+    bool _isShown = false;
+};
+
+/// The sign that shows while an animal of a yard is waiting to be sold.
+class SellStateStatus final : public Component {
+public:
+    struct Setup {
+        Handle<GameObject> image;
+        Handle<AnimalsManager> manager;
+        float updateRate = 1;  ///< Seconds between two looks at the herd.
+    };
+    explicit SellStateStatus(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    Setup _setup;
+    float _untilCheck = 0;
+    bool _isShown = false;
+};
+
+}  // namespace animals
