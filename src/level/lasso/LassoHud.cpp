@@ -1,0 +1,139 @@
+#include "level/lasso/LassoHud.h"
+
+#include "core/pops/Pops.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "level/lasso/LassoCatcher.h"
+#include "level/lasso/LassoTarget.h"
+#include "meta/map/MapController.h"
+
+namespace level {
+namespace {
+
+/// Seconds between the arrival of a raid and its markers.
+constexpr float kRaidDelay = 2.5f;
+constexpr float kPanelFade = 0.25f;
+
+bool IsInFrame(Vec3 viewport) {
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+void Show(TargetInfo& info) {
+    if (info.Pointer->IsActiveSelf() || info.Tween.IsActive()) return;
+    info.Pointer->SetActive(true);
+    info.Tween = DoPopUp(*info.Pointer, {.target = kOne});
+}
+
+void Hide(TargetInfo& info) {
+    info.WasDisabled = true;
+    if (!info.Pointer->IsActiveSelf() || info.Tween.IsActive()) return;
+    info.Tween = DoPopDown(*info.Pointer).OnComplete([pointer = info.Pointer] { pointer->SetActive(false); });
+}
+
+void Discard(const TargetInfo& info) {
+    info.Tween.Kill();
+    if (!info.Pointer->IsActiveSelf()) return info.Pointer->Destroy();
+    DoPopDown(*info.Pointer).OnComplete([pointer = info.Pointer] { pointer->Destroy(); });
+}
+
+}  // namespace
+
+GameObject* CatchablePointerUI::PointerOf(const ICatchable& catchable) const {
+    const TargetInfo* info = _targets.Find(&catchable);
+    return info && info->Pointer->IsActiveSelf() ? info->Pointer.Get() : nullptr;
+}
+
+void CatchablePointerUI::OnCreated() {
+    _releaseTransformInfo = {.Pointer = _setup.releasePointer, .WasDisabled = true, .Rotate = true};
+    _setup.releaseIcons->SetActive(false);
+}
+
+void CatchablePointerUI::OnFirstFrame() {
+    if (const auto map = Shared<meta::MapControllerRefSO>().Instance()) map->AddCanvasToHideList(*_setup.canvasGroup);
+}
+
+void CatchablePointerUI::OnFrame() {
+    _targets.RemoveIf([](const auto& entry) {
+        if (!entry.first) Discard(entry.second);
+        return !entry.first;
+    });
+    const std::vector<Handle<ICatchable>>& catchables = Shared<CatchableListSO>().List();
+    if (!std::exchange(_hasTargets, !catchables.empty()) && _hasTargets) _delayBeforeShow = kRaidDelay;
+    _delayBeforeShow -= Time::Delta();
+    if (_delayBeforeShow > 0) return;
+
+    for (const Handle<ICatchable>& catchable : catchables) {
+        Place(RecordOf(*catchable), catchable->LassoTarget().Point().Position());
+    }
+    if (!_releaseTransform) return;
+    _setup.releaseIcons->SetActive(_setup.catcher->CaughtAmount() > 0 && !_hasTargets);
+    Place(_releaseTransformInfo, _releaseTransform->Position());
+}
+
+TargetInfo& CatchablePointerUI::RecordOf(ICatchable& catchable) {
+    if (TargetInfo* info = _targets.Find(&catchable)) return *info;
+    for (Event<ICatchable&>* end : {&catchable.OnPrisoned, &catchable.OnExit, &catchable.Caught}) {
+        end->Subscribe(this, &CatchablePointerUI::RemovePointer);
+    }
+    GameObject& pointer = Instantiate(_setup.targetTemplate, &Object());
+    pointer.SetActive(false);
+    return _targets[catchable] = {.Pointer = pointer, .WasDisabled = true};
+}
+
+void CatchablePointerUI::RemovePointer(ICatchable& catchable) {
+    if (const TargetInfo* info = _targets.Find(&catchable)) Discard(*info);
+    _targets.Remove(&catchable);
+}
+
+void CatchablePointerUI::Place(TargetInfo& info, Vec3 target) const {
+    const Camera& camera = Camera::Main();
+    const Vec3 viewport = camera.WorldToViewport(target);
+    if (IsInFrame(viewport)) return Hide(info);
+    Show(info);
+
+    GameObject& pointer = *info.Pointer;
+    const Vec3 border(BorderPoint(viewport), 0);
+    const bool jumps = std::exchange(info.WasDisabled, false);
+    pointer.SetPosition(jumps ? border : Lerp(pointer.Position(), border, Time::Delta() * _setup.pointerSpeed));
+    if (!info.Rotate) return;
+
+    const Vec3 way = target - _setup.catcher->Position();
+    const float heading = glm::degrees(std::atan2(way.z, way.x)) - 90 + EulerAngles(camera.Object().Rotation()).y;
+    pointer.SetLocalRotation(Euler({0, 0, heading}));
+}
+
+Vec2 CatchablePointerUI::BorderPoint(Vec3 viewport) const {
+    const Vec2 fromCentre = (Vec2(viewport) - 0.5f) * (viewport.z < 0 ? -1.f : 1.f);
+    const float reach = std::max({std::abs(fromCentre.x), std::abs(fromCentre.y), 1e-5f});
+    const Vec2 screen = Input::ScreenSize();
+    const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
+    return glm::clamp((fromCentre / (2 * reach) + 0.5f) * screen, margin, screen - margin);
+}
+
+void LassoUI::OnCreated() {
+    _setup.canvas->SetAlpha(0);
+    PopDownAtOnce(_setup.canvas->Object());
+    _setup.lassoCatcher->OnCatchingChange.Subscribe(this, &LassoUI::OnCatchingChange);
+    _setup.lassoCatcher->OnCaughtEvent.Subscribe(this, &LassoUI::RefreshCrosses);
+    _setup.lassoCatcher->OnReleaseEvent.Subscribe(this, &LassoUI::RefreshCrosses);
+    RefreshCrosses();
+}
+
+void LassoUI::OnCatchingChange(bool catching) {
+    CanvasGroup& panel = *_setup.canvas;
+    panel.KillTweens();
+    panel.FadeTo(catching ? 1 : 0, kPanelFade);
+    catching ? DoPopUp(panel.Object()) : DoPopDown(panel.Object());
+}
+
+void LassoUI::RefreshCrosses() {
+    for (int i = 0; i < Count(_setup.crosses); ++i) {
+        GameObject& cross = *_setup.crosses[i];
+        const bool isTaken = i < _setup.lassoCatcher->CaughtAmount();
+        if (isTaken && !cross.IsActiveSelf()) DoPopUp(cross);
+        cross.SetActive(isTaken);
+    }
+}
+
+}  // namespace level
