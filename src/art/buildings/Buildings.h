@@ -62,5 +62,7 @@ ModelRef Pallet(Vec2 size);
 ModelRef CoveredWagon(Color paint = kPlum);
 /// A hand car that stands on the rails' origin; "Lever" rocks about x. Marks "Rider".
 ModelRef RailTrolley();
+/// The open coach that it pulls. Marks "FrontSeat" and "RearSeat".
+ModelRef RailCoach();
 
 }  // namespace art

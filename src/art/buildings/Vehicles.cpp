@@ -5,6 +5,8 @@ namespace art {
 namespace {
 
 constexpr float kRailWheelRadius = 0.3f;
+constexpr float kAxle = kRailHeight + kRailWheelRadius;
+constexpr float kDeck = kAxle + kRailWheelRadius + 0.04f;
 
 void DrawCanvasHood(ModelBuilder& m) {
     for (int i = 0; i < 5; ++i) {
@@ -18,6 +20,23 @@ void DrawRailWheel(ModelBuilder& m) {
     m.Cylinder(kCoal, kRailWheelRadius, 0.14f, At().Roll(90));
     m.Cylinder(kRed, kRailWheelRadius * 0.7f, 0.17f, At().Roll(90));
     for (const float pitch : {0.f, 90.f}) m.Box(kGold, {0.2f, 0.4f, 0.07f}, At().Pitch(pitch), 0);
+}
+
+void DrawRailChassis(ModelBuilder& m, Color paint, Color shade) {
+    m.Box(shade, {kRailGauge - 0.2f, 0.36f, 2.4f}, At(0, kDeck - 0.2f, 0));
+    m.Box(paint, {1.6f, 0.12f, 2.6f}, At(0, kDeck, 0));
+    DrawPlankFloor(m, {1.4f, 2.3f}, At(0, kDeck + 0.03f, 0));
+    m.Mirrored([&] {
+        m.Part("FrontWheel", At(kRailGauge / 2 + 0.08f, kAxle, 0.8f), [&] { DrawRailWheel(m); });
+        m.Part("RearWheel", At(kRailGauge / 2 + 0.08f, kAxle, -0.8f), [&] { DrawRailWheel(m); });
+    });
+}
+
+void DrawRailBench(ModelBuilder& m, std::string_view seat, float z) {
+    m.Box(kWoodDark, {1.2f, 0.22f, 0.5f}, At(0, kDeck + 0.19f, z));
+    m.Box(kCream, {1.24f, 0.08f, 0.54f}, At(0, kDeck + 0.33f, z));
+    m.Box(kWood, {1.24f, 0.5f, 0.1f}, At(0, kDeck + 0.55f, z - 0.36f).Pitch(-8));
+    m.Marker(seat, At(0, kDeck + 0.33f, z));
 }
 
 }  // namespace
@@ -41,14 +60,8 @@ ModelRef CoveredWagon(Color paint) {
 
 ModelRef RailTrolley() {
     static const ModelRef model = BuildModel("RailTrolley", [](ModelBuilder& m) {
-        constexpr float kAxle = kRailHeight + kRailWheelRadius;
-        constexpr float kDeck = kAxle + kRailWheelRadius + 0.04f;
-        m.Box(kTealDark, {kRailGauge - 0.2f, 0.36f, 2.4f}, At(0, kDeck - 0.2f, 0));
-        m.Box(kTeal, {1.6f, 0.12f, 2.6f}, At(0, kDeck, 0));
-        DrawPlankFloor(m, {1.4f, 2.3f}, At(0, kDeck + 0.03f, 0));
+        DrawRailChassis(m, kTeal, kTealDark);
         m.Mirrored([&] {
-            m.Part("FrontWheel", At(kRailGauge / 2 + 0.08f, kAxle, 0.8f), [&] { DrawRailWheel(m); });
-            m.Part("RearWheel", At(kRailGauge / 2 + 0.08f, kAxle, -0.8f), [&] { DrawRailWheel(m); });
             m.Extrude(kRed, {{-0.35f, 0}, {0.35f, 0}, {0.08f, 0.8f}, {-0.08f, 0.8f}}, 0.08f,
                       At(0.12f, kDeck, 0.35f).Yaw(90));
         });
@@ -58,7 +71,17 @@ ModelRef RailTrolley() {
             for (const float end : kSides) m.Rod(kWoodDark, {-0.42f, 0, end * 0.62f}, {0.42f, 0, end * 0.62f}, 0.055f);
         });
         DrawLantern(m, At(0.58f, kDeck + 0.28f, 1.08f).Scale(1.3f));
-        m.Marker("Rider", At(0, kDeck + 0.1f, -0.72f));
+        DrawRailBench(m, "Rider", -0.82f);
+    });
+    return model;
+}
+
+ModelRef RailCoach() {
+    static const ModelRef model = BuildModel("RailCoach", [](ModelBuilder& m) {
+        DrawRailChassis(m, kRed, kRedDark);
+        DrawRailBench(m, "FrontSeat", 0.5f);
+        DrawRailBench(m, "RearSeat", -0.8f);
+        m.Rod(kIron, {0, kDeck - 0.15f, 1.2f}, {0, kDeck - 0.15f, 1.8f}, 0.06f);
     });
     return model;
 }

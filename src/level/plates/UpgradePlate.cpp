@@ -68,7 +68,6 @@ void UpgradePlate::TryUpgrade() {
 void UpgradePlate::Connect() {
     if (std::exchange(_isInit, true)) return;
     ShowName();
-    _initialPos = _setup.canvas->LocalPosition();
     Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, &UpgradePlate::ShowName);
     Shared<MoneySO>().OnValueChanged.Subscribe(this, &UpgradePlate::ShowMoneyState);
     _setup.activationPlate->OnEntered.Subscribe(this, &UpgradePlate::ShowMoneyState);
@@ -95,16 +94,7 @@ void UpgradePlate::ShowMoneyState() {
 }
 
 void UpgradePlate::ShakeIfShort() {
-    if (Shared<MoneySO>().Value() >= NextPrice().value_or(0)) return;
-    GameObject& canvas = *_setup.canvas;
-    const auto leg = [&](Vec3 offset) {
-        return canvas.LocalMoveTo(_initialPos + offset, _setup.shakeDuration / 3).SetEase(Ease::Linear);
-    };
-    _shake.Kill();
-    _shake = Sequence(canvas)
-                 .Append(leg(_setup.shakePlus))
-                 .Append(leg(-_setup.shakePlus * _setup.shakeFadeMod))
-                 .Append(leg(kZero));
+    if (Shared<MoneySO>().Value() < NextPrice().value_or(0)) _shake.Play(*_setup.canvas);
 }
 
 Routine UpgradePlate::Purchase(int cost) {

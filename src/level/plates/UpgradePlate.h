@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Game.h"
+#include "level/plates/TagShake.h"
 
 namespace engine {
 class Image;
@@ -37,9 +37,6 @@ public:
         Prefab moneyItem;
         int dropMoneyAmount = 10;
         float dropRate = 0.1f;  ///< Seconds between the first two coins; the later ones come faster.
-        Vec3 shakePlus{0.25f, 0, -0.25f};
-        float shakeFadeMod = 1;
-        float shakeDuration = 0.15f;
     };
 
     explicit UpgradePlate(Setup setup) : _setup(std::move(setup)) {}
@@ -74,8 +71,7 @@ private:
     void ReportSpending(int cost) const;
 
     Setup _setup;
-    Tween _shake;
-    Vec3 _initialPos = kZero;  ///< Of the canvas, in its parent's space.
+    TagShake _shake;
     bool _isUpgrading = false;
     bool _isInit = false;
 };

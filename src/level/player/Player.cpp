@@ -11,6 +11,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Joystick.h"
 #include "level/carrying/BackpackController.h"
+#include "level/lasso/LassoCatcher.h"
 #include "level/player/PlayerMovement.h"
 #include "level/ropes/SimpleRope.h"
 #include "platform/Haptics.h"
@@ -22,8 +23,6 @@ constexpr float kHandsPitch = 0.8f;
 constexpr float kRopePitch = 0.6f;
 constexpr float kSeatingDuration = 0.25f;
 constexpr float kArrivalRange = 0.1f;
-/// The weight of the riding pose below which he counts as out of the saddle.
-constexpr float kOutOfSaddle = 0.1f;
 
 void Buzz() {
     Shared<platform::Haptics>().Play();
@@ -44,7 +43,8 @@ bool Player::IsMoving() const {
 }
 
 bool Player::CanSow() const {
-    return !_isMounted && !IsHolding() && !_farmPlowCar;
+    const LassoCatcher& lasso = *_setup.lassoCatcher;
+    return !lasso.IsCatching() && lasso.CaughtAmount() == 0 && !_isMounted && !IsHolding() && !_farmPlowCar;
 }
 
 float Player::GetAgentSpeed() const {
@@ -56,6 +56,7 @@ const HoldingData& Player::GetHoldingPoint(ResourceType itemType) const {
 }
 
 void Player::SetMount(bool mounted, bool right) {
+    _isOnHorse = mounted;
     SetOnFoot(!mounted);
     if (mounted) StartRoutine(SetRideAnimator(true, right));
 }
@@ -111,8 +112,14 @@ void Player::DismountAndClearUp(Action onComplete) {
 }
 
 void Player::ReturnToDefaultState() {
+    _setup.lassoCatcher->PauseCatching(false);
     Backpack().Object().SetActive(true);
     HideHoldings(false);
+    EnableCatching(true);
+}
+
+void Player::EnableCatching(bool enabled) {
+    _setup.lassoCatcher->SetCanCatch(enabled);
 }
 
 void Player::MoveTo(Vec3 position, Action onComplete) {
@@ -145,6 +152,7 @@ void Player::OnCreated() {
 
     Shared<HeroUpgradeEvent>().Subscribe(this, &Player::ApplySpeed);
     Shared<PlayerMountEvent>().Subscribe(this, &Player::OnMountChanged);
+    _setup.lassoCatcher->OnCatchingChange.Subscribe(this, &Player::OnCatchingChange);
     ApplySpeed();
 }
 
@@ -201,6 +209,10 @@ void Player::OnMountChanged(bool mounted) {
     Buzz();
 }
 
+void Player::OnCatchingChange(bool catching) {
+    if (catching && _sower) _sower->StopSow();
+}
+
 void Player::SetOnFoot(bool onFoot) {
     Movement().SetEnabled(onFoot);
     _setup.agent->SetEnabled(onFoot);
@@ -250,12 +262,11 @@ Routine Player::Walk(Vec3 position, Action onComplete) {
 }
 
 Routine Player::ClearUp(Action onComplete) {
-    if (_isMounted) {
-        Shared<PlayerMountEvent>().Invoke(false);
-        co_await Until([&] { return Animator().LayerWeight("Ride") < kOutOfSaddle; });
-    }
+    if (_isMounted) Shared<PlayerMountEvent>().Invoke(false);
+    co_await Until([&] { return !_isOnHorse; });
     Rope().Free();
     Rope().Unstick();
+    _setup.lassoCatcher->PauseCatching(true);
     Backpack().Object().SetActive(false);
     HideHoldings(true);
     if (onComplete) onComplete();

@@ -34,6 +34,7 @@ public:
         const PlayerSettingsSO* settings = nullptr;
         std::string speedProgress;
         Handle<BackpackController> backpack;
+        Handle<LassoCatcher> lassoCatcher;
         Handle<PlayerRvEffect> rvEffect;
         Handle<GameObject> simpleShadow;  ///< The ring at his feet.
     };
@@ -78,6 +79,7 @@ public:
     /// Gets him off the horse, lets his animal go, and hides all that he carries.
     void DismountAndClearUp(Action onComplete);
     void ReturnToDefaultState();
+    void EnableCatching(bool enabled);
     /// Walks him there without the joystick. A later walk replaces it, and its callback is then never made.
     void MoveTo(Vec3 position, Action onComplete = {});
     void Warp(Vec3 position);
@@ -97,6 +99,7 @@ private:
 
     void ApplySpeed();
     void OnMountChanged(bool mounted);
+    void OnCatchingChange(bool catching);
     void SetOnFoot(bool onFoot);
     void BlendIntoCart(bool seated);
     Routine SetRideAnimator(bool riding, bool fromRight);
@@ -112,6 +115,7 @@ private:
     RoutineHandle _walk;
     Tween _seating;
     bool _isMounted = false;
+    bool _isOnHorse = false;  ///< Lasts until he has landed.
 };
 
 }  // namespace level

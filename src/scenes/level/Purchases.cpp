@@ -29,20 +29,6 @@ constexpr float kConditionShowDuration = 1.7f;
 constexpr float kBuyShowDuration = 1.4f;
 constexpr float kBuildingPopDuration = 0.5f;
 
-/// Lies square to the ranch, so that it reads well whichever way its thing faces.
-GameObject& AddTag(GameObject& parent, Vec3 position) {
-    GameObject& tag = parent.AddChild("Activation plate", position);
-    tag.SetRotation(kNoRotation);
-    return tag;
-}
-
-ActivationPlate& MakeActivatable(GameObject& tag, const ui::PlateParts& sign, float size) {
-    const float reach = size * kTriggerShare;
-    tag.Add<Collider>({.shape = Shape::Box({reach, 2, reach}, kUp), .mask = MaskOf(layer::kPlayer)});
-    return tag.Add<ActivationPlate>(
-        {.bar = sign.fill, .barParent = sign.fill.Object(), .defaultFill = ui::kPlateFill, .redFill = kShortfallFill});
-}
-
 void AddPlate(GameObject& place, UpgradeModule& module, const TuningAssets& tuning, const PurchasePlan& plan) {
     GameObject& tag = AddTag(place, kZero);
     const ui::PlateParts sign = ui::PlateSign(tag, "", plan.icon, ResourceIcon(ResourceType::Money), kPlateSize);
@@ -115,6 +101,19 @@ UpgradeModule& AddPurchase(GameObject& self, const ContentNode& thing, Ranch& ra
         module.OnUnlocked.Subscribe(&module, [step] { Shared<TutorialProgressEvent>().Invoke(step); });
     }
     return module;
+}
+
+GameObject& AddTag(GameObject& parent, Vec3 position) {
+    GameObject& tag = parent.AddChild("Activation plate", position);
+    tag.SetRotation(kNoRotation);
+    return tag;
+}
+
+ActivationPlate& MakeActivatable(GameObject& tag, const ui::PlateParts& sign, float size) {
+    const float reach = size * kTriggerShare;
+    tag.Add<Collider>({.shape = Shape::Box({reach, 2, reach}, kUp), .mask = MaskOf(layer::kPlayer)});
+    return tag.Add<ActivationPlate>(
+        {.bar = sign.fill, .barParent = sign.fill.Object(), .defaultFill = ui::kPlateFill, .redFill = kShortfallFill});
 }
 
 ActivationPlate& AddActivationPlate(GameObject& parent, Vec3 position, Sprite icon, const std::string& title,

@@ -10,6 +10,10 @@
 
 namespace scenes {
 
+namespace ui {
+struct PlateParts;
+}
+
 inline constexpr float kPlateSize = 2.7f;
 
 /// What a prefab says about buying its thing.
@@ -38,6 +42,11 @@ level::UpgradeModule& AddPurchase(GameObject& self, const ContentNode& thing, Ra
 /// A plate without a price, such as the one that opens the hero's upgrades. `title` is a text id, or empty.
 level::ActivationPlate& AddActivationPlate(GameObject& parent, Vec3 position, Sprite icon,
                                            const std::string& title = {}, float size = kPlateSize);
+
+/// For a plate with a sign of its own: an object that lies square to the ranch, so that it reads well whichever way its
+/// thing faces, and the step that makes it a plate once the sign is on it.
+GameObject& AddTag(GameObject& parent, Vec3 position);
+level::ActivationPlate& MakeActivatable(GameObject& tag, const ui::PlateParts& sign, float size);
 
 /// A child that, while it is active, has the camera look at `target` from the usual angle. It starts inactive.
 GameObject& AddShowCamera(GameObject& parent, GameObject& target, float distance = 32);
