@@ -32,4 +32,29 @@ ModelRef HitchingRail() {
     return model;
 }
 
+ModelRef LassoLoop() {
+    static const ModelRef model = BuildModel("LassoLoop", [](ModelBuilder& m) {
+        m.Ring(kHay, Length(kLassoKnot), 0.055f, At(), 18, 5);
+        m.Sphere(kHayDark, 0.11f, At(kLassoKnot), 6);
+        m.Tube(kHay, {kLassoKnot, {0, -0.22f, -0.3f}, {0, -0.75f, 0}}, 0.04f, 5, 4);
+    });
+    return model;
+}
+
+ModelRef LassoStem() {
+    static const ModelRef model =
+        BuildModel("LassoStem", [](ModelBuilder& m) { m.Rod(kHay, kZero, {0, -0.4f, 0}, 0.04f, 4); });
+    return model;
+}
+
+AnimatorGraphRef TrolleyGraph() {
+    static const AnimatorGraphRef built = [] {
+        const auto pump = [](float degrees) { return Clip::Loop(0.7f).Swing("Lever", {degrees, 0, 0}); };
+        AnimatorGraph graph;
+        graph.AddLayer("Base Layer").AddBlend("pump", "Speed", {{0, pump(0)}, {1, pump(24)}});
+        return graph.Build();
+    }();
+    return built;
+}
+
 }  // namespace art

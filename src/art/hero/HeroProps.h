@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/model/Model.h"
 
 /// The small things that go with the cowboy.
@@ -13,5 +14,12 @@ ModelRef HeroRing();
 ModelRef DrivingStick();
 /// Where his horse waits for him. The rail runs along x.
 ModelRef HitchingRail();
+/// An open loop, lying flat, with its knot at `kLassoKnot`.
+ModelRef LassoLoop();
+inline constexpr Vec3 kLassoKnot{0, 0, -0.75f};
+/// A stretch of rope that rises from a hand.
+ModelRef LassoStem();
+/// For `RailTrolley`: pumps its lever while the float "Speed" is 1.
+AnimatorGraphRef TrolleyGraph();
 
 }  // namespace art

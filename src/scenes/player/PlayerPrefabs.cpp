@@ -18,6 +18,7 @@
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
 #include "scenes/pits/PitPrefabs.h"
+#include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
 #include "scenes/ui/Widgets.h"
 
@@ -79,6 +80,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
                       .settings = &settings,
                       .speedProgress = "Upgrade Speed",
                       .backpack = AddHeroStack(self, settings),
+                      .lassoCatcher = AddPlayerLasso(self, figure, ranch),
                       .rvEffect = AddAura(self),
                       .simpleShadow = ring});
     self.Add<PlayerRefSetter>();
@@ -90,6 +92,9 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
 
 void AddPlayerPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Player"] = PlayerPrefab;
+    prefabs["Horse"] = HorsePrefab;
+    prefabs["Trolley"] = TrolleyPrefab;
+    prefabs["IncomingTrolley"] = IncomingTrolleyPrefab;
 }
 
 }  // namespace scenes

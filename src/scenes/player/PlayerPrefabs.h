@@ -7,4 +7,16 @@ namespace scenes {
 /// `Player`: the cowboy with his stack, the camera that follows him and the joystick.
 void AddPlayerPrefabs(PrefabCatalogue& prefabs);
 
+/// `Horse`: his mount at its hitching rail, facing +z, and the button to get off it. The entry may give `speed`,
+/// `progressOnMount` and `tutorialOnMount`.
+void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
+
+// Both trolleys stand on rails that run along x, are boarded from -z, and may name two `passengers`.
+
+/// `Trolley`: the exit, which leaves towards +x. It is a purchase with a `key`, and may give `progressOnPay` and
+/// `tutorialOnPay`. It asks for the ranch's town and for the goods of its "trolley" tuning, where there are such.
+void TrolleyPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
+/// `IncomingTrolley`: where the player arrives, from -x, on his first visit.
+void IncomingTrolleyPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
+
 }  // namespace scenes

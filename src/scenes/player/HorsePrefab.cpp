@@ -1,0 +1,81 @@
+#include "art/animals/AnimalGraphs.h"
+#include "art/hero/HeroProps.h"
+#include "core/Layers.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "level/player/PlayerMovement.h"
+#include "level/riding/DismountButton.h"
+#include "level/riding/HorseMount.h"
+#include "scenes/hud/Hud.h"
+#include "scenes/level/Piles.h"
+#include "scenes/level/ProgressCallers.h"
+#include "scenes/player/PlayerPrefabs.h"
+
+namespace scenes {
+namespace {
+
+using namespace level;
+
+constexpr float kRideSpeed = 8;
+constexpr float kMountingRange = 1.7f;
+
+Sprite HorseIcon() {
+    static const Sprite icon = ui::sprites::ModelIcon([] { return art::HorsePortrait(); });
+    return icon;
+}
+
+/// A little further out than on foot, since the horse covers more ground.
+GameObject& AddRideCamera(GameObject& horse) {
+    GameObject& camera = horse.AddChild("Ride camera");
+    camera.SetActive(false);
+    camera.Add<VirtualCamera>({.follow = horse,
+                               .followOffset = OrbitOffset(45, -18, 42),
+                               .aimOffset = {-0.6f, 0, 1.9f},
+                               .damping = 0.15f,
+                               .blendIn = 0.8f});
+    return camera;
+}
+
+void AddDismountButton(Hud& hud) {
+    Button& button = ui::RoundButton(hud.Screen(), HorseIcon(), UiPlace::At(anchor::kBottomRight, {-92, 300}, {128, 128}));
+    Image& arrow = ui::Icon(button, ui::sprites::GuideArrow(), 62, {40, -40});
+    arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
+    button.OnClick.Subscribe(&button.Object().Add<DismountButton>(DismountButton::Setup{}), &DismountButton::OnClick);
+    button.Object().Add<DismountButtonRefSetter>();
+}
+
+}  // namespace
+
+void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    AddStaticModel(self, art::HitchingRail(), {0, 0, 2});
+    ranch.Clear(self, {3, 5});
+    ranch.MustBeReachable(self);
+
+    GameObject& horse = self.AddChild("Mount");
+    horse.Add<Collider>({.shape = Shape::Sphere(kMountingRange, kUp), .mask = MaskOf(layer::kPlayer)});
+    const float speed = thing.Or("speed", kRideSpeed);
+    NavAgent& agent = horse.Add<NavAgent>({.speed = speed, .angularSpeed = 480, .radius = 0.7f});
+
+    ModelRenderer& model = AddModel(horse, art::SaddledHorse());
+    Animator& animator = model.Object().Add<Animator>({.graph = art::MountGraph()});
+    model.Object().Add<MountAnimator>();
+
+    horse.Add<HorseMount>({.movement = horse.Add<PlayerMovement>({.agent = agent, .isMount = true}),
+                           .fillBarInteractable = AddFillBarInteractable(horse, {0, 3, 0}, HorseIcon()),
+                           .seatPoint = model.Part("Seat"),
+                           .dropPoint = horse.AddChild("Drop point", {1.4f, 0, 0}),
+                           .agent = agent,
+                           .animator = animator,
+                           .rein = model.Part("Reins").Add<Animator>({.graph = art::ReinsGraph()}),
+                           .rideSpeed = speed,
+                           .walkSpeed = 4,
+                           .rideCamera = AddRideCamera(horse),
+                           .mountTutorial = thing.Or("tutorialOnMount", ""),
+                           .mountProgress = AddProgressCaller(horse, thing, "progressOnMount")});
+    AddDismountButton(Hud::Of(self));
+}
+
+}  // namespace scenes

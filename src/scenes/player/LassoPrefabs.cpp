@@ -1,0 +1,115 @@
+#include "scenes/player/LassoPrefabs.h"
+
+#include "art/Palette.h"
+#include "art/hero/HeroProps.h"
+#include "art/people/People.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ModelRenderer.h"
+#include "level/lasso/LassoCircle.h"
+#include "level/lasso/LassoHud.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/hud/WorldBars.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using namespace level;
+
+constexpr float kWhirlSeconds = 0.45f;
+constexpr float kCanvasUnitsPerMetre = 100;
+
+Sprite BanditIcon() {
+    static const Sprite icon = ui::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Bandit); });
+    return icon;
+}
+
+void LassoLoopPrefab(GameObject& self) {
+    GameObject& loop = AddModel(self, art::LassoLoop()).Object();
+    loop.RotateBy({0, 360, 0}, kWhirlSeconds).SetEase(Ease::Linear).SetLoops(kForever);
+    self.Add<LassoCircle>({.child = loop,
+                           .holdPoint = loop,
+                           .stayOffset = {0.9f, 0, 0},
+                           .rideIdleOffset = {0.9f, 0.1f, 0},
+                           .rideRunOffset = {0.9f, 0, 0.25f},
+                           .moveSpeed = 10});
+}
+
+GameObject& AddReachRing(GameObject& self, float range) {
+    Canvas& decal = ui::Decal(self, kZero, Vec2(2 * range * kCanvasUnitsPerMetre));
+    ui::Picture(decal, ui::sprites::Disc(), UiPlace::Fill(), kWhite.WithAlpha(0.22f));
+    return decal.Object();
+}
+
+void BanditPointer(GameObject& self) {
+    self.Add<UiRect>().SetPlace(UiPlace::Centered({92, 92}));
+    ui::Picture(self, ui::sprites::RoundButton(), UiPlace::Fill());
+    ui::Icon(self, BanditIcon(), 70);
+    ui::AlertBadge(self);
+}
+
+void AddPointers(Canvas& screen, LassoCatcher& catcher, Ranch& ranch) {
+    CanvasGroup& group = ui::FadingGroup(screen);
+    UiRect& release = ui::Group(group, UiPlace::Centered({92, 92}));
+    UiRect& icons = ui::Group(release);
+    ui::Icon(icons, ui::sprites::GuideArrow(), 70, {0, 36});
+    ui::Icon(icons, ui::sprites::StarBadge(), 72, {0, -14});
+
+    auto& pointers = group.Object().Add<CatchablePointerUI>({.targetTemplate = BanditPointer,
+                                                             .releasePointer = release.Object(),
+                                                             .releaseIcons = icons.Object(),
+                                                             .catcher = catcher,
+                                                             .screenOffset = {70, 250},
+                                                             .canvasGroup = group});
+    ranch.Afterwards([&pointers, &root = ranch.Root()] {
+        if (auto* jail = root.FindInChildren<LassoUnstickTrigger>()) pointers.SetReleaseTransform(jail->Object());
+    });
+}
+
+void AddCaptivesPanel(Canvas& screen, LassoCatcher& catcher) {
+    constexpr float kSlot = 72;
+    const Vec2 size{kSlot * float(catcher.MaxAmount()) + 44, 104};
+    CanvasGroup& panel = ui::FadingGroup(screen, UiPlace::At(anchor::kBottom, {0, 250}, size));
+    Layout& row = ui::Row(ui::Panel(panel, UiPlace::Fill()), 0);
+
+    std::vector<Handle<GameObject>> crosses;
+    for (int i = 0; i < catcher.MaxAmount(); ++i) {
+        crosses.emplace_back(ui::Icon(ui::Icon(row, BanditIcon(), kSlot), ui::sprites::Close(), 52).Object());
+    }
+    screen.Object().Add<LassoUI>({.crosses = crosses, .lassoCatcher = catcher, .canvas = panel});
+}
+
+}  // namespace
+
+BaseCatcher::Setup AddLasso(GameObject& self, Animator& figure) {
+    GameObject& hand = figure.Object().Child("HandRight");
+    return {.stickPoint = hand,
+            .holdPoint = hand,
+            .lassoTemplate = LassoLoopPrefab,
+            .lassoPos = self.AddChild("Lasso position", {0, 2.3f, 0}),
+            .animator = figure,
+            .ropePart = AddModel(hand, art::LassoStem()).Object(),
+            .stick = figure.Object().Child("LassoCoil")};
+}
+
+LassoCatcher& AddPlayerLasso(GameObject& self, Animator& figure, Ranch& ranch) {
+    const BaseCatcher::Setup lasso = AddLasso(self, figure);
+    auto& catcher = self.Add<LassoCatcher>({.base = lasso, .canvas = AddReachRing(self, lasso.catchRange)});
+    Canvas& screen = ui::Screen(ranch.Root(), "Lasso", ui::order::kPointers);
+    AddPointers(screen, catcher, ranch);
+    AddCaptivesPanel(screen, catcher);
+    return catcher;
+}
+
+LassoTarget& AddLassoTarget(GameObject& self) {
+    return self.Add<LassoTarget>({.point = self.AddChild("Lasso point", {0, 0.8f, 0}),
+                                  .line = self.AddChild("Lasso line").Add<LineRenderer>({.color = art::kHay}),
+                                  .flexibility = 2,
+                                  .duration = 0.45f,
+                                  .lassoCircleMoveSpeed = 20,
+                                  .lassoTargetScale = 0.65f,
+                                  .fillBar = AddFillDial(self, {0, 2.7f, 0}, GoodIcon(art::Good::Lasso))});
+}
+
+}  // namespace scenes
