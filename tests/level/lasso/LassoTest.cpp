@@ -1,0 +1,105 @@
+#include "art/people/People.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Joystick.h"
+#include "level/lasso/LassoHud.h"
+#include "scenes/player/LassoPrefabs.h"
+#include "support/GameTest.h"
+
+namespace level {
+namespace {
+
+/// Stands and waits to be caught.
+class Scarecrow final : public Component, public ICatchable {
+public:
+    level::LassoTarget& LassoTarget() const override { return Object().Get<level::LassoTarget>(); }
+    void Pause(bool paused) override { LassoTarget().Pause(paused); }
+
+private:
+    void OnCreated() override {
+        LassoTarget().Init(*this);
+        Shared<CatchableListSO>().List().emplace_back(this);
+        LassoTarget().OnCaughtStart.Subscribe(this, [this] { RemoveFirst(Shared<CatchableListSO>().List(), this); });
+        LassoTarget().OnCaught.Subscribe(this, [this] { Caught.Invoke(*this); });
+    }
+};
+
+class LassoTest : public support::GameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    static LassoCatcher& Lasso() { return The<LassoCatcher>(); }
+    static Scarecrow& AddTarget(Vec3 fromHero) {
+        const auto prefab = [](GameObject& self) {
+            AddModel(self, art::PersonModel(art::Person::Bandit));
+            scenes::AddLassoTarget(self);
+            self.Add<Scarecrow>();
+        };
+        return Instantiate(prefab, nullptr, Hero().Position() + fromHero).Get<Scarecrow>();
+    }
+};
+
+TEST_F(LassoTest, CatchesThreeTargetsLatestFirstAndHandsThemIn) {
+    std::vector<Scarecrow*> targets;
+    for (const float x : {-3.f, -1.f, 1.f, 3.f}) targets.push_back(&AddTarget({x, 0, -3}));
+    ASSERT_TRUE(RunUntil([] { return Lasso().CaughtAmount() == 3; }, 10));
+    RunFor(1);
+    EXPECT_FALSE(Lasso().IsCatching());
+    EXPECT_FALSE(targets[0]->LassoTarget().SomeoneCatchingThis());
+    EXPECT_TRUE(targets[3]->LassoTarget().IsCaught());
+
+    targets[0]->Object().Destroy();
+    GameObject& jail = Hero().SceneRoot().AddChild("Jail", Hero().Position() + kRight * 3.f);
+    jail.Add<Collider>({.shape = Shape::Sphere(1)});
+    int handedIn = 0;
+    jail.Add<LassoUnstickTrigger>().OnUnstick.Subscribe(this, [&] { ++handedIn; });
+    WalkTo(jail);
+    EXPECT_EQ(handedIn, 3);
+    EXPECT_EQ(Lasso().CaughtAmount(), 0);
+    EXPECT_FALSE(targets[3]->LassoTarget().IsCaught());
+}
+
+TEST_F(LassoTest, TheLoopComesOutNearATargetButAimsOnlyWithinReach) {
+    Scarecrow& target = AddTarget(kRight * 4.f);
+    RunFor(0.3f);
+    EXPECT_TRUE(target.LassoTarget().SomeoneCatchingThis());
+
+    target.Object().SetPosition(Hero().Position() + kRight * 8.f);
+    RunFor(1);
+    EXPECT_TRUE(Lasso().IsCatching());
+    EXPECT_FALSE(target.LassoTarget().SomeoneCatchingThis());
+
+    target.Object().SetPosition(Hero().Position() + kRight * 11.f);
+    RunFor(0.1f);
+    EXPECT_FALSE(Lasso().IsCatching());
+}
+
+TEST_F(LassoTest, ATargetThatVanishesUnderTheLoopGivesTheJoystickBack) {
+    Scarecrow& target = AddTarget(kRight * 4.f);
+    ASSERT_TRUE(RunUntil([] { return !Joystick::Main()->IsEnabled(); }, 3));
+    target.Object().Destroy();
+    RunFor(0.1f);
+    EXPECT_TRUE(Joystick::Main()->IsEnabled());
+    EXPECT_FALSE(Lasso().IsCatching());
+    EXPECT_EQ(Lasso().CaughtAmount(), 0);
+}
+
+TEST_F(LassoTest, TargetsOutOfSightGetAMarkerOnTheirSideOfTheScreen) {
+    Scarecrow& east = AddTarget(kRight * 25.f);
+    Scarecrow& behindTheCamera = AddTarget({25, 0, -80});
+    const auto& pointers = The<CatchablePointerUI>();
+    RunFor(2);
+    EXPECT_FALSE(pointers.PointerOf(east));
+    RunFor(1);
+    ASSERT_TRUE(pointers.PointerOf(east) && pointers.PointerOf(behindTheCamera));
+    EXPECT_GT(pointers.PointerOf(east)->Position().x, Input::ScreenSize().x * 0.8f);
+    EXPECT_LT(pointers.PointerOf(behindTheCamera)->Position().y, Input::ScreenSize().y * 0.3f);
+
+    east.Object().SetPosition(Hero().Position() + kForward * 7.f);
+    RunFor(0.5f);
+    EXPECT_FALSE(pointers.PointerOf(east));
+}
+
+}  // namespace
+}  // namespace level

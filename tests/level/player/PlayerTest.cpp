@@ -1,0 +1,151 @@
+#include "core/events/Channels.h"
+#include "core/kinds/ResourceType.h"
+#include "core/tuning/Tuning.h"
+#include "core/tuning/UnitSettings.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "level/player/Player.h"
+#include "level/riding/DismountButton.h"
+#include "level/riding/HorseMount.h"
+#include "level/ropes/RopeFollower.h"
+#include "level/ropes/SimpleRope.h"
+#include "support/GameTest.h"
+
+namespace level {
+namespace {
+
+class PlayerTest : public support::GameTest {
+protected:
+    static Player& Cowboy() { return The<Player>(); }
+    static GameObject& NewObject(Vec3 position) { return Hero().SceneRoot().AddChild("Prop", position); }
+
+    /// Holds the stick that way, and says how far it took the hero.
+    Vec3 Steer(Vec3 direction, int frames) {
+        hands.Push(direction);
+        const Vec3 start = Hero().Position();
+        for (int i = 0; i < frames; ++i) hands.Push(direction);
+        return Hero().Position() - start;
+    }
+
+    void Mount() {
+        Cowboy().Warp(The<HorseMount>().Object().ToWorld(kRight));
+        ASSERT_TRUE(RunUntil([] { return Cowboy().IsMounted(); }, 2));
+    }
+};
+
+TEST_F(PlayerTest, WalksAtOnceAtHisUpgradedSpeedAndStopsDead) {
+    Start();
+    const std::vector<float>& speeds = Shared<Tuning>().Global().Get<PlayerSettingsSO>().Speed;
+    EXPECT_LT(Distance(Steer(kRight, 30), kRight * (speeds.front() / 2)), 0.1f);
+    EXPECT_FALSE(Cowboy().CanInteract(Hero()));
+
+    SetProgress("Upgrade Speed", 99);
+    Shared<HeroUpgradeEvent>().Invoke();
+    EXPECT_LT(Distance(Steer(kRight, 30), kRight * (speeds.back() / 2)), 0.1f);
+
+    hands.Lift();
+    const Vec3 stop = Hero().Position();
+    RunFor(0.3f);
+    EXPECT_EQ(Hero().Position(), stop);
+    EXPECT_TRUE(Cowboy().CanInteract(Hero()));
+}
+
+TEST_F(PlayerTest, ALaterScriptedWalkReplacesTheFirst) {
+    Start();
+    std::string arrivals;
+    const Vec3 goal = Hero().Position() + kRight * 3.f;
+    Cowboy().MoveTo(Hero().Position() - kRight * 3.f, [&] { arrivals += "first"; });
+    Cowboy().MoveTo(goal, [&] { arrivals += "second"; });
+    RunFor(2);
+    EXPECT_EQ(arrivals, "second");
+    EXPECT_LE(DistanceXZ(Hero().Position(), goal), 0.1f);
+    EXPECT_GT(Steer(kRight, 10).x, 0.5f);
+}
+
+TEST_F(PlayerTest, AnItemFollowsMovingHandsAndIsLeftAtItsDropPoint) {
+    Start();
+    GameObject& item = NewObject(Hero().Position() + kForward);
+    GameObject& dropPoint = NewObject(Hero().Position() - kForward);
+    Cowboy().GiveToHolder({}, item);
+    EXPECT_TRUE(Cowboy().IsHolding());
+    Steer(kRight, 60);
+    EXPECT_EQ(item.Parent(), Cowboy().GetHoldingPoint({}).Point.Get());
+
+    int landings = 0;
+    Cowboy().TakeFromHolder(dropPoint, [&](GameObject&) { ++landings; });
+    EXPECT_FALSE(Cowboy().IsHolding());
+    RunFor(1);
+    EXPECT_EQ(landings, 1);
+    EXPECT_LT(Distance(item.Position(), dropPoint.Position()), 0.01f);
+
+    // A take that is cut short by a give is forgotten; one cut short by hiding the worker completes.
+    Cowboy().GiveToHolder({}, item);
+    Cowboy().TakeFromHolder(dropPoint, [&](GameObject&) { landings += 10; });
+    Cowboy().GiveToHolder({}, item);
+    Cowboy().TakeFromHolder(dropPoint, [&](GameObject&) { ++landings; });
+    Hero().SetActive(false);
+    EXPECT_EQ(landings, 2);
+}
+
+TEST_F(PlayerTest, LeadsAFollowerOnARopeThatSagsOnceItIsSlack) {
+    Start();
+    GameObject& animal = NewObject(Hero().Position() - kRight);
+    NavAgent& agent = animal.Add<NavAgent>({.speed = 1});
+    auto& follower = animal.Add<RopeFollower>({.agent = agent, .stickPoint = animal.AddChild("Neck", kUp * 0.8f)});
+    const std::vector<Vec3>& line = The<LineRenderer>(Cowboy().Rope().Object()).Points();
+
+    Cowboy().Rope().StickTo(follower);
+    EXPECT_FLOAT_EQ(agent.Speed(), Cowboy().GetAgentSpeed() * 0.9f);
+    Steer(kRight, 120);
+    EXPECT_EQ(line.size(), 2u);
+
+    hands.Lift();
+    RunFor(3);
+    EXPECT_LT(DistanceXZ(animal.Position(), Hero().Position()), 2.5f);
+    ASSERT_EQ(line.size(), 20u);
+    EXPECT_LT(line[10].y, std::min(line.front().y, line.back().y));
+
+    Cowboy().DismountAndClearUp({});
+    EXPECT_FALSE(follower.IsHooked());
+    EXPECT_EQ(agent.Speed(), 1);
+    EXPECT_TRUE(line.empty());
+}
+
+TEST_F(PlayerTest, MountsRidesAndDismountsAndTheHorseWalksHome) {
+    Start();
+    HorseMount& horse = The<HorseMount>();
+    const Vec3 home = horse.Position();
+    Mount();
+    RunFor(1.5f);
+    EXPECT_NEAR(Length(Flat(Steer(-kRight, 20))), horse.GetSpeed() / 3, 0.3f);
+    hands.Lift();
+
+    Tap(The<Button>(The<DismountButton>().Object()));
+    RunFor(0.6f);
+    EXPECT_FALSE(Cowboy().IsMounted());
+    EXPECT_FALSE(horse.CanMount());
+    EXPECT_NEAR(Hero().Position().y, 0, 0.01f);
+    EXPECT_GT(Length(Steer(-kRight, 10)), 0.5f);
+    hands.Lift();
+
+    EXPECT_TRUE(RunUntil([&] { return horse.CanMount(); }));
+    EXPECT_LT(Distance(horse.Position(), home), 0.05f);
+    Mount();
+}
+
+TEST_F(PlayerTest, DoesNotMountWithFullHandsOrAFingerOnTheScreen) {
+    Start();
+    Cowboy().Warp(The<HorseMount>().Object().ToWorld(kRight));
+    RunFor(0.5f);
+    Steer(kZero, 60);
+    EXPECT_FALSE(Cowboy().IsMounted());
+
+    Cowboy().GiveToHolder({}, NewObject(Hero().Position()));
+    hands.Lift();
+    RunFor(1.5f);
+    EXPECT_FALSE(Cowboy().IsMounted());
+}
+
+}  // namespace
+}  // namespace level
