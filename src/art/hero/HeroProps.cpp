@@ -42,8 +42,9 @@ ModelRef LassoLoop() {
 }
 
 ModelRef LassoStem() {
-    static const ModelRef model =
-        BuildModel("LassoStem", [](ModelBuilder& m) { m.Rod(kHay, kZero, {0, -0.4f, 0}, 0.04f, 4); });
+    static const ModelRef model = BuildModel("LassoStem", [](ModelBuilder& m) {
+        m.Rod(kHay, kZero, {0, -0.4f, 0}, 0.04f, 4);
+    });
     return model;
 }
 

@@ -47,9 +47,9 @@ void LassoTarget::Catch(ILassoCatcher& catcher, Action onComplete, LassoCircle& 
     _tempTargetPos = Point().Position();
 
     _currentFlexibility = _setup.flexibilityFixed;
-    Tween::Value(*this, _setup.flexibilityFixed, _setup.flexibility, _setup.flexibilityChangeSpeed, [this](float value) {
-        _currentFlexibility = value;
-    }).SetDelay(_setup.flexibilityChangeDelay);
+    Tween::Value(*this, _setup.flexibilityFixed, _setup.flexibility, _setup.flexibilityChangeSpeed,
+                 [this](float value) { _currentFlexibility = value; })
+        .SetDelay(_setup.flexibilityChangeDelay);
 
     lasso.Object().SetParent(nullptr);
     StartRoutine(Fly(lasso, std::move(onComplete)));
@@ -91,7 +91,8 @@ Routine LassoTarget::Fly(Handle<LassoCircle> lasso, Action onComplete) {
         _tempTargetPos = Lerp(TargetPoint().Position(), Point().Position(), t);
         if (lasso) {
             const Vec3 goal = lasso->Position() + _tempTargetPos - lasso->HoldPoint().Position();
-            lasso->Object().SetPosition(MoveTowards(lasso->Position(), goal, _setup.lassoCircleMoveSpeed * Time::Delta()));
+            lasso->Object().SetPosition(
+                MoveTowards(lasso->Position(), goal, _setup.lassoCircleMoveSpeed * Time::Delta()));
             lasso->Child().SetLocalScale(Lerp(openScale, openScale * _setup.lassoTargetScale, t));
         }
         co_await NextFrame();
@@ -108,7 +109,8 @@ void LassoUnstickTrigger::OnTriggerEnter(Collider& other) {
         catchable->LassoTarget().UnCaught();
         OnUnstick.Invoke(*catchable);
     } else if (Shared<PlayerRefSO>().IsOn(other.Object())) {
-        other.Object().FindInChildren<LassoCatcher>()->TryRelease([this](ICatchable& captive) { OnUnstick.Invoke(captive); });
+        other.Object().FindInChildren<LassoCatcher>()->TryRelease(
+            [this](ICatchable& captive) { OnUnstick.Invoke(captive); });
     }
 }
 

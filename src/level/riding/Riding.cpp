@@ -83,11 +83,12 @@ void HorseMount::Mount() {
     Rider().SetMount(true, fromRight);
 
     const GameObject& seat = *_setup.seatPoint;
-    _jump = Sequence(*this)
-                .Append(rider.JumpTo(seat.Position(), _setup.jumpPower, 1, _setup.jumpDuration).SetEase(_setup.jumpEase))
-                .Join(rider.RotateTo(seat.Rotation(), _setup.jumpDuration))
-                .SetLate()
-                .OnComplete([this] { SeatRider(); });
+    _jump =
+        Sequence(*this)
+            .Append(rider.JumpTo(seat.Position(), _setup.jumpPower, 1, _setup.jumpDuration).SetEase(_setup.jumpEase))
+            .Join(rider.RotateTo(seat.Rotation(), _setup.jumpDuration))
+            .SetLate()
+            .OnComplete([this] { SeatRider(); });
 }
 
 void HorseMount::SeatRider() {

@@ -150,7 +150,8 @@ void Trolley::OnCreated() {
     _setup.activationPlate->OnActivationStarted.Subscribe(this, &Trolley::OnNoMoney);
     _setup.activationPlate->OnActivated.Subscribe(this, &Trolley::OnInteractionComplete);
     _setup.costText->SetText(PrettifyNumber(GetCost()));
-    if (_setup.buildingReceipts) _setup.populationText->SetText(std::to_string(_setup.buildingReceipts->GetMaxPopulation()));
+    if (_setup.buildingReceipts)
+        _setup.populationText->SetText(std::to_string(_setup.buildingReceipts->GetMaxPopulation()));
 }
 
 void Trolley::OnFrame() {
@@ -162,7 +163,8 @@ void Trolley::OnFrame() {
 
 bool Trolley::CanPay() const {
     const BuildingReceiptsSO* town = _setup.buildingReceipts;
-    return Shared<MoneySO>().Value() >= GetCost() && (!town || town->GetCurrentPopulation() >= town->GetMaxPopulation());
+    return Shared<MoneySO>().Value() >= GetCost() &&
+           (!town || town->GetCurrentPopulation() >= town->GetMaxPopulation());
 }
 
 void Trolley::OnEntered() {

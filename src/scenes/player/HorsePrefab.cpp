@@ -40,7 +40,8 @@ GameObject& AddRideCamera(GameObject& horse) {
 }
 
 void AddDismountButton(Hud& hud) {
-    Button& button = ui::RoundButton(hud.Screen(), HorseIcon(), UiPlace::At(anchor::kBottomRight, {-92, 300}, {128, 128}));
+    Button& button =
+        ui::RoundButton(hud.Screen(), HorseIcon(), UiPlace::At(anchor::kBottomRight, {-92, 300}, {128, 128}));
     Image& arrow = ui::Icon(button, ui::sprites::GuideArrow(), 62, {40, -40});
     arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
     button.OnClick.Subscribe(&button.Object().Add<DismountButton>(DismountButton::Setup{}), &DismountButton::OnClick);
