@@ -30,7 +30,7 @@ using namespace economy;
 constexpr int kStallCapacity = 60;
 constexpr int kBanknotesShown = 36;
 constexpr float kMoneyZoneSize = 2.3f;
-constexpr float kCounterYaw = -55;
+constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
 
 CustomerInfo AddLook(GameObject& customer, art::Person person) {
     ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
