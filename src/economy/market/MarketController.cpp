@@ -1,5 +1,6 @@
 #include "economy/market/MarketController.h"
 
+#include "animals/yards/AnimalsManager.h"
 #include "core/analytics/Analytics.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
@@ -69,7 +70,7 @@ bool MarketController::CanOrderItem(ResourceType type) const {
     if (Contains(kMeats, type)) return HasButcheryFor(type);
     if (Contains(kCrops, type)) return !save.gardenDatas().empty();
     if (Contains(kOrderedWhenInStock, type)) return GetAmountOnStall(type) > 0;
-    if (type == Wool) return false;
+    if (type == Wool) return _setup.cowManager && _setup.cowManager->HasShearingHouseUnlocked();
     for (const Source& purchase : kPurchases) {
         if (purchase.type == type) return save._progress().Contains(purchase.name);
     }
@@ -220,7 +221,11 @@ const ResourceInfo& MarketController::ChooseGoods() const {
     return rows.at(0);
 }
 
-bool MarketController::HasButcheryFor(ResourceType /*meat*/) const {
+bool MarketController::HasButcheryFor(ResourceType meat) const {
+    if (_setup.additionalManagerTypes.empty()) return _setup.cowManager && _setup.cowManager->HasDeathHouseUnlocked();
+    for (const ManagerTypes& yard : _setup.additionalManagerTypes) {
+        if (Contains(yard.Types, meat)) return yard.Manager->HasDeathHouseUnlocked();
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/market/MarketPrefabs.h"
 
+#include "animals/yards/AnimalsManager.h"
+#include "art/animals/Animals.h"
 #include "art/buildings/Buildings.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
@@ -7,6 +9,7 @@
 #include "core/Layers.h"
 #include "core/tuning/MarketSettingsSO.h"
 #include "economy/market/Customer.h"
+#include "economy/market/HorsesBuyer.h"
 #include "economy/market/MarketController.h"
 #include "economy/market/MoneyStack.h"
 #include "engine/animation/Animator.h"
@@ -30,6 +33,8 @@ using namespace economy;
 constexpr int kStallCapacity = 60;
 constexpr int kBanknotesShown = 36;
 constexpr float kMoneyZoneSize = 2.3f;
+constexpr Vec3 kBuyerZoneAt{0, 0, -2.9f};
+constexpr float kBuyerZoneSize = 3.2f;
 constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
 
 CustomerInfo AddLook(GameObject& customer, art::Person person) {
@@ -111,6 +116,15 @@ std::vector<Handle<GameObject>> AddQueue(GameObject& market, const ContentNode& 
     return queue;
 }
 
+std::vector<ManagerTypes> MeatYards(const ContentNode& thing, Ranch& ranch) {
+    std::vector<ManagerTypes> yards;
+    for (const ContentNode& entry : thing.Items("meatYards")) {
+        yards.push_back(
+            {entry["goods"].As<std::vector<ResourceType>>(), ranch.Get<animals::AnimalsManager>(entry["yard"])});
+    }
+    return yards;
+}
+
 ParticleEffect::Setup BoostSparkles() {
     const Emitter sparkles{.shape = ParticleShape::Sparkle,
                            .colors = {art::kGold, art::kCream},
@@ -142,6 +156,8 @@ void Market(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                    .enterPoint = ranch.AddWalkPoint(self, "Enter", thing["enter"].As<Vec3>()),
                                    .blocker = self.AddChild("Site"),
                                    .boostEffect = AddEffect(self, BoostSparkles()),
+                                   .cowManager = ranch.GetOptional<animals::AnimalsManager>(thing, "yard"),
+                                   .additionalManagerTypes = MeatYards(thing, ranch),
                                    .marketIndex = thing.Or("index", 0),
                                    .forceFirstOrderToBuyFirstResource = thing.Or("firstOrderIsFirstGoods", false),
                                    .profitUpgrade = thing.Or("profitKey", "Upgrade Profit"),
@@ -159,10 +175,49 @@ void Market(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     self.Add<MarketController>(std::move(market));
 }
 
+ModelRef PortraitOf(AnimalType type) {
+    return type == AnimalType::Buffalo ? art::BuffaloPortrait() : art::HorsePortrait();
+}
+
+void AddBuyerStand(GameObject& built, AnimalType type, int price) {
+    ModelRenderer& stand = AddStaticModel(built, art::BuyerStand(PortraitOf(type)));
+    built.Add<NavObstacle>({.size = art::kBuyerStandSize});
+    const GameObject& place = stand.Part("Buyer");
+    GameObject& dealer = AddModel(built, art::PersonModel(art::Person::Drover), place.LocalPosition(), 160).Object();
+    dealer.Add<Animator>({.graph = art::WorkerGraph()});
+    Canvas& tag = ui::Poster(built, {-0.55f, 1.6f, -0.15f}, {170, 70});
+    ui::Amount(ui::Panel(tag, UiPlace::Fill()), ResourceIcon(ResourceType::Money), std::to_string(price),
+               ui::kHeading.Sized(40));
+}
+
+void AnimalBuyer(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    auto& yard = ranch.Get<animals::AnimalsManager>(thing["yard"]);
+    const auto& settings = ranch.Assets().Get<MarketSettingsSO>();
+    AddBuyerStand(self.AddChild("Stand"), yard.Type(), settings.HorseCost);
+    ranch.Clear(self, {art::kBuyerStandSize.x + 1, 6}, kBuyerZoneAt * 0.7f);
+
+    std::vector<Handle<GameObject>> exits;
+    for (const ContentNode& exit : thing["exits"].Items()) {
+        exits.emplace_back(ranch.AddWalkPoint(self, "Exit", exit.As<Vec3>()));
+    }
+    if (exits.empty()) thing["exits"].Fail("expected at least one place");
+
+    const Sprite icon = ui::sprites::ModelIcon([type = yard.Type()] { return PortraitOf(type); });
+    GameObject& zone = AddZone(self, kBuyerZoneAt, icon, kBuyerZoneSize);
+    ranch.MustBeReachable(zone);
+    zone.Add<HorsesBuyer>({.horsesManager = yard,
+                           .settings = &settings,
+                           .horsesExitPoints = std::move(exits),
+                           .moneyItem = Banknote,
+                           .tutorialSellHorse = thing.Or("tutorialOnSell", ""),
+                           .sellProgress = AddProgressCaller(zone, thing, "progressOnSell")});
+}
+
 }  // namespace
 
 void AddMarketPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Market"] = Market;
+    prefabs["AnimalBuyer"] = AnimalBuyer;
 }
 
 }  // namespace scenes

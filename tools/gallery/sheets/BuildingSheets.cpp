@@ -1,4 +1,6 @@
+#include "art/animals/Animals.h"
 #include "art/buildings/Buildings.h"
+#include "art/trade/TradeModels.h"
 #include "gallery/Catalogue.h"
 
 namespace gallery {
@@ -20,7 +22,8 @@ Sheets BuildingSheets() {
     sheet.exhibits.push_back({WithEveryPartShown(ProductionHouse(Trade::Milking)), kFromCamera, "At level 3"});
     for (const ModelRef& model :
          {MarketStall(kRed, EmblemOf(Good::Milk, kTealLight)), HayShed(), Trough(), WaterTrough(), Gate({.arch = true}),
-          StorageBarn(), Factory(kPieRoof, EmblemOf(Good::PumpkinPie)), Jail()}) {
+          StorageBarn(), Factory(kPieRoof, EmblemOf(Good::PumpkinPie)), Jail(), StallSite(),
+          BuyerStand(HorsePortrait()), TraderCartModel(), PitModel()}) {
         sheet.exhibits.push_back({model});
     }
     for (const ModelRef& model : {CoveredWagon(), RailTrolley()}) sheet.exhibits.push_back({model, kSideOn});
