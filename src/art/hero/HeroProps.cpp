@@ -34,16 +34,16 @@ ModelRef HitchingRail() {
 
 ModelRef LassoLoop() {
     static const ModelRef model = BuildModel("LassoLoop", [](ModelBuilder& m) {
-        m.Ring(kHay, Length(kLassoKnot), 0.055f, At(), 18, 5);
-        m.Sphere(kHayDark, 0.11f, At(kLassoKnot), 6);
-        m.Tube(kHay, {kLassoKnot, {0, -0.22f, -0.3f}, {0, -0.75f, 0}}, 0.04f, 5, 4);
+        m.Ring(kWood, Length(kLassoKnot), 0.055f, At(), 18, 5);
+        m.Sphere(kWoodDark, 0.11f, At(kLassoKnot), 6);
+        m.Tube(kWood, {kLassoKnot, {0, -0.22f, -0.3f}, {0, -0.75f, 0}}, 0.04f, 5, 4);
     });
     return model;
 }
 
 ModelRef LassoStem() {
     static const ModelRef model = BuildModel("LassoStem", [](ModelBuilder& m) {
-        m.Rod(kHay, kZero, {0, -0.4f, 0}, 0.04f, 4);
+        m.Rod(kWood, kZero, {0, -0.4f, 0}, 0.04f, 4);
     });
     return model;
 }

@@ -1,5 +1,6 @@
 #include "level/player/Player.h"
 
+#include "animals/herd/BaseAnimal.h"
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
@@ -264,8 +265,10 @@ Routine Player::Walk(Vec3 position, Action onComplete) {
 Routine Player::ClearUp(Action onComplete) {
     if (_isMounted) Shared<PlayerMountEvent>().Invoke(false);
     co_await Until([&] { return !_isOnHorse; });
+    animals::BaseAnimal* animal = Rope().GetAnimal();
     Rope().Free();
     Rope().Unstick();
+    if (animal) animal->ReleaseFromBandit();
     _setup.lassoCatcher->PauseCatching(true);
     Backpack().Object().SetActive(false);
     HideHoldings(true);

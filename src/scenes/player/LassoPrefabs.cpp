@@ -104,7 +104,7 @@ LassoCatcher& AddPlayerLasso(GameObject& self, Animator& figure, Ranch& ranch) {
 
 LassoTarget& AddLassoTarget(GameObject& self) {
     return self.Add<LassoTarget>({.point = self.AddChild("Lasso point", {0, 0.8f, 0}),
-                                  .line = self.AddChild("Lasso line").Add<LineRenderer>({.color = art::kHay}),
+                                  .line = self.AddChild("Lasso line").Add<LineRenderer>({.color = art::kWood}),
                                   .flexibility = 2,
                                   .duration = 0.45f,
                                   .lassoCircleMoveSpeed = 20,

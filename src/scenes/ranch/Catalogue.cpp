@@ -2,6 +2,7 @@
 
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/pits/PitPrefabs.h"
+#include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
 
@@ -10,6 +11,7 @@ namespace scenes {
 PrefabCatalogue AllRanchPrefabs() {
     PrefabCatalogue prefabs;
     AddPlayerPrefabs(prefabs);
+    AddHomesteadPrefabs(prefabs);
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);
     AddTraderPrefabs(prefabs);

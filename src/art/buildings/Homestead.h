@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/model/Model.h"
+
+namespace art {
+
+using namespace engine;
+
+/// The walls of the cowboy's house; its porch adds `kPorchDepth` in front.
+inline constexpr Vec2 kHomesteadSize{4.8f, 3.4f};
+inline constexpr float kPorchDepth = 1.4f;
+/// A bare foundation, on which every other piece is a part of its own, so that it can be built bit by bit.
+ModelRef Homestead();
+/// The stakes and cord around a building site of that house.
+ModelRef HomesteadStakes();
+
+/// Its "Lid" swings about x. Marks "Mouth".
+ModelRef TrashBin();
+/// Bool "Open".
+AnimatorGraphRef TrashBinGraph();
+
+}  // namespace art
