@@ -54,10 +54,13 @@ void DrawRoof(ModelBuilder& m) {
 
 void DrawPorch(ModelBuilder& m) {
     constexpr float kMiddle = kPorchEdge + kPorchDepth / 2;
-    m.Joint("Porch", {0, 0, kPorchEdge}, [&] { DrawPlankFloor(m, {kHomesteadSize.x, kPorchDepth}, At(0, 0, kMiddle)); });
+    m.Joint("Porch", {0, 0, kPorchEdge}, [&] {
+        DrawPlankFloor(m, {kHomesteadSize.x, kPorchDepth}, At(0, 0, kMiddle));
+    });
     m.Mirrored([&] {
         m.Joint("Railing", {1.6f, 0.5f, kPorchEdge}, [&] {
-            for (const float x : {0.85f, 1.35f, 1.85f, 2.3f}) DrawPost(m, 0.75f, At(x, 0, kPorchEdge + 0.1f), kCream, 0.13f);
+            for (const float x : {0.85f, 1.35f, 1.85f, 2.3f})
+                DrawPost(m, 0.75f, At(x, 0, kPorchEdge + 0.1f), kCream, 0.13f);
             m.Box(kWood, {1.7f, 0.1f, 0.2f}, At(1.58f, 0.78f, kPorchEdge + 0.1f));
             DrawLantern(m, At(2.3f, 1.05f, kPorchEdge + 0.1f));
         });

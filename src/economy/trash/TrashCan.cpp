@@ -9,14 +9,16 @@ namespace economy {
 
 bool TrashCan::MoveToWarehouse(level::IConsumer& consumer) {
     level::BackpackController& stack = consumer.Backpack();
-    const auto unwanted = std::find_if(stack.Items().rbegin(), stack.Items().rend(),
-                                       [this](const auto& item) { return !Contains(_setup.ignoredTypes, item->Type()); });
+    const auto unwanted = std::find_if(stack.Items().rbegin(), stack.Items().rend(), [this](const auto& item) {
+        return !Contains(_setup.ignoredTypes, item->Type());
+    });
     if (unwanted == stack.Items().rend()) return false;
 
     level::BackpackItem& item = **unwanted;
     const GameObject& mouth = *_setup.dropTr;
-    item.Remove(stack,
-                {.position = mouth.Position(), .rotation = mouth.Rotation(), .destroyAtFinish = true, .scaleDown = true});
+    item.Remove(
+        stack,
+        {.position = mouth.Position(), .rotation = mouth.Rotation(), .destroyAtFinish = true, .scaleDown = true});
     _list.Add(item.Type());
     item.RemoveData();
     stack.RemoveSpaces();
@@ -33,7 +35,8 @@ void TrashCan::OnTriggerExit(Collider& other) {
     _in.RemoveIf([&other](const Handle<Collider>& visitor) { return !visitor || visitor == &other; });
     if (!_in.empty()) return;
     _setup.animator->SetBool("Open", false);
-    for (const ResourceType type : std::exchange(_list, {})) Analytics::Design("Trash", "Type", std::string(NameOf(type)));
+    for (const ResourceType type : std::exchange(_list, {}))
+        Analytics::Design("Trash", "Type", std::string(NameOf(type)));
 }
 
 }  // namespace economy

@@ -44,7 +44,8 @@ void HousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const std::vector<Handle<GameObject>> parts = PartsOf(AddStaticModel(site, art::Homestead()));
     GameObject& stakes = AddModel(site, art::HomesteadStakes()).Object();
 
-    const PilePlan planks{.type = ResourceType::WoodenPlank, .capacity = Count(parts), .columns = 1, .rows = 3, .hasMaxSign = false};
+    const PilePlan planks{
+        .type = ResourceType::WoodenPlank, .capacity = Count(parts), .columns = 1, .rows = 3, .hasMaxSign = false};
     level::Warehouse& pile = AddPile(site, kPlankPileAt, planks);
     GameObject& takeZone = AddTakeZone(site, kPlankZoneAt, pile, thing.Or("tutorialOnTake", "")).Object();
     AddPileReports(pile, takeZone, thing);

@@ -1,8 +1,8 @@
 #include "scenes/ranch/Catalogue.h"
 
+#include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/pits/PitPrefabs.h"
-#include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
 

@@ -1,7 +1,7 @@
 #include "art/animals/Animals.h"
 #include "art/buildings/Buildings.h"
-#include "art/trade/TradeModels.h"
 #include "art/buildings/Homestead.h"
+#include "art/trade/TradeModels.h"
 #include "gallery/Catalogue.h"
 
 namespace gallery {
@@ -27,7 +27,8 @@ Sheets BuildingSheets() {
           BuyerStand(HorsePortrait()), TraderCartModel(), PitModel()}) {
         sheet.exhibits.push_back({model});
     }
-    for (const ModelRef& model : {CoveredWagon(), RailTrolley(), RailCoach()}) sheet.exhibits.push_back({model, kSideOn});
+    for (const ModelRef& model : {CoveredWagon(), RailTrolley(), RailCoach()})
+        sheet.exhibits.push_back({model, kSideOn});
     return {sheet};
 }
 
