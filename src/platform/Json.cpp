@@ -100,6 +100,11 @@ int JsonValue::AsInt() const {
     return int(value);
 }
 
+std::uint64_t JsonValue::AsUnsigned() const {
+    if (!Node(_node).is_number_unsigned()) FailScalar(Node(_node), "a whole number from 0");
+    return Node(_node).get<std::uint64_t>();
+}
+
 double JsonValue::AsNumber() const {
     if (!Node(_node).is_number()) FailScalar(Node(_node), "a number");
     return Node(_node).get<double>();
@@ -140,6 +145,10 @@ void JsonSlot::Set(int value) {
     Node(_node) = value;
 }
 
+void JsonSlot::Set(std::uint64_t value) {
+    Node(_node) = value;
+}
+
 void JsonSlot::Set(float value) {
     // Widened directly, 0.1f would be written as 0.10000000149011612.
     char digits[32];
@@ -154,6 +163,10 @@ void JsonSlot::Set(double value) {
 
 void JsonSlot::Set(const std::string& value) {
     Node(_node) = value;
+}
+
+void JsonSlot::Set(const JsonValue& value) {
+    Node(_node) = Node(value._node);
 }
 
 void JsonSlot::MakeList(std::size_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,7 @@ public:
     bool AsFlag() const;
     /// Also takes a decimal without a fraction.
     int AsInt() const;
+    std::uint64_t AsUnsigned() const;
     double AsNumber() const;
     std::string AsText() const;
     std::vector<JsonValue> Items() const;
@@ -46,6 +48,8 @@ public:
     std::vector<std::pair<std::string, JsonValue>> Members() const;
 
 private:
+    friend class JsonSlot;
+
     explicit JsonValue(std::shared_ptr<const void> node) : _node(std::move(node)) {}
 
     std::shared_ptr<const void> _node;
@@ -61,10 +65,13 @@ public:
 
     void Set(bool value);
     void Set(int value);
+    void Set(std::uint64_t value);
     /// With the fewest digits that read back the same.
     void Set(float value);
     void Set(double value);
     void Set(const std::string& value);
+    /// A copy, with everything under it.
+    void Set(const JsonValue& value);
 
     void MakeList(std::size_t length);
     JsonSlot AddItem();

@@ -7,11 +7,11 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/LevelLoader.h"
+#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Items.h"
 #include "scenes/loading/LoadingScenes.h"
 #include "scenes/ranch/RanchScene.h"
-#include "social/startup/BackendFile.h"
 
 namespace scenes {
 namespace {
@@ -52,7 +52,7 @@ Game::Game(const GameOptions& options) : _engine(options.seed) {
     if (!options.contentFolder.empty()) Provide<Content>(std::make_unique<Content>(options.contentFolder));
     CheckContent();
     platform::InstallDesktop(options.desktop);
-    if (!options.backend.empty()) social::StartBackend(options.backend);
+    Shared<CloudHost>().Start(options.backend, options.developer);
 
     FillResourceCatalogue(ItemPrefab);
     RegisterScenes();

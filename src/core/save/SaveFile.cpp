@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cloudsync/ZelvoCloudSync.h"
 #include "engine/base/Log.h"
 #include "platform/Application.h"
 #include "platform/Base64.h"
@@ -62,6 +63,8 @@ SaveFile& SaveFile::Instance() {
 
 SaveFile::SaveFile() {
     _startedFromDefaults = !ImportPlainFile() && !LoadFromBase64();
+    // Otherwise this blank would pass for the cloud copy's successor, and overwrite it.
+    if (_startedFromDefaults) cloudsync::ZelvoCloudSync::DiscardStoredMetadata();
     if (_startedFromDefaults || _importedFileInPlace) SaveToDefaultPath();
     OnAfterLoad();
 }

@@ -6,8 +6,8 @@
 #include "core/save/SaveOnLoseFocus.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
-#include "engine/scene/Scenes.h"
 #include "level/flow/LevelLoader.h"
+#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/sound/SoundPrefabs.h"
 #include "scenes/ui/Widgets.h"
 
@@ -36,10 +36,14 @@ CanvasGroup& TitlePicture(GameObject& root) {
 
 }  // namespace
 
+void TitleCurtain(GameObject& root) {
+    TitlePicture(root);
+}
+
 void SplashScene(GameObject& root) {
     TitlePicture(root);
     SoundPlayers(root.AddChild("Sound"));
-    Shared<Scenes>().Load(level::kLoadingScene);
+    Shared<CloudHost>().LeaveSplash(root);
 }
 
 void LoadingScene(GameObject& root) {

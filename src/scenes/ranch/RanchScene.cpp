@@ -4,6 +4,7 @@
 #include "core/tuning/LevelListSO.h"
 #include "level/flow/LevelManager.h"
 #include "scenes/Game.h"
+#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/land/Land.h"
 #include "scenes/level/DebugGive.h"
@@ -39,7 +40,9 @@ void RanchScene(GameObject& root, const std::string& name) {
         .loadables = {&Shared<MoneySO>(), &Shared<GoldNuggetsSO>(), &Shared<RvTicketsSO>(), &Shared<SheriffBadgesSO>()},
         .settings = &Shared<Tuning>().Global().Get<LevelSettingsSO>(),
     });
-    BuildHud(root, Shared<GameOptions>().developer);
+    BuildHud(root, Shared<GameOptions>().developer).AddDebugButton("Social", [] {
+        Shared<CloudHost>().OpenDevTools();
+    });
 
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);

@@ -7,12 +7,11 @@
 #include "social/common/AnalyticsProxy.h"
 #include "social/common/SocialLogger.h"
 #include "social/common/Text.h"
-#include "social/connectivity/ZelvoLoginConnectionStatusCheck.h"
+#include "social/connectivity/ConnectivityChecker.h"
 #include "social/login/SocialLoginFlow.h"
 #include "social/login/ZelvoLoginHeartbeat.h"
 #include "social/session/AccessTokenManager.h"
 #include "social/session/PlayerManager.h"
-#include "social/wire/OxbrinClient.h"
 
 namespace social {
 namespace {
@@ -27,7 +26,7 @@ std::filesystem::path AccessTokenPersistentDataPath() {
 
 }  // namespace
 
-Task<> ZelvoLogin::InitializeAsync(const OxbrinClient& client, std::string environmentKey,
+Task<> ZelvoLogin::InitializeAsync(std::shared_ptr<IConnectionStatusCheck> connectionCheck, std::string environmentKey,
                                    IPlayerService& playerService, IAnalyticsProxy* analyticsProxy,
                                    bool autoLoginOnInitialization) {
     SocialLogger::Log(kTag, "Initialization started");
@@ -37,9 +36,8 @@ Task<> ZelvoLogin::InitializeAsync(const OxbrinClient& client, std::string envir
         &ProvideNew<AccessTokenManager>(AccessTokenPersistentDataPath(), "OxbrinAccessToken_" + environmentKey);
 
     if (_connectivityChecker) _connectivityChecker->StopChecking();
-    const social::ConnectivityChecker::Setup connectivity{
-        .checkIntervalInSeconds = kConnectivityCheckInterval,
-        .connectionStatusCheck = std::make_shared<ZelvoLoginConnectionStatusCheck>(client.Channel())};
+    const social::ConnectivityChecker::Setup connectivity{.checkIntervalInSeconds = kConnectivityCheckInterval,
+                                                          .connectionStatusCheck = connectionCheck};
     _connectivityChecker = &ProvideNew<social::ConnectivityChecker>(connectivity);
     co_await _connectivityChecker->GetConnectivityStatus();
     _connectivityChecker->StartChecking();
@@ -116,7 +114,9 @@ Task<PlayerPtr> ZelvoLogin::LoginAsync(IAuthProvider& provider, LoginSource sour
 
 Task<PlayerPtr> ZelvoLogin::AdoptSession(AuthenticationResponse session, LoginReason reason) {
     const int logouts = _logouts;
-    co_await _accessTokenManager->SetAccessTokenAsync(session.AccessToken, true);
+    // A token that no backend issued, such as a fake's, could not be read back.
+    const bool isWorthStoring = !session.AccessToken.BearerTokenMetadata().empty();
+    co_await _accessTokenManager->SetAccessTokenAsync(session.AccessToken, isWorthStoring);
     if (logouts != _logouts) co_return nullptr;
     co_return co_await SetupPlayerAndFinishLogin(session.AccessToken, reason, session.PlayerAccount);
 }

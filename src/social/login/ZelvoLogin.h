@@ -8,7 +8,7 @@ namespace social {
 class AccessTokenManager;
 class ConnectivityChecker;
 class IAnalyticsProxy;
-class OxbrinClient;
+class IConnectionStatusCheck;
 class PlayerManager;
 
 NAMED_ENUM(SetNicknameResult, None, Success, NicknameAlreadyInUse, EmptyOrNullNickname, NetworkError, PlayerNotLogged);
@@ -19,8 +19,9 @@ class ZelvoLogin {
 public:
     /// Looks at the network, restores the stored session and starts the heartbeat. The service and the analytics
     /// proxy, which may be none, must live as long as the engine.
-    Task<> InitializeAsync(const OxbrinClient& client, std::string environmentKey, IPlayerService& playerService,
-                           IAnalyticsProxy* analyticsProxy, bool autoLoginOnInitialization);
+    Task<> InitializeAsync(std::shared_ptr<IConnectionStatusCheck> connectionCheck, std::string environmentKey,
+                           IPlayerService& playerService, IAnalyticsProxy* analyticsProxy,
+                           bool autoLoginOnInitialization);
     /// None before the start.
     social::ConnectivityChecker* ConnectivityChecker() const { return _connectivityChecker; }
 

@@ -20,11 +20,6 @@ using platform::WallClock;
 
 constexpr std::string_view kTag = "PlayerAccount";
 
-std::string MonthFirstText(DateTime moment) {
-    const std::string iso = moment.Text();
-    return fmt::format("{}/{}/{} {}", iso.substr(5, 2), iso.substr(8, 2), iso.substr(0, 4), iso.substr(11));
-}
-
 std::optional<DateTime> ParseMonthFirst(std::string_view text) {
     if (text.size() < 10 || text[2] != '/' || text[5] != '/') return DateTime::Parse(text);
     return DateTime::Parse(

@@ -92,10 +92,14 @@ SocialCoreInitializer::StartTask StartOrLog() {
 
 }  // namespace
 
+std::shared_ptr<AuthProvidersQueue> DesktopProvidersQueue() {
+    return std::make_shared<AuthProvidersQueue>(AuthProvidersQueue::Assets{
+        std::make_shared<AuthProviderDeviceIdAsset>(), std::make_shared<AuthProviderGooglePlayGamesAsset>()});
+}
+
 void ConfigureBackend(const fs::path& file) {
     BackendFile backend = Read(file);
-    backend.settings.authProvidesQueue = std::make_shared<AuthProvidersQueue>(AuthProvidersQueue::Assets{
-        std::make_shared<AuthProviderDeviceIdAsset>(), std::make_shared<AuthProviderGooglePlayGamesAsset>()});
+    backend.settings.authProvidesQueue = DesktopProvidersQueue();
     Shared<SocialCoreSettings>() = backend.settings;
     Shared<AccessTokenSettings>() = backend.tokens;
 

@@ -4,6 +4,7 @@
 #include "platform/ZelvoMorsk.h"
 #include "social/common/AnalyticsProxy.h"
 #include "social/common/SocialLogger.h"
+#include "social/connectivity/ZelvoLoginConnectionStatusCheck.h"
 #include "social/login/ZelvoLogin.h"
 #include "social/service/OxbrinPlayerService.h"
 #include "social/wire/OxbrinClient.h"
@@ -47,7 +48,9 @@ private:
 
 Task<SocialCoreInitializationToken> BringUp(SocialCoreOptions options, IPlayerService* playerService) {
     OxbrinClient& client = ProvideNew<OxbrinClient>();
-    client.GetOrCreateChannel(options.oxbrinEndPoint, options.caFile);
+    std::shared_ptr<IConnectionStatusCheck> connectionCheck = options.connectionStatusCheck;
+    if (!playerService || !connectionCheck) client.GetOrCreateChannel(options.oxbrinEndPoint, options.caFile);
+    if (!connectionCheck) connectionCheck = std::make_shared<ZelvoLoginConnectionStatusCheck>(client.Channel());
     SocialLogger::SetVerboseLogs(options.verboseLogs);
 
     ILoginService& loginService = Shared<ZelvoLoginServiceAdapter>();
@@ -62,7 +65,7 @@ Task<SocialCoreInitializationToken> BringUp(SocialCoreOptions options, IPlayerSe
         for (IAuthProvider* provider : providers) co_await provider->InitializeAsync(CancellationToken());
         login.SetupProvidersForAutoLogin(options.authProvidersQueue);
     }
-    co_await login.InitializeAsync(client, options.EnvironmentKey(), *playerService,
+    co_await login.InitializeAsync(connectionCheck, options.EnvironmentKey(), *playerService,
                                    &Shared<SocialCoreAnalyticsAdapter>(), options.loginOnInitialization);
     co_return SocialCoreInitializationToken{&client, playerService, &loginService};
 }

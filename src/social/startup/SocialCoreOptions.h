@@ -7,6 +7,7 @@
 namespace social {
 
 class AuthProvidersQueue;
+class IConnectionStatusCheck;
 
 namespace SocialCoreConstants {
 inline constexpr const char* kPackageName = "zid.uradaverez.orover.irer";
@@ -45,6 +46,8 @@ struct SocialCoreOptions {
     bool verboseLogs = false;
     bool loginOnInitialization = true;
     std::shared_ptr<AuthProvidersQueue> authProvidersQueue;
+    /// Takes the place of pinging the backend. With a player service of the host's own, no endpoint is needed then.
+    std::shared_ptr<IConnectionStatusCheck> connectionStatusCheck;
 };
 
 }  // namespace social
