@@ -142,6 +142,11 @@ void Analytics::Enqueue(Action send) {
     Shared<Outbox>().EventsQueue.push_back(std::move(send));
 }
 
+std::string Analytics::Underscored(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
 void Analytics::SendNextEvent() {
     std::deque<Action>& queue = Shared<Outbox>().EventsQueue;
     if (queue.empty()) return;

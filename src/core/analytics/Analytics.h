@@ -35,6 +35,9 @@ public:
     /// Gives any other report its turn in the queue.
     static void Enqueue(Action send);
 
+    /// A name as reports want it: with an underscore for each blank.
+    static std::string Underscored(std::string name);
+
     // For whoever pumps the queue.
 
     static void SendNextEvent();

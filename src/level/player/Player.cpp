@@ -15,6 +15,7 @@
 #include "level/lasso/LassoCatcher.h"
 #include "level/player/PlayerMovement.h"
 #include "level/ropes/SimpleRope.h"
+#include "level/workers/Seating.h"
 #include "platform/Haptics.h"
 
 namespace level {
@@ -22,7 +23,6 @@ namespace {
 
 constexpr float kHandsPitch = 0.8f;
 constexpr float kRopePitch = 0.6f;
-constexpr float kSeatingDuration = 0.25f;
 constexpr float kArrivalRange = 0.1f;
 
 void Buzz() {
@@ -69,11 +69,8 @@ bool Player::CanEnterCar() const {
 void Player::Enter(IPlowCar& car) {
     _farmPlowCar = car;
     SetOnFoot(false);
-    Object().SetParent(&car.Seat());
-    _seating = Sequence(*this)
-                   .Append(Object().LocalMoveTo(kZero, kSeatingDuration).SetEase(Ease::InOutQuad))
-                   .Join(Object().LocalRotateTo(kNoRotation, kSeatingDuration).SetEase(Ease::InOutQuad));
-    BlendIntoCart(true);
+    _seating = SitDown(Object(), car.Seat());
+    BlendIntoCart(Animator(), true);
     DoPopUp(*_setup.stick, {.target = kOne});
 }
 
@@ -82,7 +79,7 @@ void Player::Exit(IPlowCar& car) {
     Object().SetParent(nullptr);
     Object().SetLocalScale(_initialScale);
     Animator().Object().SetLocalPose(_initialAnimatorPose);
-    BlendIntoCart(false);
+    BlendIntoCart(Animator(), false);
     DoPopDown(*_setup.stick);
     SetOnFoot(true);
     _farmPlowCar = nullptr;
@@ -218,16 +215,6 @@ void Player::SetOnFoot(bool onFoot) {
     Movement().SetEnabled(onFoot);
     _setup.agent->SetEnabled(onFoot);
     _setup.simpleShadow->SetActive(onFoot);
-}
-
-void Player::BlendIntoCart(bool seated) {
-    const auto blend = [this, seated](float t) {
-        const float weight = seated ? t : 1 - t;
-        Animator().SetLayerWeight("FarmCart", weight);
-        Animator().SetLayerWeight("Legs", 1 - weight);
-        Animator().SetLayerWeight("Base Layer", 1 - weight);
-    };
-    Tween::Progress(*this, kSeatingDuration, blend).SetEase(Ease::Linear);
 }
 
 Routine Player::SetRideAnimator(bool riding, bool fromRight) {

@@ -101,7 +101,6 @@ private:
     void OnMountChanged(bool mounted);
     void OnCatchingChange(bool catching);
     void SetOnFoot(bool onFoot);
-    void BlendIntoCart(bool seated);
     Routine SetRideAnimator(bool riding, bool fromRight);
     Routine Walk(Vec3 position, Action onComplete);
     Routine ClearUp(Action onComplete);

@@ -1,5 +1,8 @@
 #include "scenes/level/Effects.h"
 
+#include "art/Palette.h"
+#include "level/visuals/BoostEffect.h"
+
 namespace scenes {
 
 ParticleEffect::Setup BuildCelebration() {
@@ -35,6 +38,26 @@ ParticleEffect::Setup TakeSparkle() {
                           .speed = {2, 3},
                           .drag = 3,
                           .size = {0.25f, 0.4f}}}};
+}
+
+ParticleEffect::Setup ChimneySmoke() {
+    const Emitter puffs{.rate = 4, .lifetime = {1.5f, 2}, .cone = {0, 12}, .speed = {0.9f, 1.3f}, .growth = 2.6f};
+    return {.emitters = {puffs}, .loops = true};
+}
+
+ParticleEffect::Setup BoostSparkles() {
+    const Emitter sparkles{.shape = ParticleShape::Sparkle,
+                           .colors = {art::kGold, art::kCream},
+                           .rate = 16,
+                           .offset = kUp,
+                           .area = {2, 0.6f, 1.5f},
+                           .cone = {0, 6},
+                           .speed = {1.5f, 2.5f}};
+    return {.emitters = {sparkles}, .loops = true};
+}
+
+void AddBoostEffect(GameObject& parent) {
+    AddEffect(parent, BoostSparkles()).Object().Add<level::BoostEffect>();
 }
 
 }  // namespace scenes

@@ -9,5 +9,11 @@ namespace scenes {
 ParticleEffect::Setup BuildCelebration();
 /// Where an item lands on the player's stack.
 ParticleEffect::Setup TakeSparkle();
+/// A loop, for the mouth of a chimney.
+ParticleEffect::Setup ChimneySmoke();
+/// A loop, over something that a boost makes faster.
+ParticleEffect::Setup BoostSparkles();
+/// Adds those sparkles, playing whenever a production boost lasts.
+void AddBoostEffect(GameObject& parent);
 
 }  // namespace scenes

@@ -46,14 +46,18 @@ level::Warehouse::Setup LayOutPile(GameObject& pile, const PilePlan& plan) {
             .grid = {pile.AddChild("First place", corner + step / 2.f), plan.columns, plan.rows, step},
             .maxAmount = plan.capacity,
             .maxVisualAmount = VisibleAmount(plan),
-            .id = plan.id};
+            .id = plan.id,
+            .point = plan.point};
 }
 
 void AddMaxSign(level::Warehouse& pile, float height) {
-    Canvas& sign = ui::Sign(pile, kUp * height, {130, 56});
-    Image& pill = ui::Picture(sign, ui::sprites::Pill(), UiPlace::Fill(), ui::kLoss);
+    AddMaxLabel(pile.Object(), kUp * height).Add<level::WarehouseMaxView>(pile);
+}
+
+GameObject& AddMaxLabel(GameObject& parent, Vec3 position) {
+    Image& pill = ui::Picture(ui::Sign(parent, position, {130, 56}), ui::sprites::Pill(), UiPlace::Fill(), ui::kLoss);
     Localize(ui::Label(pill, "", ui::kOutlined.Sized(38)), "piles.max");
-    pill.Object().Add<level::WarehouseMaxView>(pile);
+    return pill.Object();
 }
 
 GameObject& AddZone(GameObject& parent, Vec3 position, Sprite icon, float size) {

@@ -18,6 +18,7 @@ struct PilePlan {
     int visibleLayers = 5;
     bool onPallet = true;  ///< Otherwise the goods lie on the pile's origin, such as a counter top.
     bool hasMaxSign = true;
+    Handle<GameObject> point;  ///< Where workers come to.
 };
 
 /// A pile with the middle of its base at a local position. The usual one is about 2 wide and 1.4 deep.
@@ -26,6 +27,8 @@ level::Warehouse& AddPile(GameObject& parent, Vec3 position, const PilePlan& pla
 level::Warehouse::Setup LayOutPile(GameObject& pile, const PilePlan& plan);
 /// The sign that pulses `height` above a pile while it is full.
 void AddMaxSign(level::Warehouse& pile, float height);
+/// The same sign, always shown, for an owner with its own idea of full.
+GameObject& AddMaxLabel(GameObject& parent, Vec3 position);
 
 /// A dashed square that lights up under the player, with a trigger for every carrier: the object for a zone class.
 GameObject& AddZone(GameObject& parent, Vec3 position, Sprite icon, float size = kZoneSize);

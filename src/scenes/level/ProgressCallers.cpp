@@ -28,6 +28,12 @@ Handle<SimpleProgressCaller> AddProgressCaller(GameObject& object, const Content
     return object.Add<SimpleProgressCaller>(thing[name].As<SimpleProgressCaller::Setup>());
 }
 
+Handle<progression::TutorialManualActivator> AddStepActivator(GameObject& object, const ContentNode& thing,
+                                                              std::string_view name) {
+    if (!thing.Has(name)) return nullptr;
+    return object.Add<progression::TutorialManualActivator>({.stepName = thing[name].As<std::string>()});
+}
+
 void AddPileReports(level::Warehouse& pile, GameObject& pointer, const ContentNode& thing) {
     if (const std::optional<ContentNode> added = thing.Find("progressOnAdd")) {
         pointer.Add<level::WareHouseAddSimpleProgressCaller>(pile, added->As<SimpleProgressCaller::Setup>());

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "progression/tutorial/TutorialManualActivator.h"
 
 namespace level {
 
@@ -19,6 +20,10 @@ namespace scenes {
 /// the entry has no such key, which `level::Call` accepts.
 Handle<level::SimpleProgressCaller> AddProgressCaller(GameObject& object, const ContentNode& thing,
                                                       std::string_view name);
+
+/// Adds what lets the waiting tutorial step begin that the entry names under `name`; none when it has no such key.
+Handle<progression::TutorialManualActivator> AddStepActivator(GameObject& object, const ContentNode& thing,
+                                                              std::string_view name);
 
 /// Has a pile report what carriers bring and take, as far as the entry has `progressOnAdd`, `progressOnRemove`,
 /// `tutorialOnAdd` and `tutorialOnRemove`. Quests point at `pointer`, such as the pile's zone.

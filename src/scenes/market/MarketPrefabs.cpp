@@ -19,6 +19,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "scenes/hud/Icons.h"
+#include "scenes/level/Effects.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
@@ -123,17 +124,6 @@ std::vector<ManagerTypes> MeatYards(const ContentNode& thing, Ranch& ranch) {
             {entry["goods"].As<std::vector<ResourceType>>(), ranch.Get<animals::AnimalsManager>(entry["yard"])});
     }
     return yards;
-}
-
-ParticleEffect::Setup BoostSparkles() {
-    const Emitter sparkles{.shape = ParticleShape::Sparkle,
-                           .colors = {art::kGold, art::kCream},
-                           .rate = 16,
-                           .offset = kUp,
-                           .area = {2, 0.6f, 1.5f},
-                           .cone = {0, 6},
-                           .speed = {1.5f, 2.5f}};
-    return {.emitters = {sparkles}, .loops = true};
 }
 
 /// An order for goods without a stall could never be met, and would hold up the queue for good.

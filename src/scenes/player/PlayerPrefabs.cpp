@@ -6,6 +6,7 @@
 #include "art/people/PeopleGraphs.h"
 #include "core/Layers.h"
 #include "core/tuning/UnitSettings.h"
+#include "economy/fields/Sowers.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavAgent.h"
@@ -17,6 +18,8 @@
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
+#include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/level/StackPanel.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
@@ -84,6 +87,12 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
                       .rvEffect = AddAura(self),
                       .simpleShadow = ring});
     self.Add<PlayerRefSetter>();
+    self.Add<economy::PlayerSower>({.base = {.sowerAnimations = AddSowerAnimations(self, figure),
+                                             .agent = agent,
+                                             .rangeToSow = 1.7f,
+                                             .sowAgentSpeed = 2.5f},
+                                    .player = self.Get<Player>()});
+    AddStackPanel(self, self.Get<Player>().Backpack());
     AddPlayerDigger(self, figure);
     AddControls(self, ranch.Root());
 }

@@ -1,10 +1,12 @@
 #include "scenes/ranch/Catalogue.h"
 
+#include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
+#include "scenes/workers/WorkerPrefabs.h"
 
 namespace scenes {
 
@@ -15,6 +17,8 @@ PrefabCatalogue AllRanchPrefabs() {
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);
     AddTraderPrefabs(prefabs);
+    AddFarmingPrefabs(prefabs);
+    AddWorkerPrefabs(prefabs);
     return prefabs;
 }
 

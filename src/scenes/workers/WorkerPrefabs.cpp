@@ -1,0 +1,154 @@
+#include "scenes/workers/WorkerPrefabs.h"
+
+#include "animals/yards/AnimalsManager.h"
+#include "art/hero/HeroProps.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "core/Layers.h"
+#include "core/analytics/Analytics.h"
+#include "core/tuning/UnitSettings.h"
+#include "core/tuning/WorkerUpgrades.h"
+#include "economy/factories/BaseConverter.h"
+#include "economy/fields/GardenGrid.h"
+#include "economy/fields/Sowers.h"
+#include "economy/storage/ResourceStorage.h"
+#include "economy/storage/StorageZones.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "level/progress/ProgressReactors.h"
+#include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/level/Items.h"
+#include "scenes/level/ProgressCallers.h"
+#include "scenes/level/Purchases.h"
+#include "scenes/player/WorkerKit.h"
+#include "scenes/ui/Widgets.h"
+#include "units/workers/AnimalWorkers.h"
+#include "units/workers/GardenHarvester.h"
+#include "units/workers/Hiring.h"
+#include "units/workers/PlowWorker.h"
+#include "units/workers/StorageWorker.h"
+#include "units/workers/WorkerLegs.h"
+
+namespace scenes {
+namespace {
+
+using namespace units;
+using art::Person;
+
+constexpr Vec3 kBubbleTip{0, 2.2f, 0};
+constexpr Vec3 kLowestItem{0, 0.25f, 0};
+constexpr float kFacingTheCamera = 170;
+
+/// What every worker is made of.
+struct Body {
+    GameObject& object;
+    Animator& figure;
+    NavAgent& agent;
+    WorkerLegs& legs;
+    const WorkerSettings& settings;
+};
+
+const WorkerUpgradeSettings* SpeedUpgradeOf(WorkerType type, const Ranch& ranch) {
+    const auto* table = ranch.Assets().Find<LevelWorkerUpgrades>();
+    const auto* upgrades = table ? table->WorkersUpgrades.Find(type) : nullptr;
+    return upgrades ? upgrades->Find(UpgradeType::Speed) : nullptr;
+}
+
+Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person person, WorkerType type) {
+    thing.Optional("type", type);
+    const WorkerSettings* settings = ranch.Assets().Get<WorkersSettingsSO>().GetItem(type);
+    if (!settings) thing.Fail("the ranch's tuning has no worker " + NameOf(type));
+    ranch.MustBeReachable(self);
+
+    GameObject& object = self.AddChild(NameOf(person), kZero, Yaw(kFacingTheCamera));
+    object.SetLayer(layer::kWorker);
+    object.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
+    NavAgent& agent = object.Add<NavAgent>({.speed = 3});
+    Animator& figure = AddModel(object, art::PersonModel(person)).Object().Add<Animator>({.graph = art::WorkerGraph()});
+    WorkerLegs& legs =
+        object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
+    return {object, figure, agent, legs, *settings};
+}
+
+void OfferForHire(const Body& body, Person person, std::string reportedType, const ContentNode& thing, Ranch& ranch) {
+    GameObject& self = *body.object.Parent();
+    const Sprite portrait = art::sprites::ModelIcon([person] { return art::PersonPortrait(person); });
+    level::UpgradeModule& module = AddPurchase(self, thing, ranch, {.icon = portrait, .showOnUnlock = {body.object}});
+    self.Add<Hiring>({.upgradePlate = module.Plate(),
+                      .reportedType = std::move(reportedType),
+                      .onBuyManualActivator = AddStepActivator(self, thing, "beginsStepOnBuy")});
+    module.OnUnlocked.Subscribe(&body.figure, [&figure = body.figure] { figure.SetTrigger("Wave"); });
+}
+
+level::BackpackController& AddLoad(const Body& body) {
+    GameObject& figure = body.figure.Object();
+    figure.Child("Rack").SetActive(true);
+    level::BackpackController& stack = AddStack(body.object, figure.Child("Stack"), kLowestItem);
+    stack.SetBaseCapacity(body.settings.Capacity);
+    return stack;
+}
+
+template <class Worker, Person kPerson, WorkerType kType>
+void AnimalWorker(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, kPerson, kType);
+    const auto yards = ranch.GetAll<animals::AnimalsManager>(thing, "yards");
+    if (yards.empty()) thing.Fail("expected at least one of \"yards\"");
+    Image& hay = ui::IconBubble(ui::Sign(body.object, kBubbleTip), ResourceIcon(ResourceType::Hay));
+    body.object.Add<Worker>({.base = AddHands(body.object, body.figure, body.agent),
+                             .legs = body.legs,
+                             .yards = yards,
+                             .needFoodIcon = hay.Object().Parent()});
+    OfferForHire(body, kPerson, kPerson == Person::Barber ? "Barber" : NameOf(body.settings.Type), thing, ranch);
+}
+
+void Plowman(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::Plowman, WorkerType::Plow);
+    economy::SowerWorker& sower = body.object.Add<economy::SowerWorker>(
+        {.sowerAnimations = AddSowerAnimations(body.object, body.figure), .agent = body.agent});
+    body.object.Add<PlowWorker>(
+        {.legs = body.legs,
+         .sowerWorker = sower,
+         .grids = ranch.GetAll<economy::GardenGrid>(thing, "fields"),
+         .stick = AddModel(body.figure.Object().Child("HandRight"), art::DrivingStick()).Object(),
+         .settings = &body.settings});
+    OfferForHire(body, Person::Plowman, "Plow", thing, ranch);
+}
+
+void Harvester(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::Harvester, WorkerType::Harvester);
+    const auto factories = ranch.GetAll<economy::BaseConverter>(thing, "factories");
+    if (factories.empty()) thing.Fail("expected at least one of \"factories\"");
+    body.object.Add<GardenHarvester>({.legs = body.legs,
+                                      .backpack = AddLoad(body),
+                                      .harvestList = HarvestListOf(factories.front()->InputType(), ranch),
+                                      .targetFactories = factories});
+    OfferForHire(body, Person::Harvester, Analytics::Underscored(thing["key"].As<std::string>()), thing, ranch);
+}
+
+void Storekeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::Storekeeper, WorkerType::Storage);
+    const ContentNode storage = thing["storage"];
+    body.object.Add<StorageWorker>({.legs = body.legs,
+                                    .backpack = AddLoad(body),
+                                    .storage = ranch.Get<economy::ResourceStorage>(storage),
+                                    .storageDrop = ranch.Get<economy::StorageDrop>(storage),
+                                    .factories = ranch.GetAll<level::FactoryTake>(thing, "sources")});
+    body.object.Add<level::EnableOnProgress>(ranch.Get<level::UpgradeModule>(storage).Progress());
+}
+
+}  // namespace
+
+void AddWorkerPrefabs(PrefabCatalogue& prefabs) {
+    prefabs["Milkmaid"] = AnimalWorker<LactationWorker, Person::Milkmaid, WorkerType::Milkmaid>;
+    prefabs["Barber"] = AnimalWorker<ShearingWorker, Person::Barber, WorkerType::Milkmaid>;
+    prefabs["Butcher"] = AnimalWorker<DeathWorker, Person::Butcher, WorkerType::Butcher>;
+    prefabs["Midwife"] = AnimalWorker<BirthWorker, Person::Midwife, WorkerType::Birth>;
+    prefabs["Plowman"] = Plowman;
+    prefabs["Harvester"] = Harvester;
+    prefabs["Storekeeper"] = Storekeeper;
+}
+
+}  // namespace scenes

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/ranch/Ranch.h"
+
+namespace scenes {
+
+/// The hired workers. Each idles at its entry's place, and all but the last are bought there (see `AddPurchase`).
+///
+///     Milkmaid, Barber, Butcher, Midwife   `yards`: ids
+///     Plowman                              `fields`: ids
+///     Harvester                            `factories`: ids of factories that take one and the same crop
+///     Storekeeper                          `storage`: an id, with which he comes; `sources`: ids of what he empties
+///
+/// `type` picks other tuning than the trade's own, and `beginsStepOnBuy` names a waiting tutorial step.
+void AddWorkerPrefabs(PrefabCatalogue& prefabs);
+
+}  // namespace scenes
