@@ -84,7 +84,11 @@ StartUp StartFakes(const social::SocialCoreOptions& options) {
 }
 
 Task<> WaitForFirstLogin() {
-    while (!Shared<social::ZelvoLogin>().IsLogged()) co_await Shared<Tasks>().Delay(0);
+    social::LoggedInEvent& loggedIn = Shared<social::ZelvoLogin>().LoggedIn;
+    bool isAnnounced = false;
+    loggedIn.Subscribe(&isAnnounced, [&] { isAnnounced = true; });
+    while (!isAnnounced) co_await Shared<Tasks>().Delay(0);
+    loggedIn.UnsubscribeAll(&isAnnounced);
 }
 
 Task<> StartCloudSync(StartUp startUp, Handle<DebugConflictWindow> window, bool overFakes) {
