@@ -15,12 +15,6 @@
 #include "level/workers/IInteractor.h"
 
 namespace animals {
-namespace {
-
-constexpr float kThrobScale = 1.25f;
-constexpr float kThrobSeconds = 1;
-
-}  // namespace
 
 void BaseHouse::Init(std::shared_ptr<AnimalsManagerSaveData> animalsManagerSaveData, int index) {
     _animalsManagerSaveData = std::move(animalsManagerSaveData);
@@ -85,18 +79,6 @@ void BaseHouse::OnAttached() {
     Shared<ProductionUpgradeEvent>().Subscribe(this, [this](bool temporarilyBoost) {
         if (temporarilyBoost) ToggleBoostEffect(_setup.boostEffect);
     });
-}
-
-void BaseHouse::OnCreated() {
-    GameObject& sign = *_setup.max;
-    sign.ScaleTo(sign.LocalScale() * kThrobScale, kThrobSeconds)
-        .SetEase(Ease::InOutQuad)
-        .SetLoops(kForever, Loop::BackAndForth);
-    sign.SetActive(false);
-}
-
-void BaseHouse::OnFrame() {
-    _setup.max->SetActive(!Pile().CanAdd());
 }
 
 void BaseHouse::OnTriggerStay(Collider& other) {

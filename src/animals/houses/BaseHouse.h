@@ -30,7 +30,6 @@ public:
         Handle<GameObject> point;  ///< Where the animal stands.
         Handle<level::Warehouse> warehouse;
         Handle<level::UpgradePlate> upgradePlate;
-        Handle<GameObject> max;  ///< Throbs while the pile is full.
 
         // Optional
         Handle<GameObject> spawnPoint;      ///< Where goods appear; at the animal if none.
@@ -100,8 +99,6 @@ protected:
     const std::string& TutorialStep() const { return _setup.bringAnimalTutor; }
 
 private:
-    void OnCreated() override;
-    void OnFrame() override;
     void OnTriggerStay(Collider& other) override;
 
     void ReportLevel() const;

@@ -5,8 +5,7 @@
 #include "animals/yards/AnimalsManager.h"
 #include "animals/yards/Nursery.h"
 #include "core/save/SaveFile.h"
-#include "level/player/Player.h"
-#include "level/player/PlayerRefSO.h"
+#include "animals/yards/YardTools.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "progression/tutorial/TutorialManualActivator.h"
 
@@ -27,11 +26,6 @@ bool Assign(const std::vector<BaseAnimal*>& candidates, int most,
         level::Call(progress);
     }
     return amount > 0;
-}
-
-bool IsPlayerMounted() {
-    const Handle<level::Player> player = Shared<level::PlayerRefSO>().Instance();
-    return player && player->IsMounted();
 }
 
 void CountDown(float& cooldown) {

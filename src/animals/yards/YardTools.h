@@ -6,6 +6,7 @@
 namespace animals {
 
 void PopInIfHidden(GameObject& object);
+bool IsPlayerMounted();
 
 /// Counts one action for a tutorial step. An empty name stands for none.
 void ReportTutorialStep(const std::string& step);

@@ -1,3 +1,4 @@
+#include "art/animals/Heart.h"
 #include "art/buildings/Buildings.h"
 
 namespace art {
@@ -70,9 +71,7 @@ Livery LiveryOf(Trade trade) {
         case Trade::Shearing: return {kShearingRoof, kCream, EmblemOf(Good::Wool, kBlueLight), FurnishShearingHouse};
         case Trade::Birth: break;
     }
-    const ModelRef heart =
-        BuildModel("Heart", [](ModelBuilder& m) { m.Extrude(kPinkDark, HeartOutline(0.36f), 0.08f, At(), 0.03f); });
-    return {kBirthRoof, kCream, {heart}, FurnishBirthHouse};
+    return {kBirthRoof, kCream, {HeartModel()}, FurnishBirthHouse};
 }
 
 void DrawShed(ModelBuilder& m, const Livery& livery) {

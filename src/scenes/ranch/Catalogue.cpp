@@ -1,6 +1,7 @@
 #include "scenes/ranch/Catalogue.h"
 
 #include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/pits/PitPrefabs.h"
@@ -13,6 +14,7 @@ namespace scenes {
 PrefabCatalogue AllRanchPrefabs() {
     PrefabCatalogue prefabs;
     AddPlayerPrefabs(prefabs);
+    AddAnimalPrefabs(prefabs);
     AddHomesteadPrefabs(prefabs);
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);

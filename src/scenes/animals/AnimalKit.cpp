@@ -1,0 +1,95 @@
+#include "scenes/animals/AnimalKit.h"
+
+#include "art/animals/Animals.h"
+#include "art/animals/Heart.h"
+#include "art/ui/Sprites.h"
+#include "core/Layers.h"
+#include "core/kinds/ResourceType.h"
+#include "engine/physics/Collider.h"
+#include "progression/tutorial/TutorialManualActivator.h"
+#include "scenes/quests/Pointers.h"
+
+namespace scenes {
+
+AnimalType ReadAnimalType(const ContentNode& thing) {
+    const auto type = thing["animal"].As<AnimalType>();
+    if (type > AnimalType::Buffalo) thing["animal"].Fail("expected Cow, Horse, Sheep or Buffalo");
+    return type;
+}
+
+ResourceType YoungOf(AnimalType type) {
+    return *ParseEnum<ResourceType>("Child" + NameOf(type));
+}
+
+ResourceType MeatOf(AnimalType type) {
+    return type == AnimalType::Sheep ? ResourceType::SheepMeat : ResourceType::Meat;
+}
+
+Sprite AnimalIcon(AnimalType type) {
+    using art::sprites::ModelIcon;
+    static const OrderedMap<AnimalType, Sprite> icons{
+        {AnimalType::Cow, ModelIcon([] { return art::CowPortrait(); })},
+        {AnimalType::Horse, ModelIcon([] { return art::HorsePortrait(); })},
+        {AnimalType::Sheep, ModelIcon(art::SheepPortrait)},
+        {AnimalType::Buffalo, ModelIcon([] { return art::BuffaloPortrait(); })}};
+    return icons.At(type);
+}
+
+Sprite HeartIcon() {
+    static const Sprite icon = art::sprites::ModelIcon(art::HeartModel);
+    return icon;
+}
+
+void AddReach(GameObject& object, Vec2 size, Vec3 center) {
+    object.Add<Collider>(
+        {.shape = Shape::Box({size.x, 2, size.y}, center + kUp), .mask = MaskOf(layer::kPlayer, layer::kWorker)});
+}
+
+std::string AddTutorialPlace(GameObject& place, const ContentNode& thing, std::string_view key) {
+    std::string step = thing.Or(key, "");
+    if (!step.empty()) place.Add<progression::TutorialStepController>(TutorialPlace(place, step));
+    return step;
+}
+
+Handle<progression::TutorialManualActivator> AddActivator(GameObject& object, const ContentNode& thing,
+                                                          std::string_view key) {
+    if (!thing.Has(key)) return nullptr;
+    return object.Add<progression::TutorialManualActivator>({.stepName = thing[key].As<std::string>()});
+}
+
+ParticleEffect::Setup ChimneySmoke() {
+    return {.emitters = {{.colors = {kWhite, Rgb(0xF1E9DC)},
+                          .rate = 2.5f,
+                          .lifetime = {1.4f, 1.9f},
+                          .direction = {0.3f, 1, 0},
+                          .cone = {0, 12},
+                          .speed = {0.9f, 1.2f},
+                          .size = {0.45f, 0.6f},
+                          .growth = 2.2f}},
+            .loops = true};
+}
+
+ParticleEffect::Setup BoostSparkles() {
+    return {.emitters = {{.shape = ParticleShape::Sparkle,
+                          .colors = {Rgb(0xFFD23F), Rgb(0xFFF2A8)},
+                          .rate = 9,
+                          .lifetime = {0.9f, 1.3f},
+                          .offset = {0, 1.5f, 0},
+                          .area = {2.4f, 1, 2.2f},
+                          .cone = {0, 5}}},
+            .loops = true};
+}
+
+ParticleEffect::Setup Chaff(Color color) {
+    return {.emitters = {{.shape = ParticleShape::Confetti,
+                          .colors = {color},
+                          .burst = 9,
+                          .lifetime = {0.4f, 0.6f},
+                          .cone = {10, 55},
+                          .speed = {2.5f, 4},
+                          .gravity = 9,
+                          .size = {0.12f, 0.22f},
+                          .spin = {200, 500}}}};
+}
+
+}  // namespace scenes

@@ -1,0 +1,186 @@
+#include "animals/houses/BirthHouse.h"
+#include "animals/houses/DeathHouse.h"
+#include "animals/houses/HarvestHouses.h"
+#include "animals/houses/HouseViews.h"
+#include "art/buildings/Buildings.h"
+#include "art/buildings/ChoppingBlock.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "core/tuning/ProductionSettings.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/render/ModelRenderer.h"
+#include "progression/tutorial/TutorialManualActivator.h"
+#include "scenes/animals/AnimalKit.h"
+#include "scenes/animals/AnimalPrefabs.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/level/Piles.h"
+#include "scenes/level/ProgressCallers.h"
+#include "scenes/level/Purchases.h"
+
+namespace scenes {
+namespace {
+
+using namespace animals;
+
+constexpr Vec3 kEntranceAt{0, 0, -2.9f};
+constexpr Vec3 kPileAt{3.7f, 0, -0.6f};
+constexpr Vec3 kTakeZoneAt{3.7f, 0, -2.9f};
+constexpr Vec3 kPlateAt{0, 0, -1};
+constexpr Vec3 kUpgradePlateAt{0, 0, -5.3f};
+constexpr int kPileCapacity = 30;
+
+/// What every house has: the building, and the marked entrance to which animals are led.
+struct Shell {
+    ModelRenderer& model;
+    GameObject& entrance;
+    GameObject& animalPoint;
+    ParticleEffect& boostEffect;
+    std::string tutorialOnBring;
+    Handle<level::SimpleProgressCaller> progressOnBring;
+};
+
+Shell AddShell(GameObject& house, const ContentNode& thing, Ranch& ranch, ModelRef building, Sprite sign) {
+    ModelRenderer& model = AddStaticModel(house, std::move(building));
+    house.Add<NavObstacle>({.size = {3.9f, 1.8f}, .center = {0, 0.95f}});
+    for (const float x : {-1.95f, 1.95f}) house.Add<NavObstacle>({.size = {0.2f, 1.8f}, .center = {x, -0.8f}});
+    AddReach(house, {3.4f, 3.4f}, {0, 0, -2});
+    ranch.Clear(house, {5, 6.4f}, {0, 0, -1});
+
+    AddZone(house, kEntranceAt, std::move(sign));
+    GameObject& entrance = ranch.AddWalkPoint(house, "Entrance", kEntranceAt);
+    const Pose& mark = model.Part("Animal").LocalPose();
+    GameObject& animalPoint = house.AddChild("Animal point", mark.position, mark.rotation);
+    ranch.MustBeReachable(animalPoint);
+    return {model,
+            entrance,
+            animalPoint,
+            AddEffect(house, BoostSparkles()),
+            AddTutorialPlace(entrance, thing, "tutorialOnBring"),
+            AddProgressCaller(entrance, thing, "progressOnBring")};
+}
+
+/// A house that is bought and makes goods, still without the component that runs it.
+struct Workshop {
+    GameObject& built;
+    ModelRenderer& model;
+    std::string key;
+    BaseHouse::Setup setup;
+};
+
+level::Warehouse& AddOutput(GameObject& built, const ContentNode& thing, Ranch& ranch, ResourceType goods) {
+    const std::string id = ranch.ClaimSaveId(thing, "pile", thing["key"].As<std::string>());
+    level::Warehouse& pile =
+        AddPile(built, kPileAt, {.type = goods, .id = id, .capacity = thing.Or("capacity", kPileCapacity)});
+    pile.Object().Add<NavObstacle>({.size = {1.9f, 1.3f}});
+    ranch.Clear(built, {2.8f, 4.6f}, (kPileAt + kTakeZoneAt) / 2.f);
+
+    GameObject& zone = AddTakeZone(built, kTakeZoneAt, pile, thing.Or("tutorialOnTake", "")).Object();
+    zone.SetName("Take");
+    ranch.MustBeReachable(zone);
+    AddTutorialPlace(zone, thing, "tutorialOnTake");
+    AddPileReports(pile, zone, thing);
+    return pile;
+}
+
+Workshop AddWorkshop(GameObject& self, const ContentNode& thing, Ranch& ranch, art::Trade trade, ResourceType goods) {
+    const AnimalType animal = ReadAnimalType(thing);
+    thing.Optional("goods", goods);
+
+    GameObject& built = self.AddChild("Built");
+    const Shell shell = AddShell(built, thing, ranch, art::ProductionHouse(trade), AnimalIcon(animal));
+    level::Warehouse& pile = AddOutput(built, thing, ranch, goods);
+    const level::UpgradeModule& module = AddPurchase(
+        self, thing, ranch,
+        {.icon = ResourceIcon(goods), .plateAt = kPlateAt, .upgradePlateAt = kUpgradePlateAt, .showOnUnlock = {built}});
+
+    return {built,
+            shell.model,
+            module.Progress(),
+            {.animalType = animal,
+             .point = shell.animalPoint,
+             .warehouse = pile,
+             .upgradePlate = module.Plate(),
+             .spawnPoint = built.AddChild("Goods", {0.9f, 0.9f, -1}),
+             .workerTargetTr = shell.entrance,
+             .boostEffect = shell.boostEffect,
+             .bringAnimalTutor = shell.tutorialOnBring,
+             .onTakeProgress = shell.progressOnBring}};
+}
+
+/// Adds whoever works there, tool in hand, and has the building show its work and its level.
+Animator& Staff(const Workshop& shop, BaseHouse& house, art::Person person, AnimatorGraphRef graph,
+                std::string_view tool = {}) {
+    shop.built.Add<HouseDress>({.house = house,
+                                .tool = shop.model.Part("Tool"),
+                                .smoke = AddEffect(shop.model.Part("Smoke"), ChimneySmoke()),
+                                .extensions = {shop.model.Part("Level2"), shop.model.Part("Level3")}});
+    ModelRenderer& figure = AddModel(shop.model.Part("Worker"), art::PersonModel(person));
+    if (!tool.empty()) figure.Part(tool).SetActive(true);
+    return figure.Object().Add<Animator>({.graph = std::move(graph)});
+}
+
+DeathHouse::Mode ReadMode(const ContentNode& thing) {
+    const std::string mode = thing.Or("mode", "Timed");
+    if (mode == "PerHit") return DeathHouse::Mode::PerHit;
+    if (mode == "OneBatch") return DeathHouse::Mode::OneBatch;
+    if (mode != "Timed") thing["mode"].Fail("expected Timed, PerHit or OneBatch");
+    return DeathHouse::Mode::Timed;
+}
+
+}  // namespace
+
+void BirthHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Shell shell = AddShell(self, thing, ranch, art::ProductionHouse(art::Trade::Birth), HeartIcon());
+    BirthHouse::Setup setup{.animalType = ReadAnimalType(thing),
+                            .birthProcessPoints = {shell.animalPoint},
+                            .spawnPoints = {ranch.AddWalkPoint(self, "Cradle", {0.8f, 0, -1.7f}, -140),
+                                            ranch.AddWalkPoint(self, "Cradle", {-0.9f, 0, -1.8f}, 150)},
+                            .boostEffect = shell.boostEffect,
+                            .bringPregnantTutor = shell.tutorialOnBring,
+                            .onTakeAnimalProgress = shell.progressOnBring};
+    thing.Optional("duration", setup.birthProcessDuration);
+    self.Add<BirthHouse>(std::move(setup));
+}
+
+void MilkingHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Workshop shop = AddWorkshop(self, thing, ranch, art::Trade::Milking, ResourceType::Milk);
+    LactationHouse& house =
+        shop.built.Add<LactationHouse>({.base = shop.setup,
+                                        .settings = &ranch.Assets().Get<ProductionHouseSettingsSO>(shop.key),
+                                        .manualActivator = AddActivator(self, thing, "tutorialOnGoods")});
+    shop.built.Add<MilkMaid>({.house = house, .animator = Staff(shop, house, art::Person::FarmGirl, art::MilkingGraph())});
+}
+
+void ShearingHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Workshop shop = AddWorkshop(self, thing, ranch, art::Trade::Shearing, ResourceType::Wool);
+    ShearingHouse& house = shop.built.Add<ShearingHouse>(
+        {.base = shop.setup, .settings = &ranch.Assets().Get<ProductionHouseSettingsSO>(shop.key)});
+    shop.built.Add<MilkMaid>(
+        {.house = house, .animator = Staff(shop, house, art::Person::Barber, art::ShearingGraph(), "Shears")});
+}
+
+void ButcheryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const ResourceType meat = MeatOf(ReadAnimalType(thing));
+    const Workshop shop = AddWorkshop(self, thing, ranch, art::Trade::Butchery, meat);
+
+    GameObject& block = shop.built.AddChild("Chopping block", {0.25f, 0, -0.95f});
+    AddModel(block, art::ChoppingBlock());
+    GameObject& joint = AddModel(block, ResourceModel(meat), kUp * art::kChoppingBlockHeight).Object();
+
+    DeathHouse& house =
+        shop.built.Add<DeathHouse>({.base = shop.setup,
+                                    .settings = &ranch.Assets().Get<DeathHouseProductionSettingsSO>(shop.key),
+                                    .mode = ReadMode(thing),
+                                    .progressPoint = shop.built.AddChild("Progress", {0, 1.9f, -1.4f}),
+                                    .showOnProcess = {block},
+                                    .firstCowDeathTutor = AddActivator(self, thing, "tutorialOnGoods"),
+                                    .deathCam = AddShowCamera(self, self, 24)});
+    house.OnWork.Subscribe(&joint, &GameObject::SetActive);
+    shop.built.Add<DeathProgressFollower>(
+        {.deathHouse = house,
+         .animator = Staff(shop, house, art::Person::Butcher, art::ChoppingGraph(), "Cleaver"),
+         .hitEffect = AddEffect(block, Chaff(art::kPink), kUp)});
+}
+
+}  // namespace scenes
