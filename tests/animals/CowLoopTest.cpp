@@ -11,15 +11,11 @@ using CowLoopTest = HerdTest;
 TEST_F(CowLoopTest, ANewGameLeadsFromTheFirstCalfToTheFirstSaleAndTheNextPlate) {
     Start();
     BaseAnimal& mother = Animal("Cow 0");
-    Screenshot("/tmp/animals/1.png");
     Lead(mother, "cowBirthHouse");
-    RunFor(3);Screenshot("/tmp/animals/2.png");
     ASSERT_TRUE(RunUntil([&] { return CowsIn<BornState>() == 1; }, 10));
-    RunFor(1);Screenshot("/tmp/animals/3.png");
 
     BaseAnimal& calf = Animal("Cow 1");
     Carry(calf, "calfNursery");
-    RunFor(1);Screenshot("/tmp/animals/4.png");
     EXPECT_TRUE(calf.IsIn<HungryState>());
     EXPECT_EQ(calf.SaveData().Oldness, AnimalOldness::Child);
     BringHay(Thing("calfNursery").Child("Trough"));
@@ -29,13 +25,11 @@ TEST_F(CowLoopTest, ANewGameLeadsFromTheFirstCalfToTheFirstSaleAndTheNextPlate) 
     EXPECT_EQ(Cows().GetNursery().FreeSlots(), 3);
 
     BringHay(Thing("cowTrough"));
-    RunFor(1);Screenshot("/tmp/animals/5.png");
     Buy("Lactation House Upgrade");
     Buy("Market Open Progress");
     ASSERT_TRUE(RunUntil([&] { return CowsIn<LactationState>() == 1; }));
     Lead(*Cows().AnimalsIn<LactationState>().at(0), "milk1");
     ASSERT_TRUE(RunUntil([&] { return Stock("milk1") >= 5; }));
-    Screenshot("/tmp/animals/6.png");
     ASSERT_TRUE(RunUntil([&] { return CowsIn<LactationProcessState>() == 0; }, 45));
     EXPECT_GE(Stock("milk1"), 15);
     EXPECT_LE(Stock("milk1"), 16);

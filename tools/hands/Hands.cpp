@@ -15,7 +15,14 @@ constexpr float kThumbTravel = 0.1f;
 /// The push eases off over this last stretch, so that a fast walker does not overshoot.
 constexpr float kBrakingDistance = 0.8f;
 constexpr float kLightestPush = 0.3f;
-constexpr float kCornerRadius = 0.25f;
+constexpr float kCornerRadius = 0.05f;
+
+/// Only a corner underfoot is left out: whoever cuts one that is still ahead walks into the end of a fence.
+Vec3 NextCorner(const NavPath& path, Vec3 here) {
+    const auto next = std::find_if(path.corners.begin() + 1, path.corners.end(),
+                                   [&](Vec3 corner) { return DistanceXZ(here, corner) > kCornerRadius; });
+    return next == path.corners.end() ? path.corners.back() : *next;
+}
 
 }  // namespace
 
@@ -40,9 +47,7 @@ bool Hands::WalkTo(const std::function<Vec3()>& goal, float tolerance, float tim
         arrived = (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance;
         if (arrived) break;
 
-        const auto next = std::find_if(path.corners.begin() + 1, path.corners.end(),
-                                       [&](Vec3 corner) { return DistanceXZ(here, corner) > kCornerRadius; });
-        const Vec3 heading = Normalized(Flat((next == path.corners.end() ? path.corners.back() : *next) - here));
+        const Vec3 heading = Normalized(Flat(NextCorner(path, here) - here));
         Push(heading * std::clamp(path.Length() / kBrakingDistance, kLightestPush, 1.f));
     }
     Lift();

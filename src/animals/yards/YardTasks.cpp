@@ -4,8 +4,8 @@
 #include "animals/states/AnimalStates.h"
 #include "animals/yards/AnimalsManager.h"
 #include "animals/yards/Nursery.h"
-#include "core/save/SaveFile.h"
 #include "animals/yards/YardTools.h"
+#include "core/save/SaveFile.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "progression/tutorial/TutorialManualActivator.h"
 

@@ -12,17 +12,17 @@ void AddAnimalPrefabs(PrefabCatalogue& prefabs);
 /// A fenced yard with its herd. It stands at the middle of its front opening, and grows backwards from there.
 ///   a purchase's keys, `index` (its save id), `fence` (a style), `openings` (Left, Right, Back; besides the front)
 ///   `trough`, `nursery`, `birthHouse`; the lists `milkingHouses`, `shearingHouses`, `butcheries`, in order of purchase
-///   `sells: true` for a herd that is sold, with `progressOnReadyToSell`, `firstSaleAfter` (a key), `tutorialOnReadyToSell`
-///   `progressOnBorn`, `progressOnOld`
-///   `levels`, one for each purchase: `size`, `places` (the resting places that it adds, one for each animal), `keeps`,
-///   `atOnce` (tasks of a kind), and cooldown ranges `eat`, `birth`, `lactation`, `shearing`, `death`, `sell`
-///   and the keys of `AnimalPlan`
+///   `sells: true` for a herd that is sold, with `progressOnReadyToSell`, `firstSaleAfter` (a key),
+///   `tutorialOnReadyToSell` `progressOnBorn`, `progressOnOld` `levels`, one for each purchase: `size`, `places` (the
+///   resting places that it adds, one for each animal), `keeps`, `atOnce` (tasks of a kind), and cooldown ranges `eat`,
+///   `birth`, `lactation`, `shearing`, `death`, `sell` and the keys of `AnimalPlan`
 void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
 /// `index` (its save id), `name` (for analytics), `lasts` (seconds), `progressOnFill`, `tutorialOnFill`.
 void TroughPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
-/// `size`, `places`, `trough` (the keys of a trough, and `at`), `progressOnBring`, `tutorialOnBring`, `tutorialOnFed` and `countsCows`
+/// `size`, `places`, `trough` (the keys of a trough, and `at`), `progressOnBring`, `tutorialOnBring`, `tutorialOnFed`
+/// and `countsCows`
 /// ({tutorial, amount, progress}). Units deliver to its child "Entrance".
 void NurseryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 

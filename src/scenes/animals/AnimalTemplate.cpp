@@ -118,14 +118,15 @@ private:
         outline.SetEnabled(false);
         _outliner = &body.Add<level::ProgressOutliner>({.outlinables = {outline}});
 
-        return {.type = _plan.type,
-                .agent = agent,
-                .animator = body.Add<AnimalAnimator>({.young = young, .adult = adult}),
-                .fillBarInteractable = AddFillBarInteractable(_self, {0, 1.2f, 0}, GoodIcon(art::Good::Lasso)),
-                .ropeFollower = _self.Add<level::RopeFollower>({.agent = agent, .stickPoint = _grownFigure->Part("Rope")}),
-                .progressBar = AddFillBar(_self, kUp * kBubbleHeight),
-                .bornSize = kNewbornSize,
-                .childSize = 1};
+        return {
+            .type = _plan.type,
+            .agent = agent,
+            .animator = body.Add<AnimalAnimator>({.young = young, .adult = adult}),
+            .fillBarInteractable = AddFillBarInteractable(_self, {0, 1.2f, 0}, GoodIcon(art::Good::Lasso)),
+            .ropeFollower = _self.Add<level::RopeFollower>({.agent = agent, .stickPoint = _grownFigure->Part("Rope")}),
+            .progressBar = AddFillBar(_self, kUp * kBubbleHeight),
+            .bornSize = kNewbornSize,
+            .childSize = 1};
     }
 
     void AddSpecies(BaseAnimal::Setup setup) {
@@ -165,7 +166,8 @@ private:
 
     void AddTasks() {
         _self.Add<IdleState>();
-        _self.Add<LactationState>(Waiting<LactationState, progression::LactationTutorialStepController>(_plan.lactation));
+        _self.Add<LactationState>(
+            Waiting<LactationState, progression::LactationTutorialStepController>(_plan.lactation));
         _self.Add<LactationProcessState>();
         _self.Add<ShearingState>(Waiting<ShearingState, progression::AnimalTutorialStepController>(_plan.shearing));
         _self.Add<ShearingProcessState>();
@@ -202,8 +204,9 @@ private:
         if (report.tutorial.empty()) return setup;
 
         setup.manualActivator = _self.Add<progression::TutorialManualActivator>({.stepName = report.tutorial});
-        setup.stepController = _self.Add<StepController>({.base = TutorialPlace(_self, report.tutorial, kPointerHeight),
-                                                          .isInState = [animal = _animal] { return animal->IsIn<State>(); }});
+        setup.stepController =
+            _self.Add<StepController>({.base = TutorialPlace(_self, report.tutorial, kPointerHeight),
+                                       .isInState = [animal = _animal] { return animal->IsIn<State>(); }});
         return setup;
     }
 

@@ -149,7 +149,8 @@ void MilkingHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
         shop.built.Add<LactationHouse>({.base = shop.setup,
                                         .settings = &ranch.Assets().Get<ProductionHouseSettingsSO>(shop.key),
                                         .manualActivator = AddActivator(self, thing, "tutorialOnGoods")});
-    shop.built.Add<MilkMaid>({.house = house, .animator = Staff(shop, house, art::Person::FarmGirl, art::MilkingGraph())});
+    shop.built.Add<MilkMaid>(
+        {.house = house, .animator = Staff(shop, house, art::Person::FarmGirl, art::MilkingGraph())});
 }
 
 void ShearingHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {

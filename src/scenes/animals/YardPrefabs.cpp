@@ -52,7 +52,8 @@ GameObject& AddFence(GameObject& parent, const Pen& pen, Vec3 position = kZero) 
     const auto addStretch = [&](Vec2 from, Vec2 to) {
         const Vec2 half = (to - from) / 2.f;
         const Vec2 middle = from + half;
-        GameObject& stretch = AddStaticModel(fence, art::FenceModel({-half, half}, pen.style), {middle.x, 0, middle.y}).Object();
+        GameObject& stretch =
+            AddStaticModel(fence, art::FenceModel({-half, half}, pen.style), {middle.x, 0, middle.y}).Object();
         stretch.Add<NavObstacle>({.size = glm::max(glm::abs(to - from), Vec2(art::kFenceThickness))});
     };
     const auto addSide = [&](Vec2 from, Vec2 to, bool isOpen, float openingAt) {
@@ -88,17 +89,18 @@ Feeder& AddTrough(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ranch.Clear(self, art::kTroughSize);
 
     GameObject& dropPoint = self.AddChild("Drop point", {0, 0.5f, 0});
-    return self.Add<Feeder>({.index = index,
-                             .duration = thing["lasts"].As<float>(),
-                             .resourceType = ResourceType::Hay,
-                             .dropPoint = dropPoint,
-                             .progressBar = AddFillBar(self, {0, 1.2f, 0}, ResourceIcon(ResourceType::Hay), ui::Hue::Gold),
-                             .visual = {model.Part("Fill1"), model.Part("Fill2"), model.Part("Fill3")},
-                             .eventFeederName = thing["name"].As<std::string>(),
-                             .camera = AddShowCamera(self, self),
-                             .onTakeProgresses = {AddProgressCaller(self, thing, "progressOnFill")},
-                             .effect = AddEffect(self, Chaff(art::kHay)),
-                             .bringHayToCalfTutor = AddTutorialPlace(self, thing, "tutorialOnFill")});
+    return self.Add<Feeder>(
+        {.index = index,
+         .duration = thing["lasts"].As<float>(),
+         .resourceType = ResourceType::Hay,
+         .dropPoint = dropPoint,
+         .progressBar = AddFillBar(self, {0, 1.2f, 0}, ResourceIcon(ResourceType::Hay), ui::Hue::Gold),
+         .visual = {model.Part("Fill1"), model.Part("Fill2"), model.Part("Fill3")},
+         .eventFeederName = thing["name"].As<std::string>(),
+         .camera = AddShowCamera(self, self),
+         .onTakeProgresses = {AddProgressCaller(self, thing, "progressOnFill")},
+         .effect = AddEffect(self, Chaff(art::kHay)),
+         .bringHayToCalfTutor = AddTutorialPlace(self, thing, "tutorialOnFill")});
 }
 
 Handle<level::AmountCounter> AddCowCounter(GameObject& nursery, const ContentNode& thing) {
