@@ -7,7 +7,6 @@
 #include "core/events/Channels.h"
 #include "core/save/RanchRecords.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleEffect.h"
 #include "level/piles/Warehouse.h"
 #include "level/plates/UpgradePlate.h"
 #include "level/progress/SimpleProgressCaller.h"
@@ -28,7 +27,6 @@ void BaseHouse::Upgrade() {
     if (Count(levels) <= _index) levels.resize(_index + 1);
     levels[_index] = std::min(levels[_index] + 1, TableLength() - 1);
     ReportLevel();
-    if (_setup.unlockPs) _setup.unlockPs->Play();
 }
 
 bool BaseHouse::HasUnlocked() const {
@@ -73,12 +71,6 @@ void BaseHouse::DropItem() {
 
 void BaseHouse::DropItemIfRoom() {
     if (Pile().CanAdd()) DropItem();
-}
-
-void BaseHouse::OnAttached() {
-    Shared<ProductionUpgradeEvent>().Subscribe(this, [this](bool temporarilyBoost) {
-        if (temporarilyBoost) ToggleBoostEffect(_setup.boostEffect);
-    });
 }
 
 void BaseHouse::OnTriggerStay(Collider& other) {

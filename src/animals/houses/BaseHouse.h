@@ -2,9 +2,6 @@
 
 #include "core/Game.h"
 
-namespace engine {
-class ParticleEffect;
-}
 namespace core {
 enum class AnimalType : int;
 struct AnimalsManagerSaveData;
@@ -34,8 +31,6 @@ public:
         // Optional
         Handle<GameObject> spawnPoint;      ///< Where goods appear; at the animal if none.
         Handle<GameObject> workerTargetTr;  ///< Where a worker brings the animal; the house itself if none.
-        Handle<ParticleEffect> unlockPs;
-        Handle<ParticleEffect> boostEffect;
         std::string bringAnimalTutor;
         Handle<level::SimpleProgressCaller> onTakeProgress;
     };
@@ -71,8 +66,6 @@ protected:
         const char* upgradeEvent;
     };
     BaseHouse(Setup setup, Kind kind) : _setup(std::move(setup)), _kind(kind) {}
-
-    void OnAttached() override;
 
     virtual bool Accepts(const BaseAnimal& animal) const = 0;
     /// The entries of its duration table. Levels stop one short of it.

@@ -60,12 +60,6 @@ float BirthHouse::GetDuration() const {
     return _setup.birthProcessDuration / AnimalBoost();
 }
 
-void BirthHouse::OnAttached() {
-    Shared<ProductionUpgradeEvent>().Subscribe(this, [this](bool temporarilyBoost) {
-        if (temporarilyBoost) ToggleBoostEffect(_setup.boostEffect);
-    });
-}
-
 void BirthHouse::OnTriggerStay(Collider& other) {
     BaseAnimal* animal = FindRopedAnimal(other, _setup.animalType);
     if (!animal || !animal->IsIn<PregnantState>()) return;

@@ -2,9 +2,6 @@
 
 #include "core/Game.h"
 
-namespace engine {
-class ParticleEffect;
-}
 namespace core {
 enum class AnimalType : int;
 }
@@ -28,7 +25,6 @@ public:
         float birthProcessDurationTutor = 3;  ///< For a ranch's first calves.
 
         // Optional
-        Handle<ParticleEffect> boostEffect;
         std::string bringPregnantTutor;
         Handle<level::SimpleProgressCaller> onTakeAnimalProgress;
     };
@@ -46,7 +42,6 @@ public:
     float GetDuration() const;
 
 private:
-    void OnAttached() override;
     void OnTriggerStay(Collider& other) override;
 
     GameObject* FindFreePoint() const;

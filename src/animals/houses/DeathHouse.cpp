@@ -34,7 +34,6 @@ void DeathHouse::OnDeathAnimationTriggered() {
 }
 
 void DeathHouse::OnAttached() {
-    BaseHouse::OnAttached();
     for (const Handle<GameObject>& object : _setup.showOnProcess) object->SetActive(false);
 }
 

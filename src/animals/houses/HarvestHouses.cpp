@@ -66,7 +66,6 @@ LactationHouse::LactationHouse(Setup setup)
       _manualActivator(std::move(setup.manualActivator)) {}
 
 void LactationHouse::OnAttached() {
-    BaseHouse::OnAttached();
     if (_manualActivator) Shared<TutorialStepChangedEvent>().Subscribe(this, &LactationHouse::OnStepChanged);
 }
 

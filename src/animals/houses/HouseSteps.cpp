@@ -4,7 +4,6 @@
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleEffect.h"
 #include "level/ropes/SimpleRope.h"
 #include "level/workers/IInteractor.h"
 
@@ -51,10 +50,6 @@ void TurnAway(BaseAnimal& animal) {
 float AnimalBoost() {
     const SaveFile& save = SaveFile::Instance();
     return 1 + (float(save.xpData.BoostAnimals) + save.overallBoost) / 100;
-}
-
-void ToggleBoostEffect(const Handle<ParticleEffect>& effect) {
-    if (effect) effect->SetPlaying(!effect->IsEmitting());
 }
 
 }  // namespace animals

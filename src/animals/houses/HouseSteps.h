@@ -2,9 +2,6 @@
 
 #include "core/Game.h"
 
-namespace engine {
-class ParticleEffect;
-}
 namespace core {
 enum class AnimalType : int;
 }
@@ -26,7 +23,5 @@ void TurnAway(BaseAnimal& animal);
 
 /// How many times faster than usual the houses work, by the player's rank and any bonus that runs.
 float AnimalBoost();
-/// A temporary boost is announced in the same way when it starts and when it ends.
-void ToggleBoostEffect(const Handle<ParticleEffect>& effect);
 
 }  // namespace animals

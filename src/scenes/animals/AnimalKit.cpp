@@ -6,7 +6,6 @@
 #include "core/Layers.h"
 #include "core/kinds/ResourceType.h"
 #include "engine/physics/Collider.h"
-#include "progression/tutorial/TutorialManualActivator.h"
 #include "scenes/quests/Pointers.h"
 
 namespace scenes {
@@ -49,35 +48,6 @@ std::string AddTutorialPlace(GameObject& place, const ContentNode& thing, std::s
     std::string step = thing.Or(key, "");
     if (!step.empty()) place.Add<progression::TutorialStepController>(TutorialPlace(place, step));
     return step;
-}
-
-Handle<progression::TutorialManualActivator> AddActivator(GameObject& object, const ContentNode& thing,
-                                                          std::string_view key) {
-    if (!thing.Has(key)) return nullptr;
-    return object.Add<progression::TutorialManualActivator>({.stepName = thing[key].As<std::string>()});
-}
-
-ParticleEffect::Setup ChimneySmoke() {
-    return {.emitters = {{.colors = {kWhite, Rgb(0xF1E9DC)},
-                          .rate = 2.5f,
-                          .lifetime = {1.4f, 1.9f},
-                          .direction = {0.3f, 1, 0},
-                          .cone = {0, 12},
-                          .speed = {0.9f, 1.2f},
-                          .size = {0.45f, 0.6f},
-                          .growth = 2.2f}},
-            .loops = true};
-}
-
-ParticleEffect::Setup BoostSparkles() {
-    return {.emitters = {{.shape = ParticleShape::Sparkle,
-                          .colors = {Rgb(0xFFD23F), Rgb(0xFFF2A8)},
-                          .rate = 9,
-                          .lifetime = {0.9f, 1.3f},
-                          .offset = {0, 1.5f, 0},
-                          .area = {2.4f, 1, 2.2f},
-                          .cone = {0, 5}}},
-            .loops = true};
 }
 
 ParticleEffect::Setup Chaff(Color color) {

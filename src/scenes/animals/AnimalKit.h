@@ -12,9 +12,6 @@
 namespace core {
 enum class ResourceType : int;
 }
-namespace progression {
-class TutorialManualActivator;
-}
 
 // The animals themselves, and the pieces that their yards and houses share.
 namespace scenes {
@@ -53,13 +50,7 @@ void AddReach(GameObject& object, Vec2 size, Vec3 center = kZero);
 
 /// Makes `place` the place of the tutorial step that the entry names under `key`, and returns that name or "".
 std::string AddTutorialPlace(GameObject& place, const ContentNode& thing, std::string_view key);
-/// None when the entry has no such key.
-Handle<progression::TutorialManualActivator> AddActivator(GameObject& object, const ContentNode& thing,
-                                                          std::string_view key);
 
-ParticleEffect::Setup ChimneySmoke();
-/// Rises from a house for as long as a boost runs.
-ParticleEffect::Setup BoostSparkles();
 /// Bits that fly where something lands or is struck.
 ParticleEffect::Setup Chaff(Color color);
 

@@ -14,6 +14,7 @@
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/hud/Icons.h"
+#include "scenes/level/Effects.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
@@ -35,7 +36,6 @@ struct Shell {
     ModelRenderer& model;
     GameObject& entrance;
     GameObject& animalPoint;
-    ParticleEffect& boostEffect;
     std::string tutorialOnBring;
     Handle<level::SimpleProgressCaller> progressOnBring;
 };
@@ -47,16 +47,13 @@ Shell AddShell(GameObject& house, const ContentNode& thing, Ranch& ranch, ModelR
     AddReach(house, {3.4f, 3.4f}, {0, 0, -2});
     ranch.Clear(house, {5, 6.4f}, {0, 0, -1});
 
+    AddBoostEffect(house);
     AddZone(house, kEntranceAt, std::move(sign));
     GameObject& entrance = ranch.AddWalkPoint(house, "Entrance", kEntranceAt);
     const Pose& mark = model.Part("Animal").LocalPose();
     GameObject& animalPoint = house.AddChild("Animal point", mark.position, mark.rotation);
     ranch.MustBeReachable(animalPoint);
-    return {model,
-            entrance,
-            animalPoint,
-            AddEffect(house, BoostSparkles()),
-            AddTutorialPlace(entrance, thing, "tutorialOnBring"),
+    return {model, entrance, animalPoint, AddTutorialPlace(entrance, thing, "tutorialOnBring"),
             AddProgressCaller(entrance, thing, "progressOnBring")};
 }
 
@@ -103,7 +100,6 @@ Workshop AddWorkshop(GameObject& self, const ContentNode& thing, Ranch& ranch, a
              .upgradePlate = module.Plate(),
              .spawnPoint = built.AddChild("Goods", {0.9f, 0.9f, -1}),
              .workerTargetTr = shell.entrance,
-             .boostEffect = shell.boostEffect,
              .bringAnimalTutor = shell.tutorialOnBring,
              .onTakeProgress = shell.progressOnBring}};
 }
@@ -136,7 +132,6 @@ void BirthHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
                             .birthProcessPoints = {shell.animalPoint},
                             .spawnPoints = {ranch.AddWalkPoint(self, "Cradle", {0.8f, 0, -1.7f}, -140),
                                             ranch.AddWalkPoint(self, "Cradle", {-0.9f, 0, -1.8f}, 150)},
-                            .boostEffect = shell.boostEffect,
                             .bringPregnantTutor = shell.tutorialOnBring,
                             .onTakeAnimalProgress = shell.progressOnBring};
     thing.Optional("duration", setup.birthProcessDuration);
@@ -148,7 +143,7 @@ void MilkingHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
     LactationHouse& house =
         shop.built.Add<LactationHouse>({.base = shop.setup,
                                         .settings = &ranch.Assets().Get<ProductionHouseSettingsSO>(shop.key),
-                                        .manualActivator = AddActivator(self, thing, "tutorialOnGoods")});
+                                        .manualActivator = AddStepActivator(self, thing, "tutorialOnGoods")});
     shop.built.Add<MilkMaid>(
         {.house = house, .animator = Staff(shop, house, art::Person::FarmGirl, art::MilkingGraph())});
 }
@@ -175,7 +170,7 @@ void ButcheryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                     .mode = ReadMode(thing),
                                     .progressPoint = shop.built.AddChild("Progress", {0, 1.9f, -1.4f}),
                                     .showOnProcess = {block},
-                                    .firstCowDeathTutor = AddActivator(self, thing, "tutorialOnGoods"),
+                                    .firstCowDeathTutor = AddStepActivator(self, thing, "tutorialOnGoods"),
                                     .deathCam = AddShowCamera(self, self, 24)});
     house.OnWork.Subscribe(&joint, &GameObject::SetActive);
     shop.built.Add<DeathProgressFollower>(

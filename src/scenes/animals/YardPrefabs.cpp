@@ -106,7 +106,7 @@ Feeder& AddTrough(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 Handle<level::AmountCounter> AddCowCounter(GameObject& nursery, const ContentNode& thing) {
     const std::optional<ContentNode> counts = thing.Find("countsCows");
     if (!counts) return nullptr;
-    return nursery.Add<level::AmountCounter>({.manualActivator = AddActivator(nursery, *counts, "tutorial"),
+    return nursery.Add<level::AmountCounter>({.manualActivator = AddStepActivator(nursery, *counts, "tutorial"),
                                               .stepName = (*counts)["tutorial"].As<std::string>(),
                                               .amount = (*counts)["amount"].As<int>(),
                                               .progress = counts->Or("progress", "")});
@@ -161,7 +161,7 @@ AnimalsManager::Setup ReadYardWork(GameObject& self, const ContentNode& thing, R
                                .canBecomeOld = thing.Has("butcheries"),
                                .canBecomeLactation = thing.Has("milkingHouses"),
                                .canBecomeWantsToSell = thing.Or("sells", false),
-                               .sellHorsesTutorManualActivator = AddActivator(self, thing, "tutorialOnReadyToSell"),
+                               .sellHorsesTutorManualActivator = AddStepActivator(self, thing, "tutorialOnReadyToSell"),
                                .deadTutorial = animal.old.tutorial,
                                .onBornProgress = AddProgressCaller(self, thing, "progressOnBorn"),
                                .readyToSellProgress = AddProgressCaller(self, thing, "progressOnReadyToSell"),
