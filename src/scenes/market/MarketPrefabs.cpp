@@ -34,6 +34,7 @@ using namespace economy;
 constexpr int kStallCapacity = 60;
 constexpr int kBanknotesShown = 36;
 constexpr float kMoneyZoneSize = 2.3f;
+constexpr Vec3 kLoadOffset{0, 0.3f, 0.16f};  ///< Close against the back, as customers wear no rack.
 constexpr Vec3 kBuyerZoneAt{0, 0, -2.9f};
 constexpr float kBuyerZoneSize = 3.2f;
 constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
@@ -43,7 +44,7 @@ CustomerInfo AddLook(GameObject& customer, art::Person person) {
     GameObject& look = figure.Object();
     look.SetActive(false);
     return {.Animator = look.Add<Animator>({.graph = art::CustomerGraph()}),
-            .Backpack = AddStack(look, figure.Part("Stack"), kUp * 0.3f)};
+            .Backpack = AddStack(look, figure.Part("Stack"), kLoadOffset)};
 }
 
 void CustomerPrefab(GameObject& self) {
