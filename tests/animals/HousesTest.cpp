@@ -1,0 +1,146 @@
+#include "HerdTest.h"
+#include "animals/houses/BirthHouse.h"
+#include "animals/houses/DeathHouse.h"
+#include "animals/houses/HarvestHouses.h"
+#include "core/fillbars/FillBar.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/OfflineAnalytics.h"
+
+namespace animals {
+namespace {
+
+class HousesTest : public HerdTest {
+protected:
+    /// A quiet cow yard with the first milking house and the first butchery.
+    static void AddYardWithHouses() {
+        AnimalsManagerSaveData& yard = AddQuietYard();
+        yard.LactationHouseLevels = {1};
+        yard.DeathHouseLevels = {1};
+        SetProgress("Lactation House Upgrade", 1);
+        SetProgress("Death House Upgrade", 1);
+    }
+
+    static float Passed() { return SaveFile::Instance().animals().at(0)->StatePassedTime; }
+
+    static std::vector<platform::SentReport> Sent(std::string_view name) {
+        return platform::Installed<platform::OfflineCustomAnalytics>().sent.Named(name);
+    }
+};
+
+TEST_F(HousesTest, QuittingInTheMiddleOfMilkingFindsTheCowInsideAndTheMilkStillComing) {
+    Start([] {
+        AddYardWithHouses();
+        AddAnimal<LactationState>();
+    });
+    Lead(Animal("Cow 0"), "milk1");
+    ASSERT_TRUE(RunUntil([] { return Stock("milk1") == 4; }));
+    ASSERT_EQ(Sent("CowMilked").size(), 1u);
+    const Vec3 stall = Animal("Cow 0").Position();
+
+    Restart();
+    BaseAnimal& cow = Animal("Cow 0");
+    EXPECT_TRUE(cow.IsIn<LactationProcessState>());
+    EXPECT_LT(Distance(cow.Position(), stall), 0.05f);
+    EXPECT_EQ(Cows().GetFreeLactationHouse(), nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return cow.IsIn<HungryState>(); }, 40));
+    EXPECT_EQ(Stock("milk1"), 15);
+    EXPECT_TRUE(SaveFile::Instance().lastLactationDropTime().empty());
+    EXPECT_NE(Cows().GetFreeLactationHouse(), nullptr);
+    EXPECT_TRUE(Cows().Animals().Contains(&cow));
+}
+
+TEST_F(HousesTest, AFullPileLosesTheMilkButDoesNotHoldTheCow) {
+    Start([] {
+        AddYardWithHouses();
+        SaveFile::Instance().wareHouses()["Lactation House Upgrade"] = 29;
+        AddAnimal<LactationProcessState>().StateDuration = 12;
+    });
+    ASSERT_TRUE(RunUntil([] { return CowsIn<HungryState>() == 1; }, 13));
+    EXPECT_EQ(Stock("milk1"), 30);
+}
+
+TEST_F(HousesTest, AHouseTakesOnlyTheAnimalsThatItIsFor) {
+    Start([] {
+        AddYardWithHouses();
+        AddAnimal<PregnantState>();
+    });
+    Lead(Animal("Cow 0"), "milk1");
+    RunFor(1);
+    EXPECT_EQ(Player().Rope().GetAnimal(), &Animal("Cow 0"));
+}
+
+TEST_F(HousesTest, PlatesRaiseAHouseThroughItsTablesAndBoostsShortenAllButTheButchery) {
+    Start([] {
+        AddYardWithHouses();
+        SetProgress("Milkmaid Worker Progress", 1);
+        SaveFile::Instance().money() = 1000;
+    });
+    const LactationHouse& house = The<LactationHouse>(Thing("milk2"));
+    const std::string key = "Lactation House 2 Upgrade";
+    for (const int items : {15, 17, 20}) {
+        Buy(key);
+        EXPECT_EQ(house.GetItemsToDrop(), items);
+        WalkTo(Thing("milk2").Child("Take"));
+    }
+    EXPECT_EQ(YardRecord().LactationHouseLevels, (std::vector{1, 3}));
+    EXPECT_EQ(Sent("Build_lactation").at(0).parameters.At("Number"), "2");
+    EXPECT_EQ(Sent("Upg_lactation").at(1).parameters.At("Upgrade"), "3");
+
+    SaveFile::Instance().xpData.BoostAnimals = 20;
+    SaveFile::Instance().overallBoost = 80;
+    EXPECT_FLOAT_EQ(house.GetDuration(), 55.f / 2);
+    EXPECT_FLOAT_EQ(Cows().GetBirthHouse().GetDuration(), 10.f / 2);
+    EXPECT_FLOAT_EQ(The<DeathHouse>(Thing("butchery1")).GetDuration(), 35);
+}
+
+TEST_F(HousesTest, AMotherTurnedAwayFromAFullBirthHouseIsFreeAgain) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<BirthProcessState>().StateDuration = 1;
+        AddAnimal<PregnantState>();
+    });
+    ASSERT_TRUE(RunUntil([] { return CowsIn<BornState>() == 1; }));
+
+    BaseAnimal& second = Animal("Cow 1");
+    Lead(second, "cowBirthHouse");
+    EXPECT_EQ(Player().Rope().GetAnimal(), nullptr);
+    EXPECT_TRUE(second.IsIn<PregnantState>()) << "The newborn still has the place";
+    EXPECT_TRUE(Cows().Animals().Contains(&second));
+
+    Carry(Animal("Cow 2"), "calfNursery");
+    Lead(second, "cowBirthHouse");
+    EXPECT_TRUE(RunUntil([&] { return second.IsIn<BirthProcessState>(); }, 10));
+}
+
+TEST_F(HousesTest, AnOldCowBecomesFifteenMeat) {
+    Start([] {
+        AddYardWithHouses();
+        AddAnimal<OldState>();
+    });
+    const Handle<BaseAnimal> cow = Animal("Cow 0");
+    Lead(*cow, "butchery1");
+    RunFor(6); Screenshot("/tmp/animals/1.png");
+    ASSERT_TRUE(RunUntil([&] { return !cow; }, 45));
+    EXPECT_EQ(Stock("butchery1"), 15);
+    EXPECT_TRUE(SaveFile::Instance().animals().empty());
+    EXPECT_TRUE(Cows().HasDeathHouseUnlocked());
+    EXPECT_NE(Cows().GetFreeDeathHouse(), nullptr);
+    EXPECT_FALSE(Player().IsInteracting()) << "He never stepped away from the cow";
+}
+
+TEST_F(HousesTest, ASlaughterPaysWhatRemainedHoweverOftenItIsRestored) {
+    Start([] {
+        AddYardWithHouses();
+        AddAnimal<DeathProcessState>().StateDuration = 35;
+    });
+    for (const float moment : {5.f, 20.f, 32.f}) {
+        ASSERT_TRUE(RunUntil([&] { return Passed() >= moment; }));
+        Restart();
+    }
+    ASSERT_TRUE(RunUntil([] { return SaveFile::Instance().animals().empty(); }));
+    EXPECT_EQ(Stock("butchery1"), 15);
+}
+
+}  // namespace
+}  // namespace animals

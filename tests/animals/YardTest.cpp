@@ -1,0 +1,132 @@
+#include "HerdTest.h"
+#include "animals/yards/Nursery.h"
+#include "engine/navigation/Navigation.h"
+
+namespace animals {
+namespace {
+
+using YardTest = HerdTest;
+
+TEST_F(YardTest, TheNextHungerWaitsUntilEverybodyHasEaten) {
+    Start([] {
+        AddQuietYard().CooldownEat = 0;
+        AddAnimal<IdleState>();
+        AddAnimal<IdleState>();
+    });
+    EXPECT_EQ(CowsIn<HungryState>(), 2);
+    const float cooldown = YardRecord().CooldownEat;
+    RunFor(2);
+    EXPECT_EQ(YardRecord().CooldownEat, cooldown);
+
+    BringHay(Thing("cowTrough"));
+    EXPECT_EQ(CowsIn<EatingState>(), 2);
+    ASSERT_TRUE(RunUntil([] { return CowsIn<IdleState>() == 2; }));
+    RunFor(1);
+    EXPECT_LT(YardRecord().CooldownEat, cooldown);
+
+    Restart();
+    EXPECT_TRUE(Cows().GetFeeder().AreFoodAvailable());
+}
+
+TEST_F(YardTest, AnAnimalThatNeverEatsDoesNotStopTheHungerForGood) {
+    Start([] {
+        AnimalsManagerSaveData& yard = AddQuietYard();
+        const int lost = 99;
+        yard.EatingAnimals = {AddAnimal<HungryState>().Id, AddAnimal<HungryState>().Id, AddAnimal<IdleState>().Id, lost};
+    });
+    EXPECT_EQ(YardRecord().EatingAnimals, (std::vector{0, 1}));
+    Animal("Cow 0").SetIdle();
+    EXPECT_EQ(YardRecord().EatingAnimals, (std::vector{1}));
+    Animal("Cow 1").RemoveByBandit();
+    EXPECT_TRUE(YardRecord().EatingAnimals.empty());
+}
+
+TEST_F(YardTest, AFullNurseryStopsBirthsUntilARemovedChildFreesItsPlaces) {
+    Start([] {
+        AddQuietYard().CooldownBirth = 0;
+        for (int i = 0; i < 3; ++i) AddAnimal<HungryState>(AnimalOldness::Child);
+        AddAnimal<IdleState>();
+    });
+    RunFor(1);
+    EXPECT_EQ(Cows().GetNursery().FreeSlots(), 0);
+    EXPECT_EQ(CowsIn<PregnantState>(), 0);
+
+    Animal("Cow 0").RemoveByBandit();
+    RunFor(0.1f);
+    EXPECT_EQ(Cows().GetNursery().FreeSlots(), 1);
+    EXPECT_EQ(CowsIn<PregnantState>(), 1);
+
+    Cows().SpawnSell();
+    EXPECT_LT(DistanceXZ(Animal("Cow 4").Position(), Thing("cowYard").Child("Place").Position()), 0.05f)
+        << "The stolen calf had the yard's first place";
+}
+
+TEST_F(YardTest, TasksKeepWithinTheHousesAndTheHerdsLimits) {
+    Start([] {
+        AnimalsManagerSaveData& yard = AddQuietYard();
+        yard.LactationHouseLevels = {1, 1};
+        yard.DeathHouseLevels = {1, 1};
+        for (int i = 0; i < 10; ++i) AddAnimal<IdleState>();
+    });
+    YardRecord().CooldownBirth = YardRecord().CooldownLactation = 0;
+    RunFor(5);
+    EXPECT_EQ(CowsIn<PregnantState>(), 0) << "The yard is full";
+    EXPECT_EQ(CowsIn<LactationState>(), 2) << "One for each house";
+
+    for (int i = 6; i < 10; ++i) Animal("Cow " + std::to_string(i)).RemoveByBandit();
+    YardRecord().CooldownDeath = 0;
+    RunFor(0.1f);
+    EXPECT_EQ(CowsIn<OldState>(), 1) << "It keeps five of the six";
+    EXPECT_EQ(CowsIn<PregnantState>(), 1);
+}
+
+TEST_F(YardTest, WalkingOffCancelsTheRopingAndTheHay) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+    });
+    for (GameObject* offer : {&Thing("Cow 0"), &Thing("hay").Child("Take")}) {
+        WalkTo(*offer, 0.6f);
+        RunFor(0.3f);
+        ASSERT_TRUE(Player().IsInteracting());
+        WalkTo(Thing("cowYard"));
+        RunFor(1);
+        EXPECT_FALSE(Player().IsInteracting());
+        EXPECT_FALSE(Player().IsHolding());
+        EXPECT_EQ(Player().Rope().GetAnimal(), nullptr);
+    }
+}
+
+TEST_F(YardTest, BothYardsCanBeBoughtToTheirLastLevelWithEveryPlaceWithinReach) {
+    Start([] {
+        SaveFile::Instance().money() = 10000;
+        for (const char* key : {"Market Open Progress", "Lactation House 2 Upgrade", "Birth Worker Progress",
+                                "Death House Upgrade"}) {
+            SetProgress(key, 1);
+        }
+    });
+    struct Yard {
+        std::string id;
+        std::string key;
+        std::vector<int> herds;  ///< By purchase.
+    };
+    for (const Yard& yard : {Yard{"horseYard", "Horses Manager Upgrade", {3, 4, 6, 8}},
+                             Yard{"cowYard", "Cow Manager Upgrade", {4, 7, 10}}}) {
+        std::vector<GameObject*> places = Thing(yard.id).Children();
+        std::erase_if(places, [](const GameObject* child) { return child->Name() != "Place"; });
+        for (const int herd : yard.herds) {
+            Buy(yard.key);
+            WalkTo(Hero().Position() - kForward * 2.5f);
+            ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }));
+            RunFor(4);
+            for (int i = 0; i < herd; ++i) {
+                EXPECT_TRUE(Navigation::CanReach(Hero().Position(), places.at(i)->Position())) << yard.id << i;
+            }
+        }
+    }
+    EXPECT_EQ(YardRecord().Level, 4);
+    EXPECT_EQ(SaveFile::Instance().animalsManagers().at(1)->Level, 4);
+}
+
+}  // namespace
+}  // namespace animals
