@@ -39,10 +39,8 @@ protected:
 };
 
 TEST_F(HorsesTest, TheFirstFoalHasATwinAndTwoOfTheThreeComeUpForSale) {
-    Start([] {
-        SetProgress("Lactation House 2 Upgrade", 1);
-        SaveFile::Instance().money() = 300;
-    });
+    Start([] { SetProgress("Lactation House 2 Upgrade", 1); });
+    SetMoney(300);
     Buy("Horses Manager Upgrade");
     RunFor(2.2f); Screenshot("/tmp/animals/2.png");
     ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }));

@@ -99,12 +99,12 @@ TEST_F(YardTest, WalkingOffCancelsTheRopingAndTheHay) {
 
 TEST_F(YardTest, BothYardsCanBeBoughtToTheirLastLevelWithEveryPlaceWithinReach) {
     Start([] {
-        SaveFile::Instance().money() = 10000;
         for (const char* key : {"Market Open Progress", "Lactation House 2 Upgrade", "Birth Worker Progress",
                                 "Death House Upgrade"}) {
             SetProgress(key, 1);
         }
     });
+    SetMoney(10000);
     struct Yard {
         std::string id;
         std::string key;

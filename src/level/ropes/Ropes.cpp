@@ -1,5 +1,6 @@
 #include "core/events/Channels.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/LineRenderer.h"
 #include "level/ropes/RopeFollower.h"
 #include "level/ropes/SimpleRope.h"
@@ -88,6 +89,9 @@ void RopeFollower::OnFrame() {
     NavAgent& agent = *_setup.agent;
     const Vec3 toLeader = _rope->Target().Position() - agent.Position();
     if (_rope->IsStretched()) {
+        // Pulled straight ahead, it would stand at the first fence between the two.
+        const Vec3 leader = Flat(_rope->Target().Position());
+        if (Navigation::Raycast(agent.Position(), leader)) return agent.SetDestination(leader);
         _currentVelocity = Flat(Normalized(toLeader));
         _moveTimer = _setup.stopTime;
     } else {
