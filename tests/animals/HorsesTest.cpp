@@ -42,16 +42,13 @@ TEST_F(HorsesTest, TheFirstFoalHasATwinAndTwoOfTheThreeComeUpForSale) {
     Start([] { SetProgress("Lactation House 2 Upgrade", 1); });
     SetMoney(300);
     Buy("Horses Manager Upgrade");
-    RunFor(2.2f); Screenshot("/tmp/animals/2.png");
     ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }));
     Lead(Animal("Horse 0"), "horseBirthHouse");
     ASSERT_TRUE(RunUntil([] { return HorsesIn<BornState>() == 2; }));
-    RunFor(.6f); Screenshot("/tmp/animals/3.png");
 
     Carry(Animal("Horse 1"), "foalNursery");
     Carry(Animal("Horse 2"), "foalNursery");
     BringHay(Thing("foalNursery").Child("Trough"));
-    RunFor(2); Screenshot("/tmp/animals/4.png");
     EXPECT_EQ(HorsesIn<WantsSellState>(), 0);
     EXPECT_TRUE(RunUntil([] { return HorsesIn<WantsSellState>() == 2; }));
 }
@@ -60,10 +57,8 @@ TEST_F(HorsesTest, HorsesFollowTheRiderThroughTheGatesAndSellForFiveHundredEach)
     StartWithHorsesForSale();
     EXPECT_FALSE(AreGatesOpen());
     Mount();
-    Screenshot("/tmp/animals/5.png");
     EXPECT_EQ(HorsesIn<FollowState>(), 2);
     RideOut();
-    RunFor(1); Screenshot("/tmp/animals/6.png");
     RunFor(2);
     EXPECT_LT(Animal("Horse 0").Position().z, Thing("gates").Position().z + 1);
 

@@ -121,7 +121,6 @@ TEST_F(HousesTest, AnOldCowBecomesFifteenMeat) {
     const Handle<BaseAnimal> cow = Animal("Cow 0");
     Lead(*cow, "butchery1");
     EXPECT_LT(DistanceXZ(cow->Position(), Hero().Position()), 7) << "It has kept up, round the fence too";
-    RunFor(6); Screenshot("/tmp/animals/1.png");
     ASSERT_TRUE(RunUntil([&] { return !cow; }, 45));
     EXPECT_EQ(Stock("butchery1"), 15);
     EXPECT_TRUE(SaveFile::Instance().animals().empty());

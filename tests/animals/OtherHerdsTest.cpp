@@ -62,7 +62,6 @@ TEST_F(OtherHerdsTest, ASheepIsShearedOnceItsWoolIsFullAndGrowsNoneWhileHungry) 
     EXPECT_EQ(sheep.SaveData().WoolAmount, 4);
     Lead(sheep, "shearing");
     EXPECT_EQ(The<BlendShape>(sheep.Object()).TargetForm(), 2);
-    RunFor(8); Screenshot("/tmp/animals/7.png");
 
     ASSERT_TRUE(RunUntil([&] { return sheep.IsIn<HungryState>(); }, 50));
     RunFor(2);

@@ -29,7 +29,7 @@ void NurseryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 /// `progressOnTake`, and the list `tutorialsOnTake`.
 void HayShedPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
-/// Stands in a yard's front opening and comes with that `yard`. `sideWay` is where else a rider can come home, in the
+/// Stands in a yard's front opening and comes with that `yard`. `sideWays` are where else a rider can come home, in the
 /// gates' space. `progressOnReturn`, `tutorialOnReturn`, and `returnedAfter` ({progress, level}).
 void GatesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 

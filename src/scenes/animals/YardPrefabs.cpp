@@ -254,7 +254,9 @@ void GatesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                        .right = model.Part("LeafRight"),
                        .obstacle = self.Add<NavObstacle>({.size = {kYardOpening, art::kFenceThickness}}),
                        .onCloseProgress = AddProgressCaller(self, thing, "progressOnReturn")};
-    if (thing.Has("sideWay")) AddReach(setup.insideTrigger->Object(), {1, kYardOpening}, thing["sideWay"].As<Vec3>());
+    for (const ContentNode& way : thing.Items("sideWays")) {
+        AddReach(setup.insideTrigger->Object(), {1, kYardOpening}, way.As<Vec3>());
+    }
     if (!AddTutorialPlace(self, thing, "tutorialOnReturn").empty()) {
         setup.tutorialOnClose = self.Get<progression::TutorialStepController>();
     }
