@@ -29,7 +29,8 @@ protected:
     void StartWithFlock(const Action& addSheep) {
         namespace fs = std::filesystem;
         options.contentFolder = _content.Path();
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(), fs::copy_options::recursive);
+        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
+                 fs::copy_options::recursive);
         const fs::path things = _content.Path() / "ranches/texas/things";
         fs::remove_all(things);
         fs::create_directory(things);
@@ -38,7 +39,8 @@ protected:
         Start([&] {
             SaveFile& save = SaveFile::Instance();
             save.isNewLevelLoadingFirstTime() = false;
-            for (const char* key : {"Sheep Yard", "Lactation House Upgrade", "Death House Upgrade", "Death House 2 Upgrade"}) {
+            for (const char* key :
+                 {"Sheep Yard", "Lactation House Upgrade", "Death House Upgrade", "Death House 2 Upgrade"}) {
                 SetProgress(key, 1);
             }
             AddRecord(save.animalsManagers(), {.Index = kSheepYard,

@@ -32,7 +32,8 @@ TEST_F(YardTest, AnAnimalThatNeverEatsDoesNotStopTheHungerForGood) {
     Start([] {
         AnimalsManagerSaveData& yard = AddQuietYard();
         const int lost = 99;
-        yard.EatingAnimals = {AddAnimal<HungryState>().Id, AddAnimal<HungryState>().Id, AddAnimal<IdleState>().Id, lost};
+        yard.EatingAnimals = {AddAnimal<HungryState>().Id, AddAnimal<HungryState>().Id, AddAnimal<IdleState>().Id,
+                              lost};
     });
     EXPECT_EQ(YardRecord().EatingAnimals, (std::vector{0, 1}));
     Animal("Cow 0").SetIdle();
@@ -99,8 +100,8 @@ TEST_F(YardTest, WalkingOffCancelsTheRopingAndTheHay) {
 
 TEST_F(YardTest, BothYardsCanBeBoughtToTheirLastLevelWithEveryPlaceWithinReach) {
     Start([] {
-        for (const char* key : {"Market Open Progress", "Lactation House 2 Upgrade", "Birth Worker Progress",
-                                "Death House Upgrade"}) {
+        for (const char* key :
+             {"Market Open Progress", "Lactation House 2 Upgrade", "Birth Worker Progress", "Death House Upgrade"}) {
             SetProgress(key, 1);
         }
     });
