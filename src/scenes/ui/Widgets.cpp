@@ -198,13 +198,17 @@ WindowParts Window(Parent parent, std::string title, Vec2 size) {
     return {window, heading, Group(window, UiPlace::Fill({32, 40, 32, 64}))};
 }
 
+Button& AddCloseButton(Parent window) {
+    return IconButton(window, sprites::Close(), UiPlace::At(anchor::kTopRight, {-20, -16}, {76, 76}));
+}
+
 PopupParts Popup(Parent canvas, std::string title, Vec2 size) {
     CanvasGroup& group = FadingGroup(canvas);
     Image& dimmer = Dimmer(group);
     Button& outside = dimmer.Object().Add<Button>({.pressedScale = 1, .greysOut = false});
 
     const auto [window, heading, body] = Window(group, std::move(title), size);
-    Button& close = IconButton(window, sprites::Close(), UiPlace::At(anchor::kTopRight, {-20, -16}, {76, 76}));
+    Button& close = AddCloseButton(window);
     return {group, dimmer, outside, window, heading, close, body};
 }
 

@@ -146,6 +146,8 @@ struct WindowParts {
 };
 /// A framed window with its title on a banner, in the middle of its parent. It has no way to close.
 WindowParts Window(Parent parent, std::string title, Vec2 size);
+/// The red cross on a window's top right corner.
+Button& AddCloseButton(Parent window);
 
 struct PopupParts {
     CanvasGroup& group;  ///< Everything, the dimmer too.

@@ -1,0 +1,112 @@
+#include "ads/offers/OfferViews.h"
+
+#include "ads/RewardedNames.h"
+#include "core/analytics/Analytics.h"
+#include "core/localisation/LocalizerSyncer.h"
+#include "core/popups/CloseBackground.h"
+#include "core/save/SaveFile.h"
+#include "core/tickets/TicketsService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ads {
+namespace {
+
+TicketsService& Tickets() {
+    return *Shared<TicketsServiceRefSO>().Instance();
+}
+
+}  // namespace
+
+void OfferWindow::Show(const RewardedOfferSettings& settings, bool forTicket) {
+    Object().SetActive(true);
+    DoPopUp(Object(), {.target = kOne});
+    SetInteractable(true);
+    _setup.acceptButton->Object().SetActive(!forTicket);
+    _setup.rvTicketsButton->Object().SetActive(forTicket);
+
+    const LocalizerSyncer& texts = Shared<LocalizerSyncer>();
+    const bool showsReward = settings.OfferType == RewardedOfferType::WithReward;
+    _setup.title->SetText(texts.GetLocalizationByValue(settings.Title));
+    _setup.mainImage->SetSprite(settings.Sprite);
+    _setup.timerParent->SetActive(settings.Duration > 0);
+    _setup.description->Object().SetActive(!showsReward);
+    _setup.description->SetText(texts.GetLocalizationByValue(settings.Description));
+    _setup.rewardParent->SetActive(showsReward);
+    _setup.rewardIcon->SetSprite(settings.RewardIcon);
+}
+
+void OfferWindow::Close() {
+    SetInteractable(false);
+    DoPopDown(Object()).OnComplete([this] { Object().SetActive(false); });
+}
+
+void OfferWindow::SetReward(int reward) {
+    _setup.rewardAmount->SetText("+" + std::to_string(reward));
+}
+
+void OfferWindow::SetDuration(float seconds) {
+    _setup.duration->SetText(std::to_string(int(seconds / 60)) + " min");
+}
+
+void OfferWindow::SetInteractable(bool interactable) {
+    _setup.acceptButton->SetInteractable(interactable);
+    _setup.rvTicketsButton->SetInteractable(interactable);
+}
+
+void IRewardedOfferView::Show(Component* owner, const RewardedOfferSettings& settings, RewardedRequest request,
+                              bool sendRvBannerWorldAnalytics) {
+    _owner = owner;
+    _request = std::move(request);
+    _setup.window->Show(settings, !IsHighValue() && Tickets().HasTickets(1));
+    _setup.closeBackground->Show();
+    ReportOpening(sendRvBannerWorldAnalytics);
+    Opened.Invoke();
+}
+
+void IRewardedOfferView::TryClose(const Component* owner) {
+    if (IsOwner(owner)) Close();
+}
+
+void IRewardedOfferView::OnCreated() {
+    _setup.window->AcceptButton().OnClick.Subscribe(this, &IRewardedOfferView::AcceptVideo);
+    _setup.window->TicketButton().OnClick.Subscribe(this, &IRewardedOfferView::AcceptTicket);
+    _setup.closeBackground->Button().OnClick.Subscribe(this, &IRewardedOfferView::Close);
+}
+
+void IRewardedOfferView::AcceptVideo() {
+    AdsService::ShowRewarded(_request.value(), IsHighValue());
+    Close();
+}
+
+void IRewardedOfferView::AcceptTicket() {
+    // The ticket may have gone elsewhere since the popup opened.
+    if (!Tickets().HasTickets(1)) return AcceptVideo();
+    const RewardedRequest request = _request.value();
+    Tickets().UseTickets(1, request.onSuccess, request.type);
+    if (request.onClose) request.onClose();
+    Close();
+}
+
+void IRewardedOfferView::Close() {
+    if (!IsOpened()) return;
+    _owner = nullptr;
+    _request.reset();
+    _setup.window->Close();
+    _setup.closeBackground->Hide();
+    Closed.Invoke();
+}
+
+void IRewardedOfferView::ReportOpening(bool isInWorld) const {
+    EventParameters opened{{"type", ConvertRvTypeToAnalyticsString(_request->type, IsHighValue())}};
+    if (const std::string* quest = _request->parameters.Find("quest_name")) opened["quest_name"] = *quest;
+    Analytics::Custom("rv_offer_opened", std::move(opened));
+    if (!isInWorld) return;
+
+    SaveFile& save = SaveFile::Instance();
+    Analytics::Design(IsHighValue() ? "hva_RV_banner_world" : "RV_banner_world",
+                      {{"Quest_name", save.quest()}, {"Quest_index", std::to_string(save.questIndex())}});
+}
+
+}  // namespace ads

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "ads/offers/RewardedSettings.h"
+#include "ads/service/AdsService.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace core {
+class CloseBackground;
+}
+
+namespace ads {
+
+/// The window of an offer: what is to be had, and the one button that accepts it.
+class OfferWindow final : public Component {
+public:
+    struct Setup {
+        Handle<Text> title;
+        Handle<Text> description;
+        Handle<Image> mainImage;
+        Handle<GameObject> timerParent;
+        Handle<Text> duration;
+        Handle<GameObject> rewardParent;
+        Handle<Image> rewardIcon;
+        Handle<Text> rewardAmount;
+        Handle<Button> acceptButton;
+        Handle<Button> rvTicketsButton;
+    };
+
+    explicit OfferWindow(Setup setup) : _setup(std::move(setup)) {}
+
+    void Show(const RewardedOfferSettings& settings, bool forTicket);
+    void Close();
+    void SetReward(int reward);
+    /// Shown in whole minutes.
+    void SetDuration(float seconds);
+
+    Button& AcceptButton() const { return *_setup.acceptButton; }
+    Button& TicketButton() const { return *_setup.rvTicketsButton; }
+
+private:
+    void OnCreated() override { Object().SetActive(false); }
+
+    void SetInteractable(bool interactable);
+
+    Setup _setup;
+};
+
+/// A popup that offers a reward. One placement owns it at a time, and a later one takes it over.
+class IRewardedOfferView : public Component {
+public:
+    struct Setup {
+        Handle<CloseBackground> closeBackground;
+        Handle<OfferWindow> window;
+    };
+
+    explicit IRewardedOfferView(Setup setup) : _setup(std::move(setup)) {}
+
+    /// `owner` is none for an offer that no placement stands behind. Set the reward or the duration afterwards.
+    void Show(Component* owner, const RewardedOfferSettings& settings, RewardedRequest request,
+              bool sendRvBannerWorldAnalytics);
+    void SetReward(int reward) { _setup.window->SetReward(reward); }
+    void SetDuration(float seconds) { _setup.window->SetDuration(seconds); }
+    /// Only the owner can close it.
+    void TryClose(const Component* owner);
+
+    bool IsOpened() const { return _request.has_value(); }
+    bool IsOwner(const Component* owner) const { return _owner == owner; }
+    OfferWindow& Window() const { return *_setup.window; }
+
+    Event<> Opened;
+    Event<> Closed;
+
+private:
+    virtual bool IsHighValue() const = 0;
+
+    void OnCreated() override;
+
+    void AcceptVideo();
+    void AcceptTicket();
+    void Close();
+    void ReportOpening(bool isInWorld) const;
+
+    Setup _setup;
+    Handle<Component> _owner;
+    std::optional<RewardedRequest> _request;
+};
+
+/// Offers the reward for a ticket if the player has one, and otherwise for a video.
+class RewardedOfferView final : public IRewardedOfferView {
+public:
+    using IRewardedOfferView::IRewardedOfferView;
+
+private:
+    bool IsHighValue() const override { return false; }
+};
+
+/// Offers a larger reward for a high-value video, and takes no tickets.
+class HvaRewardedOfferView final : public IRewardedOfferView {
+public:
+    using IRewardedOfferView::IRewardedOfferView;
+
+    void AddType(RewardedType type) { _types.Add(type); }
+    bool ExistForType(RewardedType type) const { return _types.Contains(type); }
+
+private:
+    bool IsHighValue() const override { return true; }
+
+    OrderedSet<RewardedType> _types;
+};
+
+}  // namespace ads

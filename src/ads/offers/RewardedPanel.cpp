@@ -1,0 +1,12 @@
+#include "ads/offers/RewardedPanel.h"
+
+#include "core/tickets/TicketsService.h"
+
+namespace ads {
+
+bool RewardedPanel::IsHighValueOffer(RewardedType type) const {
+    return HvaRewardedOfferView().ExistForType(type) && AdsService::IsHighValueRewardedAvailable() &&
+           !Shared<TicketsServiceRefSO>().Instance()->HasTickets(1);
+}
+
+}  // namespace ads

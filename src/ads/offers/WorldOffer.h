@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+}  // namespace engine
+
+// The pieces of an offer that stands on the ranch.
+namespace ads {
+
+class IRvProgressProvider {
+public:
+    virtual ~IRvProgressProvider() = default;
+
+    Event<float> ProgressChanged;  ///< 0 to 1.
+    Event<bool> TargetInRadiusChanged;
+};
+
+/// Fills while the player stands in its volume with the joystick at rest, and drains otherwise.
+class PlayerStayingTrigger final : public Component, public IRvProgressProvider {
+public:
+    struct Setup {
+        bool canBeMounted = true;
+        float fillDuration = 1;
+    };
+
+    explicit PlayerStayingTrigger(Setup setup) : _setup(setup) {}
+
+private:
+    void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void SetPlayerInRadius(bool inRadius);
+
+    Setup _setup;
+    float _openingProgress = 0;
+    bool _playerInRadius = false;
+};
+
+/// The banner over an offer, with its reward. It grows in while the offer stands and the player is in its volume.
+class RvInteractionView final : public Component {
+public:
+    struct Setup {
+        Handle<GameObject> bannerParent;
+        Handle<Text> reward;
+        bool prettify = false;
+        Handle<IRvProgressProvider> progressProvider;  ///< Optional, together with the next.
+        Handle<Image> progress;
+        float maxScale = 1.1f;  ///< While the provider has the player in its own radius.
+    };
+
+    explicit RvInteractionView(Setup setup) : _setup(std::move(setup)) {}
+
+    void SetReward(int reward);
+    void Show(float duration);
+    void Hide(float duration);
+    bool CanShow() const { return _playerInRadius && _visible; }
+
+private:
+    void OnCreated() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void ScaleBanner(float scale, float duration);
+
+    Setup _setup;
+    int _previousReward = 0;
+    bool _visible = true;
+    bool _playerInRadius = false;
+};
+
+/// Plays the three states that every offer's model has.
+class DefaultRvAnimator {
+public:
+    explicit DefaultRvAnimator(Handle<Animator> animator) : _animator(std::move(animator)) {}
+
+    void Reveal();
+    void Open();
+    void Hide();
+
+private:
+    Handle<Animator> _animator;
+};
+
+}  // namespace ads

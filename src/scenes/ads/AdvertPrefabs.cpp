@@ -1,0 +1,108 @@
+#include "scenes/ads/AdvertPrefabs.h"
+
+#include "ads/offers/RewardedPanel.h"
+#include "ads/service/AdsPopup.h"
+#include "ads/service/AdvertPacing.h"
+#include "ads/service/AppOpenManager.h"
+#include "ads/service/DesktopAdvertView.h"
+#include "core/localisation/TextLocalizer.h"
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "scenes/hud/Popups.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kAdvertOrder = ui::order::kCurtain + 10;
+constexpr Color kAdvertBackdrop = Rgb(0x231A24);
+constexpr Vec2 kOfferSize{560, 720};
+/// The placements that can offer more for a high-value video.
+constexpr RewardedType kHighValueOffers[] = {RewardedType::MoneySafe};
+
+void AddCountdown(GameObject& self) {
+    CanvasGroup& group = ui::FadingGroup(ui::Screen(self, "Advert countdown", ui::order::kEffects),
+                                         UiPlace::At(anchor::kCenter, {0, 260}, {440, 100}));
+    Image& panel = ui::WoodPanel(group, UiPlace::Fill());
+    ui::Icon(panel, ui::sprites::Video(), UiPlace::At(anchor::kLeft, {62, 2}, {64, 64}));
+    Text& text = ui::Label(panel, "", ui::kTitle.Sized(34), UiPlace::Fill({104, 16, 24, 12}));
+    self.Add<ads::AdsPopup>({.canvas = group, .text = text, .id = "ads.countdown"});
+}
+
+void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
+    Image& banner = ui::Picture(ui::Screen(self, "Banner advert", ui::order::kPointers), {},
+                                UiPlace::At(anchor::kBottom, {0, 36}, {460, 72}), kAdvertBackdrop);
+    Localize(ui::Label(banner, "", ui::kOutlined), "ads.advertisement");
+
+    Image& cover = ui::Picture(ui::Screen(self, "Advert", kAdvertOrder), {}, UiPlace::Fill(), kAdvertBackdrop);
+    cover.SetCatchesTaps(true);
+    ui::Icon(cover, ui::sprites::Video(), 220, {0, 170});
+    Localize(ui::Label(cover, "", ui::kTitle.Sized(54), UiPlace::Centered({640, 80})), "ads.advertisement");
+    Text& hint = ui::Label(cover, "", ui::kParagraph.Colored(ui::kParchmentDark), UiPlace::Centered({560, 80}, {0, -170}));
+    self.Add<ads::DesktopAdvertView>(
+        {.adverts = &adverts,
+         .banner = banner.Object(),
+         .cover = cover.Object(),
+         .progress = ui::Bar(cover, ui::Hue::Gold, UiPlace::Centered({480, 36}, {0, -90})).fill,
+         .rewardHint = Localize(hint, "ads.watch_to_end").Object(),
+         .cancelButton = ui::IconButton(cover, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-70, -70}, {84, 84}))});
+}
+
+ads::OfferWindow& AddOfferWindow(GameObject& parent, bool isHighValue) {
+    const ui::WindowParts window = ui::Window(parent, "", kOfferSize);
+    ui::Picture(window.body, ui::sprites::Sunburst(), UiPlace::Centered({330, 330}, {0, 140}),
+                isHighValue ? Rgb(0xFFC431) : ui::kParchmentDark);
+    const UiPlace middle = UiPlace::Centered({460, 90}, {0, -76});
+    const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 50}, {320, 96});
+    const ui::IconAndText reward = ui::Amount(window.body, ui::sprites::Star(), "", ui::kTitle.Sized(56), middle);
+    const ui::IconAndText timer =
+        ui::Amount(window.body, ui::sprites::Clock(), "", ui::kHeading, UiPlace::Centered({300, 56}, {0, -160}));
+    const ui::ButtonParts video = ui::TextButton(window.body, "", ui::Hue::Blue, bottom, ui::sprites::Video());
+    const ui::ButtonParts ticket = ui::TextButton(window.body, "×1", ui::Hue::Purple, bottom, ui::sprites::Ticket());
+    Localize(video.text, "upgrades.free");
+    return window.root.Add<ads::OfferWindow>({.title = window.title,
+                                              .description = ui::Label(window.body, "", ui::kParagraph, middle),
+                                              .mainImage = ui::Icon(window.body, {}, 240, {0, 140}),
+                                              .timerParent = timer.root,
+                                              .duration = timer.text,
+                                              .rewardParent = reward.root,
+                                              .rewardIcon = reward.icon,
+                                              .rewardAmount = reward.text,
+                                              .acceptButton = video.button,
+                                              .rvTicketsButton = ticket.button});
+}
+
+template <class View>
+View& AddOfferView(Canvas& screen, bool isHighValue) {
+    GameObject& self = ui::Group(screen).Object();
+    CloseBackground& background = AddCloseBackground(self);
+    return self.Add<View>({.closeBackground = background, .window = AddOfferWindow(self, isHighValue)});
+}
+
+}  // namespace
+
+void AdvertScreens(GameObject& self) {
+    if (Shared<ads::AdsPopupRefSO>().Instance()) return;
+    AddCountdown(self);
+    self.Add<ads::AppOpenManager>();
+    if (auto* desktop = dynamic_cast<platform::DesktopAdverts*>(&Shared<platform::Adverts>())) {
+        AddDesktopAdverts(self, *desktop);
+    }
+    Shared<Scenes>().KeepAcrossScenes(self);
+}
+
+void BuildRanchAdverts(GameObject& root) {
+    GameObject& self = root.AddChild("Adverts");
+    self.Add<ads::AdsTimer>();
+    self.Add<ads::InterstitialController>();
+    self.Add<BaseRefSetter<ads::InterstitialController>>();
+    self.AddChild("First banner").Add<ads::BannerFirstShow>();
+
+    Canvas& screen = ui::Screen(self, "Offers", ui::order::kPopup);
+    auto& offer = AddOfferView<ads::RewardedOfferView>(screen, false);
+    auto& highValueOffer = AddOfferView<ads::HvaRewardedOfferView>(screen, true);
+    for (RewardedType type : kHighValueOffers) highValueOffer.AddType(type);
+    self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
+    self.Add<BaseRefSetter<ads::RewardedPanel>>();
+}
+
+}  // namespace scenes
