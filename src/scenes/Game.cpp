@@ -1,5 +1,6 @@
 #include "scenes/Game.h"
 
+#include "ads/offers/RewardedSettings.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/tickets/TicketsTutorial.h"
 #include "core/tuning/Tuning.h"
@@ -30,6 +31,7 @@ void CheckContent() {
     Shared<Tuning>();
     Shared<LocalizerSyncer>();
     Shared<XpLevelsSO>();
+    Shared<ads::RewardedConfig>();
     Shared<RvTicketsTutorialSettings>();
 }
 

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <climits>
 
+#include "ads/offers/RewardedSettings.h"
+#include "ads/service/AdsService.h"
+#include "ads/service/AppOpenManager.h"
 #include "core/analytics/Analytics.h"
 #include "core/balance/BalanceTableLoader.h"
 #include "core/remote/Ruvel.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "meta/settings/GraphicsController.h"
 #include "platform/Application.h"
 #include "platform/Notifications.h"
 #include "platform/RemoteConfig.h"
@@ -53,6 +57,8 @@ void LevelLoader::LoadNextScene() {
 
 void LevelLoader::OnCreated() {
     Time::SetScale(1);
+    Shared<meta::GraphicsController>().AutoSetGraphicsLevel();
+    Shared<meta::GraphicsController>().SetGraphics();
     _setup.goButton->OnClick.Subscribe(this, [this] { _goClicked = true; });
     StartRoutine(InitializationRoutine());
 }
@@ -82,6 +88,8 @@ Routine LevelLoader::InitializationRoutine() {
     co_await WaitForConditionOrGracePeriod(IsCustomAnalyticsReady);
 
     SetBar(0.35f, 0.4f);
+    if (!ads::AdsService::Initialized()) ads::AdsService::Initialize();
+    ads::AdsService::ShowBanner();
     if (!std::exchange(flags.retentionTracked, true)) Analytics::TrackRetention();
     co_await Load(isMigration);
 }
@@ -134,6 +142,7 @@ bool LevelLoader::HandleMigration() {
 void LevelLoader::ApplyRemoteTuning() {
     SaveFile& save = SaveFile::Instance();
     if (++save.currentSessionIndex == 0) save.abHorsesSwitched = Ruvel::FirstLevelSwitch();
+    for (ads::LoadableConfig* config : _setup.loadableConfigs) config->Load("");
     BalanceTableLoader::ReadCSV(Ruvel::EconomyTestsPrices());
 }
 
@@ -193,6 +202,7 @@ void LevelLoader::SendAnalytics() {
 
 Routine LevelLoader::Leave() {
     _playing = false;
+    ads::AdsService::HideBanner();
     _setup.versionMigrationBanner->SetActive(false);
     _setup.image->SetFillAmount(0);
     _setup.canvas->SetBlocksInput(true);
@@ -202,6 +212,7 @@ Routine LevelLoader::Leave() {
     scenes.Unload(_currentScene);
     co_await Until([&] { return !scenes.IsLoaded(_currentScene); });
     scenes.Load(kLoadingScene);
+    Shared<ads::AppOpenManagerRefSO>().Instance()->ShowAdIfReady();
 }
 
 void LevelLoader::SetBar(float min, float max) {

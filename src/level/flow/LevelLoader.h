@@ -8,6 +8,10 @@ class CanvasGroup;
 class Image;
 }  // namespace engine
 
+namespace ads {
+class LoadableConfig;
+}
+
 namespace core {
 struct LevelListSO;
 }
@@ -33,6 +37,7 @@ class LevelLoader final : public Component {
 public:
     struct Setup {
         const LevelListSO* levelList = nullptr;
+        std::vector<ads::LoadableConfig*> loadableConfigs;
         Handle<CanvasGroup> canvas;
         Handle<Image> image;  ///< The bar's fill.
         Handle<GameObject> barGm;

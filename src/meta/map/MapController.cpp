@@ -32,6 +32,7 @@ void MapController::Show() {
     if (_state != State::Hidden) return;
     _state = State::Opening;
     PlaceRider();
+    _setup.endOfTrail->SetActive(IsDeadEnd());
     SetLevelJoystickEnabled(false);
     SetHudShown(false);
     _setup.cloudsEffect->PlayEffect();
@@ -60,8 +61,8 @@ void MapController::HideExitButton() {
     _setup.exitButton->SetActive(false);
 }
 
-bool MapController::HasExit() const {
-    return _setup.exitButton->IsActiveSelf();
+bool MapController::IsDeadEnd() const {
+    return campaign::NextLevelIsUnbuilt() && !_setup.exitButton->IsActiveSelf();
 }
 
 void MapController::CheckForLastLevel() {

@@ -22,6 +22,7 @@ public:
         Handle<CanvasGroup> mapCanvas;
         Handle<GameObject> exitButton;
         Handle<GameObject> tutorialHand;
+        Handle<GameObject> endOfTrail;  ///< Says that the next ranch is not built, and how to go back.
         Handle<GameObject> mapPlayer;
         std::vector<Handle<GameObject>> playerPoints;  ///< One for each level of the campaign, then the grind level's.
         Handle<VirtualCamera> cutCamera;               ///< Cuts to the map from high above...
@@ -41,7 +42,8 @@ public:
 
     /// For the rest of this visit to the ranch, the map can only be left through a plate.
     void HideExitButton();
-    bool HasExit() const;
+    /// It cannot be closed, and the ranch that should come next is not built.
+    bool IsDeadEnd() const;
     /// Marks the campaign as passed, and saves, once every level has been reached.
     void CheckForLastLevel();
     /// The group fades out while the map is shown.

@@ -39,7 +39,8 @@ void LanguageSettings::OnCreated() {
     _setup.closeButton->OnClick.Subscribe(this, &LanguageSettings::OnClickClose);
     _setup.cancelButton->OnClick.Subscribe(this, &LanguageSettings::OnClickCancel);
     for (const auto& [language, choice] : _setup.languages) {
-        choice.button->OnClick.Subscribe(this, [chosen = language] { Shared<LocalizerSyncer>().ChangeLanguage(chosen); });
+        choice.button->OnClick.Subscribe(this,
+                                         [chosen = language] { Shared<LocalizerSyncer>().ChangeLanguage(chosen); });
     }
     Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, &LanguageSettings::Render);
     Render();

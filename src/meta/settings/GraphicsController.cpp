@@ -14,7 +14,7 @@ constexpr float kSmoothFrameRate = 50;
 /// By level.
 constexpr RenderSettings kQualities[] = {
     {.shadows = false, .antiAliasing = false, .renderScale = 0.85f},
-    {.shadows = true, .antiAliasing = false, .renderScale = 0.85f},
+    {.shadows = true, .antiAliasing = true, .renderScale = 0.85f},
     {.shadows = true, .antiAliasing = true, .renderScale = 1},
 };
 

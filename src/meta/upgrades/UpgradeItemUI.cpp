@@ -101,7 +101,8 @@ void UpgradeItemUI::PayWithVideo() {
 
 void UpgradeItemUI::PayWithTicket() {
     if (!IsOnSale() || !HasTicket()) return;
-    Shared<TicketsServiceRefSO>().Instance()->UseTickets(1, [this] { Upgrade(); }, RewardedType::Upgrade);
+    Shared<TicketsServiceRefSO>().Instance()->UseTickets(
+        1, [this] { Upgrade(); }, RewardedType::Upgrade);
 }
 
 void UpgradeItemUI::Upgrade() {

@@ -37,14 +37,16 @@ void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
     cover.SetCatchesTaps(true);
     ui::Icon(cover, ui::sprites::Video(), 220, {0, 170});
     Localize(ui::Label(cover, "", ui::kTitle.Sized(54), UiPlace::Centered({640, 80})), "ads.advertisement");
-    Text& hint = ui::Label(cover, "", ui::kParagraph.Colored(ui::kParchmentDark), UiPlace::Centered({560, 80}, {0, -170}));
+    Text& hint =
+        ui::Label(cover, "", ui::kParagraph.Colored(ui::kParchmentDark), UiPlace::Centered({560, 80}, {0, -170}));
     self.Add<ads::DesktopAdvertView>(
         {.adverts = &adverts,
          .banner = banner.Object(),
          .cover = cover.Object(),
          .progress = ui::Bar(cover, ui::Hue::Gold, UiPlace::Centered({480, 36}, {0, -90})).fill,
          .rewardHint = Localize(hint, "ads.watch_to_end").Object(),
-         .cancelButton = ui::IconButton(cover, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-70, -70}, {84, 84}))});
+         .cancelButton =
+             ui::IconButton(cover, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-70, -70}, {84, 84}))});
 }
 
 ads::OfferWindow& AddOfferWindow(GameObject& parent, bool isHighValue) {

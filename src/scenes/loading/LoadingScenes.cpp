@@ -8,6 +8,7 @@
 #include "core/tuning/Tuning.h"
 #include "level/flow/LevelLoader.h"
 #include "scenes/cloudsync/CloudHost.h"
+#include "scenes/ads/AdvertPrefabs.h"
 #include "scenes/sound/SoundPrefabs.h"
 #include "scenes/ui/Widgets.h"
 
@@ -43,6 +44,7 @@ void TitleCurtain(GameObject& root) {
 void SplashScene(GameObject& root) {
     TitlePicture(root);
     SoundPlayers(root.AddChild("Sound"));
+    AdvertScreens(root.AddChild("Advert screens"));
     Shared<CloudHost>().LeaveSplash(root);
 }
 

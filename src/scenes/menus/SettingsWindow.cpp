@@ -68,7 +68,8 @@ Button& AddWordButton(ui::Parent parent, const std::string& id, ui::Hue hue, con
 
 /// The panel covers the whole of the settings window.
 void AddLanguages(Image& line, GameObject& settingsWindow) {
-    const ui::ButtonParts open = ui::TextButton(line, "", ui::Hue::Blue, UiPlace::At(anchor::kRight, {-124, -2}, {220, 76}));
+    const ui::ButtonParts open =
+        ui::TextButton(line, "", ui::Hue::Blue, UiPlace::At(anchor::kRight, {-124, -2}, {220, 76}));
     const ui::WindowParts panel = ui::Window(settingsWindow, "", kWindowSize);
     Localize(panel.title, "settings.language");
 

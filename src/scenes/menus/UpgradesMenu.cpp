@@ -1,15 +1,15 @@
+#include "art/animals/Animals.h"
+#include "art/buildings/Buildings.h"
+#include "art/land/Props.h"
 #include "art/people/People.h"
 #include "core/events/Channels.h"
 #include "core/localisation/TextLocalizer.h"
+#include "core/popups/CloseBackground.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/WorkerUpgrades.h"
 #include "meta/upgrades/HeroUpgradePlate.h"
 #include "meta/upgrades/UpgradeButton.h"
 #include "meta/upgrades/UpgradeUI.h"
-#include "art/buildings/Buildings.h"
-#include "art/animals/Animals.h"
-#include "art/land/Props.h"
-#include "core/popups/CloseBackground.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
@@ -66,7 +66,8 @@ const PriceItem& PricesOf(const std::string& key, const ContentNode& thing, cons
 }
 
 meta::UpgradeButton& AddPayButtons(Image& card) {
-    GameObject& block = ui::Group(card, UiPlace::At(anchor::kRight, {-106, 0}, {kPayButtonSize.x, kRowSize.y})).Object();
+    GameObject& block =
+        ui::Group(card, UiPlace::At(anchor::kRight, {-106, 0}, {kPayButtonSize.x, kRowSize.y})).Object();
     GameObject& offer = ui::Group(block).Object();
     const auto add = [&](ui::Hue hue, float y, Sprite icon) {
         return ui::TextButton(offer, "", hue, UiPlace::Centered(kPayButtonSize, {0, y}), std::move(icon));

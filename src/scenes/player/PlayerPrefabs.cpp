@@ -20,6 +20,7 @@
 #include "level/player/PlayerRvEffect.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/level/StackPanel.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
@@ -74,6 +75,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});
     GameObject& ring = self.AddChild("Ring");
     ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
+    AddBlobShadow(ring);
 
     self.Add<Player>({.base = AddHands(self, figure, agent),
                       .movement = self.Add<PlayerMovement>({.agent = agent, .animator = figure}),

@@ -4,6 +4,7 @@
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/market/MarketPrefabs.h"
+#include "scenes/menus/Menus.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
@@ -21,6 +22,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddTraderPrefabs(prefabs);
     AddFarmingPrefabs(prefabs);
     AddWorkerPrefabs(prefabs);
+    AddMenuPrefabs(prefabs);
     return prefabs;
 }
 

@@ -5,10 +5,13 @@
 #include "level/flow/LevelManager.h"
 #include "scenes/Game.h"
 #include "scenes/cloudsync/CloudHost.h"
+#include "scenes/ads/AdvertPrefabs.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/land/Land.h"
 #include "scenes/level/DebugGive.h"
 #include "scenes/level/Nuggets.h"
+#include "scenes/menus/Menus.h"
+#include "scenes/map/MapScene.h"
 #include "scenes/ranch/Catalogue.h"
 
 namespace scenes {
@@ -43,6 +46,8 @@ void RanchScene(GameObject& root, const std::string& name) {
     BuildHud(root, Shared<GameOptions>().developer).AddDebugButton("Social", [] {
         Shared<CloudHost>().OpenDevTools();
     });
+    BuildSettings(root);
+    BuildRanchAdverts(root);
 
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);
@@ -50,6 +55,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch));
     root.AddChild("Loose nuggets").Add<level::GoldenNuggetLoader>(Nugget);
     AddDebugGive(Hud::Of(root));
+    BuildMap(root);
     root.Add<RanchSurvey>(ranch);
 }
 

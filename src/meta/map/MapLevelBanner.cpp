@@ -1,0 +1,69 @@
+#include "meta/map/MapLevelBanner.h"
+
+#include <fmt/format.h>
+
+#include "core/analytics/Analytics.h"
+#include "core/currencies/Currencies.h"
+#include "core/localisation/LocalizerSyncer.h"
+#include "core/pops/Pops.h"
+#include "core/save/SaveFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "meta/map/PassiveIncome.h"
+
+namespace meta {
+
+void MapLevelBanner::Show(int levelIndex, const std::string& levelName, Action onGoClick) {
+    _levelIndex = levelIndex;
+    _onGoClick = std::move(onGoClick);
+
+    const OfflineIncomeCalculator income(levelIndex);
+    const int percent = int(income.GetCompletedPercent());
+    std::string completed;
+    if (!Shared<LocalizerSyncer>().GetLocalizationById(_setup.completedLocId, completed)) completed = "Completed";
+    _setup.levelName->SetText(levelName);
+    _setup.completedPercent->SetText(fmt::format("{}% {}", percent, completed));
+    _setup.progressBar->SetFillAmount(float(percent) / 100);
+    _setup.incomePerHour->SetText(std::to_string(income.GetHourAmount()));
+    _setup.claim->SetInteractable(income.GetStoredAmount() > 0);
+    ShowStoredIncome();
+
+    _setup.mapButtons->SetActive(false);
+    DoPopUp(Object());
+}
+
+void MapLevelBanner::OnCreated() {
+    PopDownAtOnce(Object());
+    _setup.go->OnClick.Subscribe(this, &MapLevelBanner::OnClickGo);
+    _setup.claim->OnClick.Subscribe(this, &MapLevelBanner::OnClickClaimOfflineIncome);
+    _setup.close->OnClick.Subscribe(this, &MapLevelBanner::OnCloseClick);
+}
+
+void MapLevelBanner::OnClickGo() {
+    if (const Action go = std::exchange(_onGoClick, nullptr)) go();
+}
+
+void MapLevelBanner::OnClickClaimOfflineIncome() {
+    const OfflineIncomeCalculator income(_levelIndex);
+    Shared<GoldNuggetsSO>().Add(income.GetStoredAmount());
+    income.ResetIncome();
+    _setup.claim->SetInteractable(false);
+    DoPulse(_setup.currentMaxIncome->Object(), {.onPopped = [this] { ShowStoredIncome(); }});
+
+    const std::string count = SaveFile::Instance().UpdateAnalyticsCounterAndReturnValue("Claimed_gold");
+    Analytics::Design("Map", {{"Claimed_gold", count}, {"Claimed_gold_index", std::to_string(_levelIndex)}});
+}
+
+void MapLevelBanner::OnCloseClick() {
+    _onGoClick = nullptr;
+    _setup.mapButtons->SetActive(true);
+    DoPopDown(Object());
+}
+
+void MapLevelBanner::ShowStoredIncome() {
+    const OfflineIncomeCalculator income(_levelIndex);
+    _setup.currentMaxIncome->SetText(fmt::format("{}/{}", income.GetStoredAmount(), income.GetMaxAmount()));
+}
+
+}  // namespace meta

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+class Image;
+}
+
+namespace meta {
+
+/// A plate on the map that fills while the rider stands still on it, and fires once for each visit.
+class BaseMapPlate : public Component {
+public:
+    struct Setup {
+        Handle<Image> bar;
+        float activationTime = 0.75f;
+    };
+
+    explicit BaseMapPlate(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    virtual void OnActivated() = 0;
+
+    void OnFrame() override;
+    void OnDisabled() override { Reset(); }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void Reset();
+
+    Setup _setup;
+    float _t = 0;
+    bool _isPlayerIn = false;
+    bool _hasActivated = false;
+};
+
+/// The way into one ranch of the campaign: it shows that ranch's banner, whose Go loads it.
+class LevelEnterPlate : public BaseMapPlate {
+public:
+    struct Setup {
+        BaseMapPlate::Setup base;
+        int levelIndex = 0;
+        std::string levelName;
+    };
+
+    explicit LevelEnterPlate(Setup setup) : BaseMapPlate(setup.base), _setup(std::move(setup)) {}
+
+    int GetLevel() const { return _setup.levelIndex; }
+    /// Whether the player can choose its ranch now, provided that is open.
+    virtual bool IsOffered() const;
+    virtual void GoToLevel();
+
+private:
+    void OnActivated() override;
+
+    Setup _setup;
+};
+
+/// One ranch's corner of the map: fenced off under a cloud until the ranch is open, and flagged while it is the
+/// current one.
+class MapLevelController final : public Component {
+public:
+    struct Setup {
+        int levelIndex = 0;                       ///< Or the grind level's.
+        Handle<LevelEnterPlate> levelEnterPlate;  ///< None for a ranch that is not built.
+        Handle<GameObject> obstacles;
+        Handle<GameObject> smoke;
+        Handle<GameObject> marker;
+    };
+
+    explicit MapLevelController(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+    Setup _setup;
+};
+
+}  // namespace meta

@@ -1,0 +1,201 @@
+#include "scenes/map/MapScene.h"
+
+#include "art/animals/AnimalGraphs.h"
+#include "art/animals/Animals.h"
+#include "art/map/MapArt.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "core/Layers.h"
+#include "core/localisation/TextLocalizer.h"
+#include "core/save/SaveFile.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/Tuning.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/Content.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ModelRenderer.h"
+#include "meta/map/MapController.h"
+#include "meta/map/MapOpenButton.h"
+#include "meta/map/MapPlates.h"
+#include "meta/map/MapPlayer.h"
+#include "meta/map/PassiveIncome.h"
+#include "scenes/effects/BlobShadow.h"
+#include "scenes/hud/Hud.h"
+#include "scenes/map/MapScreens.h"
+
+namespace scenes {
+namespace {
+
+using art::OnGround;
+
+/// Far from the ranch, so that their bodies and volumes never meet.
+constexpr Vec3 kMapOrigin{0, 0, -600};
+constexpr Vec2 kCenterOfTheWest{-109, 35};
+constexpr Vec2 kUnitsPerDegree{2, 2.4f};
+// From a region's site.
+constexpr Vec3 kRanchOffset{0, 0, 0.6f};
+constexpr Vec3 kPlateOffset{0, 0.06f, -3};
+constexpr Vec3 kStartOffset{-4, 0, -3.6f};
+constexpr float kPlateSize = 3.2f;
+/// Above the ranch's own cameras, which go on cutting to things meanwhile.
+constexpr int kCameraPriority = 100;
+
+Vec2 PointOf(const ContentNode& degrees) {
+    return (degrees.As<Vec2>() - kCenterOfTheWest) * kUnitsPerDegree;
+}
+
+std::vector<Vec2> PointsOf(const ContentNode& list, int atLeast = 0) {
+    std::vector<Vec2> points;
+    for (const ContentNode& item : list.Items()) points.push_back(PointOf(item));
+    if (Count(points) < atLeast) list.Fail("expected at least " + std::to_string(atLeast) + " points");
+    return points;
+}
+
+void AddSolid(GameObject& parent, Shape shape, Vec3 position = kZero, float yaw = 0) {
+    parent.AddChild("Solid", position, Yaw(yaw)).Add<Collider>({.shape = shape, .role = Collider::Role::Solid});
+}
+
+/// Its sides are upright at every height that the rider has.
+Shape Pillar(float radius) {
+    Shape pillar = Shape::Capsule(radius, 2 * radius + 8);
+    pillar.center = kZero;
+    return pillar;
+}
+
+void AddLandscape(GameObject& map, const ContentNode& plan) {
+    art::MapLand land{.coast = PointsOf(plan["coast"], 3), .mesas = PointsOf(plan["mesas"])};
+    for (const ContentNode& region : plan.Items("regions")) {
+        land.states.push_back({PointsOf(region["border"], 3), region["color"].As<Color>()});
+    }
+    for (const ContentNode& trail : plan.Items("trails")) land.trails.push_back(PointsOf(trail, 2));
+    for (const auto& [prop, points] : plan["props"].Entries()) {
+        for (const Vec2& point : PointsOf(points)) land.props.emplace_back(prop.As<art::Prop>(), point);
+    }
+    AddModel(map, art::MapLandscape(land));
+
+    for (const Vec2& mesa : land.mesas) AddSolid(map, Pillar(art::kMapMesaRadius), OnGround(mesa));
+    const std::vector<Vec2> limit = PointsOf(plan["limit"], 3);
+    Vec2 from = limit.back();
+    for (const Vec2& to : limit) {
+        const Shape wall = Shape::Box({1, 8, glm::distance(from, to) + 1});
+        AddSolid(map, wall, OnGround((from + to) / 2.f), art::HeadingOf(to - from));
+        from = to;
+    }
+}
+
+meta::LevelEnterPlate& AddEnterPlate(GameObject& site, int index, const std::string& name) {
+    GameObject& plate = site.AddChild("Plate", kPlateOffset);
+    const ui::PlateParts sign = ui::PlateSign(plate, "", {}, {}, kPlateSize);
+    sign.price.root.SetActive(false);
+    Localize(ui::Label(sign.canvas, "", ui::kTitle.Sized(76), UiPlace::Centered({220, 90}, {0, -62})), "loading.go");
+    ui::Icon(sign.canvas, ui::sprites::UpArrow(), 124, {0, 44});
+    plate.Add<Collider>({.shape = Shape::Box({kPlateSize - 1, 4, kPlateSize - 1}), .mask = MaskOf(layer::kMap)});
+    return plate.Add<meta::LevelEnterPlate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
+}
+
+GameObject& AddCloud(GameObject& site, bool isBuilt) {
+    GameObject& cloud = AddModel(site, art::MapCloud()).Object();
+    Canvas& sign = ui::Sign(cloud, {0, 2, -0.6f}, {480, 300});
+    ui::Icon(sign, ui::sprites::Lock(), 170, {0, 40});
+    if (!isBuilt) Localize(ui::Label(sign, "", ui::kHeading.Sized(64), UiPlace::Across(0, 56, 90)), "map.coming_soon");
+    return cloud;
+}
+
+/// Returns where the rider starts while this is the current ranch.
+GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, bool isBuilt) {
+    const auto name = region["name"].As<std::string>();
+    GameObject& site = map.AddChild(name, OnGround(PointOf(region["site"])));
+    AddModel(site, art::MapRanch(), kRanchOffset);
+    AddSolid(site, Shape::Box({4.6f, 8, 1.8f}), kRanchOffset);
+    Canvas& sign = ui::Sign(site, {0, 3.4f, 2}, {240, 68});
+    sign.Object().SetLocalScale(2);
+    ui::Label(ui::WoodPanel(sign, UiPlace::Fill()), name, ui::kTitle.Sized(38), UiPlace::Fill(10));
+
+    GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
+    AddSolid(boulders, Pillar(art::kMapRanchRadius));
+    const bool hasPlate = index != SaveFile::kGrindLevelIndex;
+    site.Add<meta::MapLevelController>({.levelIndex = index,
+                                        .levelEnterPlate = hasPlate ? &AddEnterPlate(site, index, name) : nullptr,
+                                        .obstacles = boulders,
+                                        .smoke = AddCloud(site, isBuilt),
+                                        .marker = AddModel(site, art::MapPin(), {-3.2f, 1, 0.8f}).Object()});
+    return site.AddChild("Start", kStartOffset, Yaw(110));
+}
+
+std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& list) {
+    const LevelListSO& levels = Shared<Tuning>().Global().Get<LevelListSO>();
+    const std::vector<ContentNode> regions = list.Items();
+    if (regions.size() != levels.Levels.size() + 1) list.Fail("expected one for each level, and the grind level's");
+
+    std::vector<Handle<GameObject>> starts;
+    for (int index = 0; index <= levels.GetLastIndex(); ++index) {
+        starts.emplace_back(AddRegion(map, regions[index], index, levels.Levels[index].isBuilt));
+    }
+    starts.emplace_back(AddRegion(map, regions.back(), SaveFile::kGrindLevelIndex, levels.GrindLevel.isBuilt));
+    return starts;
+}
+
+GameObject& AddRider(GameObject& map, Joystick& joystick) {
+    GameObject& rider = map.AddChild("Rider");
+    ModelRenderer& horse = AddModel(rider, art::SaddledHorse());
+    ModelRenderer& cowboy = AddModel(rider, art::PersonModel(art::Person::Cowboy));
+    AddBlobShadow(rider, {0.7f, 1.3f});
+    rider.Add<Collider>({.shape = Shape::Capsule(0.7f, 2.4f), .role = Collider::Role::Body});
+    rider.Add<meta::MapPlayer>({.heroAnimator = cowboy.Object().Add<Animator>({.graph = art::CowboyGraph()}),
+                                .horseAnimator = horse.Object().Add<Animator>({.graph = art::MountGraph()}),
+                                .seat = horse.Part("Seat"),
+                                .mapJoystick = joystick,
+                                .rigidbody = rider.Add<RigidBody>({.gravity = false, .upright = true, .friction = 0, .bounce = 0})});
+    return rider;
+}
+
+VirtualCamera& AddCamera(GameObject& parent, GameObject& rider, float distance, float blendIn) {
+    VirtualCamera& camera = parent.AddChild("Camera").Add<VirtualCamera>({.follow = rider,
+                                                                         .followOffset = OrbitOffset(52, 0, distance),
+                                                                         .aimOffset = {3, 0, 3},
+                                                                         .damping = 0.2f,
+                                                                         .blendIn = blendIn,
+                                                                         .blendOut = 0,
+                                                                         .priority = kCameraPriority});
+    camera.SetEnabled(false);
+    return camera;
+}
+
+}  // namespace
+
+void BuildMap(GameObject& root) {
+    GameObject& self = root.AddChild("Levels map");
+    GameObject& map = self.AddChild("Landscape", kMapOrigin);
+    map.SetLayer(layer::kMap);
+    const ContentNode plan = Shared<Content>().Load("map.yaml");
+    AddLandscape(map, plan);
+    std::vector<Handle<GameObject>> starts = AddRegions(map, plan["regions"]);
+    plan.RejectUnreadKeys();
+
+    Joystick& joystick = ui::FloatingJoystick(self, false);
+    GameObject& rider = AddRider(map, joystick);
+    const MapScreen screen = BuildMapScreen(self);
+    Hud& hud = Hud::Of(root);
+    hud.AddRoundButton(ui::sprites::Map()).Object().Add<meta::MapOpenButton>();
+
+    auto& controller = self.Add<meta::MapController>({.map = map,
+                                                      .mapCanvas = screen.group,
+                                                      .exitButton = screen.exit.Object(),
+                                                      .tutorialHand = screen.tutorialHand,
+                                                      .endOfTrail = screen.endOfTrail,
+                                                      .mapPlayer = rider,
+                                                      .playerPoints = std::move(starts),
+                                                      .cutCamera = AddCamera(self, rider, 130, 0),
+                                                      .playerCartCamera = AddCamera(self, rider, 70, 1.2f),
+                                                      .mapJoystick = joystick,
+                                                      .cloudsEffect = BuildClouds(self),
+                                                      .toHide = {hud.Screen().Object().Add<CanvasGroup>()}});
+    screen.exit.OnClick.Subscribe(&controller, &meta::MapController::Hide);
+    self.Add<meta::MapControllerRefSetter>();
+    self.Add<meta::OnlineIncomeCalculator>();
+    hud.AddDebugButton("Map", std::bind_front(&meta::MapController::Show, &controller), ui::sprites::Map());
+}
+
+}  // namespace scenes

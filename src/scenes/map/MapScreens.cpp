@@ -1,0 +1,93 @@
+#include "scenes/map/MapScreens.h"
+
+#include "core/localisation/TextLocalizer.h"
+#include "core/popups/PulseWindow.h"
+#include "meta/map/MapLevelBanner.h"
+#include "scenes/hud/Icons.h"
+
+namespace scenes {
+namespace {
+
+/// Wider and taller than any screen.
+constexpr Vec2 kCloudBank{3600, 2400};
+constexpr float kPuffSize = 520;
+constexpr int kPuffsAcross = 12;
+constexpr float kSweepDuration = 1;
+constexpr Color kCloudShade = Rgb(0xDCD6F4);
+
+Text& AddNuggetCard(UiRect& body, float x, const std::string& title) {
+    Image& card = ui::Card(body, UiPlace::At(anchor::kCenter, {x, 10}, {250, 116}));
+    Localize(ui::Label(card, "", ui::kNote.Sized(24), UiPlace::Across(1, -26, 32, 10)), title);
+    return ui::Amount(card, GoodIcon(art::Good::GoldenNugget), "", ui::kHeading.Sized(38), UiPlace::Across(0, 42, 56)).text;
+}
+
+void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
+    GameObject& banner = ui::Group(screen, UiPlace::At(anchor::kBottom, {0, 290}, {600, 420})).Object();
+    const ui::WindowParts window = ui::Window(banner, "", {600, 420});
+    const ui::BarParts bar = ui::Bar(window.body, ui::Hue::Green, UiPlace::Across(1, -34, 48, 10));
+    const auto addButton = [&](float x, ui::Hue hue, const std::string& title) -> Button& {
+        const ui::ButtonParts parts = ui::TextButton(window.body, "", hue, UiPlace::At(anchor::kBottom, {x, 44}, {250, 92}));
+        Localize(parts.text, title);
+        return parts.button;
+    };
+    banner.Add<meta::MapLevelBanner>({.levelName = window.title,
+                                      .completedPercent = bar.text,
+                                      .progressBar = bar.fill,
+                                      .incomePerHour = AddNuggetCard(window.body, -133, "map.per_hour"),
+                                      .currentMaxIncome = AddNuggetCard(window.body, 133, "map.earned"),
+                                      .claim = addButton(-133, ui::Hue::Gold, "hud.claim"),
+                                      .go = addButton(133, ui::Hue::Green, "loading.go"),
+                                      .close = ui::AddCloseButton(window.root),
+                                      .mapButtons = mapButtons,
+                                      .completedLocId = "map.completed"});
+    banner.Add<BaseRefSetter<meta::MapLevelBanner>>();
+}
+
+GameObject& AddTutorialHand(CanvasGroup& screen) {
+    Image& ring = ui::Icon(screen, ui::sprites::JoystickRing(), UiPlace::At(anchor::kBottom, {0, 250}, {184, 184}));
+    ui::Icon(ring, ui::sprites::JoystickKnob(), 98);
+    ui::Icon(ring, ui::sprites::Hand(), UiPlace::Centered({130, 130}).Pivoted(ui::sprites::kHandTip));
+    ring.Object().Add<PulseWindow>({.pulseDuration = 1});
+    return ring.Object();
+}
+
+void AddPuffs(UiRect& bank, float reach, float shift, Color color) {
+    ui::Picture(bank, {}, UiPlace::Centered({kCloudBank.x, 2 * reach}), color);
+    for (int n = 0; n <= kPuffsAcross; ++n) {
+        const float x = ((float(n) + shift) / kPuffsAcross - 0.5f) * kCloudBank.x;
+        const Vec2 size(kPuffSize * (n % 3 == 1 ? 0.75f : 1));
+        for (float side : {-1.f, 1.f}) ui::Picture(bank, ui::sprites::Disc(), UiPlace::Centered(size, {x, side * reach}), color);
+    }
+}
+
+}  // namespace
+
+MapScreen BuildMapScreen(GameObject& parent) {
+    CanvasGroup& group = ui::FadingGroup(ui::Screen(parent, "Map screen", ui::order::kWindow));
+    GameObject& buttons = ui::Group(group).Object();
+    Button& exit = ui::IconButton(buttons, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-66, -66}, {92, 92}));
+
+    Image& notice = ui::Panel(group, UiPlace::At(anchor::kTop, {0, -110}, {640, 150}));
+    Localize(ui::Label(notice, "", ui::kParagraph.Sized(28), UiPlace::Fill(24)), "map.end_of_trail");
+
+    GameObject& hand = AddTutorialHand(group);
+    AddLevelBanner(group, buttons);
+    return {group, exit, hand, notice.Object()};
+}
+
+meta::CloudsTransitionEffect& BuildClouds(GameObject& parent) {
+    Canvas& screen = ui::Screen(parent, "Clouds", ui::order::kEffects);
+    UiRect& bank = ui::Group(screen, UiPlace::Centered(kCloudBank));
+    AddPuffs(bank, kCloudBank.y / 2, 0.5f, kCloudShade);
+    AddPuffs(bank, kCloudBank.y / 2 - kPuffSize / 3, 0, ui::kPaper);
+
+    const float clear = (kCloudBank.y + kPuffSize) / 2;
+    return screen.Object().Add<meta::CloudsTransitionEffect>(
+        {.clouds = bank.Object(),
+         .cloudsStart = ui::Group(screen, UiPlace::At(anchor::kTop, {0, clear}, {})).Object(),
+         .cloudsEnd = ui::Group(screen, UiPlace::At(anchor::kBottom, {0, -clear}, {})).Object(),
+         .cloudsEase = Ease::InOutSine,
+         .cloudsDuration = kSweepDuration});
+}
+
+}  // namespace scenes

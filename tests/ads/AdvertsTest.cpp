@@ -1,0 +1,212 @@
+#include "ads/offers/RewardedPanel.h"
+#include "ads/offers/WorldOffer.h"
+#include "ads/service/AdvertPacing.h"
+#include "core/currencies/Currencies.h"
+#include "core/save/SaveFile.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "platform/desktop/LocalRemoteConfig.h"
+#include "support/GameTest.h"
+
+namespace ads {
+namespace {
+
+using platform::AdType;
+using platform::DesktopAdverts;
+
+constexpr float kCountdown = 3.2f;
+constexpr float kWholeAdvert = DesktopAdverts::kDuration + 0.2f;
+
+class AdvertsTest : public support::GameTest {
+protected:
+    void StartWithAllAdverts(const Action& arrange = {}) {
+        options.desktop.allAdverts = true;
+        Start(arrange);
+    }
+    static DesktopAdverts& Desktop() { return platform::Installed<DesktopAdverts>(); }
+    static SaveFile& Save() { return SaveFile::Instance(); }
+    static bool IsPlaying(AdType type) { return Desktop().Playing() && Desktop().Playing()->type == type; }
+
+    /// Writes down what comes of it in `calls`.
+    RewardedRequest Request() {
+        return {.type = RewardedType::MoneySafe,
+                .onSuccess = [this] { calls += "reward "; },
+                .onFail = [this] { calls += "fail "; },
+                .onClose = [this] { calls += "close "; }};
+    }
+    /// Waits out a countdown and its advert, and answers whether there was one.
+    bool SeesInterstitial() {
+        const int before = Save().watchedInterIndex;
+        RunFor(kCountdown + kWholeAdvert);
+        return Save().watchedInterIndex > before;
+    }
+    static void LeaveAndReturn() {
+        Engine::Current().SetPaused(true);
+        Engine::Current().SetPaused(false);
+    }
+
+    std::string calls;
+};
+
+TEST_F(AdvertsTest, AVideoStopsEveryClockAndRewardsBeforeItCloses) {
+    Start();
+    AdsService::ShowRewarded(Request());
+    RunFor(0.1f);
+    const std::tuple clocks{Time::Now(), Time::UnscaledNow(), Save().sessionPlayTime};
+    RunFor(2);
+    EXPECT_EQ(std::tuple(Time::Now(), Time::UnscaledNow(), Save().sessionPlayTime), clocks);
+    RunFor(2);
+    EXPECT_EQ(calls, "reward close ");
+    EXPECT_GT(Time::Now(), std::get<0>(clocks));
+}
+
+TEST_F(AdvertsTest, AVideoThatDoesNotPlayClosesOnceAndTheNextPaysOnce) {
+    Start();
+    Desktop().hasVideos = false;
+    AdsService::ShowRewarded(Request());
+    EXPECT_EQ(std::exchange(calls, ""), "fail close ");
+
+    Desktop().hasVideos = true;
+    Desktop().failingShows = 1;
+    for (const char* expected : {"fail close ", "reward close "}) {
+        AdsService::ShowRewarded(Request());
+        RunFor(kWholeAdvert);
+        EXPECT_EQ(std::exchange(calls, ""), expected);
+    }
+    EXPECT_EQ(Save().watchedRvIndex, 1);
+}
+
+TEST_F(AdvertsTest, OnlyVideosAreServedByDefaultOrOnceNoAdsIsBought) {
+    for (const bool allAdverts : {false, true}) {
+        options.desktop.allAdverts = allAdverts;
+        Start([&] { Save().InAppsSaveData.NoAdsBought = allAdverts; });
+        Save().playMinutes = 100;
+        Save().sessionPlayTime = 1000;
+        LeaveAndReturn();
+        EXPECT_FALSE(RunUntil([] { return Desktop().Playing() || Desktop().IsBannerShown(); }, kCountdown + 1));
+        AdsService::ShowRewarded(Request());
+        RunFor(kWholeAdvert);
+        EXPECT_EQ(std::exchange(calls, ""), "reward close ");
+        game.reset();
+    }
+}
+
+TEST_F(AdvertsTest, TheBannerWaitsForBothItsDelays) {
+    StartWithAllAdverts();
+    for (const auto& [minutes, session, shown] : {std::tuple{6, 100.f, false}, {7, 30.f, false}, {7, 40.f, true}}) {
+        Save().playMinutes = minutes;
+        Save().sessionPlayTime = session;
+        RunFor(0.1f);
+        EXPECT_EQ(Desktop().IsBannerShown(), shown);
+    }
+    AdsService::HideBanner();
+    EXPECT_FALSE(Desktop().IsBannerShown());
+}
+
+TEST_F(AdvertsTest, InterstitialsKeepTheirDistanceFromTheStartFromEachOtherAndFromVideos) {
+    StartWithAllAdverts();
+    Save().playMinutes = 19;
+    Save().sessionPlayTime = 200;
+    EXPECT_FALSE(SeesInterstitial());
+
+    InterstitialController& controller = The<InterstitialController>();
+    controller.AddLocker(controller);
+    Save().playMinutes = 20;
+    EXPECT_FALSE(SeesInterstitial());
+    controller.RemoveLocker(controller);
+    EXPECT_TRUE(SeesInterstitial());
+
+    Save().sessionPlayTime += 280;
+    EXPECT_FALSE(SeesInterstitial());
+    AdsService::ShowRewarded(Request());
+    RunFor(kWholeAdvert);
+    Save().sessionPlayTime += 380;
+    EXPECT_FALSE(SeesInterstitial());
+    Save().sessionPlayTime += 20;
+    EXPECT_TRUE(SeesInterstitial());
+}
+
+TEST_F(AdvertsTest, AnAppOpenAdvertStandsInAndOneThatIsGoneBlocksNothing) {
+    StartWithAllAdverts();
+    Desktop().hasInterstitials = false;
+    AdsService::ShowInterstitial("test");
+    Desktop().hasAppOpenAds = false;
+    EXPECT_FALSE(SeesInterstitial());
+
+    Desktop().hasAppOpenAds = true;
+    AdsService::ShowInterstitial("test");
+    EXPECT_TRUE(SeesInterstitial());
+}
+
+TEST_F(AdvertsTest, AReturnToTheGameShowsAnAdvertUnlessAnInterstitialJustDid) {
+    StartWithAllAdverts();
+    AdsService::ShowInterstitial("test");
+    ASSERT_TRUE(SeesInterstitial());
+    for (const bool shown : {false, true}) {
+        LeaveAndReturn();
+        RunFor(0.1f);
+        EXPECT_EQ(IsPlaying(AdType::AppOpen), shown);
+    }
+}
+
+TEST_F(AdvertsTest, AnOfferTakesATicketIfThereIsOneAndOnlyItsOwnerClosesIt) {
+    Start();
+    RewardedPanel& panel = The<RewardedPanel>();
+    RewardedOfferView& offer = panel.RewardedOfferView();
+    Shared<RvTicketsSO>().SetValue(1);
+    offer.Show(&panel, {}, Request(), true);
+    offer.TryClose(nullptr);
+    Tap(offer.Window().TicketButton());
+    EXPECT_EQ(std::exchange(calls, ""), "reward close ");
+    EXPECT_EQ(Shared<RvTicketsSO>().Value(), 0);
+    EXPECT_EQ(Save().watchedRvIndex, 0);
+
+    offer.Show(&panel, {}, Request(), true);
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(calls, "reward close ");
+
+    offer.Show(&panel, {}, Request(), true);
+    offer.TryClose(&panel);
+    EXPECT_FALSE(panel.IsOfferOpened());
+}
+
+TEST_F(AdvertsTest, AHighValueOfferIsForPlayersWithoutTicketsAndCountsApart) {
+    Start([] { platform::Installed<platform::LocalRemoteConfig>().Set("B_ENABLE_HVA_RV", true); });
+    RewardedPanel& panel = The<RewardedPanel>();
+    EXPECT_FALSE(panel.IsHighValueOffer(RewardedType::Pig));
+    ASSERT_TRUE(panel.IsHighValueOffer(RewardedType::MoneySafe));
+    panel.HvaRewardedOfferView().Show(&panel, {}, Request(), true);
+    Tap(panel.HvaRewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(Save().watchedHvaRvIndex, 1);
+    EXPECT_EQ(Save().watchedRvIndex, 0);
+
+    Shared<RvTicketsSO>().SetValue(1);
+    EXPECT_FALSE(panel.IsHighValueOffer(RewardedType::MoneySafe));
+}
+
+TEST_F(AdvertsTest, AnOfferOnTheRanchShowsItsBannerAndFillsWhileThePlayerStays) {
+    Start();
+    const Vec3 start = Hero().Position();
+    const auto offer = [](GameObject& self) {
+        self.Add<Collider>({.shape = Shape::Sphere(1)});
+        self.Add<PlayerStayingTrigger>({});
+        self.Add<RvInteractionView>({.bannerParent = self.AddChild("Banner")});
+    };
+    GameObject& spot = Instantiate(offer, nullptr, start + kRight * 4.f);
+    float progress = 0;
+    The<PlayerStayingTrigger>().ProgressChanged.Subscribe(&spot, [&](float value) { progress = value; });
+
+    StandAt(spot, 1.2f);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(spot.Child("Banner").LocalScale(), kOne);
+    WalkTo(start);
+    RunFor(1);
+    EXPECT_EQ(progress, 0);
+    EXPECT_EQ(spot.Child("Banner").LocalScale(), kZero);
+}
+
+}  // namespace
+}  // namespace ads

@@ -1,0 +1,185 @@
+#include "core/currencies/Currencies.h"
+#include "core/save/SaveFile.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/OfflineIncomeProgressListSO.h"
+#include "core/tuning/ProgressLists.h"
+#include "core/tuning/Tuning.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
+#include "level/flow/LevelLoader.h"
+#include "level/plates/ActivationPlate.h"
+#include "meta/map/MapController.h"
+#include "meta/map/MapLevelBanner.h"
+#include "meta/map/MapOpenButton.h"
+#include "meta/map/MapPlates.h"
+#include "meta/map/MapPlayer.h"
+#include "meta/map/PassiveIncome.h"
+#include "support/GameTest.h"
+
+namespace meta {
+namespace {
+
+using namespace std::chrono_literals;
+
+const OfflineIncomeProgressListSO& TexasIncome() {
+    return Shared<Tuning>().Ranch("texas").Get<OfflineIncomeProgressListSO>();
+}
+
+void BuildAllOfTexas() {
+    for (const std::string& key : TexasIncome().List) SaveFile::Instance()._progress()[key] = 1;
+}
+
+class MapTest : public support::GameTest {
+protected:
+    /// Whatever the content has, the map believes this.
+    static void SetSecondRanchBuilt(bool built) { Shared<Tuning>().Global().Get<LevelListSO>().Levels[1].isBuilt = built; }
+
+    static GameObject& Plate(std::string_view ranch) { return The<MapController>().Object().Child(ranch).Child("Plate"); }
+    static Button& Exit() { return The<Button>(The<MapController>().Object().Child("Map screen")); }
+
+    static std::vector<int> OfferedLevels() {
+        std::vector<int> levels;
+        for (const LevelEnterPlate* plate : Shared<Scenes>().FindAll<LevelEnterPlate>()) {
+            if (plate->Object().IsActive()) levels.push_back(plate->GetLevel());
+        }
+        return levels;
+    }
+    void WaitForMap() {
+        ASSERT_TRUE(RunUntil(MapController::IsOnMap));
+        RunFor(2);
+    }
+    /// Straight there; answers whether the rider arrived.
+    bool RideTo(Vec3 goal) {
+        const MapPlayer& rider = The<MapPlayer>();
+        const auto hasArrived = [&] { return DistanceXZ(rider.Position(), goal) < 0.5f; };
+        for (int frame = 0; frame < 600 && !hasArrived(); ++frame) hands.Push(Normalized(Flat(goal - rider.Position())));
+        hands.Lift();
+        return hasArrived();
+    }
+};
+
+TEST_F(MapTest, WhoeverFinishesTheLastBuiltRanchCanRideBackIntoIt) {
+    Start([] {
+        SetSecondRanchBuilt(false);
+        const UnlockListSO& unlocks = Shared<Tuning>().Ranch("texas").Get<UnlockListSO>();
+        const UpgradeData& condition = unlocks.GetInfo("Trolley Progress")->Conditions.at(0);
+        SetProgress(condition.Progress, condition.Level);
+    });
+    SetMoney(20000);
+    WalkTo(The<level::ActivationPlate>(Thing("trolley")).Object());
+    WaitForMap();
+    EXPECT_FALSE(Exit().IsReachable());
+    EXPECT_THAT(OfferedLevels(), testing::ElementsAre(0));
+
+    ASSERT_TRUE(RideTo(Plate("Texas").Position()));
+    Tap(The<MapLevelBanner>().GoButton());
+    RunFor(1);
+    WaitForRanch();
+    RunFor(2);
+    EXPECT_FALSE(MapController::IsOnMap());
+    EXPECT_EQ(SaveFile::Instance().newOpenedLevel, 1) << "The next ranch stays earned";
+    WalkTo(Thing("upgrades"));
+}
+
+TEST_F(MapTest, ARanchThatWaitsOpensTheMapAndIsTheOnlyWayOn) {
+    Start([] {
+        SetSecondRanchBuilt(true);
+        SaveFile::Instance().newOpenedLevel = 1;
+    });
+    WaitForMap();
+    EXPECT_FALSE(Exit().IsReachable());
+    EXPECT_THAT(OfferedLevels(), testing::ElementsAre(1));
+
+    ASSERT_TRUE(RideTo(Plate("Arizona").Position()));
+    Tap(The<MapLevelBanner>().GoButton());
+    const SaveFile& save = SaveFile::Instance();
+    EXPECT_EQ(save.level, 1);
+    EXPECT_EQ(save.newOpenedLevel, -1);
+    EXPECT_FALSE(save.loadingFromMap);
+    EXPECT_TRUE(save.levelsMapTutorPassed);
+    EXPECT_FALSE(The<level::LevelLoader>().IsPlaying());
+}
+
+TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
+    Start([] {
+        SaveFile::Instance().GetLevelData();
+        AddRecord(SaveFile::Instance().levelData);
+    });
+    const Vec3 hero = Hero().Position();
+    Tap(The<MapOpenButton>().Object().Get<Button>());
+    WaitForMap();
+    const float advertClock = SaveFile::Instance().adsTimeOnLevel();
+    EXPECT_FALSE(RideTo(The<MapPlayer>().Position() - kForward * 30.f)) << "Rode off the map";
+    EXPECT_NEAR(The<MapPlayer>().Position().y, 0, 0.01f);
+    EXPECT_EQ(SaveFile::Instance().adsTimeOnLevel(), advertClock);
+    EXPECT_LT(Distance(Hero().Position(), hero), 0.01f);
+
+    Tap(Exit());
+    RunFor(1.5f);
+    EXPECT_GT(SaveFile::Instance().adsTimeOnLevel(), advertClock);
+    EXPECT_TRUE(Camera::Main().Sees(Hero()));
+    EXPECT_TRUE(Camera::Main().IsInView(Bounds::Around(hero, kOne)));
+    EXPECT_EQ(Time::FixedStep(), 0.05f);
+    WalkTo(Thing("upgrades"));
+}
+
+TEST_F(MapTest, IncomeIsClaimedOnceFromTheBanner) {
+    Start([] {
+        SetSecondRanchBuilt(false);
+        BuildAllOfTexas();
+        SaveFile::Instance().newOpenedLevel = 1;
+        SaveFile::Instance().GetLevelData().OfflineIncomeAmount = 7;
+    });
+    The<MapController>().HideExitButton();
+    The<MapController>().Show();
+    WaitForMap();
+    ASSERT_TRUE(RideTo(Plate("Texas").Position()));
+    const int nuggets = Shared<GoldNuggetsSO>().Value();
+    Tap(The<MapLevelBanner>().ClaimButton());
+    EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + 7);
+    EXPECT_EQ(SaveFile::Instance().GetLevelData().OfflineIncomeAmount, 0);
+    EXPECT_FALSE(The<MapLevelBanner>().ClaimButton().IsReachable());
+}
+
+using IncomeTest = support::ServicesTest;
+
+TEST_F(IncomeTest, WholeHoursAccrueUpToTheLimit) {
+    BuildAllOfTexas();
+    const OfflineIncomeCalculator income(0);
+    const int rate = income.GetHourAmount();
+    const int limit = income.GetMaxAmount();
+    ASSERT_GT(rate, 0);
+    struct Case {
+        int stored;
+        std::chrono::minutes away;
+        int earned;
+        bool restartsClock;
+    };
+    LevelData& record = SaveFile::Instance().GetLevelData();
+    for (const Case& c : {Case{0, 59min, 0, false}, Case{0, 179min, 2 * rate, true}, Case{limit - 1, 3h, limit, true},
+                          Case{limit, 10min, limit, true}, Case{3, -5h, 3, false}}) {
+        income.RestartClock();
+        const double before = record.LastOfflineIncomeTime;
+        record.OfflineIncomeAmount = c.stored;
+        platform::Installed<platform::SimulatedClock>().Skip(c.away);
+        income.CalculateIncome();
+        EXPECT_EQ(record.OfflineIncomeAmount, c.earned) << c.away.count();
+        EXPECT_EQ(record.LastOfflineIncomeTime != before, c.restartsClock) << c.away.count();
+    }
+}
+
+TEST_F(IncomeTest, OnlyARanchThatIsNotBeingPlayedEarns) {
+    BuildAllOfTexas();
+    Instantiate([](GameObject& self) { self.Add<OnlineIncomeCalculator>(); });
+    const OfflineIncomeCalculator income(0);
+    for (int played : {0, 1}) {
+        SaveFile::Instance().level = played;
+        platform::Installed<platform::SimulatedClock>().Skip(1h);
+        RunFor(11);
+        income.CalculateIncome();
+        EXPECT_EQ(income.GetStoredAmount(), played * income.GetHourAmount());
+    }
+}
+
+}  // namespace
+}  // namespace meta

@@ -1,0 +1,147 @@
+#include "ads/service/DesktopAdvertView.h"
+#include "core/currencies/Currencies.h"
+#include "core/localisation/LocalizerSyncer.h"
+#include "core/save/SaveFile.h"
+#include "core/tuning/ProgressLists.h"
+#include "core/tuning/Tuning.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "meta/upgrades/UpgradeButton.h"
+#include "meta/upgrades/UpgradeUI.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "platform/desktop/OfflineAnalytics.h"
+#include "support/GameTest.h"
+
+namespace meta {
+namespace {
+
+using platform::DesktopAdverts;
+using platform::Installed;
+
+const std::string kSpeed = "Upgrade Speed";
+const std::string kMilkmaid = "Lactation Worker Level";
+
+class UpgradesTest : public support::GameTest {
+protected:
+    /// Raises whatever the menu waits for, in the save.
+    static void UnlockMenu() {
+        const UnlockListSO& unlocks = Shared<Tuning>().Ranch("texas").Get<UnlockListSO>();
+        const UpgradeData& condition = unlocks.GetInfo("Upgrade Menu")->Conditions.at(0);
+        SetProgress(condition.Progress, condition.Level);
+    }
+    void StartAndOpen(int money, const Action& arrange = [] {}) {
+        Start([&] {
+            UnlockMenu();
+            arrange();
+        });
+        SetMoney(money);
+        Tap(Menu().OpenButton());
+        RunFor(1);
+    }
+
+    static UpgradeUI& Menu() { return The<UpgradeUI>(); }
+    static UpgradeButton& Buttons(const std::string& key) { return Menu().FindRow(key)->Buttons(); }
+    static std::vector<int>& Costs(const std::string& key) {
+        return const_cast<PriceItem*>(Shared<Tuning>().Ranch("texas").Get<PriceListSO>().GetItem(key))->Costs;
+    }
+};
+
+TEST_F(UpgradesTest, ALevelIsBoughtWithMoneyAVideoOrATicketUntilTheRowIsFull) {
+    StartAndOpen(200);
+    Tap(Buttons(kSpeed).BuyButton());
+    EXPECT_EQ(Progress(kSpeed), 1);
+    EXPECT_EQ(Money(), 200 - Costs(kSpeed)[0]);
+    EXPECT_FALSE(Buttons(kSpeed).BuyButton().IsReachable());
+
+    Tap(Buttons(kSpeed).AdButton());
+    RunFor(DesktopAdverts::kDuration - 0.5f);
+    EXPECT_EQ(Progress(kSpeed), 1);
+    RunFor(1);
+    EXPECT_EQ(Progress(kSpeed), 2);
+
+    Shared<RvTicketsSO>().SetValue(2);
+    EXPECT_FALSE(Buttons(kSpeed).AdButton().IsReachable());
+    Tap(Buttons(kSpeed).TicketButton());
+    EXPECT_EQ(Shared<RvTicketsSO>().Value(), 1);
+    EXPECT_FALSE(Buttons(kSpeed).TicketButton().IsReachable());
+
+    Restart();
+    EXPECT_EQ(Progress(kSpeed), 3);
+    EXPECT_EQ(Money(), 200 - Costs(kSpeed)[0]);
+    EXPECT_EQ(SaveFile::Instance().watchedRvIndex, 1);
+}
+
+TEST_F(UpgradesTest, ACancelledOrFailedVideoBuysNothingAndTheNextBuysOneLevel) {
+    StartAndOpen(0);
+    Tap(Buttons(kSpeed).AdButton());
+    Tap(The<ads::DesktopAdvertView>().CancelButton());
+    Installed<DesktopAdverts>().failingShows = 1;
+    Tap(Buttons(kSpeed).AdButton());
+    RunFor(DesktopAdverts::kDuration + 1);
+    EXPECT_EQ(Progress(kSpeed), 0);
+
+    Tap(Buttons(kSpeed).AdButton());
+    RunFor(DesktopAdverts::kDuration + 1);
+    EXPECT_EQ(Progress(kSpeed), 1);
+}
+
+TEST_F(UpgradesTest, APressChecksTheBalanceAndThePrice) {
+    StartAndOpen(Costs(kSpeed)[0]);
+    UpgradeButton& buttons = Buttons(kSpeed);
+    SaveFile::Instance().money() = 1;
+    Shared<MoneySO>().Load();  // Unannounced, so the button still looks ready.
+    Tap(buttons.BuyButton());
+    EXPECT_EQ(Money(), 1);
+
+    Costs(kSpeed)[0] = -1;
+    Tap(buttons.BuyButton());
+    SetMoney(1000);
+    EXPECT_FALSE(buttons.BuyButton().IsReachable());
+    EXPECT_FALSE(buttons.AdButton().IsReachable());
+    EXPECT_EQ(Progress(kSpeed), 0);
+}
+
+TEST_F(UpgradesTest, OnlyHiredWorkersCanBeUpgradedAndTheirRowsStayTranslated) {
+    StartAndOpen(5000, [] {
+        SetProgress("Milkmaid Worker Progress", 1);
+        Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::German);
+    });
+    UpgradeItemUI& row = *Menu().FindRow(kMilkmaid);
+    Tap(Menu().TabButtonOf(row));
+    Tap(row.Buttons().BuyButton());
+    EXPECT_EQ(Progress(kMilkmaid), 1);
+    EXPECT_FALSE(Buttons("Birth Worker Level").BuyButton().IsReachable());
+    EXPECT_THAT(row.Object().FindAllInChildren<Text>(),
+                testing::Contains(testing::Property(&Text::String, "Arbeitet schneller")));
+}
+
+TEST_F(UpgradesTest, EachRowReportsItsVideoOnceForEachOpening) {
+    StartAndOpen(1000);
+    const auto suggestions = [] { return Installed<platform::OfflinePublisher>().sent.OfKind("RewardedAdSuggested"); };
+    Tap(Buttons(kSpeed).BuyButton());
+    EXPECT_EQ(Count(suggestions()), 3);
+    Tap(Menu().CloseButton());
+    Tap(Menu().OpenButton());
+    EXPECT_EQ(Count(suggestions()), 6);
+}
+
+TEST_F(UpgradesTest, ThePlateOpensTheMenuOnceThatIsUnlocked) {
+    Start();
+    EXPECT_FALSE(Menu().OpenButton().IsReachable());
+    StandAt(Thing("upgrades"));
+    EXPECT_TRUE(Menu().Hidden());
+
+    UnlockMenu();
+    Restart();
+    StandAt(Thing("upgrades"));
+    EXPECT_FALSE(Menu().Hidden());
+    EXPECT_EQ(Progress("QuestOpenUpgradeMenu"), 1);
+    Tap(Menu().CloseButton());
+    RunFor(2);
+    EXPECT_TRUE(Menu().Hidden());
+    EXPECT_TRUE(Joystick::Main()->IsReachable());
+}
+
+}  // namespace
+}  // namespace meta
