@@ -14,6 +14,7 @@
 #include "meta/map/MapPlates.h"
 #include "meta/map/MapPlayer.h"
 #include "meta/map/PassiveIncome.h"
+#include "platform/WallClock.h"
 #include "support/GameTest.h"
 
 namespace meta {

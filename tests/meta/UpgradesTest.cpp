@@ -87,7 +87,7 @@ TEST_F(UpgradesTest, ACancelledOrFailedVideoBuysNothingAndTheNextBuysOneLevel) {
 }
 
 TEST_F(UpgradesTest, APressChecksTheBalanceAndThePrice) {
-    StartAndOpen(Costs(kSpeed)[0]);
+    StartAndOpen(1000);
     UpgradeButton& buttons = Buttons(kSpeed);
     SaveFile::Instance().money() = 1;
     Shared<MoneySO>().Load();  // Unannounced, so the button still looks ready.
