@@ -33,9 +33,13 @@ void BuildAllOfTexas() {
 class MapTest : public support::GameTest {
 protected:
     /// Whatever the content has, the map believes this.
-    static void SetSecondRanchBuilt(bool built) { Shared<Tuning>().Global().Get<LevelListSO>().Levels[1].isBuilt = built; }
+    static void SetSecondRanchBuilt(bool built) {
+        Shared<Tuning>().Global().Get<LevelListSO>().Levels[1].isBuilt = built;
+    }
 
-    static GameObject& Plate(std::string_view ranch) { return The<MapController>().Object().Child(ranch).Child("Plate"); }
+    static GameObject& Plate(std::string_view ranch) {
+        return The<MapController>().Object().Child(ranch).Child("Plate");
+    }
     static Button& Exit() { return The<Button>(The<MapController>().Object().Child("Map screen")); }
 
     static std::vector<int> OfferedLevels() {
@@ -53,7 +57,8 @@ protected:
     bool RideTo(Vec3 goal) {
         const MapPlayer& rider = The<MapPlayer>();
         const auto hasArrived = [&] { return DistanceXZ(rider.Position(), goal) < 0.5f; };
-        for (int frame = 0; frame < 600 && !hasArrived(); ++frame) hands.Push(Normalized(Flat(goal - rider.Position())));
+        for (int frame = 0; frame < 600 && !hasArrived(); ++frame)
+            hands.Push(Normalized(Flat(goal - rider.Position())));
         hands.Lift();
         return hasArrived();
     }

@@ -30,7 +30,8 @@ protected:
         const UpgradeData& condition = unlocks.GetInfo("Upgrade Menu")->Conditions.at(0);
         SetProgress(condition.Progress, condition.Level);
     }
-    void StartAndOpen(int money, const Action& arrange = [] {}) {
+    void StartAndOpen(
+        int money, const Action& arrange = [] {}) {
         Start([&] {
             UnlockMenu();
             arrange();

@@ -15,6 +15,7 @@ constexpr float kThumbTravel = 0.1f;
 /// The push eases off over this last stretch, so that a fast walker does not overshoot.
 constexpr float kBrakingDistance = 0.8f;
 constexpr float kLightestPush = 0.3f;
+constexpr float kRestingDrift = 2;  ///< Pixels a frame.
 constexpr float kCornerRadius = 0.05f;
 
 /// Only a corner underfoot is left out: whoever cuts one that is still ahead walks into the end of a fence.
@@ -81,7 +82,13 @@ void Hands::Tap(Vec2 screenPoint) {
 }
 
 bool Hands::Tap(Handle<Control> control, float timeout) {
-    if (!WaitUntil([&] { return control && control->IsReachable(); }, timeout)) return false;
+    // A button that is still popping in would slip away from under the finger.
+    Vec2 seenAt{-1};
+    const auto isAtRest = [&] {
+        if (!control || !control->IsReachable()) return false;
+        return glm::distance(std::exchange(seenAt, control->ScreenPoint()), control->ScreenPoint()) < kRestingDrift;
+    };
+    if (!WaitUntil(isAtRest, timeout)) return false;
     Tap(control->ScreenPoint());
     return true;
 }

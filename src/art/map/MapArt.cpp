@@ -1,8 +1,8 @@
 #include "art/map/MapArt.h"
 
 #include "art/Palette.h"
-#include "art/land/Heights.h"
 #include "art/buildings/Buildings.h"
+#include "art/land/Heights.h"
 
 namespace art {
 namespace {
@@ -46,8 +46,8 @@ ModelRef MapLandscape(const MapLand& land) {
         for (const MapLand::State& state : land.states) DrawState(m, state);
         for (const Polyline& trail : land.trails) DrawTrail(m, trail);
         for (const Vec2& point : land.mesas) {
- DrawLandform(m, {}, Landform::Mesa, point, {kMapMesaRadius, kMapMesaRadius, m.Rng().Range(1.4f, 2.2f)});
-}
+            DrawLandform(m, {}, Landform::Mesa, point, {kMapMesaRadius, kMapMesaRadius, m.Rng().Range(1.4f, 2.2f)});
+        }
         for (const auto& [prop, point] : land.props) {
             m.Stamp(*PropModel(prop, {}, m.Rng().Range(0, 4)), At(OnGround(point)).Scale(kPropScale));
         }

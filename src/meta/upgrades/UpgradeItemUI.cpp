@@ -140,9 +140,7 @@ EventParameters UpgradeItemUI::AnalyticsParameters() const {
 }
 
 std::string UpgradeItemUI::AnalyticsName() const {
-    std::string name = Progress();
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
+    return Analytics::Underscored(Progress());
 }
 
 HeroUpgradeItemUI::HeroUpgradeItemUI(Setup setup)

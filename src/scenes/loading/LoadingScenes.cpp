@@ -7,8 +7,8 @@
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
 #include "level/flow/LevelLoader.h"
-#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/ads/AdvertPrefabs.h"
+#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/sound/SoundPrefabs.h"
 #include "scenes/ui/Widgets.h"
 

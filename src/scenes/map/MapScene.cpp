@@ -143,22 +143,23 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
     ModelRenderer& cowboy = AddModel(rider, art::PersonModel(art::Person::Cowboy));
     AddBlobShadow(rider, {0.7f, 1.3f});
     rider.Add<Collider>({.shape = Shape::Capsule(0.7f, 2.4f), .role = Collider::Role::Body});
-    rider.Add<meta::MapPlayer>({.heroAnimator = cowboy.Object().Add<Animator>({.graph = art::CowboyGraph()}),
-                                .horseAnimator = horse.Object().Add<Animator>({.graph = art::MountGraph()}),
-                                .seat = horse.Part("Seat"),
-                                .mapJoystick = joystick,
-                                .rigidbody = rider.Add<RigidBody>({.gravity = false, .upright = true, .friction = 0, .bounce = 0})});
+    rider.Add<meta::MapPlayer>(
+        {.heroAnimator = cowboy.Object().Add<Animator>({.graph = art::CowboyGraph()}),
+         .horseAnimator = horse.Object().Add<Animator>({.graph = art::MountGraph()}),
+         .seat = horse.Part("Seat"),
+         .mapJoystick = joystick,
+         .rigidbody = rider.Add<RigidBody>({.gravity = false, .upright = true, .friction = 0, .bounce = 0})});
     return rider;
 }
 
 VirtualCamera& AddCamera(GameObject& parent, GameObject& rider, float distance, float blendIn) {
     VirtualCamera& camera = parent.AddChild("Camera").Add<VirtualCamera>({.follow = rider,
-                                                                         .followOffset = OrbitOffset(52, 0, distance),
-                                                                         .aimOffset = {3, 0, 3},
-                                                                         .damping = 0.2f,
-                                                                         .blendIn = blendIn,
-                                                                         .blendOut = 0,
-                                                                         .priority = kCameraPriority});
+                                                                          .followOffset = OrbitOffset(52, 0, distance),
+                                                                          .aimOffset = {3, 0, 3},
+                                                                          .damping = 0.2f,
+                                                                          .blendIn = blendIn,
+                                                                          .blendOut = 0,
+                                                                          .priority = kCameraPriority});
     camera.SetEnabled(false);
     return camera;
 }

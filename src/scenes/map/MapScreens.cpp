@@ -18,7 +18,8 @@ constexpr Color kCloudShade = Rgb(0xDCD6F4);
 Text& AddNuggetCard(UiRect& body, float x, const std::string& title) {
     Image& card = ui::Card(body, UiPlace::At(anchor::kCenter, {x, 10}, {250, 116}));
     Localize(ui::Label(card, "", ui::kNote.Sized(24), UiPlace::Across(1, -26, 32, 10)), title);
-    return ui::Amount(card, GoodIcon(art::Good::GoldenNugget), "", ui::kHeading.Sized(38), UiPlace::Across(0, 42, 56)).text;
+    return ui::Amount(card, GoodIcon(art::Good::GoldenNugget), "", ui::kHeading.Sized(38), UiPlace::Across(0, 42, 56))
+        .text;
 }
 
 void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
@@ -26,7 +27,8 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
     const ui::WindowParts window = ui::Window(banner, "", {600, 420});
     const ui::BarParts bar = ui::Bar(window.body, ui::Hue::Green, UiPlace::Across(1, -34, 48, 10));
     const auto addButton = [&](float x, ui::Hue hue, const std::string& title) -> Button& {
-        const ui::ButtonParts parts = ui::TextButton(window.body, "", hue, UiPlace::At(anchor::kBottom, {x, 44}, {250, 92}));
+        const ui::ButtonParts parts =
+            ui::TextButton(window.body, "", hue, UiPlace::At(anchor::kBottom, {x, 44}, {250, 92}));
         Localize(parts.text, title);
         return parts.button;
     };
@@ -56,7 +58,8 @@ void AddPuffs(UiRect& bank, float reach, float shift, Color color) {
     for (int n = 0; n <= kPuffsAcross; ++n) {
         const float x = ((float(n) + shift) / kPuffsAcross - 0.5f) * kCloudBank.x;
         const Vec2 size(kPuffSize * (n % 3 == 1 ? 0.75f : 1));
-        for (float side : {-1.f, 1.f}) ui::Picture(bank, ui::sprites::Disc(), UiPlace::Centered(size, {x, side * reach}), color);
+        for (float side : {-1.f, 1.f})
+            ui::Picture(bank, ui::sprites::Disc(), UiPlace::Centered(size, {x, side * reach}), color);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/ranch/Catalogue.h"
 
-#include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/animals/AnimalPrefabs.h"
+#include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/menus/Menus.h"

@@ -4,14 +4,14 @@
 #include "core/tuning/LevelListSO.h"
 #include "level/flow/LevelManager.h"
 #include "scenes/Game.h"
-#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/ads/AdvertPrefabs.h"
+#include "scenes/cloudsync/CloudHost.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/land/Land.h"
 #include "scenes/level/DebugGive.h"
 #include "scenes/level/Nuggets.h"
-#include "scenes/menus/Menus.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/menus/Menus.h"
 #include "scenes/ranch/Catalogue.h"
 
 namespace scenes {
