@@ -117,6 +117,24 @@ TEST_F(UpgradesTest, OnlyHiredWorkersCanBeUpgradedAndTheirRowsStayTranslated) {
                 testing::Contains(testing::Property(&Text::String, "Arbeitet schneller")));
 }
 
+TEST_F(UpgradesTest, TheLessonPaysForOneUpgradeAndAllowsNothingElse) {
+    const std::string capacity = "Upgrade Capacity";
+    Start(UnlockMenu);
+    SetMoney(0);
+    SaveFile::Instance().quest() = "QuestUpgradeCapacity";
+    Tap(Menu().OpenButton());
+    RunFor(1);
+    EXPECT_FALSE(Menu().CloseButton().IsReachable());
+    EXPECT_FALSE(Buttons(kSpeed).AdButton().IsReachable());
+
+    Tap(Buttons(capacity).BuyButton());
+    EXPECT_EQ(Progress(capacity), 1);
+    EXPECT_EQ(Money(), 5);
+    EXPECT_TRUE(Buttons(kSpeed).AdButton().IsReachable());
+    Tap(Menu().CloseButton());
+    EXPECT_TRUE(Joystick::Main()->IsEnabled());
+}
+
 TEST_F(UpgradesTest, EachRowReportsItsVideoOnceForEachOpening) {
     StartAndOpen(1000);
     const auto suggestions = [] { return Installed<platform::OfflinePublisher>().sent.OfKind("RewardedAdSuggested"); };

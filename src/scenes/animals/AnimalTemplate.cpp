@@ -17,6 +17,7 @@
 #include "level/ropes/RopeFollower.h"
 #include "progression/tutorial/TutorialManualActivator.h"
 #include "scenes/animals/AnimalKit.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
 #include "scenes/level/Piles.h"
@@ -114,6 +115,8 @@ private:
         Animator& young = AddFigure(body, _plan.type, coat, Age::Young);
         Animator& adult = AddFigure(body, _plan.type, coat, Age::Adult);
         _grownFigure = &adult.Object().Get<ModelRenderer>();
+        AddBlobShadow(young.Object(), kFourLeggedBlob * 0.6f);
+        AddBlobShadow(adult.Object(), kFourLeggedBlob);
         Outliner& outline = body.Add<Outliner>();
         outline.SetEnabled(false);
         _outliner = &body.Add<level::ProgressOutliner>({.outlinables = {outline}});

@@ -141,7 +141,7 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
     GameObject& rider = map.AddChild("Rider");
     ModelRenderer& horse = AddModel(rider, art::SaddledHorse());
     ModelRenderer& cowboy = AddModel(rider, art::PersonModel(art::Person::Cowboy));
-    AddBlobShadow(rider, {0.7f, 1.3f});
+    AddBlobShadow(rider, kFourLeggedBlob);
     rider.Add<Collider>({.shape = Shape::Capsule(0.7f, 2.4f), .role = Collider::Role::Body});
     rider.Add<meta::MapPlayer>(
         {.heroAnimator = cowboy.Object().Add<Animator>({.graph = art::CowboyGraph()}),

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
 #include "scenes/level/Items.h"
@@ -41,6 +42,7 @@ constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
 
 CustomerInfo AddLook(GameObject& customer, art::Person person) {
     ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
+    AddBlobShadow(customer);
     GameObject& look = figure.Object();
     look.SetActive(false);
     return {.Animator = look.Add<Animator>({.graph = art::CustomerGraph()}),

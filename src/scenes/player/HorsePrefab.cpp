@@ -9,6 +9,7 @@
 #include "level/player/PlayerMovement.h"
 #include "level/riding/DismountButton.h"
 #include "level/riding/HorseMount.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
@@ -63,6 +64,7 @@ void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ModelRenderer& model = AddModel(horse, art::SaddledHorse());
     Animator& animator = model.Object().Add<Animator>({.graph = art::MountGraph()});
     model.Object().Add<MountAnimator>();
+    AddBlobShadow(horse, kFourLeggedBlob);
 
     horse.Add<HorseMount>({.movement = horse.Add<PlayerMovement>({.agent = agent, .isMount = true}),
                            .fillBarInteractable = AddFillBarInteractable(horse, {0, 3, 0}, HorseIcon()),

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/progress/ProgressReactors.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Items.h"
@@ -68,6 +69,7 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     object.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
     NavAgent& agent = object.Add<NavAgent>({.speed = 3});
     Animator& figure = AddModel(object, art::PersonModel(person)).Object().Add<Animator>({.graph = art::WorkerGraph()});
+    AddBlobShadow(object);
     WorkerLegs& legs =
         object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
     return {object, figure, agent, legs, *settings};
