@@ -14,13 +14,13 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "level/carrying/BackpackController.h"
-#include "level/carrying/SoftbodySetter.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/level/StackPanel.h"
+#include "scenes/level/Items.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
@@ -31,9 +31,11 @@ namespace {
 
 using namespace level;
 
+/// On an object of its own, which cut scenes hide.
 BackpackController& AddHeroStack(GameObject& self, const PlayerSettingsSO& settings) {
     GameObject& stack = self.AddChild("Backpack");
-    GameObject& downPoint = stack.AddChild("DownPoint", {0, 0.9f, -0.7f});
+    return AddStack(stack, stack, {0, 0.9f, -0.7f},
+                    {.isPlayer = true, .capacities = settings.Capacities, .capacityUpgrade = "Upgrade Capacity"});
     return stack.Add<BackpackController>({.downPoint = downPoint,
                                           .isPlayer = true,
                                           .capacities = settings.Capacities,
@@ -73,6 +75,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
 
     ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));
     Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});
+    model.Part("Rack").SetActive(true);
     GameObject& ring = self.AddChild("Ring");
     ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
     AddBlobShadow(ring);
