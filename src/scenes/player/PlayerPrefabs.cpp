@@ -36,11 +36,6 @@ BackpackController& AddHeroStack(GameObject& self, const PlayerSettingsSO& setti
     GameObject& stack = self.AddChild("Backpack");
     return AddStack(stack, stack, {0, 0.9f, -0.7f},
                     {.isPlayer = true, .capacities = settings.Capacities, .capacityUpgrade = "Upgrade Capacity"});
-    return stack.Add<BackpackController>({.downPoint = downPoint,
-                                          .isPlayer = true,
-                                          .capacities = settings.Capacities,
-                                          .capacityUpgrade = "Upgrade Capacity",
-                                          .softbody = downPoint.Add<SoftbodySetter>()});
 }
 
 PlayerRvEffect& AddAura(GameObject& self) {

@@ -1,3 +1,4 @@
+#include "animals/yards/Gates.h"
 #include "art/buildings/Buildings.h"
 #include "art/hero/HeroProps.h"
 #include "art/land/Props.h"
@@ -102,6 +103,9 @@ void TrolleyPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     UpgradeModule& module =
         AddPurchase(self, thing, ranch, {.plateAt = kPlateAt, .showOnCondition = {tag}, .hasPlate = false});
+    if (auto* gates = ranch.GetOptional<animals::Gates>(thing, "gates")) {
+        module.OnCondition.Subscribe(gates, &animals::Gates::ForceOpen);
+    }
     auto& trolley = self.Add<Trolley>({.car = car,
                                        .passengers = AddPassengers(self, thing),
                                        .seatCam = AddShowCamera(self, car.EnterPoint(), 30),
