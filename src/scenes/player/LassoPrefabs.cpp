@@ -49,8 +49,7 @@ void BanditPointer(GameObject& self) {
     ui::AlertBadge(self);
 }
 
-void AddPointers(Canvas& screen, LassoCatcher& catcher, Ranch& ranch) {
-    CanvasGroup& group = ui::FadingGroup(screen);
+void AddPointers(CanvasGroup& group, LassoCatcher& catcher, Ranch& ranch) {
     UiRect& release = ui::Group(group, UiPlace::Centered({92, 92}));
     UiRect& icons = ui::Group(release);
     ui::Icon(icons, ui::sprites::GuideArrow(), 70, {0, 36});
@@ -67,7 +66,7 @@ void AddPointers(Canvas& screen, LassoCatcher& catcher, Ranch& ranch) {
     });
 }
 
-void AddCaptivesPanel(Canvas& screen, LassoCatcher& catcher) {
+void AddCaptivesPanel(CanvasGroup& screen, LassoCatcher& catcher) {
     constexpr float kSlot = 72;
     const Vec2 size{kSlot * float(catcher.MaxAmount()) + 44, 104};
     CanvasGroup& panel = ui::FadingGroup(screen, UiPlace::At(anchor::kBottom, {0, 250}, size));
@@ -96,7 +95,7 @@ BaseCatcher::Setup AddLasso(GameObject& self, Animator& figure) {
 LassoCatcher& AddPlayerLasso(GameObject& self, Animator& figure, Ranch& ranch) {
     const BaseCatcher::Setup lasso = AddLasso(self, figure);
     auto& catcher = self.Add<LassoCatcher>({.base = lasso, .canvas = AddReachRing(self, lasso.catchRange)});
-    Canvas& screen = ui::Screen(ranch.Root(), "Lasso", ui::order::kPointers);
+    CanvasGroup& screen = ui::FadingGroup(ui::Screen(ranch.Root(), "Lasso", ui::order::kPointers));
     AddPointers(screen, catcher, ranch);
     AddCaptivesPanel(screen, catcher);
     return catcher;

@@ -14,7 +14,8 @@ void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 // Both trolleys stand on rails that run along x, are boarded from -z, and may name two `passengers`.
 
 /// `Trolley`: the exit, which leaves towards +x. It is a purchase with a `key`, and may give `progressOnPay`,
-/// `tutorialOnPay` and the id of `gates` that open for good when it goes on sale. It asks for the ranch's town and for the goods of its "trolley" tuning, where there are such.
+/// `tutorialOnPay` and the id of `gates` that open for good when it goes on sale. It asks for the ranch's town and for
+/// the goods of its "trolley" tuning, where there are such.
 void TrolleyPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 /// `IncomingTrolley`: where the player arrives, from -x, on his first visit.
 void IncomingTrolleyPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);

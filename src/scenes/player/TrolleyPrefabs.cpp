@@ -123,6 +123,7 @@ void TrolleyPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                        .trolleyTutorial = thing.Or("tutorialOnPay", "")});
     if (!receipt) return;
 
+    sign.price.text.SetFontSize(34);  // It shows the money as well as the fare.
     std::vector<Handle<Text>> lines;
     for (const ReceiptItems& goods : receipt->Items) lines.emplace_back(AddDemand(demands, ResourceIcon(goods.Type)));
     auto& cargo = self.Add<TrolleyReceiptPlate>({.trolleyReceipt = receipt,

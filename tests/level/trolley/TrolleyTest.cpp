@@ -6,6 +6,7 @@
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
+#include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
 #include "level/plates/ActivationPlate.h"
 #include "level/player/Player.h"
@@ -59,7 +60,8 @@ TEST_F(TrolleyTest, TakesTheFullFareAndLeavesForTheMapWithEveryoneAboard) {
     ASSERT_TRUE(RunUntil(meta::MapController::IsOnMap, 15));
     EXPECT_TRUE(Hero().IsUnder(car));
     EXPECT_GT(Distance(car.Position(), Thing("trolley").Position()), 3);
-    EXPECT_FALSE(The<meta::MapController>().HasExit());
+    RunFor(3);
+    EXPECT_FALSE(The<Button>(The<meta::MapController>().Object().Child("Map screen")).IsReachable());
     EXPECT_EQ(Progress(kKey), 1);
 }
 
