@@ -31,6 +31,7 @@ void FarmPlowCar::OnCreated() {
 }
 
 void FarmPlowCar::OnFrame() {
+    _setup.enterMarker->SetActive(Garden().CanPlow(false));
     level::FillBarInteractable& bar = *_setup.fillBarInteractable;
     if (!bar.IsBusy || (_worker && _worker->CanEnterCar())) return;
     bar.StopInteract();

@@ -34,6 +34,7 @@ public:
         End start;
         End end;
         Handle<GameObject> enterPoint;
+        Handle<GameObject> enterMarker;  ///< Shown while the field can be plowed.
         Handle<GameObject> seat;
         Handle<level::FillBarInteractable> fillBarInteractable;
         std::vector<Handle<Animator>> animators;  ///< Each is told the "Speed".

@@ -28,7 +28,6 @@ constexpr LayerMask kFarmers = MaskOf(layer::kPlayer, layer::kWorker);
 constexpr float kRideOverrun = 0.9f;
 constexpr float kParkingGap = 2.2f;
 constexpr float kPonySize = 0.8f;
-constexpr int kPonyCoat = 2;
 constexpr float kBladesDepth = 1.5f;
 /// Drivers get on from the side.
 constexpr Vec3 kEnterPoint{1.5f, 0, 0.3f};
@@ -84,10 +83,10 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
     const FarmPlowCar::End start = endAt(-1);
     GameObject& self = field.AddChild("Plow car", start.parking->LocalPosition());
     ModelRenderer& sulky = AddModel(self, art::PlowCar(size.x - 0.4f));
-    GameObject& pony = AddModel(self, art::HorseModel(kPonyCoat), sulky.Part("Horse").LocalPosition()).Object();
+    GameObject& pony = AddModel(self, art::HorseModel(), sulky.Part("Horse").LocalPosition()).Object();
     pony.SetLocalScale(kPonySize);
     GameObject& enterPoint = ranch.AddWalkPoint(self, "Plow seat", kEnterPoint);
-    ui::ZoneMarker(enterPoint, ui::sprites::UpArrow(), 1.3f);
+    const ui::ZoneParts marker = ui::ZoneMarker(enterPoint, ui::sprites::UpArrow(), 1.3f);
 
     self.Add<Collider>({.shape = Shape::Box({3.6f, 2, 1.4f}, {0.2f, 1, 0.2f}), .mask = kFarmers});
     FarmPlowCar& car =
@@ -95,6 +94,7 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
                                .start = start,
                                .end = endAt(1),
                                .enterPoint = enterPoint,
+.enterMarker = marker.canvas.Object(),
                                .seat = sulky.Part("Seat"),
                                .fillBarInteractable = AddFillBarInteractable(self, kUp * 2.4f),
                                .animators = {sulky.Object().Add<Animator>({.graph = art::PlowCarGraph()}),

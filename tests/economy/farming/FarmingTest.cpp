@@ -16,7 +16,7 @@ using enum ResourceType;
 
 class FarmingTest : public support::GameTest {
 protected:
-    /// Starts with a field, a bakery, the storage and the market built, and the hero on the lane between them.
+    /// Starts with a field, a bakery and the market built, and the hero on the lane by the field.
     void StartFarm(const Action& arrange = {}) {
         Start([&] {
             for (const char* key : {"Garden Pumpkin Upgrade", "Factory Pumpkin Upgrade", "Market Open Progress"}) {
@@ -35,6 +35,12 @@ protected:
         return int(std::count_if(cells.begin(), cells.end(), [=](auto& cell) { return cell->HasState(state); }));
     }
     static int CellCount() { return Count(Field().GetCells()); }
+
+    /// For `arrange`: the first cells of the field, as saved.
+    static void SaveCells(const std::vector<GardenCellData>& cells) {
+        for (const GardenCellData& cell : cells) AddRecord(RecordAt(Save().gardenDatas(), 0)->CellData, cell);
+    }
+    static int Piled(const char* id) { return Save().wareHouses().ValueOr(id, 0); }
 
     void Plow() {
         FarmPlowCar& car = Field().Car();
@@ -72,10 +78,105 @@ TEST_F(FarmingTest, PlowSowHarvestBakeAndSellAPie) {
     WalkTo(Thing("bakery1").Child("output"));
     ASSERT_TRUE(RunUntil([&] { return Stack().GetAmount(PumpkinPie) == pumpkins / 2; }, 60));
 
-    Save().wareHouses().clear();
+    // The customer at the counter may want something else first.
+    for (const ResourceType goods : {Milk, Pumpkin}) {
+        for (level::Warehouse* stall : Thing("market").FindAllInChildren<level::Warehouse>()) {
+            if (stall->Type() == goods) stall->Fill(stall->GetCapacity(), stall->Object());
+        }
+    }
     StandAt(Thing("market").Child("PumpkinPie drop"));
     EXPECT_FALSE(Stack().CanTake(PumpkinPie));
-    EXPECT_THAT(Save().converters(), testing::ElementsAre("PumpkinFactory"));
+    EXPECT_TRUE(RunUntil([&] { return Piled("Market 0 PumpkinPie") < pumpkins / 2; }, 300));
+}
+
+TEST_F(FarmingTest, CellsSurviveARestartAndOneCropKeepsThePlowFromStarting) {
+    StartFarm([] { SaveCells({{Plowed}, {Ripe}, {Sowing, 60}}); });
+    const float left = Save().gardenDatas()[0]->CellData[2]->RipeTime;
+    Restart();
+    EXPECT_EQ(CellsIn(Plowed), 1);
+    EXPECT_EQ(CellsIn(Ripe), 1);
+    EXPECT_EQ(CellsIn(Sowing), 1);
+    EXPECT_GT(Save().gardenDatas()[0]->CellData[2]->RipeTime, left);
+
+    Field().GetCells()[0]->SetState(NotPlowed);
+    Field().GetCells()[2]->SetState(NotPlowed);
+    StandAt(Thing("field1").Child("Plow seat"), 2);
+    EXPECT_FALSE(Field().Car().IsUsing());
+    StandAt(Field().GetCells()[1]->Object());
+    StandAt(Thing("field1").Child("Plow seat"), 2);
+    EXPECT_TRUE(Field().Car().IsUsing());
+}
+
+TEST_F(FarmingTest, TheBakeryNeedsAFullBatchAndRoomAndBoostsShortenItsCycle) {
+    constexpr const char* kInput = "Factory Pumpkin Upgrade input";
+    constexpr const char* kOutput = "Factory Pumpkin Upgrade output";
+    StartFarm([&] {
+        Save().wareHouses()[kInput] = 5;
+        Save().wareHouses()[kOutput] = 23;
+    });
+    BaseConverter& bakery = The<BaseConverter>(Thing("bakery1"));
+    RunFor(3 * bakery.GetDuration());
+    EXPECT_EQ(Piled(kInput), 3);
+    EXPECT_EQ(bakery.GetOutFreeCapacity(), 0);
+
+    const float plain = bakery.GetDuration();
+    Save().xpData.BoostPlants = 25;
+    Save().overallBoost = 25;
+    EXPECT_FLOAT_EQ(bakery.GetDuration(), plain / 1.5f);
+    StandAt(Thing("bakery1").Child("output"), 3 * plain);
+    EXPECT_EQ(Piled(kInput), 1);
+    EXPECT_EQ(Piled(kOutput) + Stack().GetAmount(PumpkinPie), 25);
+}
+
+class StorageTest : public FarmingTest {
+protected:
+    void StartWith(const std::vector<StorageItem>& stock) {
+        Start([&] {
+            SetProgress("Storage", 1);
+            Save().storageData().Items = stock;
+        });
+    }
+    static ResourceStorage& Storage() { return The<ResourceStorage>(); }
+    static bool Lists(std::string_view text) {
+        const auto labels = Thing("storage").FindAllInChildren<Text>();
+        return std::any_of(labels.begin(), labels.end(), [&](Text* label) {
+            return label->String() == text && label->Object().IsActive() && label->Object().WorldScale().x > 0;
+        });
+    }
+};
+
+TEST_F(StorageTest, AMixGivesHalfTheRoomToEachKindInTurnAndNeverMoreThanThereIs) {
+    StartWith({{Milk, 30}, {Pumpkin, 2}, {Meat, 0}});
+    const ResourceStorage::Mix first = Storage().GetItemsToTake(10);
+    EXPECT_EQ(first.ValueOr(Milk, 0), 5);
+    EXPECT_EQ(first.ValueOr(Pumpkin, 0), 2);
+    EXPECT_FALSE(first.Contains(Meat));
+    EXPECT_EQ(Storage().GetItemsToTake(10).begin()->first, Pumpkin);
+    EXPECT_TRUE(Storage().GetItemsToTake(-2).empty());
+}
+
+TEST_F(StorageTest, ThePlayerReadsTheStockAndTakesItOutButCannotDropAnything) {
+    StartWith({{Milk, 30}, {Meat, 1}});
+    EXPECT_FALSE(Storage().CanBringResource(Milk));
+    EXPECT_FALSE(Storage().CanBringResource(Wool));
+    Stack().AddItem(Pumpkin, 1);
+    StandAt(Thing("storage").Child("Drop"));
+    EXPECT_TRUE(Stack().CanTake(Pumpkin));
+    EXPECT_TRUE(Lists("MAX"));
+    level::ReportProgress("Upgrade Storage");
+    EXPECT_TRUE(Lists("30/50"));
+
+    StandAt(Thing("storage").Child("Take"), 4);
+    EXPECT_FALSE(Stack().CanAdd());
+    EXPECT_EQ(Stack().GetAmount(Meat), 1);
+    EXPECT_EQ(Stack().GetAmount(Milk) + Storage().GetAmount(Milk), 30);
+
+    Stack().EnableEndlessCapacity(3, 0);
+    Stack().AddItems(Milk, 3, Hero().Position());
+    RunFor(1);
+    Stack().SetBaseCapacity(100);
+    RunFor(5);
+    EXPECT_TRUE(Lists("Empty"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "level/carrying/HarvestListSO.h"
 #include "level/money/MoneyItem.h"
 #include "scenes/level/Nuggets.h"
+#include "scenes/level/StackPanel.h"
 
 namespace scenes {
 namespace {
@@ -96,6 +97,17 @@ TEST_F(StackTest, TheStackTrailsAWalkerHoldsStillInAPauseAndSettles) {
     Time::SetScale(1);
     RunFor(4);
     EXPECT_NEAR(top.Position().x, hero->Position().x, 0.02);
+}
+
+TEST_F(StackTest, ThePanelCountsTheGoodsOnlyWhileTheStackOverflows) {
+    Instantiate([&](GameObject& self) { AddStackPanel(self, Stack()); });
+    Give(Milk, kCapacity);
+    EXPECT_FALSE(Shown("4"));
+    Give(Milk, 1);
+    EXPECT_TRUE(Shown("5"));
+    DestroyLowest();
+    RunFor(1);
+    EXPECT_FALSE(Shown("4"));
 }
 
 class GroundTest : public BareYardTest {

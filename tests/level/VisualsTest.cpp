@@ -1,0 +1,49 @@
+#include "engine/camera/Camera.h"
+#include "level/BareYardTest.h"
+#include "level/visuals/Orientation.h"
+#include "level/visuals/ScaleAndRotate.h"
+#include "scenes/level/DebugGive.h"
+
+namespace scenes {
+namespace {
+
+using VisualsTest = BareYardTest;
+
+TEST_F(VisualsTest, AnUprightSignTurnsAtItsSpeedAndRestsUnderTheCamera) {
+    GameObject& camera = Camera::Main().Object();
+    camera.SetPosition({10, 10, 0});
+    GameObject& sign = NewObject().Add<level::LookAtCameraProjected>({.rotationSpeed = 90}).Object();
+    RunFor(0.5f);
+    EXPECT_NEAR(EulerAngles(sign.Rotation()).y, 45, 2);
+    RunFor(1);
+    camera.SetPosition({0, 10, 0});
+    RunFor(1);
+    EXPECT_LT(Distance(sign.Forward(), kRight), 1e-3);
+}
+
+TEST_F(VisualsTest, APulseStopsWhenDisabledAndRestartsFromItsNormalSize) {
+    auto& pulse = NewObject().Add<level::ScaleAndRotate>({});
+    GameObject& object = pulse.Object();
+    RunFor(0.5f);
+    pulse.SetEnabled(false);
+    RunFor(1);
+    EXPECT_NEAR(EulerAngles(object.Rotation()).y, 45, 2);
+    EXPECT_GT(object.LocalScale().x, 1);
+    pulse.SetEnabled(true);
+    EXPECT_EQ(object.LocalScale(), kOne);
+}
+
+using DebugPanelTest = BareYardTest;
+
+TEST_F(DebugPanelTest, GivesTheChosenAmountOfGoodsAndFoldsAway) {
+    Instantiate([](GameObject& self) { AddDebugGive(Hud::Of(self)); });
+    for (const char* button : {"DEV", "1", "10", "Give", "DEV"}) {
+        Tap(Shown(button));
+        RunFor(0.5f);
+    }
+    EXPECT_EQ(Stack().GetAmount(ResourceType::Milk), 10);
+    EXPECT_FALSE(Shown("Give"));
+}
+
+}  // namespace
+}  // namespace scenes
