@@ -37,10 +37,14 @@ using DebugPanelTest = BareYardTest;
 
 TEST_F(DebugPanelTest, GivesTheChosenAmountOfGoodsAndFoldsAway) {
     Instantiate([](GameObject& self) { AddDebugGive(Hud::Of(self)); });
-    for (const char* button : {"DEV", "1", "10", "Give", "DEV"}) {
-        Tap(Shown(button));
+    const auto tap = [this](const Text* label) {
+        Tap(label);
         RunFor(0.5f);
-    }
+    };
+    tap(Shown("DEV"));
+    const GameObject& give = *Shown("Give")->Object().Parent();
+    tap(give.Parent()->Children().at(give.SiblingIndex() - 1)->FindInChildren<Text>());
+    for (const char* label : {"10", "Give", "DEV"}) tap(Shown(label));
     EXPECT_EQ(Stack().GetAmount(ResourceType::Milk), 10);
     EXPECT_FALSE(Shown("Give"));
 }

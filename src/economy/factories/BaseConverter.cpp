@@ -32,9 +32,7 @@ void BaseConverter::OnCreated() {
 
     _setup.input->SetCapacity(_setup.settings->InputCapacity);
     _setup.output->SetCapacity(_setup.settings->OutputCapacity);
-    _setup.input->OnSpecificItemAdded.Subscribe(this, [this] {
-        Shared<ConverterFedEvent>().Invoke({InputType(), OutputType()}, 1);
-    });
+    _setup.input->OnSpecificItemAdded.Subscribe(this, &BaseConverter::OnInputAdded);
     for (const Handle<GameObject>& object : _setup.scaleUpOnWork) PopDownAtOnce(*object);
 }
 
@@ -51,6 +49,11 @@ void BaseConverter::OnFrame() {
 void BaseConverter::OnUpgraded() {
     if (_setup.onUpgradeActivator) _setup.onUpgradeActivator->Activate();
     Analytics::Design("Build_factory", "Name", Analytics::Underscored(_setup.index));
+}
+
+void BaseConverter::OnInputAdded(level::BackpackItem& item, level::IConsumer* /*carrier*/) {
+    item.RemoveData();
+    Shared<ConverterFedEvent>().Invoke({InputType(), OutputType()}, 1);
 }
 
 void BaseConverter::StartCycle() {

@@ -66,6 +66,7 @@ private:
     void OnFrame() override;
 
     void OnUpgraded();
+    void OnInputAdded(level::BackpackItem& item, level::IConsumer* carrier);
     void StartCycle();
     void Cook(level::BackpackItem& item);
     void Work();

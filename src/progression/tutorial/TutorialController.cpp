@@ -24,8 +24,7 @@ int NumberOf(const TutorialInfo& step) {
 }
 
 void Report(const std::string& event, const TutorialInfo& step) {
-    std::string name = step.StepName;
-    std::replace(name.begin(), name.end(), ' ', '_');
+    std::string name = Analytics::Underscored(step.StepName);
     std::erase(name, '$');
     Analytics::Design(event, {{"Step", std::to_string(NumberOf(step))}, {"Name", name}});
 }

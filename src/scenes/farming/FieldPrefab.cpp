@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/carrying/HarvestListSO.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
@@ -85,6 +86,7 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
     ModelRenderer& sulky = AddModel(self, art::PlowCar(size.x - 0.4f));
     GameObject& pony = AddModel(self, art::HorseModel(), sulky.Part("Horse").LocalPosition()).Object();
     pony.SetLocalScale(kPonySize);
+    AddBlobShadow(pony, {0.6f, 1.2f});
     GameObject& enterPoint = ranch.AddWalkPoint(self, "Plow seat", kEnterPoint);
     const ui::ZoneParts marker = ui::ZoneMarker(enterPoint, ui::sprites::UpArrow(), 1.3f);
 

@@ -2,6 +2,7 @@
 
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/hud/Pickups.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/menus/Menus.h"
@@ -23,6 +24,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddFarmingPrefabs(prefabs);
     AddWorkerPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
+    prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;
 }
 

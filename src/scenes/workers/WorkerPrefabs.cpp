@@ -67,6 +67,7 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     GameObject& object = self.AddChild(NameOf(person), kZero, Yaw(kFacingTheCamera));
     object.SetLayer(layer::kWorker);
     object.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
+    AddBlobShadow(object);
     NavAgent& agent = object.Add<NavAgent>({.speed = 3});
     Animator& figure = AddModel(object, art::PersonModel(person)).Object().Add<Animator>({.graph = art::WorkerGraph()});
     AddBlobShadow(object);
