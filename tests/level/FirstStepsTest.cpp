@@ -9,7 +9,9 @@ class FirstStepsTest : public animals::HerdTest {
 protected:
     static constexpr const char* kMilkingHouse = "Lactation House Upgrade";
 
-    static GameObject& PlateOf(const std::string& key) { return Thing("UpgradePlate " + key).Child("Activation plate"); }
+    static GameObject& PlateOf(const std::string& key) {
+        return Thing("UpgradePlate " + key).Child("Activation plate");
+    }
     static int Carried() { return Player().Backpack().GetAmount(ResourceType::Milk); }
 };
 

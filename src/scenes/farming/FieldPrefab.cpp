@@ -96,7 +96,7 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
                                .start = start,
                                .end = endAt(1),
                                .enterPoint = enterPoint,
-.enterMarker = marker.canvas.Object(),
+                               .enterMarker = marker.canvas.Object(),
                                .seat = sulky.Part("Seat"),
                                .fillBarInteractable = AddFillBarInteractable(self, kUp * 2.4f),
                                .animators = {sulky.Object().Add<Animator>({.graph = art::PlowCarGraph()}),

@@ -2,8 +2,8 @@
 
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/farming/FarmingPrefabs.h"
-#include "scenes/hud/Pickups.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
+#include "scenes/hud/Pickups.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/menus/Menus.h"
 #include "scenes/pits/PitPrefabs.h"

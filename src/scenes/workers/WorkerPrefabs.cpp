@@ -70,7 +70,6 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     AddBlobShadow(object);
     NavAgent& agent = object.Add<NavAgent>({.speed = 3});
     Animator& figure = AddModel(object, art::PersonModel(person)).Object().Add<Animator>({.graph = art::WorkerGraph()});
-    AddBlobShadow(object);
     WorkerLegs& legs =
         object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
     return {object, figure, agent, legs, *settings};

@@ -135,7 +135,9 @@ TEST_F(WorkersPlaythroughTest, WithTheTroughsKeptFilledTheRanchRunsItselfForHalf
     }
 
     OrderedMap<std::string, int> done;
-    const auto count = [&](auto& channel, const char* what) { channel.Subscribe(this, [&done, what] { ++done[what]; }); };
+    const auto count = [&](auto& channel, const char* what) {
+        channel.Subscribe(this, [&done, what] { ++done[what]; });
+    };
     count(Shared<LactationHouseEnteredEvent>(), "milked");
     count(Shared<NurseryEnteredEvent>(), "nursed");
     count(Shared<DeathHouseEnteredEvent>(), "butchered");
@@ -153,8 +155,8 @@ TEST_F(WorkersPlaythroughTest, WithTheTroughsKeptFilledTheRanchRunsItselfForHalf
             FillTroughs();
             RunFor(1);
         }
-        for (const char* what :
-             {"milked", "nursed", "butchered", "sown", "harvested", "stored Milk", "stored Meat", "stored PumpkinPie"}) {
+        for (const char* what : {"milked", "nursed", "butchered", "sown", "harvested", "stored Milk", "stored Meat",
+                                 "stored PumpkinPie"}) {
             EXPECT_GT(done.ValueOr(what, 0), 0) << "nothing " << what << " in stretch " << stretch;
         }
     }
