@@ -1,0 +1,59 @@
+#include "progression/quests/QuestArrows.h"
+
+#include "core/common/Extensions.h"
+#include "core/events/Channels.h"
+#include "core/pops/Pops.h"
+#include "level/player/PlayerRefSO.h"
+#include "progression/quests/QuestsController.h"
+
+namespace progression {
+
+GameObject* QuestDirectionalArrow::Target() const {
+    if (!_questData || !_questData->ShowHeroArrow || _isInSkinsHouse || IsRewardPending()) return nullptr;
+
+    const bool isDue =
+        _questData->HasWaitingCondition() && Shared<QuestsControllerRefSO>().Instance()->HasEnoughMoneyForEarnQuest();
+    return isDue ? _questData->Target() : nullptr;
+}
+
+void QuestDirectionalArrow::OnCreated() {
+    DirectionalArrow::OnCreated();
+    Shared<QuestUpdatedEventSO>().Subscribe(this, [this](const Quest*, const QuestData* step) { _questData = step; });
+    Shared<OnSkinsHouseChangingEvent>().Subscribe(this, [this](bool inside) { _isInSkinsHouse = inside; });
+}
+
+void QuestUpgradePlateArrow::Set() {
+    const auto [quest, step] = Shared<QuestListSO>().FindQuestAndQuestDataByCondition(_setup.progress);
+    _questData = step && step->ShowBubble && step->IsEarn ? step : nullptr;
+    _questName = quest ? quest->Name() : "";
+}
+
+void QuestUpgradePlateArrow::OnCreated() {
+    PopDownAtOnce(Object());
+    _setup.bubble->SetActive(false);
+    Shared<ProgressEvent>().Subscribe(this, [this](const std::string& key) {
+        if (key == _setup.progress) Set();
+    });
+    Set();
+}
+
+void QuestUpgradePlateArrow::OnFixedStep() {
+    const bool show = ShouldShow();
+    if (show == _isShown || (show && IsRewardPending())) return;
+
+    _isShown = show;
+    _setup.bubble->SetActive(true);
+    show ? DoPulse(Object()) : DoPopDown(Object()).OnComplete([this] { _setup.bubble->SetActive(false); });
+}
+
+bool QuestUpgradePlateArrow::ShouldShow() const {
+    if (!_questData) return false;
+    const Handle<QuestsController> line = Shared<QuestsControllerRefSO>().Instance();
+    if (_questData->ShowBubbleOnlyIfCurrentQuestData && !line->IsCurrentQuestData(_questName)) return false;
+
+    const Handle<GameObject> player = Shared<level::PlayerRefSO>().Object();
+    const bool isPlayerClose = player && IsInRangeXZ(player->Position(), Position(), _setup.minDistanceToHide);
+    return !isPlayerClose && !_questData->HasCondition() && _questData->HasWaitingCondition();
+}
+
+}  // namespace progression

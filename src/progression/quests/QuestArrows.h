@@ -1,0 +1,49 @@
+#pragma once
+
+#include "progression/guides/DirectionalArrow.h"
+
+namespace progression {
+
+struct QuestData;
+
+/// Points to the current quest step's place, once the player can afford what is asked there.
+class QuestDirectionalArrow final : public DirectionalArrow {
+public:
+    using DirectionalArrow::DirectionalArrow;
+
+    GameObject* Target() const override;
+
+private:
+    void OnCreated() override;
+
+    const QuestData* _questData = nullptr;
+    bool _isInSkinsHouse = false;
+};
+
+/// The arrow over a plate whose price a quest asks the player to earn. It steps aside when the player comes close.
+class QuestUpgradePlateArrow final : public Component {
+public:
+    struct Setup {
+        std::string progress;  ///< The plate's key.
+        Handle<GameObject> bubble;
+        float minDistanceToHide = 1;
+    };
+
+    explicit QuestUpgradePlateArrow(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Binds the arrow to the next quest about its plate.
+    void Set();
+
+private:
+    void OnCreated() override;
+    void OnFixedStep() override;
+
+    bool ShouldShow() const;
+
+    Setup _setup;
+    const QuestData* _questData = nullptr;
+    std::string _questName;
+    bool _isShown = false;
+};
+
+}  // namespace progression

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// What analytics and the cloud hear of the quest line. Each start and each completion of a step goes out once in the
+// life of a save.
+
+namespace progression {
+
+struct Quest;
+
+void ReportStepStart(const Quest& quest, const std::string& stepName);
+/// Of every step that is met by now.
+void ReportCompletions(const Quest& quest);
+
+}  // namespace progression

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "progression/quests/Quest.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace level {
+class SimpleProgressCaller;
+}
+
+namespace progression {
+
+class QuestMoneyEffectController;
+
+/// The mark of one step on the quest panel.
+class QuestCheckmark final : public Component {
+public:
+    struct Setup {
+        Handle<GameObject> filled;
+        Handle<GameObject> empty;
+    };
+
+    explicit QuestCheckmark(Setup setup) : _setup(std::move(setup)) {}
+
+    void UpdateState(int index, Quest::Checkmarks marks);
+
+private:
+    Setup _setup;
+};
+
+/// The HUD panel of the current quest. When a quest is done it turns into a card that pays the reward, on a tap or by
+/// itself, and only then shows the next.
+class QuestUI final : public Component {
+public:
+    /// Has the player tap their first reward. Without a caller there is no such lesson.
+    struct FirstRewardLesson {
+        Handle<level::SimpleProgressCaller> onTakeFirstReward;
+        Handle<GameObject> hand;
+        Handle<Image> fade;
+        float handDuration = 0.75f;
+        float handScale = 1.25f;
+    };
+    struct Setup {
+        const PriceListSO* priceList = nullptr;
+        Handle<QuestMoneyEffectController> moneyEffectController;
+        Handle<Text> text;
+        Handle<Image> icon;
+        Handle<Image> additionalIcon;
+        Handle<Image> bg;
+        Handle<GameObject> barParent;
+        Handle<Image> fillBar;
+        Handle<Text> counter;
+        Handle<GameObject> moneyParent;  ///< Marks the bar as one of money.
+        Handle<Text> reward;
+        Handle<GameObject> checkmarksParent;
+        std::vector<Handle<QuestCheckmark>> checkmarks;
+        Sprite emptyIcon;
+        Sprite defaultBg;
+        Sprite completedBg;
+        std::string completedText = "Mission Completed";
+        float autoClaimRewardDelay = 2;
+        float rewardScale = 1.2f;
+        float rewardScaleDuration = 0.6f;
+        float delayToShowNextQuestAfterClick = 0.35f;
+        bool earnProgressBarEnabled = false;
+        FirstRewardLesson firstReward;
+    };
+
+    explicit QuestUI(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Claims the reward, or else shows where the current step is.
+    void OnClick();
+    /// Whether there were any.
+    bool GivePendingRewards();
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+
+    void OnQuestUpdated(const Quest* quest, const QuestData* step);
+    void ShowQuest(const Quest& quest);
+    void ShowTitle();
+    void ShowMoneyBar();
+    void ShowCounter();
+    void ShowRewardCard();
+    void StopPulse();
+    bool IsLessonShowing() const;
+    void ShowLesson(bool shown);
+
+    Setup _setup;
+    const QuestData* _questData = nullptr;
+    const Quest* _nextQuest = nullptr;  ///< The latest update, which a pending reward holds back.
+    const QuestData* _nextQuestData = nullptr;
+    std::string _currentQuestDescription;  ///< In English.
+    Tween _rewardScaleTween;
+    Tween _autoRewardTween;
+    Tween _nextQuestDelay;
+};
+
+}  // namespace progression

@@ -1,0 +1,45 @@
+#include "progression/quests/QuestUITrigger.h"
+
+#include "core/events/Channels.h"
+#include "core/save/SaveFile.h"
+#include "engine/ui/Button.h"
+#include "progression/quests/Quest.h"
+
+namespace progression {
+
+void QuestUITrigger::OnCreated() {
+    _setup.objToEnable->SetActive(false);
+    if (SaveFile::Instance().GetProgress(_setup.progressToSkipTrigger) > 0) return;
+
+    Shared<QuestUpdatedEventSO>().Subscribe(this, &QuestUITrigger::OnQuestUpdated);
+    OnQuestUpdated();
+}
+
+void QuestUITrigger::OnQuestUpdated() {
+    const bool isRunning = SaveFile::Instance().quest() == _setup.questName;
+    if (std::exchange(_hasTriggered, isRunning) == isRunning) return;
+    if (isRunning) {
+        _waitRoutine = StartRoutine(Highlight());
+        return;
+    }
+
+    _waitRoutine.Stop();
+    Shared<QuestUpdatedEventSO>().UnsubscribeAll(this);
+    _setup.objToEnable->KillTweens();
+    Show(false);
+}
+
+Routine QuestUITrigger::Highlight() {
+    co_await Until([] { return !IsRewardPending(); });
+    Show(true);
+    _setup.objToEnable->ScaleTo(_setup.objToEnable->LocalScale() * _setup.targetScale, _setup.pulseDuration)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(kForever, Loop::BackAndForth);
+}
+
+void QuestUITrigger::Show(bool shown) {
+    _setup.objToEnable->SetActive(shown);
+    for (const Handle<Button>& button : _setup.blockButtons) button->SetInteractable(!shown);
+}
+
+}  // namespace progression

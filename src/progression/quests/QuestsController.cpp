@@ -1,0 +1,225 @@
+#include "progression/quests/QuestsController.h"
+
+#include "core/analytics/Analytics.h"
+#include "core/common/Extensions.h"
+#include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
+#include "core/popups/UpgradeWatcher.h"
+#include "core/save/SaveFile.h"
+#include "engine/camera/VirtualCamera.h"
+#include "progression/quests/QuestReports.h"
+
+namespace progression {
+namespace {
+
+constexpr float kInitDelay = 0.1f;
+constexpr float kCameraDelay = 0.25f;
+/// Taps stay ignored for this share of a shot after it, while the camera glides back.
+constexpr float kTapCooldownShare = 0.5f;
+
+QuestListSO& List() {
+    return Shared<QuestListSO>();
+}
+
+void Announce(const Quest* quest, const QuestData* step) {
+    Shared<QuestUpdatedEventSO>().Invoke(quest, step);
+}
+
+}  // namespace
+
+void QuestsController::AutoCompleteQuest() {
+    const Quest* quest = _quest;
+    if (!quest) return;
+
+    SaveFile& save = SaveFile::Instance();
+    for (const QuestData& step : quest->Steps()) {
+        while (!step.HasCondition()) save.AddProgress(step.Condition);
+    }
+    Shared<ProgressEvent>().Invoke(quest->Steps().front().Condition);
+    // With no step current, as while the ranch loads, the key has finished nothing.
+    if (_quest == quest) CompleteStep();
+}
+
+void QuestsController::ShowCam() {
+    if (_cameraOnClickEnqueued) return;
+    Analytics::SendGlobalTapClickEvent("Quest_tap");
+    if (!CurrentTarget()) return;
+
+    _cameraOnClickEnqueued = true;
+    UpgradeWatcher::Enqueue([this] { _tapCameraRoutine = StartRoutine(FlyToOnTap()); });
+}
+
+bool QuestsController::IsCurrentQuestData(std::string_view name) const {
+    return _currentQuestData && _currentQuestData->Name == name;
+}
+
+bool QuestsController::HasEnoughMoneyForEarnQuest() const {
+    if (!_quest || !_currentQuestData) return false;
+    const int cost = _currentQuestData->EarnCost(*_setup.priceList);
+    return cost == 0 || Shared<MoneySO>().Value() >= cost;
+}
+
+void QuestsController::OnCreated() {
+    ApplyStartRules();
+    _initialCameraFollowYOffset = _setup.questCamera->FollowOffset().y;
+    Shared<QuestStartEventSO>().Subscribe(this, &QuestsController::OnStartRequested);
+    Shared<ProgressEvent>().Subscribe(this, &QuestsController::OnProgress);
+}
+
+void QuestsController::OnFirstFrame() {
+    StartRoutine(InitSoon());
+}
+
+void QuestsController::ApplyStartRules() const {
+    SaveFile& save = SaveFile::Instance();
+    const auto isRaised = [&](const std::string& key) { return save.GetProgress(key) > 0; };
+    for (const StartRules& rule : _setup.startRules) {
+        if (rule.QuestName != save.quest()) continue;
+        if (std::any_of(rule.ExceptProgresses.begin(), rule.ExceptProgresses.end(), isRaised)) continue;
+        for (const std::string& key : rule.ProgressesToRevert) save._progress().Remove(key);
+    }
+}
+
+Routine QuestsController::InitSoon() {
+    co_await Seconds(kInitDelay);
+    Init();
+}
+
+void QuestsController::Init() {
+    const std::string& saved = SaveFile::Instance().quest();
+    if (saved == QuestListSO::kForceStart || (saved.empty() && _setup.startQuestsLineOnInit)) StartLine();
+    if (saved.empty() || saved == QuestListSO::kCompleted) return;
+
+    _quest = List().FindQuest(saved);
+    if (_quest) BeginQuest();
+}
+
+void QuestsController::OnStartRequested() {
+    if (!SaveFile::Instance().quest().empty()) return;
+    StartLine();
+    Init();
+}
+
+void QuestsController::StartLine() {
+    if (List().Active().empty()) return;
+
+    SaveFile& save = SaveFile::Instance();
+    save.quest() = List().Active().front().Name();
+    save.questIndex() = 1;
+    save.SaveToDefaultPath();
+}
+
+void QuestsController::BeginQuest() {
+    const QuestData* step = _quest->Current();
+    if (!step) return Advance();
+
+    const QuestData* previous = std::exchange(_currentQuestData, step);
+    _completedSubs = _quest->GetCheckmarks().met;
+    if (!step->HasWaitingCondition()) {
+        step->ShowQuestUIWhileWaiting ? Announce(_quest, step) : Announce(nullptr, nullptr);
+        _waitRoutine.Stop();
+        _waitRoutine = StartRoutine(BeginWhenDue(step));
+        return;
+    }
+
+    for (const std::string& name : _quest->GetCompletedNames()) ReportStepStart(*_quest, name);
+    ReportStepStart(*_quest, step->Name);
+    Announce(_quest, step);
+    if (step == previous) return;
+
+    StopCameras();
+    ForceShowBubble.Invoke(step->Name);
+    if (!step->ShowCam || !step->Target()) return;
+    UpgradeWatcher::Enqueue(
+        [this, delay = step->BeforeCameraDelay] { _cameraRoutine = StartRoutine(FlyToNewStep(delay)); });
+}
+
+Routine QuestsController::BeginWhenDue(const QuestData* step) {
+    co_await Until([&] { return step->HasWaitingCondition(); });
+    if (_quest) BeginQuest();
+}
+
+void QuestsController::OnProgress(const std::string& key) {
+    if (!_quest) return;
+
+    const bool isStepMet = _currentQuestData && _currentQuestData->HasCondition();
+    if (isStepMet || _quest->GetCheckmarks().met > _completedSubs) CompleteStep();
+
+    const bool isCounting = _quest && _quest->SubQuests.empty() && _quest->QuestData.IsCounter;
+    if (isCounting && key == _quest->QuestData.Condition) Announce(_quest, _currentQuestData);
+}
+
+void QuestsController::CompleteStep() {
+    SaveFile::Instance().xpData.XP += List().XpPerQuest;
+    Shared<OnXpEarnedEvent>().Invoke();
+    StopCameras();
+    Advance();
+}
+
+void QuestsController::Advance() {
+    ReportCompletions(*_quest);
+    if (!_quest->IsCompleted()) return BeginQuest();
+
+    SaveFile& save = SaveFile::Instance();
+    ++save.questIndex();
+    if (_quest->MoneyReward > 0) save.questPendingRewards().push_back(_quest->MoneyReward);
+
+    _quest = List().GetNextQuest(_quest);
+    if (!_quest) {
+        _currentQuestData = nullptr;
+        save.quest() = QuestListSO::kCompleted;
+        return Announce(nullptr, nullptr);
+    }
+    if (_quest->IsAutoComplete()) return AutoCompleteQuest();
+
+    save.quest() = _quest->Name();
+    BeginQuest();
+}
+
+GameObject* QuestsController::CurrentTarget() const {
+    return _currentQuestData ? _currentQuestData->Target() : nullptr;
+}
+
+Routine QuestsController::FlyToNewStep(float delay) {
+    _holdsQueue = true;
+    co_await Seconds(kCameraDelay);
+    if (delay > 0) co_await Seconds(delay);
+    co_await Until([] { return !IsRewardPending(); });
+
+    if (GameObject* target = CurrentTarget()) co_await LookAt(target);
+    ReleaseCamera();
+}
+
+Routine QuestsController::FlyToOnTap() {
+    _holdsQueue = true;
+    if (GameObject* target = CurrentTarget()) {
+        ForceShowBubble.Invoke(_currentQuestData->Name);
+        co_await LookAt(target);
+    }
+    ReleaseCamera();
+
+    co_await Seconds(_setup.cameraDuration * kTapCooldownShare);
+    _cameraOnClickEnqueued = false;
+}
+
+Routine QuestsController::LookAt(Handle<GameObject> target) {
+    VirtualCamera& camera = *_setup.questCamera;
+    camera.SetTarget(target);
+    camera.SetFollowOffset(WithY(camera.FollowOffset(), _initialCameraFollowYOffset - target->Position().y));
+    camera.Object().SetActive(true);
+    co_await Seconds(_setup.cameraDuration);
+}
+
+void QuestsController::ReleaseCamera() {
+    _setup.questCamera->Object().SetActive(false);
+    if (std::exchange(_holdsQueue, false)) UpgradeWatcher::UnblockQueue();
+}
+
+void QuestsController::StopCameras() {
+    if (_tapCameraRoutine.IsRunning()) _cameraOnClickEnqueued = false;
+    _tapCameraRoutine.Stop();
+    _cameraRoutine.Stop();
+    ReleaseCamera();
+}
+
+}  // namespace progression

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/references/BaseRefSO.h"
+#include "progression/quests/Quest.h"
+
+namespace engine {
+class VirtualCamera;
+}
+
+namespace progression {
+
+/// Takes back progress when the ranch loads in the middle of a quest that cannot be resumed half done.
+struct StartRules {
+    std::string QuestName;
+    std::vector<std::string> ExceptProgresses;  ///< Nothing is taken back once any of these has been raised.
+    std::vector<std::string> ProgressesToRevert;
+};
+
+/// Leads the player along the ranch's quest line. It watches the progress keys, pays XP for each step, leaves each
+/// quest's money for the panel to pay out, and shows where the next step is. Those who display the line follow
+/// `QuestUpdatedEventSO`.
+class QuestsController final : public Component {
+public:
+    struct Setup {
+        const PriceListSO* priceList = nullptr;
+        Handle<VirtualCamera> questCamera;  ///< On an inactive object of its own.
+        float cameraDuration = 1.5f;
+        bool startQuestsLineOnInit = false;  ///< Otherwise the line waits for `QuestStartEventSO`.
+        std::vector<StartRules> startRules;
+    };
+
+    explicit QuestsController(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Raises whatever the current quest still asks for.
+    void AutoCompleteQuest();
+    /// Shows the current step's place again, as a tap on the panel asks.
+    void ShowCam();
+
+    /// Both are null before the line starts and after it ends.
+    const Quest* CurrentQuest() const { return _quest; }
+    const QuestData* CurrentQuestData() const { return _currentQuestData; }
+    bool IsCurrentQuestData(std::string_view name) const;
+    /// True too for a step that costs nothing.
+    bool HasEnoughMoneyForEarnQuest() const;
+
+    /// The name of the step whose bubble should show itself.
+    Event<const std::string&> ForceShowBubble;
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+
+    void ApplyStartRules() const;
+    Routine InitSoon();
+    void Init();
+    void OnStartRequested();
+    void StartLine();
+
+    void BeginQuest();
+    Routine BeginWhenDue(const QuestData* step);
+    void OnProgress(const std::string& key);
+    void CompleteStep();
+    void Advance();
+
+    GameObject* CurrentTarget() const;
+    Routine FlyToNewStep(float delay);
+    Routine FlyToOnTap();
+    Routine LookAt(Handle<GameObject> target);
+    void ReleaseCamera();
+    void StopCameras();
+
+    Setup _setup;
+    const Quest* _quest = nullptr;
+    const QuestData* _currentQuestData = nullptr;
+    int _completedSubs = 0;  ///< The sub-steps of the current quest that XP has been paid for.
+    RoutineHandle _waitRoutine;
+    RoutineHandle _cameraRoutine;
+    RoutineHandle _tapCameraRoutine;
+    float _initialCameraFollowYOffset = 0;
+    bool _cameraOnClickEnqueued = false;
+    bool _holdsQueue = false;
+};
+
+using QuestsControllerRefSO = BaseRefSO<QuestsController>;
+using QuestsControllerRefSetter = BaseRefSetter<QuestsController>;
+
+}  // namespace progression
