@@ -21,9 +21,10 @@ constexpr int kPortraitPixels = 384;
 
 /// Covers the whole screen, and takes every touch.
 CanvasGroup& TitlePicture(GameObject& root) {
-    static const Sprite cowboy =
-        ui::sprites::ModelIcon([] { return art::PersonModel(art::Person::Cowboy); }, {}, kPortraitPixels);
-    static const Sprite cow = ui::sprites::ModelIcon([] { return art::CowModel(); }, {}, kPortraitPixels);
+    static const Sprite cowboy = ui::sprites::ModelIcon([] { return art::PersonModel(art::Person::Cowboy); },
+                                                        {.yaw = 165, .pitch = 8, .outline = 0.012f}, kPortraitPixels);
+    static const Sprite cow = ui::sprites::ModelIcon([] { return art::CowModel(); },
+                                                     {.yaw = 220, .pitch = 12, .outline = 0.014f}, kPortraitPixels);
 
     CanvasGroup& picture = ui::FadingGroup(ui::Screen(root, "Title", ui::order::kCurtain));
     ui::Picture(picture, {}, UiPlace::Fill(), kDuskSky);

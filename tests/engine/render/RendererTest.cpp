@@ -89,15 +89,19 @@ TEST_F(RendererTest, ModelsAndTheirShadowsFollowEveryChangeWhetherStaticOrNot) {
     }
 }
 
-TEST_F(RendererTest, ShadowsTravelWithTheCameraAndCanBeSwitchedOff) {
+TEST_F(RendererTest, ShadowsTravelWithTheCameraAndOnlyTheBakedOnesStayWhenSwitchedOff) {
     const Vec3 far(60, 0, 40);
+    const Vec3 beside = far - kRight * 4.f;
     AddStaticModel(scene, Crate(), far);
+    AddModel(scene, Crate(), beside);
     view.Draw();
     focus.SetPosition(far);
     EXPECT_TRUE(IsShadedBy(far));
+    EXPECT_TRUE(IsShadedBy(beside));
     for (bool antiAliasing : {false, true}) {
         Shared<RenderSettings>() = {.shadows = false, .antiAliasing = antiAliasing, .renderScale = 0.6f};
-        EXPECT_FALSE(IsShadedBy(far));
+        EXPECT_TRUE(IsShadedBy(far));
+        EXPECT_FALSE(IsShadedBy(beside));
         EXPECT_TRUE(IsRedAt(far + kUp));
     }
 }

@@ -76,7 +76,7 @@ void Renderer::DrawPictures() {
 void Renderer::DrawMainView(const Camera& camera, const Surface& screen) {
     const RenderSettings& settings = Shared<RenderSettings>();
     Gather(camera, settings.shadows ? SunShadows::Slant() : kZero);
-    if (settings.shadows) DrawShadows(camera);
+    DrawShadows(camera, settings.shadows);
 
     const float scale = std::clamp(settings.renderScale, kSmallestScale, kLargestScale);
     const glm::ivec2 size = glm::max(Vec2(screen.size) * scale, Vec2(1));
@@ -110,7 +110,7 @@ void Renderer::Gather(const Camera& camera, Vec3 shadowSlant) {
     _instances.Finish();
 }
 
-void Renderer::DrawShadows(const Camera& camera) {
+void Renderer::DrawShadows(const Camera& camera, bool ofWhatMoves) {
     const auto drawScenery = [&] {
         _shaders.Use(Space::World, Output::Depth);
         _scenery.Draw(Kind::Caster, Frustum(_shaders.viewProjection), camera.CullingMask(), _stats);
@@ -122,7 +122,8 @@ void Renderer::DrawShadows(const Camera& camera) {
     };
     SetSolidState();
     const int trianglesBefore = _stats.triangles;
-    _shadows.Draw(camera, _shaders, {_scenery.ShadowVersion(), drawScenery, drawMoving});
+    _shadows.Draw(camera, _shaders,
+                  {_scenery.ShadowVersion(), drawScenery, ofWhatMoves ? Action(drawMoving) : nullptr});
     _stats.shadowTriangles = std::exchange(_stats.triangles, trianglesBefore) - trianglesBefore;
 }
 

@@ -30,7 +30,7 @@ private:
     void DrawMainView(const Camera& camera, const Surface& screen);
     void DrawPicture(const Camera& camera, Picture& picture, glm::ivec2 size);
     void Gather(const Camera& camera, Vec3 shadowSlant);
-    void DrawShadows(const Camera& camera);
+    void DrawShadows(const Camera& camera, bool ofWhatMoves);
     void DrawView(const Camera& camera, const Surface& target);
     void DrawSolids(const Camera& camera);
     void DrawSeeThrough(const Camera& camera);

@@ -78,12 +78,14 @@ void SunShadows::Draw(const Camera& camera, ModelShaders& shaders, const Casters
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawInside(scenery, casters.drawScenery);
     }
-    const RenderTarget& all = RenderTarget::Ensure(_all, RenderTarget::Kind::Depth, scenery.size);
-    scenery.CopyTo(all.Surface(), GL_DEPTH_BUFFER_BIT);
-    all.Surface().Bind();
-    DrawInside(all.Surface(), casters.drawMoving);
+    if (casters.drawMoving) {
+        const Surface& all = RenderTarget::Ensure(_all, RenderTarget::Kind::Depth, scenery.size).Surface();
+        scenery.CopyTo(all, GL_DEPTH_BUFFER_BIT);
+        all.Bind();
+        DrawInside(all, casters.drawMoving);
+    }
 
-    shaders.shadowMap = &all.Texture();
+    shaders.shadowMap = &(casters.drawMoving ? _all : _scenery)->Texture();
     shaders.worldToShadow = Pose{.position = Vec3(0.5f), .scale = Vec3(0.5f)}.Matrix() * projection;
     shaders.shadowTexel = std::max(_size.x, _size.y) / resolution;
 }

@@ -16,7 +16,7 @@ public:
     struct Casters {
         int sceneryVersion;
         std::function<void()> drawScenery;
-        std::function<void()> drawMoving;
+        std::function<void()> drawMoving;  ///< Empty leaves the scenery's shadows alone on the map.
     };
 
     /// How far along the ground a shadow falls for each unit of height.
