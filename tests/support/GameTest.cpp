@@ -6,6 +6,8 @@
 #include "engine/window/OffscreenView.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/PlayerRefSO.h"
+#include "progression/quests/Quest.h"
+#include "progression/tutorial/TutorialListSO.h"
 
 namespace support {
 namespace {
@@ -29,6 +31,10 @@ void GameTest::TearDown() {
 
 void GameTest::Start(const Action& arrange) {
     Launch();
+    if (!guided) {
+        SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
+        SaveFile::Instance().quest() = progression::QuestListSO::kCompleted;
+    }
     if (arrange) arrange();
     WaitForRanch();
 }

@@ -70,6 +70,7 @@ protected:
     scenes::GameOptions options;
     std::optional<scenes::Game> game;
     tools::Hands hands;
+    bool guided = false;  ///< Unless set, `Start` begins with the tutorial and the quests behind the player.
     int expectedFailures = 0;
 
 private:

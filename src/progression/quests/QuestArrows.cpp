@@ -1,5 +1,6 @@
 #include "progression/quests/QuestArrows.h"
 
+#include "core/Layers.h"
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
@@ -54,6 +55,20 @@ bool QuestUpgradePlateArrow::ShouldShow() const {
     const Handle<GameObject> player = Shared<level::PlayerRefSO>().Object();
     const bool isPlayerClose = player && IsInRangeXZ(player->Position(), Position(), _setup.minDistanceToHide);
     return !isPlayerClose && !_questData->HasCondition() && _questData->HasWaitingCondition();
+}
+
+void QuestMarker::OnLateFrame() {
+    const QuestData* step = Shared<QuestsControllerRefSO>().Instance()->CurrentQuestData();
+    const bool isDue = step && step->ShowBubble && !step->IsEarn && step->HasWaitingCondition() && !IsRewardPending();
+    const GameObject* target = isDue ? step->Target() : nullptr;
+    _setup.pointer->SetActive(target && target->IsActive());
+    if (!target) return;
+    Object().SetPosition(WithY(target->Position(), target->Layer() == layer::kAnimal ? _setup.animalLift : 0));
+}
+
+void QuestPlaceFollower::OnLateFrame() {
+    if (Shared<QuestsControllerRefSO>().Instance()->CurrentQuestData() != &_step) return;
+    if (const GameObject* target = _step.Target()) Object().SetPosition(WithY(target->Position(), 0));
 }
 
 }  // namespace progression

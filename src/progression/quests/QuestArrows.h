@@ -46,4 +46,31 @@ private:
     bool _isShown = false;
 };
 
+/// The arrow over the place of the current step, unless that is a purchase: plates have their own.
+class QuestMarker final : public Component {
+public:
+    struct Setup {
+        Handle<GameObject> pointer;
+        float animalLift = 2.2f;  ///< Clears an animal and its bubble.
+    };
+
+    explicit QuestMarker(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnLateFrame() override;
+
+    Setup _setup;
+};
+
+/// Keeps its object at the place of one step, which may be an animal on the move.
+class QuestPlaceFollower final : public Component {
+public:
+    explicit QuestPlaceFollower(const QuestData& step) : _step(step) {}
+
+private:
+    void OnLateFrame() override;
+
+    const QuestData& _step;
+};
+
 }  // namespace progression

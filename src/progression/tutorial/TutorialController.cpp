@@ -132,6 +132,7 @@ bool TutorialController::MakeCurrent(const TutorialInfo& step) {
 
 void TutorialController::ActivatePointer(bool active) {
     const std::string stepName = SaveFile::Instance().tutorialStepName();
+    List().PointedStep = active ? stepName : "";
     if (TutorialStepController* place = List().GetListener(stepName)) place->SetPointerActive(active);
     Shared<TutorialStepChangedEvent>().Invoke(active ? stepName : "");
 }

@@ -34,6 +34,7 @@ struct TutorialListSO {
     std::vector<TutorialInfo> Steps;
     float XpPerQuest = 10;
     OrderedMap<std::string, Handle<TutorialStepController>> Listeners;
+    std::string PointedStep;  ///< The step whose pointer should be showing, if any.
 
     /// Null for an unknown name.
     const TutorialInfo* GetInfo(std::string_view stepName) const;

@@ -12,10 +12,9 @@ void TutorialStepController::DoProgress() const {
 
 void TutorialStepController::SetListener() {
     Handle<TutorialStepController>& listener = Shared<TutorialListSO>().Listeners[_setup.stepName];
-    // A pointer that is showing moves over to the new place; nothing else would ever hide it.
-    const bool isPointing = listener && listener->Pointer() && listener->Pointer()->IsActiveSelf();
-    if (isPointing && listener != this) {
-        listener->SetPointerActive(false);
+    // The place may turn up, or change, while its step is running.
+    if (listener != this && Shared<TutorialListSO>().PointedStep == _setup.stepName) {
+        if (listener) listener->SetPointerActive(false);
         if (_setup.pointer) _setup.pointer->SetActive(true);
     }
     listener = this;

@@ -8,6 +8,7 @@
 #include "scenes/menus/Menus.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/quests/StoryPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
 #include "scenes/workers/WorkerPrefabs.h"
 
@@ -23,6 +24,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddTraderPrefabs(prefabs);
     AddFarmingPrefabs(prefabs);
     AddWorkerPrefabs(prefabs);
+    AddStoryPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;

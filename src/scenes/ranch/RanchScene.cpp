@@ -12,6 +12,7 @@
 #include "scenes/level/Nuggets.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/menus/Menus.h"
+#include "scenes/quests/Guidance.h"
 #include "scenes/ranch/Catalogue.h"
 
 namespace scenes {
@@ -52,6 +53,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);
     ranch.AssembleThings();
+    BuildGuidance(ranch);
     BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch));
     root.AddChild("Loose nuggets").Add<level::GoldenNuggetLoader>(Nugget);
     AddDebugGive(Hud::Of(root));

@@ -35,7 +35,7 @@ protected:
 TEST_F(PitTest, TheShovelRevealsPitsThatGiveNuggets) {
     Start([] { SetProgress("Horses Manager Upgrade", 1); });
     EXPECT_FALSE(ThePit().Object().IsActive());
-    StandAt(Thing("shovel"));
+    StandAt(Thing("prospector").Child("Talk"), 4);
     ASSERT_TRUE(InventoryHelper::HasItem(InventoryItemsFlags::Shovel));
 
     const int before = Shared<GoldNuggetsSO>().Value();
@@ -55,7 +55,7 @@ TEST_F(PitTest, TheShovelRevealsPitsThatGiveNuggets) {
     EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), before + thrown);
 
     Restart();
-    EXPECT_FALSE(Thing("shovel").Child("Pickup").IsActive());
+    EXPECT_FALSE(Thing("prospector").Child("Gift").IsActive());
 }
 
 TEST_F(PitTest, WalkingOffCancelsTheDig) {

@@ -1,0 +1,115 @@
+#include "scenes/quests/Guidance.h"
+
+#include "art/guides/Guides.h"
+#include "core/Layers.h"
+#include "core/currencies/MiniMoneyReward.h"
+#include "core/tuning/ProgressLists.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "level/plates/UpgradeModule.h"
+#include "level/plates/UpgradePlate.h"
+#include "progression/quests/QuestActivator.h"
+#include "progression/quests/QuestArrows.h"
+#include "progression/quests/QuestBubble.h"
+#include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/TutorialViews.h"
+#include "scenes/quests/GuideContent.h"
+#include "scenes/quests/GuidePanels.h"
+#include "scenes/quests/Pointers.h"
+
+namespace scenes {
+namespace {
+
+using namespace progression;
+
+constexpr float kPointerHeight = 1.4f;
+constexpr float kBubbleHeight = 4.2f;
+constexpr float kBubbleReach = 3;
+
+template <class Arrow>
+void AddHeroArrow(GameObject& parent) {
+    GameObject& arrow = parent.AddChild("Hero arrow");
+    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}});
+    parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 1.8f, .hideDistance = 3});
+}
+
+void AddTutorial(const ContentNode& file, Ranch& ranch) {
+    TutorialListSO& list = Shared<TutorialListSO>();
+    file.Required("steps", list.Steps);
+    file.Optional("xpPerStep", list.XpPerQuest);
+
+    Hud& hud = Hud::Of(ranch.Root());
+    GameObject& self = ranch.Root().AddChild("Tutorial");
+    self.Add<TutorialController>({.moneyReward = hud.MoneyReward(),
+                                  .completeOnRestartGame = file.Or("completeOnRestart", std::vector<std::string>())});
+    AddHeroArrow<TutorialDirectionalArrow>(self);
+    AddTutorialPanel(hud);
+}
+
+void AddPlateArrows(GameObject& root) {
+    for (const level::UpgradeModule* module : root.FindAllInChildren<level::UpgradeModule>()) {
+        if (!module->Plate()) continue;
+        GameObject& arrow = module->Plate()->Object().AddChild("Quest arrow");
+        arrow.Add<QuestUpgradePlateArrow>(
+            {.progress = module->Progress(), .bubble = AddPointer(arrow, kPointerHeight), .minDistanceToHide = 1.6f});
+    }
+}
+
+void AddBubble(GameObject& parent, const QuestData& step) {
+    GameObject& self = parent.AddChild("Bubble " + step.Name);
+    self.Add<QuestPlaceFollower>(step);
+    self.Add<Collider>({.shape = Shape::Sphere(kBubbleReach), .mask = MaskOf(layer::kPlayer)});
+    Image& body = ui::Bubble(ui::Sign(self, kUp * kBubbleHeight), {440, 130});
+    Text& text = ui::Label(body, "", ui::kParagraph.Sized(38), UiPlace::Centered({400, 104}));
+    self.Add<QuestBubble>({.questName = step.Name, .bubble = body.Object(), .description = text});
+}
+
+void AddQuestLine(const ContentNode& file, Ranch& ranch) {
+    QuestListSO& list = Shared<QuestListSO>();
+    file.Required("quests", list.Quests);
+    file.Optional("horsesSwitchedQuests", list.AbHorsesSwitchQuests);
+    file.Optional("xpProgressionQuests", list.AbXpProgressionQuests);
+    file.Optional("xpPerStep", list.XpPerQuest);
+
+    const PriceListSO& prices = ranch.Assets().Get<PriceListSO>();
+    GameObject& self = ranch.Root().AddChild("Quests");
+    self.Add<QuestsController>({.priceList = &prices,
+                                .questCamera = AddShotOf(self).Get<VirtualCamera>(),
+                                .cameraDuration = 1.8f,
+                                .startQuestsLineOnInit = file.Or("startsAtOnce", false),
+                                .startRules = file.Or("startRules", std::vector<StartRules>())});
+    self.Add<QuestsControllerRefSetter>();
+    if (file.Has("startsAfter")) self.Add<QuestActivator>(file["startsAfter"].As<std::string>());
+    AddQuestPanel(Hud::Of(self), prices, file.Or("firstRewardKey", ""));
+
+    AddHeroArrow<QuestDirectionalArrow>(self);
+    GameObject& marker = self.AddChild("Quest marker");
+    marker.Add<QuestMarker>({.pointer = AddPointer(marker, kPointerHeight)});
+    AddPlateArrows(ranch.Root());
+    for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
+        for (const Quest& quest : *quests) {
+            for (const QuestData& step : quest.Steps()) {
+                if (!step.BubbleText.empty()) AddBubble(self, step);
+            }
+        }
+    }
+}
+
+void AddIfWritten(Ranch& ranch, const std::string& fileName, void (*add)(const ContentNode&, Ranch&)) {
+    if (!Shared<Content>().Exists("ranches/" + ranch.Name() + "/" + fileName)) return;
+    const ContentNode file = ranch.File(fileName);
+    add(file, ranch);
+    file.RejectUnreadKeys();
+}
+
+}  // namespace
+
+void BuildGuidance(Ranch& ranch) {
+    Shared<TutorialListSO>() = {};
+    Shared<QuestListSO>() = {};
+    AddIfWritten(ranch, "tutorial.yaml", AddTutorial);
+    AddIfWritten(ranch, "quests.yaml", AddQuestLine);
+}
+
+}  // namespace scenes

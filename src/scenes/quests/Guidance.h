@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scenes/ranch/Ranch.h"
+
+namespace scenes {
+
+/// Adds what leads the player through a ranch whose things already stand. Either file may be missing; their entries are
+/// described in `GuideContent.h`.
+///
+/// `tutorial.yaml` has `steps`, and may give `xpPerStep` and `completeOnRestart` (names of steps).
+///
+/// `quests.yaml` has `quests`, and may give the variants `horsesSwitchedQuests` and `xpProgressionQuests`, `xpPerStep`,
+/// `startRules` and `firstRewardKey`. The line starts with the ranch if `startsAtOnce` is set, and otherwise when the
+/// key `startsAfter` is raised or the player steps off the incoming trolley.
+void BuildGuidance(Ranch& ranch);
+
+}  // namespace scenes

@@ -1,0 +1,133 @@
+#include "scenes/quests/GuidePanels.h"
+
+#include "core/currencies/CurrencyViews.h"
+#include "level/progress/SimpleProgressCaller.h"
+#include "progression/quests/QuestMoneyEffectController.h"
+#include "progression/quests/QuestUI.h"
+#include "progression/tutorial/TutorialViews.h"
+#include "scenes/hud/Icons.h"
+
+namespace scenes {
+namespace {
+
+using namespace progression;
+
+constexpr int kMarks = 5;
+constexpr float kMarkSize = 26;
+constexpr Color kIconDisc = Rgb(0xF3D9A4);
+constexpr Color kOpenMark = Rgb(0xC9A877);
+constexpr Color kRewardInk = Rgb(0x3E8E3A);
+
+/// An icon on the left, a title, and under the title a bar or a row of marks.
+struct Face {
+    Image& frame;
+    Button& button;
+    Image& disc;
+    Image& icon;
+    Text& title;
+    ui::BarParts bar;
+    Layout& marks;
+};
+
+Face AddFace(Hud& hud, std::string name) {
+    Image& frame = ui::Panel(hud.QuestArea(), UiPlace::Fill());
+    frame.Object().SetName(std::move(name));
+    Image& disc = ui::Picture(frame, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
+    const UiPlace underTitle = UiPlace::At(anchor::kLeft, {188, -18}, {204, 26});
+    return {frame,
+            ui::TapArea(frame),
+            disc,
+            ui::Icon(disc, {}, 62),
+            ui::Label(frame, "", ui::kBody.Sized(23).Aligned(anchor::kLeft),
+                      UiPlace::At(anchor::kLeft, {235, 17}, {296, 34})),
+            ui::Bar(frame, ui::Hue::Green, underTitle),
+            ui::Row(frame, 6, underTitle, anchor::kLeft)};
+}
+
+/// Its children are the open look and the done look.
+GameObject& AddMark(Layout& row) {
+    UiRect& mark = ui::Group(row, UiPlace::Centered(Vec2(kMarkSize)));
+    ui::Picture(mark, ui::sprites::Ring(), UiPlace::Fill(), kOpenMark);
+    ui::Icon(mark, ui::sprites::Tick(), kMarkSize + 6);
+    return mark.Object();
+}
+
+void FlyingBanknote(GameObject& self) {
+    self.Add<UiRect>().SetPlace(UiPlace::Centered({70, 70}));
+    self.Add<Image>({.sprite = GoodIcon(art::Good::Money), .keepAspect = true});
+}
+
+QuestMoneyEffectController& AddRewardFlight(Hud& hud) {
+    UiRect& counter = hud.Screen().Object().FindInChildren<Money>()->IconTransform().Get<UiRect>();
+    return ui::Group(hud.Screen())
+        .Object()
+        .Add<QuestMoneyEffectController>(
+            {.base = {.piece = FlyingBanknote, .startPos = hud.QuestArea(), .target = counter}});
+}
+
+QuestUI::FirstRewardLesson AddFirstRewardLesson(Hud& hud, Image& frame, const std::string& key) {
+    if (key.empty()) return {};
+
+    Canvas& behindHud = ui::Screen(hud, "First reward", ui::order::kPointers);
+    Image& fade = ui::Picture(behindHud, {}, UiPlace::Fill(), ui::kDim.WithAlpha(0.6f));
+    Image& hand =
+        ui::Icon(frame, ui::sprites::Hand(), UiPlace::Centered({110, 110}, {20, -10}).Pivoted(ui::sprites::kHandTip));
+    fade.Object().SetActive(false);
+    hand.Object().SetActive(false);
+    return {.onTakeFirstReward =
+                frame.Object().Add<level::SimpleProgressCaller>({.progress = key, .setTargetTransformOnAwake = false}),
+            .hand = hand.Object(),
+            .fade = fade};
+}
+
+}  // namespace
+
+void AddTutorialPanel(Hud& hud) {
+    const Face face = AddFace(hud, "Tutorial panel");
+    TutorialDescription::Setup setup{.description = face.title,
+                                     .icon = face.icon,
+                                     .iconBox = face.disc.Object(),
+                                     .counterGm = face.bar.root,
+                                     .counter = face.bar.text,
+                                     .counterFillBar = face.bar.fill};
+    for (int i = 0; i < kMarks; ++i) setup.checkpoints.emplace_back(AddMark(face.marks));
+    auto& panel = face.frame.Object().Add<TutorialDescription>(std::move(setup));
+    face.button.OnClick.Subscribe(&panel, &TutorialDescription::OnClick);
+}
+
+void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& firstRewardKey) {
+    const Face face = AddFace(hud, "Quest panel");
+    const Sprite money = GoodIcon(art::Good::Money);
+    ui::Icon(face.frame, money, UiPlace::At(anchor::kRight, {-88, -18}, {36, 36}));
+    Text& reward = ui::Label(face.frame, "", ui::kBody.Sized(23).Colored(kRewardInk).Aligned(anchor::kLeft),
+                             UiPlace::At(anchor::kRight, {-42, -18}, {52, 30}));
+
+    QuestUI::Setup setup{
+        .priceList = &prices,
+        .moneyEffectController = AddRewardFlight(hud),
+        .text = face.title,
+        .icon = face.icon,
+        .additionalIcon = ui::Icon(face.disc, {}, 32, {20, -20}),
+        .bg = face.frame,
+        .barParent = face.bar.root,
+        .fillBar = face.bar.fill,
+        .counter = face.bar.text,
+        .moneyParent = ui::Icon(face.bar.root, money, UiPlace::At(anchor::kLeft, {10, 0}, {34, 34})).Object(),
+        .reward = reward,
+        .checkmarksParent = face.marks.Object(),
+        .emptyIcon = ui::sprites::Star(),
+        .defaultBg = ui::sprites::FramedPanel(),
+        .completedBg = ui::sprites::ButtonFace(ui::Hue::Gold),
+        .rewardScale = 1.06f,
+        .earnProgressBarEnabled = true,
+        .firstReward = AddFirstRewardLesson(hud, face.frame, firstRewardKey)};
+    for (int i = 0; i < kMarks; ++i) {
+        GameObject& mark = AddMark(face.marks);
+        setup.checkmarks.emplace_back(
+            mark.Add<QuestCheckmark>({.filled = mark.Children().at(1), .empty = mark.Children().at(0)}));
+    }
+    QuestUI& panel = face.frame.Object().Add<QuestUI>(std::move(setup));
+    face.button.OnClick.Subscribe(&panel, &QuestUI::OnClick);
+}
+
+}  // namespace scenes
