@@ -9,15 +9,26 @@ constexpr Color kFallow = Rgb(0xC08A54);
 constexpr Color kTurnedSoil = Rgb(0x7A472B);
 constexpr float kBedHeight = 0.06f;
 constexpr float kWheelRadius = 0.48f;
+constexpr float kDiscSpacing = 0.45f;
+constexpr float kHingeOffset = 1;
 
-void DrawBlades(ModelBuilder& m, float width) {
-    m.Box(kRed, {width, 0.14f, 0.18f});
-    const int count = int(width / 0.6f) + 1;
+/// A beam along x with its row of discs.
+void DrawGang(ModelBuilder& m, float from, float to) {
+    m.Box(kRed, {to - from, 0.14f, 0.18f}, At((from + to) / 2, 0, 0));
+    const int count = std::max(1, int((to - from) / kDiscSpacing));
     for (int i = 0; i < count; ++i) {
-        const float x = (float(i) / float(count - 1) - 0.5f) * (width - 0.3f);
+        const float x = Lerp(from, to, (float(i) + 0.5f) / float(count));
         m.Rod(kIron, {x, 0, 0}, {x, -0.2f, -0.16f}, 0.04f, 4);
         m.Cylinder(kSteel, 0.22f, 0.04f, At(x, -0.24f, -0.2f).Roll(80).Yaw(18), 8);
     }
+}
+
+void DrawHarrow(ModelBuilder& m, float width) {
+    DrawGang(m, -kHingeOffset, kHingeOffset);
+    m.Mirrored([&] {
+        m.Sphere(kIron, 0.14f, At(kHingeOffset, 0, 0), 6);
+        m.Part("Wing", At(kHingeOffset, 0, 0), [&] { DrawGang(m, 0, width / 2 - kHingeOffset); });
+    });
 }
 
 }  // namespace
@@ -64,9 +75,9 @@ ModelRef PlowCar(float width) {
         m.Mirrored([&] {
             m.Part("Wheel", At(0.72f, kWheelRadius, 0), [&] { DrawWheel(m, kWheelRadius); });
             m.Rod(kWoodDark, {0.46f, 0.58f, 0.4f}, {0.4f, 0.8f, 1.9f}, 0.04f, 4);
-            m.Rod(kIron, {0.4f, 0.55f, -0.3f}, {width * 0.3f, 0.42f, -0.85f}, 0.045f, 4);
+            m.Rod(kIron, {0.4f, 0.55f, -0.3f}, {0.7f, 0.42f, -0.85f}, 0.045f, 4);
         });
-        m.Part("Harrow", At(0, 0.42f, -0.85f), [&] { DrawBlades(m, width); });
+        m.Part("Harrow", At(0, 0.42f, -0.85f), [&] { DrawHarrow(m, width); });
         m.Marker("Blades", At(0, 0, -1));
         m.Marker("Seat", At(0, 0.92f, -0.02f));
         m.Marker("Horse", At(0, 0, 1.6f));

@@ -19,7 +19,8 @@ ModelRef Furrow();
 /// A full-grown rosette of leaves, for any crop to sit in.
 ModelRef CropLeaves();
 
-/// A sulky that faces +z and drags a row of blades `width` across. Marks "Seat", "Horse" and "Blades".
+/// A sulky that faces +z and drags a row of blades `width` across, whose ends "WingLeft" and "WingRight" fold up about
+/// z. Marks "Seat", "Horse" and "Blades".
 ModelRef PlowCar(float width);
 /// Float "Speed", in units a second.
 AnimatorGraphRef PlowCarGraph();

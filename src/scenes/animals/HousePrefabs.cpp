@@ -27,7 +27,8 @@ using namespace animals;
 constexpr Vec3 kEntranceAt{0, 0, -2.9f};
 constexpr Vec3 kPileAt{3.7f, 0, -0.6f};
 constexpr Vec3 kTakeZoneAt{3.7f, 0, -2.9f};
-constexpr Vec3 kPlateAt{0, 0, -1};
+/// On the doorstep: the buyer is left outside the new house, and short of the plate's next place.
+constexpr Vec3 kPlateAt{0, 0, -2.5f};
 constexpr Vec3 kUpgradePlateAt{0, 0, -5.3f};
 constexpr int kPileCapacity = 30;
 

@@ -38,6 +38,30 @@ struct HarvestLists final : Component {
     OrderedMap<ResourceType, std::shared_ptr<level::HarvestListSO>> byCrop;
 };
 
+/// Spreads the harrow across the field for a ride, and folds it up for parking.
+class HarrowWings final : public Component {
+public:
+    struct Setup {
+        Handle<FarmPlowCar> car;
+        Handle<GameObject> left;
+        Handle<GameObject> right;
+        float foldedAngle = 100;
+        float turnSpeed = 300;  ///< Degrees a second.
+    };
+
+    explicit HarrowWings(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnFrame() override {
+        _angle = MoveTowards(_angle, _setup.car->IsUsing() ? 0 : _setup.foldedAngle, _setup.turnSpeed * Time::Delta());
+        _setup.left->SetLocalRotation(Euler({0, 0, -_angle}));
+        _setup.right->SetLocalRotation(Euler({0, 0, _angle}));
+    }
+
+    Setup _setup;
+    float _angle = _setup.foldedAngle;
+};
+
 GardenCell& AddCell(GameObject& field, Vec3 position, ResourceType crop, const Prefab& item) {
     GameObject& cell = field.AddChild("Cell", position);
     const float yaw = 47 * (position.x + 3 * position.z);  // No two neighbours alike.
@@ -108,6 +132,7 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
                                .onRideProgress = AddProgressCaller(enterPoint, thing, "progressOnRide"),
                                .onRideDoneProgress = AddProgressCaller(enterPoint, thing, "progressOnPlowed")});
     sulky.Part("Blades").Add<CarPlower>({.car = car, .blades = Bounds::Around(kZero, {size.x, 2, kBladesDepth})});
+    self.Add<HarrowWings>({.car = car, .left = sulky.Part("WingLeft"), .right = sulky.Part("WingRight")});
     return car;
 }
 

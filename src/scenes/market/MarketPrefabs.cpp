@@ -42,7 +42,6 @@ constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
 
 CustomerInfo AddLook(GameObject& customer, art::Person person) {
     ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
-    AddBlobShadow(customer);
     GameObject& look = figure.Object();
     look.SetActive(false);
     return {.Animator = look.Add<Animator>({.graph = art::CustomerGraph()}),
@@ -51,6 +50,7 @@ CustomerInfo AddLook(GameObject& customer, art::Person person) {
 
 void CustomerPrefab(GameObject& self) {
     self.SetLayer(layer::kCustomer);
+    AddBlobShadow(self);
     std::vector<CustomerInfo> looks;
     for (const art::Person person : art::kCustomers) looks.push_back(AddLook(self, person));
 

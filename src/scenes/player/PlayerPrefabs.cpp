@@ -1,4 +1,5 @@
 #include "scenes/player/PlayerPrefabs.h"
+#include "level/carrying/StackRack.h"
 
 #include "art/Palette.h"
 #include "art/hero/HeroProps.h"
@@ -70,7 +71,6 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
 
     ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));
     Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});
-    model.Part("Rack").SetActive(true);
     GameObject& ring = self.AddChild("Ring");
     ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
     AddBlobShadow(ring);
@@ -87,6 +87,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
                       .rvEffect = AddAura(self),
                       .simpleShadow = ring});
     self.Add<PlayerRefSetter>();
+    self.Add<StackRack>({.stack = self.Get<Player>().Backpack(), .rack = model.Part("Rack")});
     self.Add<economy::PlayerSower>({.base = {.sowerAnimations = AddSowerAnimations(self, figure),
                                              .agent = agent,
                                              .rangeToSow = 1.7f,

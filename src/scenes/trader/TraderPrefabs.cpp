@@ -1,4 +1,5 @@
 #include "scenes/trader/TraderPrefabs.h"
+#include "level/carrying/StackRack.h"
 
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
@@ -90,14 +91,15 @@ Trader& AddTrader(GameObject& stop, const ContentNode& thing, Ranch& ranch) {
     GameObject& self = stop.AddChild("Pedlar", enterPoint.LocalPosition());
     ModelRenderer& figure = AddModel(self, art::PersonModel(art::Person::Trader));
     Animator& animator = figure.Object().Add<Animator>({.graph = art::WorkerGraph()});
-    figure.Part("Rack").SetActive(true);
+    level::BackpackController& stack = AddStack(self, figure.Part("Stack"), kUp * 0.3f);
+    self.Add<level::StackRack>({.stack = stack, .rack = figure.Part("Rack")});
 
     auto& interactions = self.Add<TraderInteractions>(
         {.settings = &settings,
          .orderView = AddOrderView(self, settings),
          .dialogue = AddDialogue(self),
          .collider = self.Add<Collider>({.shape = Shape::Sphere(kTradeReach), .mask = MaskOf(layer::kPlayer)}),
-         .backpack = AddStack(self, figure.Part("Stack"), kUp * 0.3f),
+         .backpack = stack,
          .coinTemplate = FlyingCoin,
          .goldenNuggetTemplate = FlyingNugget,
          .tradeCompletedEffect = AddEffect(self, BuildCelebration()),

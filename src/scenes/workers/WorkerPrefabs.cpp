@@ -1,4 +1,5 @@
 #include "scenes/workers/WorkerPrefabs.h"
+#include "level/carrying/StackRack.h"
 
 #include "animals/yards/AnimalsManager.h"
 #include "art/hero/HeroProps.h"
@@ -87,9 +88,9 @@ void OfferForHire(const Body& body, Person person, std::string reportedType, con
 
 level::BackpackController& AddLoad(const Body& body) {
     GameObject& figure = body.figure.Object();
-    figure.Child("Rack").SetActive(true);
     level::BackpackController& stack = AddStack(body.object, figure.Child("Stack"), kLowestItem);
     stack.SetBaseCapacity(body.settings.Capacity);
+    body.object.Add<level::StackRack>({.stack = stack, .rack = figure.Child("Rack")});
     return stack;
 }
 
