@@ -18,7 +18,7 @@ bool IsWellFormed(const std::string& id) {
 
 std::string LoadOrCreateId(const std::filesystem::path& file) {
     if (std::filesystem::exists(file)) {
-        std::string stored = ReadFile(file);
+        const std::string stored = ReadFile(file);
         if (IsWellFormed(stored)) return stored;
         SetAside(file);
     }

@@ -75,7 +75,7 @@ struct CacheSystemBase::FileJob {
 };
 
 CacheSystemBase::CacheSystemBase(Setup setup) : _setup(std::move(setup)) {
-    if (!_setup.extension.starts_with('.')) _setup.extension.insert(0, ".");
+    if (!_setup.extension.starts_with('.')) _setup.extension = '.' + std::as_const(_setup.extension);
     fs::create_directories(_setup.folder);
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+#include "hands/Hands.h"
+#include "playtest/Guidance.h"
+
+namespace level {
+class Player;
+}
+
+namespace tools {
+
+/// One leg of a chore: walk somewhere and stand there until something holds. Errands follow from how the ranch stands
+/// and from nothing remembered, so that any of them can be broken off.
+struct Errand {
+    std::string name;
+    Handle<GameObject> place;  ///< It may move. None for an errand on the screen alone.
+    Hands::Condition isDone;
+    float reach = 0.3f;               ///< Near enough to the place.
+    float patience = 4;               ///< Seconds to stand there.
+    std::string key;                  ///< The progress key that it buys, if any.
+    std::function<void(Hands&)> act;  ///< Done on arrival, for what takes more than standing.
+};
+
+using Errands = std::vector<Errand>;
+
+/// The ranch as the playtester sees it when he looks up from an errand.
+class Survey {
+public:
+    Survey();
+
+    /// The components of that type that are not hidden.
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> all;
+        for (const auto& [type, components] : _shown) {
+            if (!dynamic_cast<T*>(components.front())) continue;
+            for (Component* component : components) all.push_back(static_cast<T*>(component));
+        }
+        return all;
+    }
+    template <class T>
+    T* First() const {
+        const std::vector<T*> all = All<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    const Guidance guidance = Guidance::Read();
+
+private:
+    void Add(const GameObject& object);
+
+    std::vector<std::pair<const std::type_info*, std::vector<Component*>>> _shown;
+};
+
+level::Player& Hero();
+
+/// A kind of work. It adds the errands that it has for the player just now.
+using Chore = void (*)(const Survey&, Errands&);
+
+// With the animals
+void LeadRopedAnimal(const Survey& ranch, Errands& errands);
+void PutDownArmful(const Survey& ranch, Errands& errands);
+void RideToBuyerAndHome(const Survey& ranch, Errands& errands);
+void FetchHay(const Survey& ranch, Errands& errands);
+void PickUpNewborns(const Survey& ranch, Errands& errands);
+void RopeWaitingAnimals(const Survey& ranch, Errands& errands);
+void SaddleUp(const Survey& ranch, Errands& errands);
+
+// With goods
+void BuildHouse(const Survey& ranch, Errands& errands);
+void DeliverGoods(const Survey& ranch, Errands& errands);
+void FetchOrderedGoods(const Survey& ranch, Errands& errands);
+void FetchGoods(const Survey& ranch, Errands& errands);
+void DrivePlow(const Survey& ranch, Errands& errands);
+void WorkFields(const Survey& ranch, Errands& errands);
+void PickUpGifts(const Survey& ranch, Errands& errands);
+void DigPits(const Survey& ranch, Errands& errands);
+
+// With money
+void CollectTakings(const Survey& ranch, Errands& errands);
+void Buy(const Survey& ranch, Errands& errands);
+
+}  // namespace tools

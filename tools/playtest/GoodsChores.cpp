@@ -1,0 +1,238 @@
+#include "core/inventory/InventoryItem.h"
+#include "core/save/SaveFile.h"
+#include "core/tickets/TicketsTutorial.h"
+#include "economy/factories/BaseConverter.h"
+#include "economy/fields/FarmPlowCar.h"
+#include "economy/fields/GardenGrid.h"
+#include "economy/house/House.h"
+#include "economy/market/MarketController.h"
+#include "economy/pits/Pit.h"
+#include "economy/storage/StorageZones.h"
+#include "economy/trash/TrashCan.h"
+#include "engine/physics/Collider.h"
+#include "level/carrying/BackpackController.h"
+#include "level/carrying/BackpackItem.h"
+#include "level/piles/Warehouse.h"
+#include "level/player/Player.h"
+#include "playtest/Chores.h"
+#include "units/trader/Trader.h"
+
+namespace tools {
+namespace {
+
+using namespace core;
+using namespace economy;
+using level::FactoryDrop;
+using level::FactoryTake;
+
+constexpr int kWorthATrip = 5;  ///< Items on a pile.
+constexpr float kLongestUnloading = 10;
+constexpr float kLongestPlowing = 20;
+
+level::BackpackController& Stack() {
+    return Hero().Backpack();
+}
+
+std::string Named(const char* verb, ResourceType goods) {
+    return verb + std::string(NameOf(goods));
+}
+
+int TraderWants(ResourceType goods) {
+    const TraderSaveData& trader = SaveFile::Instance().traderData();
+    return trader.Arrived && !trader.Leaving ? trader.Needs.ValueOr(goods, {}).Amount : 0;
+}
+
+/// The whole queue waits while the stall lacks what the first customer wants.
+bool IsHoldingUpTheQueue(const Survey& ranch, ResourceType goods) {
+    const MarketController* market = ranch.First<MarketController>();
+    const OrderData* order = market ? market->GetOrder() : nullptr;
+    return order && order->Type == goods && market->GetAmountOnStall(goods) < order->Amount;
+}
+
+bool IsAskedFor(const Survey& ranch, const GameObject& thing) {
+    return ranch.guidance.target && ranch.guidance.target->IsUnder(thing);
+}
+
+Errand Unload(FactoryDrop& zone, ResourceType goods) {
+    return {.name = Named("unload ", goods) + " at " + zone.Object().Path(),
+            .place = zone.Object(),
+            .isDone = [goods, zone = Handle(zone)] { return !Stack().CanTake(goods) || !zone->Factory().CanAdd(); },
+            .patience = kLongestUnloading};
+}
+
+/// Whoever has a use for the goods, the most pressing first.
+Errands Deliveries(const Survey& ranch, ResourceType goods) {
+    Errands toStall;
+    Errands toFactories;
+    const MarketController* market = ranch.First<MarketController>();
+    for (FactoryDrop* zone : ranch.All<FactoryDrop>()) {
+        if (typeid(*zone) != typeid(FactoryDrop) || zone->Type() != goods || !zone->Factory().CanAdd()) continue;
+        if (market && &zone->Factory() == market->FindStall(goods)) {
+            toStall.push_back(Unload(*zone, goods));
+        } else if (zone->Object().FindInParents<BaseConverter>()) {
+            toFactories.push_back(Unload(*zone, goods));
+        }
+    }
+
+    Errands deliveries = toFactories;
+    deliveries.insert(deliveries.end(), toStall.begin(), toStall.end());
+    if (GameObject* place = Hero().Object().SceneRoot().FindChild("Player place"); place && TraderWants(goods) > 0) {
+        deliveries.insert(deliveries.begin(), {.name = Named("trade ", goods),
+                                               .place = place,
+                                               .isDone = [=] { return !Stack().CanTake(goods) || !TraderWants(goods); },
+                                               .patience = kLongestUnloading});
+    }
+    if (IsHoldingUpTheQueue(ranch, goods)) deliveries.insert(deliveries.begin(), toStall.begin(), toStall.end());
+    return deliveries;
+}
+
+OrderedSet<ResourceType> CarriedGoods() {
+    OrderedSet<ResourceType> kinds;
+    for (const Handle<level::BackpackItem>& item : Stack().Items()) kinds.Add(item->Type());
+    return kinds;
+}
+
+Errand Load(FactoryTake& zone, ResourceType goods) {
+    const auto isLoaded = [goods, zone = Handle(zone)] { return !Stack().CanAdd(goods) || !zone->CanTake(goods); };
+    return {.name = Named("load ", goods) + " at " + zone.Object().Path(),
+            .place = zone.Object(),
+            .isDone = isLoaded,
+            .patience = kLongestUnloading};
+}
+
+/// From every pile that holds at least so many, and then from the storage.
+void AddLoads(const Survey& ranch, ResourceType goods, int least, Errands& errands) {
+    if (!Stack().CanAdd(goods)) return;
+    for (FactoryTake* zone : ranch.All<FactoryTake>()) {
+        const bool isPile = !dynamic_cast<StorageTake*>(zone) && zone->Type() == goods;
+        if (isPile && zone->CanTake(least)) errands.push_back(Load(*zone, goods));
+    }
+    StorageTake* storage = ranch.First<StorageTake>();
+    if (storage && storage->CanTake(goods)) errands.push_back(Load(*storage, goods));
+}
+
+/// The dearest goods of a ranch come last in its life, so the newest stall is served first.
+std::vector<ResourceType> GoodsOnSale(const Survey& ranch) {
+    std::vector<ResourceType> kinds;
+    const MarketController* market = ranch.First<MarketController>();
+    for (const level::Warehouse* pile : ranch.All<level::Warehouse>()) {
+        if (market && market->FindStall(pile->Type()) == pile) kinds.insert(kinds.begin(), pile->Type());
+    }
+    return kinds;
+}
+
+/// The nearest that is ripe or lies on the ground.
+void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands) {
+    level::BackpackItem* nearest = nullptr;
+    const auto wayTo = [](const level::BackpackItem& item) { return DistanceXZ(item.Position(), Hero().Position()); };
+    for (level::BackpackItem* item : ranch.All<level::BackpackItem>()) {
+        if (item->Type() != crop || !item->CanTakeFromGround()) continue;
+        if (!nearest || wayTo(*item) < wayTo(*nearest)) nearest = item;
+    }
+    if (!nearest || !Stack().CanAdd(crop)) return;
+    const auto isGathered = [crop, item = Handle(nearest), had = Stack().GetAmount(crop)] {
+        return !item || Stack().GetAmount(crop) > had;
+    };
+    errands.push_back(
+        {.name = Named("harvest ", crop), .place = nearest->Object(), .isDone = isGathered, .patience = 1});
+}
+
+}  // namespace
+
+void BuildHouse(const Survey& ranch, Errands& errands) {
+    const Handle<House> house = ranch.First<House>();
+    HouseTakeZone* site = ranch.First<HouseTakeZone>();
+    if (!house || !site || !house->CanAdd()) return;
+    if (!Stack().CanTake(house->Type())) return AddLoads(ranch, house->Type(), 1, errands);
+    errands.push_back(Unload(*site, house->Type()));
+}
+
+void DeliverGoods(const Survey& ranch, Errands& errands) {
+    const std::size_t before = errands.size();
+    for (const ResourceType goods : CarriedGoods()) {
+        for (Errand& delivery : Deliveries(ranch, goods)) errands.push_back(std::move(delivery));
+    }
+    const TrashCan* trash = ranch.First<TrashCan>();
+    const bool isStuck = errands.size() == before && Stack().GetFreeCapacity() < Stack().Capacity() / 2;
+    if (!trash || !isStuck || Stack().HaveBuildingItems()) return;
+    // Goods that nobody wants are only thrown away when they take the room of some that are waited for.
+    const std::vector<ResourceType> onSale = GoodsOnSale(ranch);
+    const auto isWaitedFor = [&](ResourceType goods) {
+        return IsHoldingUpTheQueue(ranch, goods) || TraderWants(goods);
+    };
+    if (std::none_of(onSale.begin(), onSale.end(), isWaitedFor)) return;
+    errands.push_back({.name = "throw goods away",
+                       .place = trash->Object().FindInChildren<FactoryDrop>()->Object(),
+                       .isDone = [] { return !Stack().CanTake(); }});
+}
+
+void FetchOrderedGoods(const Survey& ranch, Errands& errands) {
+    for (const ResourceType goods : GoodsOnSale(ranch)) {
+        if (!IsHoldingUpTheQueue(ranch, goods)) continue;
+        AddHarvest(ranch, goods, errands);
+        if (!Stack().CanTake(goods)) AddLoads(ranch, goods, 2, errands);
+        if (Stack().CanTake(goods)) errands.push_back(Deliveries(ranch, goods).at(0));
+    }
+}
+
+void FetchGoods(const Survey& ranch, Errands& errands) {
+    for (const ResourceType goods : GoodsOnSale(ranch)) {
+        if (!Stack().CanTake(goods) && !Deliveries(ranch, goods).empty()) AddLoads(ranch, goods, kWorthATrip, errands);
+    }
+}
+
+void DrivePlow(const Survey& ranch, Errands& errands) {
+    for (const Handle<FarmPlowCar> car : ranch.All<FarmPlowCar>()) {
+        if (!car->IsUsing() || !car->IsWorkerPlayer()) continue;
+        const auto drive = [=](Hands& hands) {
+            for (float left = kLongestPlowing; left > 0 && car->IsUsing(); left -= Hands::kFrame) {
+                hands.Push(Normalized(car->TargetPoint() - car->Position()));
+            }
+            hands.Lift();
+        };
+        errands.push_back({.name = "plow", .isDone = [=] { return !car->IsUsing(); }, .act = drive});
+    }
+}
+
+void WorkFields(const Survey& ranch, Errands& errands) {
+    for (const GardenGrid* field : ranch.All<GardenGrid>()) {
+        const ResourceType crop = field->GetCells().at(0)->ResourceType();
+        if (!Deliveries(ranch, crop).empty() || IsAskedFor(ranch, field->Object())) AddHarvest(ranch, crop, errands);
+        if (const Handle<GardenCell> cell = field->GetPlowedCell(Hero().Position()); cell && Hero().CanSow()) {
+            errands.push_back({.name = "sow " + field->Object().Path(), .place = cell->Object(), .isDone = [=] {
+                                   return !cell->HasState(GardenCellState::Plowed);
+                               }});
+        }
+        if (const Handle<FarmPlowCar> car = field->Car(); field->CanPlow(false) && !car->IsUsing()) {
+            errands.push_back({.name = "board the plow of " + field->Object().Path(),
+                               .place = car->Object().Child("Plow seat"),
+                               .isDone = [=] { return car->IsUsing(); }});
+        }
+    }
+}
+
+void PickUpGifts(const Survey& ranch, Errands& errands) {
+    for (const Handle<InventoryItem> tool : ranch.All<InventoryItem>()) {
+        errands.push_back({.name = "pick up " + tool->Object().Name(), .place = tool->Object(), .isDone = [=] {
+                               return !tool || !tool->Object().IsActive();
+                           }});
+    }
+    for (const TicketsTutorialSpot* spot : ranch.All<TicketsTutorialSpot>()) {
+        const Handle<Collider> trigger = spot->Object().FindInChildren<Collider>();
+        if (!trigger->IsActiveAndEnabled()) continue;
+        errands.push_back({.name = "pick up tickets", .place = spot->Object(), .isDone = [=] {
+                               return !trigger || !trigger->IsActiveAndEnabled();
+                           }});
+    }
+}
+
+void DigPits(const Survey& ranch, Errands& errands) {
+    for (const Handle<Pit> pit : ranch.All<Pit>()) {
+        if (!pit->IsActive()) continue;
+        errands.push_back({.name = "dig " + pit->Object().Name(), .place = pit->Object(), .isDone = [=] {
+                               return !pit->IsActive();
+                           }});
+    }
+}
+
+}  // namespace tools

@@ -1,0 +1,31 @@
+#include "playtest/Guidance.h"
+
+#include "core/save/SaveFile.h"
+#include "progression/quests/QuestsController.h"
+#include "progression/tutorial/TutorialListSO.h"
+#include "progression/tutorial/TutorialStepController.h"
+
+namespace tools {
+
+using namespace progression;
+
+Guidance Guidance::Read() {
+    Guidance guidance;
+    const Handle<QuestsController> quests = Shared<QuestsControllerRefSO>().Instance();
+    if (quests && quests->CurrentQuest() && quests->CurrentQuestData()) {
+        const QuestData& step = *quests->CurrentQuestData();
+        guidance = {.step = "quest step " + step.Name,
+                    .quest = quests->CurrentQuest()->Name(),
+                    .key = step.IsEarn ? step.EarnCondition : step.Condition,
+                    .target = step.Target()};
+    }
+
+    const TutorialListSO& tutorial = Shared<TutorialListSO>();
+    const TutorialInfo* lesson = tutorial.GetInfo(core::SaveFile::Instance().tutorialStepName());
+    if (!lesson || TutorialListSO::IsAwaitingActivation(*lesson)) return guidance;
+    guidance.step = "tutorial step " + lesson->StepName;
+    if (const TutorialStepController* place = tutorial.GetListener(lesson->StepName)) guidance.target = place->Object();
+    return guidance;
+}
+
+}  // namespace tools

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Game.h"
+
+namespace tools {
+
+using namespace engine;
+
+/// What the game asks of the player at this moment: the tutorial's step while one runs, or else the quest's.
+struct Guidance {
+    static Guidance Read();
+
+    std::string step;           ///< For people to read; empty when nothing is asked.
+    std::string quest;          ///< The quest that it belongs to.
+    std::string key;            ///< The progress key to raise, or to save up for.
+    Handle<GameObject> target;  ///< Where the arrows point.
+};
+
+}  // namespace tools

@@ -1,0 +1,301 @@
+#include "playtest/Playtester.h"
+
+#include <fmt/format.h>
+
+#include "core/currencies/Currencies.h"
+#include "core/save/SaveFile.h"
+#include "economy/market/MarketController.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "level/flow/LevelLoader.h"
+#include "level/player/Player.h"
+#include "meta/map/Campaign.h"
+#include "meta/map/MapController.h"
+#include "meta/map/MapLevelBanner.h"
+#include "meta/map/MapPlates.h"
+#include "meta/map/MapPlayer.h"
+#include "meta/settings/GraphicsController.h"
+#include "meta/settings/SettingsPanel.h"
+#include "progression/quests/QuestUI.h"
+
+namespace tools {
+namespace {
+
+using namespace core;
+
+/// What has been begun is finished first, whatever the arrows say.
+constexpr Chore kUnderWay[] = {DrivePlow, RideToBuyerAndHome, LeadRopedAnimal, PutDownArmful};
+/// The rest, the most pressing first.
+constexpr Chore kChores[] = {Buy,          CollectTakings, BuildHouse,     SaddleUp,           FetchOrderedGoods,
+                             DeliverGoods, FetchHay,       PickUpNewborns, RopeWaitingAnimals, FetchGoods,
+                             WorkFields,   PickUpGifts,    DigPits};
+
+// Seconds
+constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
+constexpr double kRestAfterFailure = 8;
+constexpr double kStall = 900;  ///< Without a new step or a purchase.
+constexpr float kLongestWalk = 40;
+constexpr float kWaitForButton = 2;
+constexpr float kGlance = 0.5f;
+
+constexpr float kNearTarget = 3;  ///< An errand so close to where the arrows point is the one they mean.
+constexpr float kFoolingChance = 0.15f;
+
+bool IsRanchOpen() {
+    const Handle<level::LevelLoader> loader = Shared<level::LevelLoaderRefSO>().Instance();
+    return loader && loader->IsPlaying();
+}
+
+bool IsScreenCovered() {
+    return !Joystick::Main() || !Joystick::Main()->IsReachable();
+}
+
+float WayFromTarget(const Errand& errand, const Guidance& guidance) {
+    if (!errand.key.empty()) return errand.key == guidance.key ? 0 : kNearTarget;
+    if (!errand.place || !guidance.target) return kNearTarget;
+    return DistanceXZ(errand.place->Position(), guidance.target->Position());
+}
+
+/// For a step that no chore serves, such as a talk.
+Errand FollowArrows(const Guidance& guidance) {
+    return {.name = "follow the arrows", .place = guidance.target, .isDone = [step = guidance.step] {
+                return Guidance::Read().step != step;
+            }};
+}
+
+}  // namespace
+
+Playtester::Playtester(Session& session, Setup setup)
+    : _session(session),
+      _setup(setup),
+      _hands([this] { Step(); }),
+      _whims(setup.seed),
+      _waitingSince(std::size(kChores)) {}
+
+void Playtester::Play() {
+    while (!HasFinished() && !IsOutOfTime()) {
+        _session.Start();
+        _startedAt = _session.Seconds();
+        PlayUntilInterrupted();
+    }
+}
+
+void Playtester::Step() {
+    const bool isRestartDue = _setup.restartEvery > 0 && _session.Seconds() - _startedAt >= _setup.restartEvery;
+    if (isRestartDue || IsOutOfTime()) throw Interruption();
+    _session.Step();
+}
+
+bool Playtester::IsOutOfTime() const {
+    return _setup.minutes > 0 && _session.Seconds() >= _setup.minutes * 60;
+}
+
+bool Playtester::HasFinished() const {
+    return _setup.levels > 0 && _levelsFinished >= _setup.levels;
+}
+
+void Playtester::PlayUntilInterrupted() {
+    try {
+        while (!HasFinished()) TakeTurn();
+    } catch (const Interruption&) {
+        // It comes in the middle of whatever he is doing, as a phone call would.
+    }
+}
+
+void Playtester::TakeTurn() {
+    if (_session.Seconds() - _progressedAt > kStall) GiveUp("progress has stalled");
+    _hands.Wait(Hands::kFrame);
+    if (!IsRanchOpen()) return _hands.Wait(kGlance);
+
+    const Survey ranch;
+    WatchProgress(ranch.guidance);
+    if (meta::MapController::IsOnMap()) return LeaveMap(ranch);
+    if (ClosePopup(ranch)) return;
+    if (_session.TakesPictures() && meta::GraphicsController::Level() != meta::GraphicsLevel::High) {
+        return ChooseHighGraphics(ranch);
+    }
+    if (_setup.monkey && _whims.Chance(kFoolingChance)) return FoolAround();
+
+    const std::optional<Errand> errand = ChooseErrand(ranch);
+    errand ? Run(*errand) : _hands.Wait(kGlance);
+}
+
+void Playtester::WatchProgress(const Guidance& guidance) {
+    _step = guidance.step;
+    const SaveFile& save = SaveFile::Instance();
+    if (!_step.empty()) NoteProgress(fmt::format("ranch {}: {}", save.level + 1, _step));
+    if (SaveFile::Instance().GetProgress(economy::MarketController::FirstOrderProgress) > 0) {
+        NoteProgress(fmt::format("ranch {}: first sale", save.level + 1));
+    }
+    if (!guidance.quest.empty()) _session.Photograph(guidance.quest);
+}
+
+void Playtester::NoteProgress(const std::string& line) {
+    if (_milestones.Contains(line)) return;
+    _milestones.Add(line);
+    _progressedAt = _session.Seconds();
+    _session.Note(line);
+}
+
+void Playtester::GiveUp(const std::string& reason) const {
+    const Vec3 at = IsRanchOpen() ? Hero().Position() : kZero;
+    throw std::runtime_error(fmt::format("{} in {} at ({:.1f}, {:.1f}), on {}, with {} money; the last errand was: {}",
+                                         reason, Shared<Scenes>().ActiveName(), at.x, at.z,
+                                         _step.empty() ? "no step" : _step, Shared<MoneySO>().Value(), _lastErrand));
+}
+
+std::optional<Errand> Playtester::ChooseErrand(const Survey& ranch) {
+    for (const Chore chore : kUnderWay) {
+        if (const Errands errands = ErrandsOf(chore, ranch); !errands.empty()) return errands.front();
+    }
+    if (Hero().IsMounted()) return std::nullopt;
+
+    const double now = _session.Seconds();
+    std::optional<Errand> chosen;
+    std::size_t chosenChore = 0;
+    // Lower is better: what the arrows mean, nearest first; then what was neglected; then by the list.
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t chore = 0; chore < std::size(kChores); ++chore) {
+        const Errands errands = ErrandsOf(kChores[chore], ranch);
+        if (errands.empty()) _waitingSince[chore] = now;
+        const bool isNeglected = now - _waitingSince[chore] > kLongestNeglect;
+        for (const Errand& errand : errands) {
+            const float way = WayFromTarget(errand, ranch.guidance);
+            const float rank = way < kNearTarget ? way : kNearTarget + (isNeglected ? 0 : 1);
+            if (rank >= best) continue;
+            best = rank;
+            chosen = errand;
+            chosenChore = chore;
+        }
+    }
+
+    const Errand arrows = FollowArrows(ranch.guidance);
+    const bool isUntried = now - _failedAt.ValueOr(arrows.name, -kLongestNeglect) >= kLongestNeglect;
+    const bool isLost = best >= kNearTarget && now - _progressedAt > kLongestNeglect;
+    if (arrows.place && isUntried && (!chosen || isLost)) return arrows;
+    if (chosen) _waitingSince[chosenChore] = now;
+    return chosen;
+}
+
+Errands Playtester::ErrandsOf(Chore chore, const Survey& ranch) const {
+    Errands errands;
+    chore(ranch, errands);
+    std::erase_if(errands, [&](const Errand& errand) {
+        return _session.Seconds() - _failedAt.ValueOr(errand.name, -kRestAfterFailure) < kRestAfterFailure;
+    });
+    return errands;
+}
+
+void Playtester::Run(const Errand& errand) {
+    _lastErrand = errand.name;
+    if (_setup.verbose) _session.Note(fmt::format("    {} ({} money)", errand.name, Shared<MoneySO>().Value()));
+
+    const auto isOver = [&] { return !IsRanchOpen() || errand.isDone() || IsScreenCovered(); };
+    if (errand.place) {
+        const auto goal = [&] { return errand.place ? errand.place->Position() : Hero().Position(); };
+        _hands.WalkTo(goal, errand.reach, kLongestWalk, isOver);
+    }
+    if (errand.act && !isOver()) errand.act(_hands);
+    _hands.WaitUntil(isOver, errand.patience);
+    if (!IsRanchOpen()) return;
+
+    if (!errand.isDone()) {
+        _failedAt[errand.name] = _session.Seconds();
+        if (_setup.verbose) _session.Note("    ...in vain");
+    } else if (!errand.key.empty()) {
+        SaveFile& save = SaveFile::Instance();
+        NoteProgress(fmt::format("ranch {}: bought {} {}", save.level + 1, errand.key, save.GetProgress(errand.key)));
+    }
+}
+
+bool Playtester::ClosePopup(const Survey& ranch) {
+    const progression::QuestUI* panel = ranch.First<progression::QuestUI>();
+    Button* card = panel ? panel->Object().FindInChildren<Button>() : nullptr;
+    if (card && progression::IsRewardPending() && card->IsReachable()) {
+        _session.Photograph("Quest reward");
+        _hands.Tap(card, kWaitForButton);
+        return true;
+    }
+    if (!IsScreenCovered()) return false;
+
+    _hands.Wait(kGlance);
+    std::vector<Button*> buttons = Survey().All<Button>();
+    std::erase_if(buttons, [](const Button* button) { return !button->IsReachable(); });
+    if (buttons.empty() || !IsScreenCovered()) return true;
+    // The way out is the button furthest up and to the right: a window's cross, or the only one that it has.
+    Button* close = *std::max_element(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
+        return a->ScreenPoint().x + a->ScreenPoint().y < b->ScreenPoint().x + b->ScreenPoint().y;
+    });
+    _lastErrand = "tap " + close->Object().Path();
+    if (_setup.verbose) _session.Note("    " + _lastErrand);
+    _session.Photograph(close->Object().Parent()->Path());
+    _hands.Tap(close, kWaitForButton);
+    _hands.Wait(kGlance);
+    return true;
+}
+
+void Playtester::ChooseHighGraphics(const Survey& ranch) {
+    const Handle<meta::SettingsPanel> settings = ranch.First<meta::SettingsPanel>();
+    _lastErrand = "choose high graphics";
+    if (!_hands.Tap(settings->OpenButton(), kWaitForButton)) return;
+    _hands.Tap(settings->Object().Child("settings.high").FindInChildren<Button>(), kWaitForButton);
+}
+
+void Playtester::LeaveMap(const Survey& ranch) {
+    _lastErrand = "leave the map";
+    const SaveFile& save = SaveFile::Instance();
+    _levelsFinished = std::max({_levelsFinished, save.level, save.newOpenedLevel});
+    _hands.Wait(4 * kGlance);
+    _session.Photograph("Map");
+    if (HasFinished() || !meta::MapController::IsOnMap()) return;
+    if (_setup.levels > 0 && meta::campaign::NextLevelIsUnbuilt()) GiveUp("the trail ends");
+
+    Handle<meta::LevelEnterPlate> furthest;
+    for (meta::LevelEnterPlate* plate : Survey().All<meta::LevelEnterPlate>()) {
+        if (!furthest || plate->GetLevel() > furthest->GetLevel()) furthest = plate;
+    }
+    if (!furthest) {
+        GameObject& screen = ranch.First<meta::MapController>()->Object().Child("Map screen");
+        _hands.Tap(screen.FindInChildren<Button>(), kWaitForButton);
+        return;
+    }
+    const Handle<meta::MapPlayer> rider = ranch.First<meta::MapPlayer>();
+    const auto way = [&] { return Flat(furthest->Position() - rider->Position()); };
+    for (float left = kLongestWalk; left > 0 && glm::length(way()) > 0.5f; left -= Hands::kFrame) {
+        _hands.Push(Normalized(way()));
+    }
+    _hands.Lift();
+    const Handle<Button> go = Shared<meta::MapLevelBannerRefSO>().Instance()->GoButton();
+    _hands.WaitUntil([&] { return go->IsReachable(); }, kWaitForButton);
+    _hands.Wait(kGlance);
+    _session.Photograph("Map banner");
+    _hands.Tap(go, kWaitForButton);
+}
+
+void Playtester::FoolAround() {
+    enum Whim { Stroll, TapAnywhere, TapButton, LookAway, WhimCount };
+    const float seconds = _whims.Range(0.1f, 3.f);
+    switch (_whims.Range(0, int(WhimCount))) {
+        case Stroll: {
+            const Vec2 way = _whims.InsideUnitCircle();
+            for (float left = seconds; left > 0; left -= Hands::kFrame) _hands.Push({way.x, 0, way.y});
+            return _hands.Lift();
+        }
+        case TapAnywhere: return _hands.Tap(Input::ScreenSize() * Vec2{_whims.Value(), _whims.Value()});
+        case TapButton:
+            for (int taps = _whims.Range(1, 4); taps > 0; --taps) {
+                std::vector<Button*> buttons = Survey().All<Button>();
+                std::erase_if(buttons, [](const Button* button) { return !button->IsReachable(); });
+                if (!buttons.empty()) _hands.Tap(_whims.Pick(buttons)->ScreenPoint());
+                _hands.Wait(seconds / 3);
+            }
+            return;
+        default:
+            Engine::Current().SetFocused(false);
+            _hands.Wait(seconds);
+            Engine::Current().SetFocused(true);
+    }
+}
+
+}  // namespace tools

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "playtest/Chores.h"
+#include "playtest/Session.h"
+
+namespace tools {
+
+/// Plays the game as a diligent newcomer would: he looks up, picks the errand that the tutorial or the quest points at
+/// or else the most pressing one, runs it, and looks up again. He reads the world freely, but only ever touches.
+class Playtester {
+public:
+    /// A limit of 0 is none.
+    struct Setup {
+        int levels = 0;
+        float minutes = 0;
+        float restartEvery = 0;  ///< Seconds of game time.
+        bool monkey = false;
+        bool verbose = false;  ///< Notes every errand.
+        std::uint64_t seed = 1;
+    };
+
+    Playtester(Session& session, Setup setup);
+
+    /// Until a limit is reached. Throws, saying where and on which step, when progress stalls.
+    void Play();
+    int LevelsFinished() const { return _levelsFinished; }
+
+private:
+    struct Interruption {};
+
+    void Step();
+    bool IsOutOfTime() const;
+    bool HasFinished() const;
+    void PlayUntilInterrupted();
+    void TakeTurn();
+
+    void WatchProgress(const Guidance& guidance);
+    void NoteProgress(const std::string& line);
+    [[noreturn]] void GiveUp(const std::string& reason) const;
+
+    std::optional<Errand> ChooseErrand(const Survey& ranch);
+    Errands ErrandsOf(Chore chore, const Survey& ranch) const;
+    void Run(const Errand& errand);
+
+    bool ClosePopup(const Survey& ranch);
+    void ChooseHighGraphics(const Survey& ranch);
+    void LeaveMap(const Survey& ranch);
+    void FoolAround();
+
+    Session& _session;
+    Setup _setup;
+    Hands _hands;
+    Random _whims;
+    int _levelsFinished = 0;
+
+    // Times are the session's seconds.
+    double _startedAt = 0;
+    double _progressedAt = 0;
+    std::vector<double> _waitingSince;          ///< By chore.
+    OrderedMap<std::string, double> _failedAt;  ///< By errand.
+    OrderedSet<std::string> _milestones;
+    std::string _step;
+    std::string _lastErrand;
+};
+
+}  // namespace tools

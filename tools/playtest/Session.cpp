@@ -1,0 +1,83 @@
+#include "playtest/Session.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "engine/window/OffscreenView.h"
+#include "platform/WallClock.h"
+
+namespace tools {
+namespace {
+
+/// Drawing in software is slow, so between pictures only every so many frames are drawn.
+constexpr std::size_t kFramesPerDrawing = 1800;
+
+std::string FileNameOf(std::string subject) {
+    std::replace_if(
+        subject.begin(), subject.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '-');
+    return subject;
+}
+
+}  // namespace
+
+Session::Session(Setup setup) : _setup(std::move(setup)) {
+    _options.seed = _setup.seed;
+    _options.desktop = {
+        .dataFolder = _setup.dataFolder, .simulatedStart = platform::DateTime(2025, 3, 1, 12), .browserProgram = ""};
+    if (TakesPictures()) std::filesystem::create_directories(_setup.shotsFolder);
+}
+
+Session::~Session() = default;
+
+void Session::Start() {
+    Close();
+    _game.emplace(_options);
+    if (TakesPictures()) _view = std::make_unique<OffscreenView>();
+}
+
+void Session::Close() {
+    if (!_game) return;
+    _options.desktop.simulatedStart = Shared<platform::WallClock>().UtcNow();
+    _options.seed = Random(_options.seed).Bits();
+    _game->Close();
+    _errors += _game->FailureCount();
+    _view.reset();
+    _game.reset();
+}
+
+void Session::Step() {
+    const auto start = std::chrono::steady_clock::now();
+    _game->Step(Hands::kFrame);
+    _frameTimes.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (_view && _frameTimes.size() % kFramesPerDrawing == 0) MeasureDrawing();
+}
+
+void Session::Photograph(const std::string& subject) {
+    if (!_view || _photographed.Contains(subject)) return;
+    _photographed.Add(subject);
+    MeasureDrawing();
+    _view->Capture().SavePng(_setup.shotsFolder / fmt::format("{:05.0f}-{}.png", Seconds(), FileNameOf(subject)));
+}
+
+void Session::Note(std::string_view line) const {
+    const int seconds = int(Seconds());
+    fmt::print("{:3}:{:02}  {}\n", seconds / 60, seconds % 60, line);
+    std::fflush(stdout);
+}
+
+float Session::FrameTime(float share) const {
+    if (_frameTimes.empty()) return 0;
+    std::vector<float> times = _frameTimes;
+    const auto rank = times.begin() + std::ptrdiff_t(share * float(times.size() - 1));
+    std::nth_element(times.begin(), rank, times.end());
+    return *rank;
+}
+
+void Session::MeasureDrawing() {
+    const DrawStats frame = _view->Draw();
+    _heaviestFrame.drawCalls = std::max(_heaviestFrame.drawCalls, frame.drawCalls);
+    _heaviestFrame.triangles = std::max(_heaviestFrame.triangles, frame.triangles);
+}
+
+}  // namespace tools

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/DrawStats.h"
+#include "hands/Hands.h"
+#include "scenes/Game.h"
+
+namespace engine {
+class OffscreenView;
+}
+
+namespace tools {
+
+/// The game on the playtester's phone: started, stepped, closed and started again, and measured all the while.
+class Session {
+public:
+    struct Setup {
+        std::filesystem::path dataFolder;
+        std::uint64_t seed = 1;
+        std::filesystem::path shotsFolder;  ///< Empty draws nothing.
+    };
+
+    explicit Session(Setup setup);
+    ~Session();
+
+    /// Closes the game first if it runs. The wall clock carries on where it was.
+    void Start();
+    /// As closing the window does, which saves.
+    void Close();
+    void Step();
+
+    bool TakesPictures() const { return !_setup.shotsFolder.empty(); }
+    /// Saves what the player sees, once for each subject.
+    void Photograph(const std::string& subject);
+    /// Prints a line under the game time.
+    void Note(std::string_view line) const;
+
+    /// Game time over all starts.
+    double Seconds() const { return double(_frameTimes.size()) * Hands::kFrame; }
+    /// Failures caught in callbacks, over all starts.
+    int Errors() const { return _errors + (_game ? _game->FailureCount() : 0); }
+    /// The milliseconds within which that share of the frames was simulated.
+    float FrameTime(float share) const;
+    /// The most of each count in any frame that was drawn.
+    const DrawStats& HeaviestFrame() const { return _heaviestFrame; }
+
+private:
+    void MeasureDrawing();
+
+    Setup _setup;
+    scenes::GameOptions _options;
+    std::optional<scenes::Game> _game;
+    std::unique_ptr<OffscreenView> _view;
+    OrderedSet<std::string> _photographed;
+    std::vector<float> _frameTimes;
+    DrawStats _heaviestFrame;
+    int _errors = 0;
+};
+
+}  // namespace tools
