@@ -70,7 +70,7 @@ public:
 
     bool CanCatchBird(const BackpackItem& bird) const override;
     GameObject& Transform() const override { return Object(); }
-    int BirdsFearLevel() const override { return 1; }
+    float BirdsFearLevel() const override { return 1; }
     void AddCatchingBird(BackpackItem& bird) override;
     void RemoveCatchingBird(BackpackItem& bird) override;
 

@@ -51,7 +51,8 @@ public:
     virtual BackpackController& Backpack() const = 0;
     virtual bool CanCatchBird(const BackpackItem& bird) const = 0;
     virtual GameObject& Transform() const = 0;
-    virtual int BirdsFearLevel() const = 0;
+    /// A factor on the speed at which a bird runs from him.
+    virtual float BirdsFearLevel() const = 0;
     virtual void AddCatchingBird(BackpackItem& bird) = 0;
     virtual void RemoveCatchingBird(BackpackItem& bird) = 0;
 };

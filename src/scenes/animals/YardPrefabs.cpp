@@ -16,6 +16,7 @@
 #include "progression/tutorial/TutorialManualActivator.h"
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/animals/AnimalPrefabs.h"
+#include "scenes/animals/Pens.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
 #include "scenes/level/Piles.h"
@@ -30,47 +31,9 @@ namespace {
 using namespace animals;
 using Objects = std::vector<Handle<GameObject>>;
 
-NAMED_ENUM(Side, Left, Right, Back);
-
 constexpr float kYardOpening = 3.2f;
 constexpr float kNurseryOpening = 2.2f;
-/// From the front fence to the middle of an opening in a side.
-constexpr float kSideOpeningAt = 4;
 constexpr float kYardCameraDistance = 42;
-
-/// A rectangle of fence with the middle of its front on the origin. There is an opening there, and in the named sides.
-struct Pen {
-    Vec2 size;
-    art::FenceStyle style;
-    float opening;
-    std::vector<Side> openings;
-};
-
-/// Each straight stretch is a child of the result, so that they can pop one after another.
-GameObject& AddFence(GameObject& parent, const Pen& pen, Vec3 position = kZero) {
-    GameObject& fence = parent.AddChild("Fence", position);
-    const auto addStretch = [&](Vec2 from, Vec2 to) {
-        const Vec2 half = (to - from) / 2.f;
-        const Vec2 middle = from + half;
-        GameObject& stretch =
-            AddStaticModel(fence, art::FenceModel({-half, half}, pen.style), {middle.x, 0, middle.y}).Object();
-        stretch.Add<NavObstacle>({.size = glm::max(glm::abs(to - from), Vec2(art::kFenceThickness))});
-    };
-    const auto addSide = [&](Vec2 from, Vec2 to, bool isOpen, float openingAt) {
-        if (!isOpen) return addStretch(from, to);
-        const Vec2 along = glm::normalize(to - from);
-        addStretch(from, from + along * (openingAt - pen.opening / 2));
-        addStretch(from + along * (openingAt + pen.opening / 2), to);
-    };
-
-    const float x = pen.size.x / 2;
-    const float z = pen.size.y;
-    addSide({-x, 0}, {x, 0}, true, x);
-    addSide({x, 0}, {x, z}, Contains(pen.openings, Side::Right), kSideOpeningAt);
-    addSide({x, z}, {-x, z}, Contains(pen.openings, Side::Back), x);
-    addSide({-x, 0}, {-x, z}, Contains(pen.openings, Side::Left), kSideOpeningAt);
-    return fence;
-}
 
 /// Animals rest three-quarters on to the camera, turned to the middle of their pen.
 void AddPlaces(GameObject& pen, const ContentNode& places, Ranch& ranch, Objects& points) {

@@ -10,6 +10,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/Items.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
@@ -22,6 +23,8 @@ constexpr Vec3 kDropZone{-1.7f, 0, -4.8f};
 constexpr Vec3 kOutputPile{2.9f, 0, -2.9f};
 constexpr Vec3 kTakeZone{2.9f, 0, -4.8f};
 constexpr Vec2 kPileSize{1.9f, 1.3f};
+/// Fewer of anything wider fit on a pallet.
+constexpr float kBulkyWidth = 0.85f;
 
 void AddObstacle(GameObject& parent, Vec3 position, Vec2 size) {
     parent.AddChild("Obstacle", position).Add<NavObstacle>({.size = size});
@@ -31,10 +34,14 @@ void AddObstacle(GameObject& parent, Vec3 position, Vec2 size) {
 level::Warehouse& AddSide(GameObject& built, const std::string& side, Vec3 pileAt, Vec3 zoneAt,
                           const ContentNode& thing, Ranch& ranch) {
     GameObject& point = ranch.AddWalkPoint(*built.Parent(), side, zoneAt);
+    const auto type = thing[side].As<ResourceType>();
+    const bool isBulky = ItemExtent(type).x > kBulkyWidth;
     level::Warehouse& pile =
         AddPile(built, pileAt,
-                {.type = thing[side].As<ResourceType>(),
+                {.type = type,
                  .id = ranch.ClaimSaveId(thing, "pile", thing["key"].As<std::string>() + " " + side),
+                 .columns = isBulky ? 2 : 3,
+                 .rows = isBulky ? 1 : 2,
                  .visibleLayers = 4,
                  .hasMaxSign = side == "input",
                  .point = point});

@@ -1,6 +1,7 @@
 #include "scenes/ranch/Catalogue.h"
 
 #include "scenes/animals/AnimalPrefabs.h"
+#include "scenes/birds/BirdPrefabs.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/hud/Pickups.h"
@@ -18,6 +19,7 @@ PrefabCatalogue AllRanchPrefabs() {
     PrefabCatalogue prefabs;
     AddPlayerPrefabs(prefabs);
     AddAnimalPrefabs(prefabs);
+    AddBirdPrefabs(prefabs);
     AddHomesteadPrefabs(prefabs);
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);

@@ -1,6 +1,8 @@
 #include "scenes/workers/WorkerPrefabs.h"
 #include "level/carrying/StackRack.h"
 
+#include "animals/birds/BirdFeeder.h"
+#include "animals/birds/BirdsManager.h"
 #include "animals/yards/AnimalsManager.h"
 #include "art/hero/HeroProps.h"
 #include "art/people/People.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/progress/ProgressReactors.h"
+#include "scenes/birds/BirdPrefabs.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/hud/Icons.h"
@@ -28,6 +31,7 @@
 #include "scenes/player/WorkerKit.h"
 #include "scenes/ui/Widgets.h"
 #include "units/workers/AnimalWorkers.h"
+#include "units/workers/BirdWorkers.h"
 #include "units/workers/GardenHarvester.h"
 #include "units/workers/Hiring.h"
 #include "units/workers/PlowWorker.h"
@@ -131,6 +135,40 @@ void Harvester(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     OfferForHire(body, Person::Harvester, Analytics::Underscored(thing["key"].As<std::string>()), thing, ranch);
 }
 
+/// His load is for the zones of these things alone, whatever others lie on his way.
+void ServeOnly(level::IConsumer& worker, std::vector<Handle<GameObject>> things, Ranch& ranch) {
+    ranch.Afterwards([&worker, things = std::move(things), &root = ranch.Root()] {
+        for (level::BaseInteractionZone* zone : root.FindAllInChildren<level::BaseInteractionZone>()) {
+            const auto holdsIt = [&](const Handle<GameObject>& thing) { return zone->Object().IsUnder(*thing); };
+            if (std::none_of(things.begin(), things.end(), holdsIt)) zone->AddException(worker);
+        }
+    });
+}
+
+BirdsWorker::Setup EquipForBirds(const Body& body, animals::BirdsManager& yard) {
+    Image& food = ui::IconBubble(ui::Sign(body.object, kBubbleTip), ResourceIcon(yard.GetFeeder().FoodType()));
+    return {.legs = body.legs, .backpack = AddLoad(body), .birdsManager = yard, .needFoodIcon = food.Object().Parent()};
+}
+
+void NestKeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::NestKeeper, WorkerType::BirdNest);
+    auto& yard = ranch.Get<animals::BirdsManager>(thing["yard"]);
+    auto& worker = body.object.Add<BirdsNestWorker>({.base = EquipForBirds(body, yard), .eggType = EggOf(yard.Type())});
+    ServeOnly(worker, yard.Buildings(), ranch);
+    OfferForHire(body, Person::NestKeeper, "BirdNest", thing, ranch);
+}
+
+void BirdCatcher(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::BirdCatcher, WorkerType::BirdFactory);
+    const auto factories = ranch.GetAll<economy::BaseConverter>(thing, "factories");
+    auto& worker = body.object.Add<BirdsFactoryWorker>(
+        {.base = EquipForBirds(body, ranch.Get<animals::BirdsManager>(thing["yard"])), .converters = factories});
+    std::vector<Handle<GameObject>> halls;
+    for (const Handle<economy::BaseConverter>& factory : factories) halls.emplace_back(factory->Object());
+    ServeOnly(worker, std::move(halls), ranch);
+    OfferForHire(body, Person::BirdCatcher, "BirdFactory", thing, ranch);
+}
+
 void Storekeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const Body body = AddBody(self, thing, ranch, Person::Storekeeper, WorkerType::Storage);
     const ContentNode storage = thing["storage"];
@@ -151,6 +189,8 @@ void AddWorkerPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Midwife"] = AnimalWorker<BirthWorker, Person::Midwife, WorkerType::Birth>;
     prefabs["Plowman"] = Plowman;
     prefabs["Harvester"] = Harvester;
+    prefabs["NestKeeper"] = NestKeeper;
+    prefabs["BirdCatcher"] = BirdCatcher;
     prefabs["Storekeeper"] = Storekeeper;
 }
 

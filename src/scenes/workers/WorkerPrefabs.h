@@ -9,6 +9,8 @@ namespace scenes {
 ///     Milkmaid, Barber, Butcher, Midwife   `yards`: ids
 ///     Plowman                              `fields`: ids
 ///     Harvester                            `factories`: ids of factories that take one and the same crop
+///     NestKeeper                           `yard`: the id of a bird yard
+///     BirdCatcher                          `yard`; `factories`: ids of factories that take its birds
 ///     Storekeeper                          `storage`: an id, with which he comes; `sources`: ids of what he empties
 ///
 /// `type` picks other tuning than the trade's own, and `beginsStepOnBuy` names a waiting tutorial step.

@@ -26,7 +26,7 @@ void AIWorker::OnCreated() {
 void AIWorker::OnFrame() {
     if (_currentRoutine.IsRunning()) return;
     FindTarget();
-    ShowNeedFood(!_currentTarget && IsAnyFeederEmpty());
+    _needFoodIcon.Show(!_currentTarget && IsAnyFeederEmpty());
 }
 
 void AIWorker::FindTarget() {
@@ -102,17 +102,6 @@ Routine AIWorker::Rest() {
     _setup.legs->GoIdle();
     co_await Seconds(_setup.waitBeforeNextWork.GetRandom());
     _currentTarget = nullptr;
-}
-
-void AIWorker::ShowNeedFood(bool shown) {
-    if (shown == std::exchange(_needFoodIconShown, shown)) return;
-    GameObject& icon = *_setup.needFoodIcon;
-    if (shown) {
-        icon.SetActive(true);
-        DoPopUp(icon);
-    } else {
-        DoPopDown(icon).OnComplete([&icon] { icon.SetActive(false); });
-    }
 }
 
 }  // namespace units

@@ -2,6 +2,7 @@
 
 #include "core/common/Ranges.h"
 #include "level/workers/BaseWorker.h"
+#include "units/workers/NeedFoodIcon.h"
 
 namespace animals {
 class AnimalsManager;
@@ -54,13 +55,12 @@ private:
     Routine Fetch();
     Routine Deliver();
     Routine Rest();
-    void ShowNeedFood(bool shown);
 
     Setup _setup;
+    NeedFoodIcon _needFoodIcon{_setup.needFoodIcon};
     Handle<animals::BaseAnimal> _currentTarget;
     RoutineHandle _currentRoutine;  ///< A job, from its reservation to the end of the rest after it.
     bool _isFetching = false;
-    bool _needFoodIconShown = false;
 };
 
 }  // namespace units

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "animals/birds/Poultry.h"
+#include "animals/feeders/IFeeder.h"
+#include "level/zones/BaseInteractionZone.h"
+
+namespace core {
+enum class ResourceType : int;
+class FillBar;
+}  // namespace core
+namespace level {
+class SimpleProgressCaller;
+}
+
+namespace animals {
+
+class BaseBird;
+
+/// The chicks' trough, and the zone where it is filled. Each item of food is worth some seconds of eating, which the
+/// chicks use up together. What it holds is not saved.
+class BirdFeeder final : public level::BaseInteractionZone, public IFeeder {
+public:
+    /// The food that shows from one level of fill on.
+    struct VisualData {
+        std::vector<Handle<GameObject>> visuals;
+        bool hasShown = true;
+
+        void Show(bool shown);
+    };
+    struct Setup {
+        BaseInteractionZone::Setup base;
+        float duration = 10;  ///< Seconds that it lasts one chick when full.
+        ResourceType resourceType{};
+        Handle<GameObject> dropPoint;
+        Handle<FillBar> progressBar;
+        std::vector<VisualData> visuals;  ///< The first always shows.
+        Handle<GameObject> icon;          ///< Pulses while chicks go hungry.
+        float iconLoopScale = 1.2f;
+        Ease iconLoopEase = Ease::InOutSine;
+        float iconLoopDuration = 1;
+        Handle<GameObject> camera;                           ///< An inactive object with a virtual camera.
+        Handle<level::SimpleProgressCaller> onTakeProgress;  ///< Optional.
+    };
+
+    explicit BirdFeeder(Setup setup) : BaseInteractionZone(std::move(setup.base)), _setup(std::move(setup)) {}
+
+    void Init() { OnProductionUpgrade(false); }
+    float GetDuration() const { return BoostedForBirds(_setup.duration); }
+    ResourceType FoodType() const { return _setup.resourceType; }
+
+    /// The chick eats here until it is grown.
+    void Load(BaseBird& bird);
+    void RemoveBird(BaseBird& bird);
+
+    /// One item's worth.
+    void ReceiveFood(bool fromPlayer);
+    void ReceiveFullFood();
+    /// Also when nobody wants any.
+    bool AreFoodAvailable() const { return _currentDuration > 0 || _birds.empty(); }
+
+    float NormalizedFill() const override { return _cachedDuration > 0 ? _currentDuration / _cachedDuration : 0; }
+    GameObject& FeederObject() const override { return Object(); }
+    GameObject& DropPoint() const override { return *_setup.dropPoint; }
+    void ShowUsingCameraFor(float seconds) override;
+    void AddAvailableWorker(rewarded::IFeederWorker& worker) override;
+    void RemoveAvailableWorker(rewarded::IFeederWorker& worker) override;
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Enabled.Invoke(); }
+    void OnLateFrame() override;
+    void Move(ConsumerData& data) override;
+
+    void OnProductionUpgrade(bool isBoost);
+    void Feed();
+    void ShowHunger(bool hungry);
+    void SetVisuals();
+
+    Setup _setup;
+    OrderedSet<Handle<level::IConsumer>> _availableConsumers;
+    std::vector<Handle<BaseBird>> _birds;
+    float _currentDuration = 0;
+    float _cachedDuration = 0;
+    Tween _iconTween;
+};
+
+}  // namespace animals

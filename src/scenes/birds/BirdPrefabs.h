@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/ranch/Ranch.h"
+
+namespace core {
+enum class ResourceType : int;
+}
+
+namespace scenes {
+
+/// The turkey yard. Keys in brackets may be left out.
+///
+///     BirdNest        a purchase; `duration` (a range of seconds), [`progressOnBird`, and those of `AddPileReports`]
+///     BirdIncubator   a purchase; `duration`, [`progressOnEgg`]
+///     BirdNursery     the chicks' pen with their feeder; `after` (the key with which it appears), `food`, `lasts`
+///                     (seconds), [`progressOnFill`]
+///     BirdYard        `after`, `size`, `nests`, `incubators` and `nursery` (ids), `maxBirds` (by the number of nests),
+///                     [`openings`, `progressOnCatch`]. The middle of its front fence is at the entry's place.
+void AddBirdPrefabs(PrefabCatalogue& prefabs);
+
+ResourceType EggOf(ResourceType bird);
+
+}  // namespace scenes

@@ -1,0 +1,151 @@
+#include "animals/HerdTest.h"
+#include "animals/birds/BaseBird.h"
+#include "animals/birds/BirdFeeder.h"
+#include "animals/birds/BirdIncubator.h"
+#include "animals/birds/BirdNest.h"
+#include "animals/birds/BirdsManager.h"
+#include "animals/birds/ReleaseBirdsButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "level/carrying/BackpackController.h"
+
+namespace animals {
+namespace {
+
+using enum ResourceType;
+
+/// Oklahoma with its first nest and incubator.
+class BirdsTest : public HerdTest {
+protected:
+    void StartWith(const std::vector<BirdStatus>& flock, const std::vector<std::string>& bought = {}) {
+        Start([&] {
+            SaveFile& save = SaveFile::Instance();
+            save.level = 2;
+            save.CreateCachedLevelData();
+            save.isNewLevelLoadingFirstTime() = false;
+            SetProgress("Bird Nest Upgrade", 1);
+            SetProgress("Bird Incubator Upgrade", 1);
+            for (const std::string& key : bought) SetProgress(key, 1);
+            for (const BirdStatus status : flock) AddRecord(save.birds(), {.Status = status, .Type = BirdGobbler});
+        });
+        RunFor(8);
+        Player().Warp(Thing("turkeyYard").Position());
+    }
+
+    static BirdsManager& Yard() { return The<BirdsManager>(); }
+    static BirdNest& Nest(std::string_view id = "nest1") { return The<BirdNest>(Thing(id)); }
+    static BirdIncubator& Incubator() { return The<BirdIncubator>(Thing("incubator1")); }
+    static level::BackpackController& Stack() { return Player().Backpack(); }
+    static int Saved(BirdStatus status) {
+        const auto& birds = SaveFile::Instance().birds();
+        return int(std::count_if(birds.begin(), birds.end(), [&](auto& bird) { return bird->Status == status; }));
+    }
+
+    void Catch() {
+        for (int tries = 0; tries < 40 && !Stack().HaveBirds(); ++tries) {
+            WalkTo(Yard().FindRoamingBird()->Position(), 0.5f);
+            RunFor(0.1f);
+        }
+        ASSERT_TRUE(Stack().HaveBirds());
+    }
+    void Give(ResourceType type, int amount) {
+        Stack().AddItems(type, amount, Hero().Position());
+        RunFor(0.5f);
+    }
+};
+
+TEST_F(BirdsTest, ATurkeyIsCaughtNestsAndItsEggHatchesIntoAChickThatGrowsOnCorn) {
+    StartWith({});
+    ASSERT_EQ(Yard().GetOldBirdsAmount(), 1);
+    Catch();
+    StandAt(The<BirdNestDrop>(Thing("nest1")).Object());
+    EXPECT_EQ(Saved(BirdStatus::Nesting), 1);
+    ASSERT_TRUE(RunUntil([] { return Nest().HaveEgg() && Yard().GetOldBirdsAmount() == 1; }, 10));
+    EXPECT_FALSE(Nest().CanDropBird());
+
+    StandAt(Nest().FactoryTake->Object());
+    EXPECT_TRUE(Nest().CanDropBird());
+    WalkTo(Incubator().TakePoint());
+    ASSERT_TRUE(RunUntil([] { return Incubator().IsBusy(); }, 2));
+    ASSERT_TRUE(RunUntil([] { return Saved(BirdStatus::Born) == 1; }, 10));
+    EXPECT_FALSE(Incubator().IsBusy());
+
+    RunFor(12);
+    EXPECT_EQ(Saved(BirdStatus::Born), 1);
+    EXPECT_FALSE(Yard().GetFeeder().AreFoodAvailable());
+    Give(Corn, 1);
+    StandAt(Yard().GetFeeder().Object());
+    EXPECT_NEAR(Yard().GetFeeder().NormalizedFill(), 1 / 3.5f, 0.03f);
+    EXPECT_TRUE(RunUntil([] { return Saved(BirdStatus::Old) == 2; }, 12));
+}
+
+TEST_F(BirdsTest, RestartsKeepTheTimersAndNeverYieldASecondEgg) {
+    StartWith({});
+    Give(GobblerEgg, 1);
+    Catch();
+    StandAt(The<BirdNestDrop>(Thing("nest1")).Object());
+    Player().Warp(Incubator().TakePoint());
+    RunFor(1);
+    Restart();
+    EXPECT_EQ(Yard().GetOldBirdsAmount(), 0);
+    EXPECT_GT(SaveFile::Instance().birdNests().at(0)->Duration, 1);
+    EXPECT_TRUE(Incubator().IsBusy());
+
+    ASSERT_TRUE(RunUntil([] { return Nest().HaveEgg(); }, 6));
+    Restart();
+    RunFor(10);
+    EXPECT_EQ(Nest().ItemAmount(), 1);
+    EXPECT_EQ(Saved(BirdStatus::Old), 1);
+    EXPECT_EQ(Saved(BirdStatus::Born), 1);
+}
+
+TEST_F(BirdsTest, AFullYardRefusesThePlayersEggUntilAnotherNestStands) {
+    // More of them claim a nest than there are nests.
+    StartWith(std::vector(4, BirdStatus::Nesting));
+    EXPECT_EQ(Yard().Birds().size(), 4);
+    Give(GobblerEgg, 1);
+    WalkTo(Incubator().TakePoint());
+    RunFor(2);
+    EXPECT_FALSE(Incubator().IsBusy());
+
+    SetProgress("Bird Nest Upgrade 2", 1);
+    EXPECT_TRUE(RunUntil([] { return Incubator().IsBusy(); }, 1));
+}
+
+TEST_F(BirdsTest, ACarriedTurkeyCanBeLetGoAndTheLastOneUsedUpIsReplaced) {
+    StartWith({}, {"Gobbler Carcass Factory Upgrade"});
+    Catch();
+    Tap(The<ReleaseBirdsButton>().Object().Get<Button>());
+    EXPECT_TRUE(RunUntil([] { return Yard().GetOldBirdsAmount() == 1; }, 2));
+    EXPECT_FALSE(Stack().HaveBirds());
+
+    Catch();
+    const Handle<BaseBird> first = Yard().Birds().at(0);
+    StandAt(Thing("butchery1").Child("input"));
+    EXPECT_FALSE(Stack().HaveBirds());
+    EXPECT_EQ(SaveFile::Instance().birds().size(), 1);
+    ASSERT_EQ(Yard().Birds().size(), 1);
+    EXPECT_NE(Yard().Birds().at(0).Get(), first.Get());
+}
+
+TEST_F(BirdsTest, TheKeeperHatchesEveryEggButOne) {
+    StartWith({BirdStatus::Old}, {"Bird Nest Upgrade 2", "Nest Worker Upgrade"});
+    Player().Warp(Thing("market").Position() + kForward * 4.f);
+    ASSERT_TRUE(RunUntil([] { return Saved(BirdStatus::Born) == 1; }, 90));
+    EXPECT_TRUE(Nest().HaveEgg());
+    RunFor(1);
+    EXPECT_TRUE(The<Image>(Thing("nestKeeper").Child("NestKeeper")).Object().IsActive()) << "she asks for corn";
+}
+
+TEST_F(BirdsTest, TheCatcherTakesEveryTurkeyButTheLastToAFactory) {
+    StartWith(std::vector(3, BirdStatus::Old), {"Gobbler Carcass Factory Upgrade", "Bird Factory Worker Upgrade"});
+    Player().Warp(Thing("market").Position() + kForward * 4.f);
+    ASSERT_TRUE(RunUntil([] { return Yard().Birds().size() == 1; }, 60));
+    const Handle<BaseBird> last = Yard().Birds().at(0);
+    RunFor(25);
+    EXPECT_TRUE(last && last->IsRoaming());
+    EXPECT_EQ(SaveFile::Instance().wareHouses().ValueOr("Gobbler Carcass Factory Upgrade output", 0), 4);
+}
+
+}  // namespace
+}  // namespace animals

@@ -1,0 +1,65 @@
+#include "animals/HerdTest.h"
+#include "economy/fields/FarmPlowCar.h"
+#include "economy/fields/GardenGrid.h"
+#include "level/carrying/BackpackController.h"
+
+namespace scenes {
+namespace {
+
+using economy::GardenGrid;
+
+class OklahomaTest : public animals::HerdTest {
+protected:
+    void Arrive() {
+        guided = true;
+        Start([] {
+            SaveFile::Instance().level = 2;
+            SaveFile::Instance().CreateCachedLevelData();
+        });
+        RunFor(12);
+    }
+
+    void PlowAndSow(GardenGrid& field) {
+        economy::FarmPlowCar& car = field.Car();
+        WalkTo(car.EnterPos());
+        ASSERT_TRUE(RunUntil([&] { return car.IsUsing(); }, 10));
+        for (int frame = 0; frame < 900 && car.IsUsing(); ++frame) {
+            hands.Push(Normalized(car.TargetPoint() - car.Position()));
+        }
+        hands.Lift();
+        for (int round = 0; round < Count(field.GetCells()) && field.CanSow(); ++round) {
+            StandAt(field.GetPlowedCell(Hero().Position())->Object(), 1.2f);
+        }
+    }
+
+    void Harvest(GardenGrid& field, int amount) {
+        const level::BackpackController& stack = Player().Backpack();
+        for (const auto& cell : field.GetCells()) {
+            if (stack.CanAdd() && stack.GetAmount(ResourceType::Corn) < amount) StandAt(cell->Object(), 1.2f);
+        }
+    }
+};
+
+TEST_F(OklahomaTest, TheQuestsLeadFromTheArrivalToTheFirstSaleOnTheStartingMoney) {
+    Arrive();
+    Buy("CornGarden Upgrade");
+    GardenGrid& field = The<GardenGrid>(Thing("corn1"));
+    PlowAndSow(field);
+    Buy("Corn Factory Upgrade");
+    RunFor(16);
+    for (int trip = 0; trip < 2 && Progress("QuestBringCorn") < 8; ++trip) {
+        Harvest(field, 8);
+        StandAt(Thing("mill1").Child("input"), 3);
+    }
+    Buy("Market Open Progress");
+    Harvest(field, 4);
+    StandAt(Thing("market").Child("Corn drop"), 3);
+    StandAt(Thing("mill1").Child("output"), 3);
+    StandAt(Thing("market").Child("FlourBag drop"), 3);
+    WalkTo(Thing("market").Child("Takings"), 1);
+    EXPECT_TRUE(RunUntil([] { return SaveFile::Instance().quest() == "QuestHirePlowman"; }, 60))
+        << SaveFile::Instance().quest();
+}
+
+}  // namespace
+}  // namespace scenes
