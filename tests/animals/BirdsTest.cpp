@@ -17,12 +17,17 @@ using enum ResourceType;
 /// Oklahoma with its first nest and incubator.
 class BirdsTest : public HerdTest {
 protected:
+    static void OpenOklahoma() {
+        SaveFile& save = SaveFile::Instance();
+        save.level = 2;
+        save.CreateCachedLevelData();
+        save.isNewLevelLoadingFirstTime() = false;
+    }
+
     void StartWith(const std::vector<BirdStatus>& flock, const std::vector<std::string>& bought = {}) {
         Start([&] {
+            OpenOklahoma();
             SaveFile& save = SaveFile::Instance();
-            save.level = 2;
-            save.CreateCachedLevelData();
-            save.isNewLevelLoadingFirstTime() = false;
             SetProgress("Bird Nest Upgrade", 1);
             SetProgress("Bird Incubator Upgrade", 1);
             for (const std::string& key : bought) SetProgress(key, 1);
@@ -77,6 +82,20 @@ TEST_F(BirdsTest, ATurkeyIsCaughtNestsAndItsEggHatchesIntoAChickThatGrowsOnCorn)
     StandAt(Yard().GetFeeder().Object());
     EXPECT_NEAR(Yard().GetFeeder().NormalizedFill(), 1 / 3.5f, 0.03f);
     EXPECT_TRUE(RunUntil([] { return Saved(BirdStatus::Old) == 2; }, 12));
+}
+
+TEST_F(BirdsTest, TheYardComesWithTheFirstNest) {
+    Start([] {
+        OpenOklahoma();
+        SetProgress("Corn Plow Worker Upgrade", 1);
+    });
+    EXPECT_TRUE(SaveFile::Instance().birds().empty());
+    SetMoney(1000);
+    Buy("Bird Nest Upgrade");
+    RunFor(6);
+    Catch();
+    StandAt(The<BirdNestDrop>(Thing("nest1")).Object());
+    EXPECT_TRUE(RunUntil([] { return Nest().HaveEgg(); }, 10));
 }
 
 TEST_F(BirdsTest, RestartsKeepTheTimersAndNeverYieldASecondEgg) {

@@ -100,9 +100,10 @@ void BaseBird::Release(Vec3 dropPoint) {
     }
     const std::optional<Vec3> ground = Navigation::SamplePosition(dropPoint, kLandingSearchRange);
     const Vec3 landing = ground ? *ground : GetIdlePoint();
-    const Sequence jump = Sequence(*this)
-                              .Append(Object().JumpTo(landing, _setup.jumpReleasePower.GetRandom(), 1, kReleaseJumpTime))
-                              .Join(Object().RotateTo(LookRotation(Flat(landing - Position())), kReleaseJumpTime));
+    const Sequence jump =
+        Sequence(*this)
+            .Append(Object().JumpTo(landing, _setup.jumpReleasePower.GetRandom(), 1, kReleaseJumpTime))
+            .Join(Object().RotateTo(LookRotation(Flat(landing - Position())), kReleaseJumpTime));
     AddMoveTween(jump.OnComplete([this, landing] { OnLanded(landing); }), true);
 }
 

@@ -28,7 +28,7 @@ public:
         Handle<Animator> chick;  ///< The two figures, of which one shows.
         Handle<Animator> adult;
         Handle<NavAgent> navMeshAgent;
-        Handle<Collider> collider;                           ///< A catcher has to stay inside it.
+        Handle<Collider> collider;                            ///< A catcher has to stay inside it.
         Handle<level::SimpleProgressCaller> onCatchProgress;  ///< Optional.
         float catchDuration = 2;
         FloatRange randomReleaseRadius{1.5f, 2.5f};

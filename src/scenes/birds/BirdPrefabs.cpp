@@ -112,8 +112,9 @@ void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                   .birdTakePoint = coop.pile.point});
 
     GameObject& drop = AddZone(coop.built, kBeforeCoop - kHalfZoneGap, ResourceIcon(kTurkey));
-    drop.Add<BirdNestDrop>(
-        {.birdNest = nest, .resourceType = kTurkey, .onTakeProgress = AddProgressCaller(drop, thing, "progressOnBird")});
+    drop.Add<BirdNestDrop>({.birdNest = nest,
+                            .resourceType = kTurkey,
+                            .onTakeProgress = AddProgressCaller(drop, thing, "progressOnBird")});
     nest.FactoryTake = AddTakeZone(coop.built, kBeforeCoop + kHalfZoneGap, nest);
     AddPileReports(nest, nest.FactoryTake->Object(), thing);
 }
@@ -153,19 +154,19 @@ void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& zone = AddZone(built, kZone, ResourceIcon(food));
     ranch.MustBeReachable(zone);
     Image& hunger = ui::IconBubble(ui::Sign(built, kTrough + kUp), ResourceIcon(food));
-    zone.Add<BirdFeeder>(
-        {.duration = thing["lasts"].As<float>(),
-         .resourceType = food,
-         .dropPoint = built.AddChild("Drop point", kTrough + kUp * 0.5f),
-         .progressBar = AddFillBar(built, kTrough + kUp * 1.2f, ResourceIcon(food), ui::Hue::Gold),
-         .visuals = {{}, {{trough.Part("Fill1")}}, {{trough.Part("Fill2")}}, {{trough.Part("Fill3")}}},
-         .icon = hunger.Object().Parent(),
-         .camera = AddShowCamera(self, trough.Object()),
-         .onTakeProgress = AddProgressCaller(zone, thing, "progressOnFill")});
+    zone.Add<BirdFeeder>({.duration = thing["lasts"].As<float>(),
+                          .resourceType = food,
+                          .dropPoint = built.AddChild("Drop point", kTrough + kUp * 0.5f),
+                          .progressBar = AddFillBar(built, kTrough + kUp * 1.2f, ResourceIcon(food), ui::Hue::Gold),
+                          .visuals = {{}, {{trough.Part("Fill1")}}, {{trough.Part("Fill2")}}, {{trough.Part("Fill3")}}},
+                          .icon = hunger.Object().Parent(),
+                          .camera = AddShowCamera(self, trough.Object()),
+                          .onTakeProgress = AddProgressCaller(zone, thing, "progressOnFill")});
 }
 
 Text& AddPopulationSign(GameObject& yard, Vec3 position) {
-    Image& pill = ui::Picture(ui::Sign(yard, position, {210, 64}), ui::sprites::Pill(), UiPlace::Fill(), art::kWoodLight);
+    Image& pill =
+        ui::Picture(ui::Sign(yard, position, {210, 64}), ui::sprites::Pill(), UiPlace::Fill(), art::kWoodLight);
     ui::Icon(pill, ResourceIcon(kTurkey), 84, {-104, 6});
     return ui::Label(pill, "", ui::kOutlined.Sized(42));
 }
