@@ -95,7 +95,7 @@ void LeadRopedAnimal(const Survey& /*ranch*/, Errands& errands) {
     const Component* house = animal ? HouseFor(*animal) : nullptr;
     if (!house) return;
     errands.push_back(
-        {.name = "lead to " + house->Object().Name(), .place = EntranceOf(*house), .isDone = HasEmptyRope});
+        {.name = "lead to " + house->Object().Path(), .place = EntranceOf(*house), .isDone = HasEmptyRope});
 }
 
 void PutDownArmful(const Survey& ranch, Errands& errands) {
@@ -108,10 +108,10 @@ void PutDownArmful(const Survey& ranch, Errands& errands) {
     }
     std::vector<Feeder*> troughs = TroughsToFill(ranch);
     if (troughs.empty()) troughs = ranch.All<Feeder>();
-    const GameObject& trough = troughs.at(0)->Object();
-    errands.push_back({.name = "fill " + trough.Path(),
-                       .place = troughs.at(0)->Object(),
-                       .isDone = HasEmptyArms,
+    const Handle<Feeder> trough = troughs.at(0);
+    errands.push_back({.name = "fill " + trough->Object().Path(),
+                       .place = trough->Object(),
+                       .isDone = [=] { return HasEmptyArms() && trough->AreFoodAvailable(); },
                        .reach = kBesideTrough});
 }
 

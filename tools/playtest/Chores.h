@@ -46,6 +46,7 @@ public:
     }
 
     const Guidance guidance = Guidance::Read();
+    bool buysAhead = false;  ///< Of the quests that will ask for it.
 
 private:
     void Add(const GameObject& object);
@@ -73,8 +74,10 @@ void DeliverGoods(const Survey& ranch, Errands& errands);
 void FetchOrderedGoods(const Survey& ranch, Errands& errands);
 void FetchGoods(const Survey& ranch, Errands& errands);
 void DrivePlow(const Survey& ranch, Errands& errands);
+void GatherCropsAtHand(const Survey& ranch, Errands& errands);
 void WorkFields(const Survey& ranch, Errands& errands);
 void PickUpGifts(const Survey& ranch, Errands& errands);
+void TalkToPeople(const Survey& ranch, Errands& errands);
 void DigPits(const Survey& ranch, Errands& errands);
 
 // With money

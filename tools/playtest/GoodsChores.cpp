@@ -15,6 +15,7 @@
 #include "level/piles/Warehouse.h"
 #include "level/player/Player.h"
 #include "playtest/Chores.h"
+#include "progression/characters/QuestMan.h"
 #include "units/trader/Trader.h"
 
 namespace tools {
@@ -26,6 +27,8 @@ using level::FactoryDrop;
 using level::FactoryTake;
 
 constexpr int kWorthATrip = 5;  ///< Items on a pile.
+constexpr float kAtHand = 4;
+constexpr float kAnywhere = 1000;
 constexpr float kLongestUnloading = 10;
 constexpr float kLongestPlowing = 20;
 
@@ -122,14 +125,14 @@ std::vector<ResourceType> GoodsOnSale(const Survey& ranch) {
 }
 
 /// The nearest that is ripe or lies on the ground.
-void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands) {
+void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands, float range = kAnywhere) {
     level::BackpackItem* nearest = nullptr;
     const auto wayTo = [](const level::BackpackItem& item) { return DistanceXZ(item.Position(), Hero().Position()); };
     for (level::BackpackItem* item : ranch.All<level::BackpackItem>()) {
         if (item->Type() != crop || !item->CanTakeFromGround()) continue;
         if (!nearest || wayTo(*item) < wayTo(*nearest)) nearest = item;
     }
-    if (!nearest || !Stack().CanAdd(crop)) return;
+    if (!nearest || wayTo(*nearest) > range || !Stack().CanAdd(crop)) return;
     const auto isGathered = [crop, item = Handle(nearest), had = Stack().GetAmount(crop)] {
         return !item || Stack().GetAmount(crop) > had;
     };
@@ -168,10 +171,16 @@ void DeliverGoods(const Survey& ranch, Errands& errands) {
 
 void FetchOrderedGoods(const Survey& ranch, Errands& errands) {
     for (const ResourceType goods : GoodsOnSale(ranch)) {
-        if (!IsHoldingUpTheQueue(ranch, goods)) continue;
+        const Errands deliveries = Deliveries(ranch, goods);
+        const auto isPointedAt = [&](const Errand& delivery) { return ranch.guidance.PointsAt(*delivery.place); };
+        const bool isAsked = std::any_of(deliveries.begin(), deliveries.end(), isPointedAt);
+        if (deliveries.empty() || (!isAsked && !IsHoldingUpTheQueue(ranch, goods))) continue;
+        if (Stack().CanTake(goods)) {
+            errands.push_back(deliveries.front());
+            continue;
+        }
+        AddLoads(ranch, goods, 2, errands);
         AddHarvest(ranch, goods, errands);
-        if (!Stack().CanTake(goods)) AddLoads(ranch, goods, 2, errands);
-        if (Stack().CanTake(goods)) errands.push_back(Deliveries(ranch, goods).at(0));
     }
 }
 
@@ -191,6 +200,13 @@ void DrivePlow(const Survey& ranch, Errands& errands) {
             hands.Lift();
         };
         errands.push_back({.name = "plow", .isDone = [=] { return !car->IsUsing(); }, .act = drive});
+    }
+}
+
+void GatherCropsAtHand(const Survey& ranch, Errands& errands) {
+    for (const GardenGrid* field : ranch.All<GardenGrid>()) {
+        const ResourceType crop = field->GetCells().at(0)->ResourceType();
+        if (Stack().CanTake(crop) && !Deliveries(ranch, crop).empty()) AddHarvest(ranch, crop, errands, kAtHand);
     }
 }
 
@@ -226,11 +242,21 @@ void PickUpGifts(const Survey& ranch, Errands& errands) {
     }
 }
 
+void TalkToPeople(const Survey& ranch, Errands& errands) {
+    for (const progression::QuestMan* person : ranch.All<progression::QuestMan>()) {
+        GameObject* zone = person->Object().FindChild("Talk");
+        if (!zone || !ranch.guidance.PointsAt(*zone)) continue;
+        errands.push_back({.name = "talk to " + person->Object().Path(),
+                           .place = zone,
+                           .isDone = [step = ranch.guidance.step] { return Guidance::Read().step != step; }});
+    }
+}
+
 void DigPits(const Survey& ranch, Errands& errands) {
     for (const Handle<Pit> pit : ranch.All<Pit>()) {
         if (!pit->IsActive()) continue;
         errands.push_back({.name = "dig " + pit->Object().Name(), .place = pit->Object(), .isDone = [=] {
-                               return !pit->IsActive();
+                               return pit->State() == PitState::DugUp;
                            }});
     }
 }

@@ -4,7 +4,9 @@
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
 #include "economy/market/MoneyStack.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "level/plates/ActivationPlate.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
@@ -12,6 +14,7 @@
 #include "meta/upgrades/UpgradeButton.h"
 #include "meta/upgrades/UpgradeUI.h"
 #include "playtest/Chores.h"
+#include "progression/quests/Quest.h"
 
 namespace tools {
 namespace {
@@ -19,7 +22,7 @@ namespace {
 using namespace core;
 
 /// While he saves up for a quest, he still buys what costs no more than this share of it.
-constexpr float kPettyShare = 0.25f;
+constexpr float kPettyShare = 0.15f;
 constexpr float kWaitForButton = 2;
 
 struct Offer {
@@ -58,13 +61,29 @@ Errand PurchaseAt(const GameObject& thing, const std::string& key) {
     return errand;
 }
 
+/// Drags the list until the button is at its middle, or as near as the list goes.
+void ScrollTo(const Button& button, Hands& hands) {
+    constexpr int kDragFrames = 20;
+    const Vec2 middle = button.Object().FindInParents<ScrollView>()->ScreenPoint();
+    const Vec2 way{0, middle.y - button.ScreenPoint().y};
+    Shared<Input>().Press(middle);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        hands.Wait(Hands::kFrame);
+        Shared<Input>().Drag(middle + way * float(frame) / float(kDragFrames));
+    }
+    hands.Wait(0.2f);
+    hands.Lift();
+}
+
 Errand PurchaseInMenu(Handle<meta::UpgradeUI> menu, Handle<meta::UpgradeItemUI> row) {
     Errand errand = Purchase(row->Progress());
     errand.act = [=](Hands& hands) {
         if (!hands.Tap(menu->OpenButton(), kWaitForButton)) return;
         hands.Wait(1);
         if (!row->Object().IsActive()) hands.Tap(menu->TabButtonOf(*row), kWaitForButton);
-        hands.Tap(row->Buttons().BuyButton(), kWaitForButton);
+        Button& buy = row->Buttons().BuyButton();
+        if (!hands.WaitUntil([&] { return buy.IsReachable(); }, 1)) ScrollTo(buy, hands);
+        hands.Tap(buy, kWaitForButton);
     };
     return errand;
 }
@@ -80,6 +99,11 @@ void AddMenuOffers(const Survey& ranch, std::vector<Offer>& offers) {
             offers.push_back({costs[level], PurchaseInMenu(menu, row)});
         }
     }
+}
+
+bool IsForLaterQuest(const std::string& key, const Survey& ranch) {
+    if (key == ranch.guidance.key || ranch.guidance.step.empty()) return false;
+    return Shared<progression::QuestListSO>().FindQuestAndQuestDataByCondition(key).step != nullptr;
 }
 
 /// All that is on sale and not ruled out by what he saves up for, cheapest first.
@@ -105,7 +129,7 @@ std::vector<Offer> ShoppingList(const Survey& ranch, int funds) {
     std::erase_if(offers, [&](const Offer& offer) {
         const bool isPetty = float(offer.price) <= kPettyShare * float(goal);
         const bool delaysGoal = offer.errand.key != ranch.guidance.key && funds - offer.price < goal && !isPetty;
-        return offer.price > funds || delaysGoal;
+        return offer.price > funds || delaysGoal || (!ranch.buysAhead && IsForLaterQuest(offer.errand.key, ranch));
     });
     std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
     return offers;
@@ -116,7 +140,7 @@ std::vector<Offer> ShoppingList(const Survey& ranch, int funds) {
 void CollectTakings(const Survey& ranch, Errands& errands) {
     for (const Handle<economy::MoneyStack> takings : ranch.All<economy::MoneyStack>()) {
         const int amount = takings->SavedStack();
-        const bool isAsked = ranch.guidance.target && ranch.guidance.target->IsUnder(takings->Object());
+        const bool isAsked = ranch.guidance.PointsAt(takings->Object());
         if (amount == 0 || (!isAsked && ShoppingList(ranch, Money() + amount).empty())) continue;
         errands.push_back({.name = "collect takings", .place = takings->Object(), .isDone = [had = Money()] {
                                return Money() > had;

@@ -25,11 +25,12 @@ namespace {
 using namespace core;
 
 /// What has been begun is finished first, whatever the arrows say.
-constexpr Chore kUnderWay[] = {DrivePlow, RideToBuyerAndHome, LeadRopedAnimal, PutDownArmful};
+constexpr Chore kUnderWay[] = {DrivePlow, RideToBuyerAndHome, LeadRopedAnimal, PutDownArmful, GatherCropsAtHand};
 /// The rest, the most pressing first.
-constexpr Chore kChores[] = {Buy,          CollectTakings, BuildHouse,     SaddleUp,           FetchOrderedGoods,
-                             DeliverGoods, FetchHay,       PickUpNewborns, RopeWaitingAnimals, FetchGoods,
-                             WorkFields,   PickUpGifts,    DigPits};
+constexpr Chore kChores[] = {
+    Buy,         CollectTakings, BuildHouse,         SaddleUp,   FetchOrderedGoods, DeliverGoods,
+    FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, WorkFields,        TalkToPeople,
+    PickUpGifts, DigPits};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
@@ -39,7 +40,7 @@ constexpr float kLongestWalk = 40;
 constexpr float kWaitForButton = 2;
 constexpr float kGlance = 0.5f;
 
-constexpr float kNearTarget = 3;  ///< An errand so close to where the arrows point is the one they mean.
+constexpr float kNearTarget = Guidance::kNearTarget;
 constexpr float kFoolingChance = 0.15f;
 
 bool IsRanchOpen() {
@@ -108,7 +109,8 @@ void Playtester::TakeTurn() {
     _hands.Wait(Hands::kFrame);
     if (!IsRanchOpen()) return _hands.Wait(kGlance);
 
-    const Survey ranch;
+    Survey ranch;
+    ranch.buysAhead = _setup.monkey;
     WatchProgress(ranch.guidance);
     if (meta::MapController::IsOnMap()) return LeaveMap(ranch);
     if (ClosePopup(ranch)) return;

@@ -74,6 +74,12 @@ float Session::FrameTime(float share) const {
     return *rank;
 }
 
+void Session::PrintOnce(std::string_view line) {
+    if (_logged.Contains(std::string(line))) return;
+    _logged.Add(std::string(line));
+    Note(fmt::format("log: {}", line));
+}
+
 void Session::MeasureDrawing() {
     const DrawStats frame = _view->Draw();
     _heaviestFrame.drawCalls = std::max(_heaviestFrame.drawCalls, frame.drawCalls);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/render/DrawStats.h"
 #include "hands/Hands.h"
 #include "scenes/Game.h"
@@ -48,8 +49,11 @@ public:
 
 private:
     void MeasureDrawing();
+    void PrintOnce(std::string_view line);
 
     Setup _setup;
+    OrderedSet<std::string> _logged;
+    LogCapture _log{[this](LogLevel, std::string_view line) { PrintOnce(line); }};
     scenes::GameOptions _options;
     std::optional<scenes::Game> _game;
     std::unique_ptr<OffscreenView> _view;
