@@ -31,7 +31,7 @@ void GameTest::TearDown() {
 
 void GameTest::Start(const Action& arrange) {
     Launch();
-    if (!guided) {
+    if (!guided && SaveFile::Instance().tutorialStepName().empty()) {
         SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
         SaveFile::Instance().quest() = progression::QuestListSO::kCompleted;
     }

@@ -23,9 +23,6 @@ void BirthHouse::Init() {
 }
 
 void BirthHouse::TakeAnimal(BaseAnimal& animal) {
-    ReportTutorialStep(_setup.bringPregnantTutor);
-    level::Call(_setup.onTakeAnimalProgress);
-
     GameObject* point = FindFreePoint();
     if (!point) return TurnAway(animal);
     Occupy(*point, animal);
@@ -86,6 +83,10 @@ void BirthHouse::FreePointOf(BaseAnimal& animal) {
 }
 
 void BirthHouse::StartBirth(BaseAnimal& animal) const {
+    // Not at the door: a mother who is still walking in is back in her yard after a restart.
+    ReportTutorialStep(_setup.bringPregnantTutor);
+    level::Call(_setup.onTakeAnimalProgress);
+
     const bool isQuick = _setup.animalType == AnimalType::Cow && SaveFile::Instance().animalId() < kQuickBirthsBelowId;
     animal.StartBirthProcess(isQuick ? _setup.birthProcessDurationTutor : GetDuration());
 }

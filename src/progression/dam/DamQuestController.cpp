@@ -23,6 +23,7 @@ void SetSteering(bool enabled) {
 void DamQuestController::OnCreated() {
     if (SaveFile::Instance().GetProgress(_setup.progress) > 0) {
         for (const Handle<GameObject>& rock : _setup.rocks) rock->SetActive(false);
+        _setup.plate->Object().SetActive(false);
         ReleaseFish();
         return Object().SetActive(false);
     }

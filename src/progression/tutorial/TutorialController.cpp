@@ -61,6 +61,10 @@ Routine TutorialController::Resume() {
 
     _current = List().GetInfo(stepName);
     if (!_current || TutorialListSO::IsAwaitingActivation(*_current)) co_return;
+    if (const TutorialInfo* fetch = List().GetInfo(_current->ResumesAt)) {
+        _isRepeat = true;
+        MakeCurrent(*fetch);
+    }
     ActivatePointer(true);
 
     if (Contains(_setup.completeOnRestartGame, stepName)) {
@@ -101,12 +105,13 @@ void TutorialController::OnCounterUpdated() {
 Routine TutorialController::CompleteStep() {
     // No step is current meanwhile, so that what the rewards set off cannot complete this one again.
     const TutorialInfo& finished = *std::exchange(_current, nullptr);
+    const bool isPaid = std::exchange(_isRepeat, false);
     ActivatePointer(false);
     Shared<TutorialStepChangedEvent>().Invoke("");
 
     for (const std::string& key : finished.Progress) level::ReportProgress(key);
     Report("Tutor_finished", finished);
-    _setup.moneyReward->Give(finished.MoneyReward);
+    if (!isPaid) _setup.moneyReward->Give(finished.MoneyReward);
     Shared<platform::ZelvoMorsk>().TutorialStepCompleted();
 
     if (&finished == &List().Steps.back()) {
@@ -120,7 +125,7 @@ Routine TutorialController::CompleteStep() {
     ReportStart(*_current);
     co_await Seconds(finished.DelayAfterComplete + _setup.delayBetweenSteps);
     ActivatePointer(true);
-    AddXp();
+    if (!isPaid) AddXp();
 }
 
 bool TutorialController::MakeCurrent(const TutorialInfo& step) {

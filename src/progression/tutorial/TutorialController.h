@@ -39,6 +39,7 @@ private:
 
     Setup _setup;
     const TutorialInfo* _current = nullptr;
+    bool _isRepeat = false;  ///< The current step has been paid for before.
 };
 
 }  // namespace progression

@@ -23,6 +23,8 @@ struct TutorialInfo {
     bool ShowHeroArrow = true;
     std::string Description;  ///< In English; without one the panel stays away.
     Sprite Icon;
+    /// For a delivery, whose load a restart takes away: the step that fetches it, which is then asked for again.
+    std::string ResumesAt;
 };
 
 /// The tutorial of the loaded ranch and the places where its steps happen: `Shared<TutorialListSO>()`.

@@ -18,7 +18,8 @@ void AddAnimalPrefabs(PrefabCatalogue& prefabs);
 ///   `birth`, `lactation`, `shearing`, `death`, `sell` and the keys of `AnimalPlan`
 void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
-/// `index` (its save id), `name` (for analytics), `lasts` (seconds), `progressOnFill`, `tutorialOnFill`.
+/// `index` (its save id), `name` (for analytics), `lasts` (seconds), `progressOnFill`, `tutorialOnFill`, and
+/// `countsAsFilledOn`: a key at which food that is already there counts as a filling.
 void TroughPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
 /// `size`, `places`, `trough` (the keys of a trough, and `at`), `progressOnBring`, `tutorialOnBring`, `tutorialOnFed`

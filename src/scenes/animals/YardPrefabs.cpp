@@ -13,6 +13,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "level/plates/TutorialCounters.h"
 #include "level/progress/ProgressReactors.h"
+#include "progression/quests/FeederQuestController.h"
 #include "progression/tutorial/TutorialManualActivator.h"
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/animals/AnimalPrefabs.h"
@@ -162,7 +163,12 @@ void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 void TroughPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    AddTrough(self, thing, ranch);
+    Feeder& trough = AddTrough(self, thing, ranch);
+    if (!thing.Has("countsAsFilledOn")) return;
+    if (!thing.Has("progressOnFill")) thing["countsAsFilledOn"].Fail("expected progressOnFill beside it");
+    self.Add<progression::FeederQuestController>({.buyButcherProgress = thing["countsAsFilledOn"].As<std::string>(),
+                                                  .feeder = trough,
+                                                  .feedTheCowsCaller = self.Get<level::SimpleProgressCaller>()});
 }
 
 void NurseryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {

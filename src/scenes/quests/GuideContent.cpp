@@ -52,6 +52,7 @@ void Read(const ContentNode& node, TutorialInfo& step) {
     node.Optional("text", step.Description);
     step.Icon = ReadIcon(node, "icon");
     node.Optional("count", step.Counter);
+    node.Optional("resumesAt", step.ResumesAt);
     node.Optional("manual", step.Manual);
     node.Optional("raises", step.Progress);
     node.Optional("reward", step.MoneyReward);

@@ -8,7 +8,7 @@
 // person, or one of Heart, Upgrade, Market, House, Storage and Trolley. Texts are in English, as in `content/texts/`.
 namespace progression {
 
-/// `name`, and any of `text`, `icon`, `count`, `manual`, `raises` (keys), `reward`, `marks` ([done, all]),
+/// `name`, and any of `text`, `icon`, `count`, `manual`, `resumesAt`, `raises` (keys), `reward`, `marks` ([done, all]),
 /// `delayAfter`, `camera`, `cameraDelay`, `cameraDuration` and `arrow`.
 void Read(const ContentNode& node, TutorialInfo& step);
 

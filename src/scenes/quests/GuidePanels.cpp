@@ -37,7 +37,7 @@ Face AddFace(Hud& hud, std::string name) {
     return {frame,
             ui::TapArea(frame),
             disc,
-            ui::Icon(disc, {}, 62),
+            ui::Icon(disc, ui::sprites::Star(), 62),
             ui::Label(frame, "", ui::kBody.Sized(23).Aligned(anchor::kLeft),
                       UiPlace::At(anchor::kLeft, {235, 17}, {296, 34})),
             ui::Bar(frame, ui::Hue::Green, underTitle),

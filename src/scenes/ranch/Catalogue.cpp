@@ -10,6 +10,7 @@
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/quests/StoryPrefabs.h"
+#include "scenes/quests/WaterPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
 #include "scenes/workers/WorkerPrefabs.h"
 
@@ -27,6 +28,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddFarmingPrefabs(prefabs);
     AddWorkerPrefabs(prefabs);
     AddStoryPrefabs(prefabs);
+    AddWaterPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;

@@ -1,0 +1,55 @@
+#include "animals/HerdTest.h"
+#include "level/carrying/BackpackController.h"
+#include "progression/quests/QuestArrows.h"
+#include "progression/quests/QuestsController.h"
+#include "progression/tutorial/TutorialViews.h"
+
+namespace progression {
+namespace {
+
+/// A player who knows nothing, and only ever goes where the arrow at their feet points.
+class NewPlayerTest : public animals::HerdTest {
+protected:
+    NewPlayerTest() { guided = true; }
+
+    static std::string Step() {
+        const QuestData* step = The<QuestsController>().CurrentQuestData();
+        return step ? step->Name : SaveFile::Instance().tutorialStepName();
+    }
+    static GameObject* Goal() {
+        GameObject* goal = The<TutorialDirectionalArrow>().Target();
+        if (!goal) goal = The<QuestDirectionalArrow>().Target();
+        return goal && goal->IsActive() ? goal : nullptr;
+    }
+
+    void FollowTheArrowUntil(const std::string& lastStep) {
+        while (Step() != lastStep) {
+            const std::string step = Step();
+            ASSERT_TRUE(RunUntil([&] { return Goal() || Step() != step; })) << "Nothing points to " << step;
+            if (Step() == step) WalkTo(*Goal(), 0.7f);
+            ASSERT_TRUE(RunUntil([&] { return Step() != step; })) << "Standing there does not finish " << step;
+        }
+    }
+};
+
+TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutes) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));
+    FollowTheArrowUntil("QuestOpenUpgradeMenu");
+    EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "Completed");
+    EXPECT_GT(Progress("MarketOrders"), 0);
+    EXPECT_LT(Time::Now(), 180);
+}
+
+TEST_F(NewPlayerTest, ARestartAtAnyStepLeavesTheArrowOnSomethingThatCanBeDone) {
+    Start();
+    for (const char* step : {"BringCow", "TakeCalf", "BringCalf", "FeedCalf", "QuestBringMilkCow"}) {
+        ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil(step));
+        Restart();
+        RunFor(0.5f);
+    }
+    FollowTheArrowUntil("QuestBuildMarket");
+}
+
+}  // namespace
+}  // namespace progression

@@ -1,0 +1,165 @@
+#include "animals/feeders/Feeder.h"
+#include "core/localisation/LocalizerSyncer.h"
+#include "core/save/SaveFile.h"
+#include "core/tuning/ProgressLists.h"
+#include "core/tuning/Tuning.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/progress/SimpleProgressCaller.h"
+#include "progression/quests/QuestsController.h"
+#include "progression/tutorial/TutorialListSO.h"
+#include "support/GameTest.h"
+
+namespace progression {
+namespace {
+
+using level::ReportProgress;
+
+class QuestLineTest : public support::GameTest {
+protected:
+    static SaveFile& Save() { return SaveFile::Instance(); }
+    static Quest& Named(std::string_view name) { return const_cast<Quest&>(*Shared<QuestListSO>().FindQuest(name)); }
+
+    void StartAt(const std::string& quest) {
+        Start([&] { Save().quest() = quest; });
+        RunFor(0.5f);
+    }
+    static bool PanelShows(std::string_view text) {
+        for (const Text* label : Thing("Quest panel").FindAllInChildren<Text>()) {
+            if (label->Object().IsActive() && label->String() == text) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(QuestLineTest, ThePanelCountsThenPaysThenShowsTheNextQuest) {
+    StartAt("QuestTakeMilk");
+    const Quest& quest = Named("QuestTakeMilk");
+    const int money = Money();
+    ReportProgress("QuestTakeMilk");
+    EXPECT_TRUE(PanelShows("1/" + std::to_string(quest.QuestData.Level)));
+
+    while (!quest.IsCompleted()) ReportProgress("QuestTakeMilk");
+    EXPECT_TRUE(PanelShows("Mission Completed"));
+    EXPECT_EQ(Money(), money);
+    RunFor(6);
+    EXPECT_EQ(Money(), money + quest.MoneyReward);
+    EXPECT_TRUE(PanelShows("Bring milk to the market"));
+}
+
+TEST_F(QuestLineTest, AnAutoCompletedQuestFinishesAlthoughNoStepIsCurrentYet) {
+    Launch();
+    Save().tutorialStepName() = TutorialListSO::kCompletedStep;
+    Save().quest() = "QuestBringMilkToTheMarket";
+    SetProgress("QuestBringMilkToTheMarket", 10);
+    ASSERT_TRUE(RunUntil([] { return Shared<QuestsControllerRefSO>().Instance() != nullptr; }));
+    ASSERT_EQ(Save().quest(), "QuestBringMilkToTheMarket");
+    Named("QuestTakeMoney").AutoComplete = true;
+
+    RunFor(1);
+    EXPECT_EQ(Save().quest(), "QuestOpenUpgradeMenu");
+    EXPECT_EQ(Progress("QuestTakeMoney"), 1);
+    EXPECT_EQ(Count(Save().questPendingRewards()), 2);
+}
+
+TEST_F(QuestLineTest, AHalfDoneQuestPaysNoXpAgainAfterALoad) {
+    StartAt("QuestDigForGold");
+    const float before = Save().xpData.XP;
+    ReportProgress("QuestTalkToProspector");
+    const float paid = Save().xpData.XP;
+    EXPECT_GT(paid, before);
+
+    Restart();
+    RunFor(0.5f);
+    ReportProgress("Something else");
+    EXPECT_EQ(Save().xpData.XP, paid);
+    EXPECT_TRUE(The<QuestsController>().IsCurrentQuestData("QuestDigPit"));
+}
+
+TEST_F(QuestLineTest, ARewardCutShortInFlightIsPaidExactlyOnce) {
+    StartAt("QuestTakeMoney");
+    const int money = Money();
+    const int reward = Named("QuestTakeMoney").MoneyReward;
+    ReportProgress("QuestTakeMoney");
+    RunFor(0.3f);
+    The<Button>(Thing("Quest panel")).OnClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return Money() > money; }, 1.9f)) << "A tap claims it before its time";
+    ASSERT_LT(Money(), money + reward);
+
+    for (int restarts = 0; restarts < 2; ++restarts) {
+        Restart();
+        RunFor(5);
+        EXPECT_EQ(Money(), money + reward);
+    }
+}
+
+TEST_F(QuestLineTest, ARewardPendingAfterTheEndOfTheLineIsPaid) {
+    Start([] { Save().questPendingRewards() = {7, 30}; });
+    ASSERT_EQ(Save().quest(), QuestListSO::kCompleted);
+    const int money = Money();
+    RunFor(6);
+    EXPECT_EQ(Money(), money + 37);
+    EXPECT_LT(Thing("Quest panel").LocalScale().x, 0.01f);
+}
+
+TEST_F(QuestLineTest, EveryPurchaseThatTexasAsksForIsOnSaleByItsTurn) {
+    Start();
+    const TuningAssets& texas = Shared<Tuning>().Ranch("texas");
+    for (const Quest& quest : Shared<QuestListSO>().Quests) {
+        for (const QuestData& step : quest.Steps()) {
+            if (step.IsEarn) {
+                EXPECT_EQ(Progress(step.Condition), step.Level - 1) << step.Name;
+                EXPECT_TRUE(texas.Get<UnlockListSO>().HasCondition(step.Condition, false)) << step.Name;
+                EXPECT_GT(step.EarnCost(texas.Get<PriceListSO>()), 0) << step.Name;
+            }
+            SetProgress(step.Condition, step.Level);
+        }
+    }
+}
+
+TEST_F(QuestLineTest, EveryStepHasAPlaceOnTheFinishedRanch) {
+    Start();
+    for (const Quest& quest : Shared<QuestListSO>().Quests) {
+        for (const QuestData& step : quest.Steps()) {
+            if (step.IsEarn) SetProgress(step.Condition, step.Level);
+        }
+    }
+    Save().playerItems = InventoryItemsFlags::Shovel;
+    Restart();
+    RunFor(0.5f);
+
+    const std::vector<std::string> onAnimals{"QuestTakeMilkCow",       "QuestTakePregnantCow", "QuestTakeCalf",
+                                             "QuestTakePregnantHorse", "QuestTakeFoal",        "QuestTakeOldCow"};
+    for (const Quest& quest : Shared<QuestListSO>().Quests) {
+        for (const QuestData& step : quest.Steps()) {
+            EXPECT_TRUE(step.Target() || Contains(onAnimals, step.Condition)) << step.Name;
+        }
+    }
+}
+
+TEST_F(QuestLineTest, FoodInTheTroughCountsAsAFeedingWhenTheButcherIsHired) {
+    Start();
+    ReportProgress("Butcher Worker Progress");
+    EXPECT_EQ(Progress("QuestFeedCows"), 0);
+    Thing("cowTrough").Get<animals::Feeder>().ReceiveFood(true, 1);
+    ReportProgress("Butcher Worker Progress");
+    EXPECT_EQ(Progress("QuestFeedCows"), 1);
+}
+
+TEST_F(QuestLineTest, AllThatTheGuidesSayIsTranslated) {
+    Start();
+    std::vector<std::string> texts{"Mission Completed"};
+    for (const TutorialInfo& step : Shared<TutorialListSO>().Steps) texts.push_back(step.Description);
+    for (const Quest& quest : Shared<QuestListSO>().Quests) {
+        texts.push_back(quest.DisplayDescription);
+        for (const QuestData& step : quest.Steps()) {
+            if (!step.BubbleText.empty()) texts.push_back(step.BubbleText);
+        }
+    }
+    LocalizerSyncer& localizer = Shared<LocalizerSyncer>();
+    localizer.ChangeLanguage(SystemLanguage::Finnish);
+    for (const std::string& text : texts) EXPECT_NE(localizer.GetLocalizationByValue(text), text);
+}
+
+}  // namespace
+}  // namespace progression
