@@ -6,7 +6,8 @@ namespace art::sounds {
 namespace {
 
 TEST(SoundClipsTest, EveryClipIsAudibleAndNeitherClipsNorClicks) {
-    for (const auto& clip : {Drop(), Take(), Buy(), Money(), GoldenBaby(), Birth(), TrainWhistle(), RanchMusic()}) {
+    for (const auto& clip :
+         {Drop(), Take(), Buy(), Money(), GoldenBaby(), Birth(), TrainWhistle(), TrainChuff(), RanchMusic()}) {
         SCOPED_TRACE(clip->name);
         const engine::Samples samples = clip->synthesise();
         EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 1; }));

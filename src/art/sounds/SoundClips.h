@@ -13,6 +13,8 @@ engine::AudioClipRef Money();
 engine::AudioClipRef GoldenBaby();
 engine::AudioClipRef Birth();
 engine::AudioClipRef TrainWhistle();
+/// Loops.
+engine::AudioClipRef TrainChuff();
 
 /// A whistled tune over guitar, bass and hoofbeats that loops without a seam.
 engine::AudioClipRef RanchMusic();

@@ -45,6 +45,11 @@ ParticleEffect::Setup ChimneySmoke() {
     return {.emitters = {puffs}, .loops = true};
 }
 
+ParticleEffect::Setup LocomotiveSteam() {
+    const Emitter puffs{.rate = 14, .lifetime = {1, 1.5f}, .speed = {1.6f, 2.4f}, .size = {0.6f, 0.9f}, .growth = 2.4f};
+    return {.emitters = {puffs}, .loops = true};
+}
+
 ParticleEffect::Setup BoostSparkles() {
     const Emitter sparkles{.shape = ParticleShape::Sparkle,
                            .colors = {art::kGold, art::kCream},

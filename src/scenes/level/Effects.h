@@ -11,6 +11,8 @@ ParticleEffect::Setup BuildCelebration();
 ParticleEffect::Setup TakeSparkle();
 /// A loop, for the mouth of a chimney.
 ParticleEffect::Setup ChimneySmoke();
+/// The same, thicker, for a funnel.
+ParticleEffect::Setup LocomotiveSteam();
 /// A loop, over something that a boost makes faster.
 ParticleEffect::Setup BoostSparkles();
 /// Adds those sparkles, playing whenever a production boost lasts.

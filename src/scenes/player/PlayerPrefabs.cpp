@@ -32,11 +32,18 @@ namespace {
 
 using namespace level;
 
+/// The town's materials that he can carry besides his goods.
+constexpr int kBuildingItemsCapacity = 25;
+
 /// On an object of its own, which cut scenes hide.
 BackpackController& AddHeroStack(GameObject& self, const PlayerSettingsSO& settings) {
     GameObject& stack = self.AddChild("Backpack");
     return AddStack(stack, stack, {0, 0.9f, -0.7f},
-                    {.isPlayer = true, .capacities = settings.Capacities, .capacityUpgrade = "Upgrade Capacity"});
+                    {.isPlayer = true,
+                     .capacities = settings.Capacities,
+                     .capacityUpgrade = "Upgrade Capacity",
+                     .buildingItems = {ResourceType::Plank2, ResourceType::Brick},
+                     .buildingItemsCapacity = kBuildingItemsCapacity});
 }
 
 PlayerRvEffect& AddAura(GameObject& self) {

@@ -18,6 +18,7 @@
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/town/TownKit.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -34,11 +35,6 @@ constexpr float kTrolleyPlateSize = 3;
 
 Sprite TrolleyIcon() {
     static const Sprite icon = ui::sprites::ModelIcon(art::RailTrolley);
-    return icon;
-}
-
-Sprite TownsfolkIcon() {
-    static const Sprite icon = ui::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Lady); });
     return icon;
 }
 

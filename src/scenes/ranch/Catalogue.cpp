@@ -11,6 +11,7 @@
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/quests/StoryPrefabs.h"
 #include "scenes/quests/WaterPrefabs.h"
+#include "scenes/town/TownPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
 #include "scenes/workers/WorkerPrefabs.h"
 
@@ -24,6 +25,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddHomesteadPrefabs(prefabs);
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);
+    AddTownPrefabs(prefabs);
     AddTraderPrefabs(prefabs);
     AddFarmingPrefabs(prefabs);
     AddWorkerPrefabs(prefabs);

@@ -1,6 +1,8 @@
 #include "art/animals/Animals.h"
 #include "art/buildings/Buildings.h"
 #include "art/buildings/Homestead.h"
+#include "art/town/Railway.h"
+#include "art/town/TownBuildings.h"
 #include "art/trade/TradeModels.h"
 #include "gallery/Catalogue.h"
 
@@ -27,8 +29,10 @@ Sheets BuildingSheets() {
           BuyerStand(HorsePortrait()), TraderCartModel(), PitModel()}) {
         sheet.exhibits.push_back({model});
     }
-    for (const ModelRef& model : {CoveredWagon(), RailTrolley(), RailCoach()})
+    for (const ModelRef& model : {CoveredWagon(), RailTrolley(), RailCoach(), Locomotive(), FreightWagon(kBlue)})
         sheet.exhibits.push_back({model, kSideOn});
+    for (const TownBuilding building : AllValues<TownBuilding>())
+        sheet.exhibits.push_back({FinishedBuilding(building)});
     return {sheet};
 }
 
