@@ -35,7 +35,7 @@ protected:
 TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutes) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));
-    FollowTheArrowUntil("QuestOpenUpgradeMenu");
+    FollowTheArrowUntil("QuestUpgradeCapacity");
     EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "Completed");
     EXPECT_GT(Progress("MarketOrders"), 0);
     EXPECT_LT(Time::Now(), 180);
