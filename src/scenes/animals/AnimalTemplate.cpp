@@ -8,6 +8,7 @@
 #include "art/animals/Heart.h"
 #include "art/sounds/SoundClips.h"
 #include "core/Layers.h"
+#include "core/save/RanchRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
@@ -53,12 +54,28 @@ ModelRef ModelOf(AnimalType type, int coat, Age age) {
     return type == AnimalType::Buffalo ? art::BuffaloModel(age) : art::CowModel(coat, age);
 }
 
-Animator& AddFigure(GameObject& body, AnimalType type, int coat, Age age) {
+/// Picks the coat by the animal's id, so that it is the same after a restart.
+class Coat final : public Component {
+public:
+    explicit Coat(Age age) : _age(age) {}
+
+private:
+    void OnFirstFrame() override {
+        const BaseAnimal& animal = *Object().FindInParents<BaseAnimal>();
+        Object().Get<ModelRenderer>().SetModel(ModelOf(animal.Type(), animal.SaveData().Id, _age));
+    }
+
+    Age _age;
+};
+
+Animator& AddFigure(GameObject& body, AnimalType type, Age age) {
     const art::Species species = type == AnimalType::Horse     ? art::Species::Horse
                                  : type == AnimalType::Sheep   ? art::Species::Sheep
                                  : type == AnimalType::Buffalo ? art::Species::Buffalo
                                                                : art::Species::Cow;
-    return AddModel(body, ModelOf(type, coat, age)).Object().Add<Animator>({.graph = art::AnimalGraph(species, age)});
+    GameObject& figure = AddModel(body, ModelOf(type, 0, age)).Object();
+    if (type == AnimalType::Cow || type == AnimalType::Horse) figure.Add<Coat>(age);
+    return figure.Add<Animator>({.graph = art::AnimalGraph(species, age)});
 }
 
 ParticleEffect::Setup RisingHearts() {
@@ -111,9 +128,8 @@ private:
         NavAgent& agent = _self.Add<NavAgent>({.speed = kWalkSpeed, .angularSpeed = 300, .radius = 0.55f});
 
         GameObject& body = _self.AddChild("Model");
-        const int coat = Rng().Range(0, art::kCowCoats);
-        Animator& young = AddFigure(body, _plan.type, coat, Age::Young);
-        Animator& adult = AddFigure(body, _plan.type, coat, Age::Adult);
+        Animator& young = AddFigure(body, _plan.type, Age::Young);
+        Animator& adult = AddFigure(body, _plan.type, Age::Adult);
         _grownFigure = &adult.Object().Get<ModelRenderer>();
         AddBlobShadow(young.Object(), kFourLeggedBlob * 0.6f);
         AddBlobShadow(adult.Object(), kFourLeggedBlob);

@@ -68,7 +68,7 @@ TraderDialogue& AddDialogue(GameObject& trader) {
 }
 
 TraderOrderRewardView& AddRewardView(GameObject& stop) {
-    Canvas& sign = ui::Sign(stop, {1.2f, 4.3f, 0}, {370, 70});
+    Canvas& sign = ui::Sign(stop, {kTradePoint.x, 4.6f, kTradePoint.z}, {370, 70});
     Layout& row = ui::Row(sign, 10);
     const auto addReward = [&](ResourceType type, float width) -> ResourceInfoView& {
         Image& pill = ui::Picture(row, ui::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f));
