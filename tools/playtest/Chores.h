@@ -80,6 +80,10 @@ void PickUpGifts(const Survey& ranch, Errands& errands);
 void TalkToPeople(const Survey& ranch, Errands& errands);
 void DigPits(const Survey& ranch, Errands& errands);
 
+// With the birds
+void TendBirds(const Survey& ranch, Errands& errands);
+void CatchBirds(const Survey& ranch, Errands& errands);
+
 // With money
 void CollectTakings(const Survey& ranch, Errands& errands);
 void Buy(const Survey& ranch, Errands& errands);

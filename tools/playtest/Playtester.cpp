@@ -28,8 +28,8 @@ using namespace core;
 constexpr Chore kUnderWay[] = {DrivePlow, RideToBuyerAndHome, LeadRopedAnimal, PutDownArmful, GatherCropsAtHand};
 /// The rest, the most pressing first.
 constexpr Chore kChores[] = {
-    Buy,         CollectTakings, BuildHouse,         SaddleUp,   FetchOrderedGoods, DeliverGoods,
-    FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, WorkFields,        TalkToPeople,
+    Buy,         CollectTakings, BuildHouse,         SaddleUp,   FetchOrderedGoods, TendBirds, DeliverGoods,
+    FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds, WorkFields,        TalkToPeople,
     PickUpGifts, DigPits};
 
 // Seconds

@@ -1,0 +1,82 @@
+#include "animals/birds/BaseBird.h"
+#include "animals/birds/BirdFeeder.h"
+#include "animals/birds/BirdIncubator.h"
+#include "animals/birds/BirdNest.h"
+#include "animals/birds/BirdsManager.h"
+#include "economy/factories/BaseConverter.h"
+#include "level/carrying/BackpackController.h"
+#include "level/player/Player.h"
+#include "playtest/Chores.h"
+
+namespace tools {
+namespace {
+
+using namespace animals;
+
+constexpr float kLongestChase = 15;
+constexpr float kInTheYard = 3;
+constexpr float kWellFed = 0.8f;
+
+level::BackpackController& Stack() {
+    return Hero().Backpack();
+}
+
+/// Half a full flock is kept for breeding; the rest is for the factories.
+bool IsBirdWantedByFactory(const Survey& ranch, const BirdsManager& yard) {
+    const int adults = yard.GetOldBirdsAmount() + Stack().GetAmount(yard.Type());
+    if (adults <= 1 || Count(yard.Birds()) * 2 <= yard.GetMaxBirds()) return false;
+    const std::vector<economy::BaseConverter*> factories = ranch.All<economy::BaseConverter>();
+    return std::any_of(factories.begin(), factories.end(), [&](const economy::BaseConverter* factory) {
+        return factory->InputType() == yard.Type() && factory->CanAddInput();
+    });
+}
+
+}  // namespace
+
+void TendBirds(const Survey& ranch, Errands& errands) {
+    const BirdsManager* yard = ranch.First<BirdsManager>();
+    if (!yard) return;
+    const bool hasBirdToNest = Stack().HaveBirds() && !IsBirdWantedByFactory(ranch, *yard);
+    if (const Handle<BirdNest> nest = yard->GetFreeNest(); nest && hasBirdToNest) {
+        errands.push_back({.name = "set a bird on " + nest->Object().Path(),
+                           .place = nest->Object().FindInChildren<BirdNestDrop>()->Object(),
+                           .isDone = [=] { return !nest->CanDropBird(); }});
+    }
+    const Handle<BirdIncubator> incubator = yard->GetFreeIncubator();
+    if (incubator && Stack().CanTake(incubator->Type()) && !yard->HasMaxBirdsReached()) {
+        errands.push_back({.name = "put an egg into " + incubator->Object().Path(),
+                           .place = incubator->GetPoint(),
+                           .isDone = [=] { return incubator->IsBusy(); }});
+    }
+    const Handle<BirdFeeder> feeder = yard->GetFeeder();
+    const bool wantsFood = !feeder->AreFoodAvailable() || ranch.guidance.PointsAt(feeder->Object());
+    if (wantsFood && Stack().CanTake(feeder->FoodType())) {
+        const auto isFed = [=] { return feeder->NormalizedFill() > kWellFed || !Stack().CanTake(feeder->FoodType()); };
+        errands.push_back({.name = "feed the chicks", .place = feeder->Object(), .isDone = isFed});
+    }
+    if (const Handle<BirdNest> nest = yard->GetNestWithEgg(0); nest && Stack().CanAdd()) {
+        errands.push_back({.name = "take the egg of " + nest->Object().Path(),
+                           .place = nest->FactoryTake->Object(),
+                           .isDone = [=] { return !nest->HaveEgg(); }});
+    }
+}
+
+void CatchBirds(const Survey& ranch, Errands& errands) {
+    const Handle<BirdsManager> yard = ranch.First<BirdsManager>();
+    if (!yard || !yard->FindRoamingBird() || !Stack().CanAdd() || Stack().HaveBirds()) return;
+    if (!yard->GetFreeNest() && !IsBirdWantedByFactory(ranch, *yard)) return;
+
+    const auto isOver = [=] { return Stack().HaveBirds() || !yard->FindRoamingBird(); };
+    const auto chase = [=](Hands& hands) {
+        const auto bird = [&] { return isOver() ? Hero().Position() : yard->FindRoamingBird()->Position(); };
+        hands.WalkTo(bird, 0, kLongestChase, isOver);
+    };
+    errands.push_back({.name = "catch a bird",
+                       .place = yard->Object().Parent()->Child("Middle"),
+                       .isDone = isOver,
+                       .reach = kInTheYard,
+                       .patience = 0,
+                       .act = chase});
+}
+
+}  // namespace tools
