@@ -4,6 +4,7 @@
 #include "animals/birds/BirdNest.h"
 #include "animals/birds/BirdsManager.h"
 #include "economy/factories/BaseConverter.h"
+#include "economy/market/MarketController.h"
 #include "level/carrying/BackpackController.h"
 #include "level/player/Player.h"
 #include "playtest/Chores.h"
@@ -21,14 +22,24 @@ level::BackpackController& Stack() {
     return Hero().Backpack();
 }
 
+/// Where birds become what the market has least of; none while no factory has room.
+level::FactoryDrop* ZoneForScarcestProduct(const Survey& ranch, const BirdsManager& yard) {
+    const economy::MarketController* market = ranch.First<economy::MarketController>();
+    const economy::BaseConverter* best = nullptr;
+    const auto stockOf = [&](const economy::BaseConverter& factory) {
+        return market ? market->GetAmountOnStall(factory.OutputType()) : 0;
+    };
+    for (const economy::BaseConverter* factory : ranch.All<economy::BaseConverter>()) {
+        if (factory->InputType() != yard.Type() || !factory->CanAddInput()) continue;
+        if (!best || stockOf(*factory) < stockOf(*best)) best = factory;
+    }
+    return best ? best->Object().FindInChildren<level::FactoryDrop>() : nullptr;
+}
+
 /// Half a full flock is kept for breeding; the rest is for the factories.
 bool IsBirdWantedByFactory(const Survey& ranch, const BirdsManager& yard) {
     const int adults = yard.GetOldBirdsAmount() + Stack().GetAmount(yard.Type());
-    if (adults <= 1 || Count(yard.Birds()) * 2 <= yard.GetMaxBirds()) return false;
-    const std::vector<economy::BaseConverter*> factories = ranch.All<economy::BaseConverter>();
-    return std::any_of(factories.begin(), factories.end(), [&](const economy::BaseConverter* factory) {
-        return factory->InputType() == yard.Type() && factory->CanAddInput();
-    });
+    return adults > 1 && Count(yard.Birds()) * 2 > yard.GetMaxBirds() && ZoneForScarcestProduct(ranch, yard);
 }
 
 }  // namespace
@@ -36,8 +47,11 @@ bool IsBirdWantedByFactory(const Survey& ranch, const BirdsManager& yard) {
 void TendBirds(const Survey& ranch, Errands& errands) {
     const BirdsManager* yard = ranch.First<BirdsManager>();
     if (!yard) return;
-    const bool hasBirdToNest = Stack().HaveBirds() && !IsBirdWantedByFactory(ranch, *yard);
-    if (const Handle<BirdNest> nest = yard->GetFreeNest(); nest && hasBirdToNest) {
+    if (Stack().HaveBirds() && IsBirdWantedByFactory(ranch, *yard)) {
+        GameObject& zone = ZoneForScarcestProduct(ranch, *yard)->Object();
+        errands.push_back(
+            {.name = "bring birds to " + zone.Path(), .place = zone, .isDone = [] { return !Stack().HaveBirds(); }});
+    } else if (const Handle<BirdNest> nest = yard->GetFreeNest(); nest && Stack().HaveBirds()) {
         errands.push_back({.name = "set a bird on " + nest->Object().Path(),
                            .place = nest->Object().FindInChildren<BirdNestDrop>()->Object(),
                            .isDone = [=] { return !nest->CanDropBird(); }});

@@ -27,10 +27,10 @@ using namespace core;
 /// What has been begun is finished first, whatever the arrows say.
 constexpr Chore kUnderWay[] = {DrivePlow, RideToBuyerAndHome, LeadRopedAnimal, PutDownArmful, GatherCropsAtHand};
 /// The rest, the most pressing first.
-constexpr Chore kChores[] = {
-    Buy,         CollectTakings, BuildHouse,         SaddleUp,   FetchOrderedGoods, TendBirds, DeliverGoods,
-    FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds, WorkFields,        TalkToPeople,
-    PickUpGifts, DigPits};
+constexpr Chore kChores[] = {Buy,        CollectTakings, BuildHouse, SaddleUp,       FetchOrderedGoods,
+                             TendBirds,  DeliverGoods,   FetchHay,   PickUpNewborns, RopeWaitingAnimals,
+                             FetchGoods, CatchBirds,     WorkFields, TalkToPeople,   PickUpGifts,
+                             DigPits};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
