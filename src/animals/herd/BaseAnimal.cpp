@@ -181,9 +181,13 @@ void BaseAnimal::OnLateFrame() {
 
 void BaseAnimal::OnTriggerEnter(Collider& other) {
     level::IInteractor* unit = other.Object().Find<level::IInteractor>();
-    if (!unit || _bystanders.Contains(other)) return;
-    if (!unit->IsBandit() || !unit->CanInteract(Object())) return _bystanders.Add(other);
-    if (RopeFollower().IsHooked()) return;
+    if (unit && !unit->IsBandit() && !_bystanders.Contains(other)) _bystanders.Add(other);
+}
+
+void BaseAnimal::OnTriggerStay(Collider& other) {
+    // Not on entering: a bandit may pick an animal that he already stands beside.
+    level::IInteractor* unit = other.Object().Find<level::IInteractor>();
+    if (!unit || !unit->IsBandit() || !unit->CanInteract(Object()) || RopeFollower().IsHooked()) return;
 
     StopMovingRoutine();
     _bystanders.Seize(*unit);

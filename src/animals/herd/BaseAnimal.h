@@ -140,6 +140,7 @@ private:
     void OnLateFrame() override;
     void OnDestroyed() override { _bystanders.EndTurn(); }
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override { _bystanders.Remove(other); }
 
     void ApplySize();

@@ -15,6 +15,15 @@ public:
     /// While his captor is in a cut scene he stands still, without the line.
     virtual void Pause(bool paused) = 0;
 
+    // For the prison
+
+    /// In nuggets.
+    virtual int Reward() const = 0;
+    /// Walks him to his place behind bars.
+    virtual void MoveTo(GameObject& point, Action onComplete) = 0;
+    /// He leaves the game a while later.
+    virtual void Remove() = 0;
+
     Event<ICatchable&> OnPrisoned;
     Event<ICatchable&> OnExit;  ///< He got away.
     Event<ICatchable&> Caught;

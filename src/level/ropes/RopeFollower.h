@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "level/ropes/Towing.h"
 
 namespace engine {
 class NavAgent;
@@ -20,13 +20,11 @@ public:
     struct Setup {
         Handle<NavAgent> agent;
         Handle<GameObject> stickPoint;  ///< Where the rope ends on the animal.
-        float decelerationSpeed = 5;
-        float minDistanceToTarget = 1;  ///< This near to the leader's hand it stops at once.
-        float stopTime = 0.25f;         ///< Seconds for which it walks on after the rope has slackened.
+        Towing::Setup towing;
         float targetSpeedPercent = 90;  ///< Of the leader's speed at the moment of tying.
     };
 
-    explicit RopeFollower(Setup setup) : _setup(std::move(setup)) {}
+    explicit RopeFollower(Setup setup) : _setup(std::move(setup)), _towing(_setup.towing) {}
 
     void SetAnimal(Handle<animals::BaseAnimal> animal) { _animal = std::move(animal); }
     animals::BaseAnimal* GetAnimal() const { return _animal.Get(); }
@@ -45,14 +43,12 @@ private:
     void OnCreated() override;
     void OnFrame() override;
 
-    void Coast();
     void AnnounceBusy(bool busy) const;
 
     Setup _setup;
     Handle<animals::BaseAnimal> _animal;
     Handle<SimpleRope> _rope;
-    Vec3 _currentVelocity = kZero;
-    float _moveTimer = 0;
+    Towing _towing;
     float _defaultSpeed = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "core/events/Channels.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/render/LineRenderer.h"
 #include "level/ropes/RopeFollower.h"
 #include "level/ropes/SimpleRope.h"
@@ -86,34 +85,7 @@ void RopeFollower::OnCreated() {
 
 void RopeFollower::OnFrame() {
     if (!_rope) return;
-    NavAgent& agent = *_setup.agent;
-    const Vec3 toLeader = _rope->Target().Position() - agent.Position();
-    if (_rope->IsStretched()) {
-        // Pulled straight ahead, it would stand at the first fence between the two.
-        const Vec3 leader = Flat(_rope->Target().Position());
-        if (Navigation::Raycast(agent.Position(), leader)) return agent.SetDestination(leader);
-        _currentVelocity = Flat(Normalized(toLeader));
-        _moveTimer = _setup.stopTime;
-    } else {
-        Coast();
-    }
-
-    if (Normalized(_currentVelocity) != kZero) {
-        const float turn = Time::Delta() * agent.AngularSpeed();
-        agent.Object().SetRotation(RotateTowards(agent.Object().Rotation(), LookRotation(Flat(toLeader)), turn));
-    }
-    agent.SetDestination(agent.Position() + _currentVelocity);
-}
-
-void RopeFollower::Coast() {
-    if (Distance(_rope->Target().Position(), StickPoint().Position()) <= _setup.minDistanceToTarget) {
-        _currentVelocity = kZero;
-    }
-    if (_moveTimer > 0) {
-        _moveTimer = MoveTowards(_moveTimer, 0, Time::Delta());
-    } else {
-        _currentVelocity = Lerp(_currentVelocity, kZero, Time::Delta() * _setup.decelerationSpeed);
-    }
+    _towing.Follow(*_setup.agent, _rope->Target().Position(), StickPoint().Position(), _rope->IsStretched());
 }
 
 void RopeFollower::AnnounceBusy(bool busy) const {

@@ -2,6 +2,7 @@
 
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/birds/BirdPrefabs.h"
+#include "scenes/bandits/BanditPrefabs.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/hud/Pickups.h"
@@ -22,6 +23,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddPlayerPrefabs(prefabs);
     AddAnimalPrefabs(prefabs);
     AddBirdPrefabs(prefabs);
+    AddBanditPrefabs(prefabs);
     AddHomesteadPrefabs(prefabs);
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);

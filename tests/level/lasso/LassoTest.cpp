@@ -15,6 +15,9 @@ class Scarecrow final : public Component, public ICatchable {
 public:
     level::LassoTarget& LassoTarget() const override { return Object().Get<level::LassoTarget>(); }
     void Pause(bool paused) override { LassoTarget().Pause(paused); }
+    int Reward() const override { return 0; }
+    void MoveTo(GameObject&, Action) override {}
+    void Remove() override {}
 
 private:
     void OnCreated() override {

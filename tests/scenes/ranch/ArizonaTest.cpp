@@ -1,0 +1,71 @@
+#include "animals/HerdTest.h"
+#include "core/tuning/ProgressLists.h"
+#include "engine/navigation/Navigation.h"
+#include "level/carrying/BackpackController.h"
+#include "scenes/ranch/Ranch.h"
+
+namespace scenes {
+namespace {
+
+using namespace animals;
+
+class ArizonaTest : public HerdTest {
+protected:
+    void Arrive(const Action& arrange = {}) {
+        Start([&] {
+            SaveFile::Instance().level = 1;
+            if (arrange) arrange();
+        });
+        RunFor(8);
+    }
+};
+
+TEST_F(ArizonaTest, TheStartingMoneyLeadsFromAnEmptyDesertToTheFirstSaleOfWool) {
+    Arrive();
+    for (const char* key : {"Sheep Manager Upgrade", "Shearing House Upgrade", "Market Open Progress"}) {
+        RunFor(6);
+        Buy(key);
+    }
+    AnimalsManager& flock = The<AnimalsManager>(Thing("sheepYard"));
+    Lead(*flock.AnimalsIn<PregnantState>().at(0), "sheepBirthHouse");
+    ASSERT_TRUE(RunUntil([&] { return !flock.AnimalsIn<ShearingState>().empty(); }, 90));
+    Lead(*flock.AnimalsIn<ShearingState>().at(0), "shearing1");
+    ASSERT_TRUE(RunUntil([] { return Stock("shearing1") >= 8; }, 60));
+    StandAt(Thing("shearing1").Child("Take"));
+    StandAt(Thing("market").Child("Wool drop"));
+    ASSERT_TRUE(RunUntil([] { return Progress("MarketOrders") > 0; }, 60));
+
+    const int money = Money();
+    StandAt(Thing("market").Child("Takings"), 3);
+    EXPECT_GT(Money(), money);
+}
+
+TEST_F(ArizonaTest, EveryPlateCanBeBoughtInTurnAndTheFullRanchWorks) {
+    Arrive();
+    for (const char* key : {"Sheep Manager Upgrade", "Shearing House Upgrade", "Market Open Progress", "Sheep Manager Upgrade",
+                            "Buffalo Manager Upgrade", "Barber Worker Progress", "Death House Upgrade",
+                            "Birth Worker Progress", "Shearing House 2 Upgrade", "Hat Factory Upgrade",
+                            "Butcher Worker Progress", "Death House 2 Upgrade", "Storage", "Shearing House 3 Upgrade",
+                            "Hat Factory 2 Upgrade", "Cotton Garden Upgrade", "Jeans Factory Upgrade",
+                            "Plow Worker Upgrade", "Cotton Garden 2 Upgrade", "Harver", "Jeans Factory 2 Upgrade"}) {
+        SetMoney(10000);
+        RunFor(6);
+        Buy(key);
+    }
+    WalkTo(Thing("upgrades").Position() + kForward * 4.f);
+    for (const Handle<GameObject>& point : The<RanchSurvey>().walkPoints) {
+        if (!point) continue;
+        NavAgent& agent = Hero().Get<NavAgent>();
+        agent.SetDestination(point->Position());
+        EXPECT_TRUE(agent.IsPathComplete()) << point->Parent()->Name() << "/" << point->Name();
+        agent.ResetPath();
+    }
+    int n = 0;
+    for (Vec2 p : {Vec2{-47, 8}, {-26, 12}, {-2, 12}, {0, -8}, {30, -3}, {5, -22}, {-38, -8}}) {
+        WalkTo({p.x, 0, p.y}, 2);
+        Screenshot("/tmp/bandits/s" + std::to_string(n++) + ".png", {1000, 560});
+    }
+}
+
+}  // namespace
+}  // namespace scenes

@@ -1,0 +1,137 @@
+#include "animals/HerdTest.h"
+#include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
+#include "core/tuning/Tuning.h"
+#include "level/carrying/BackpackController.h"
+#include "level/lasso/LassoTarget.h"
+#include "level/nuggets/GoldenNugget.h"
+#include "units/bandits/Bandit.h"
+#include "units/bandits/BanditsSpawner.h"
+
+namespace units {
+namespace {
+
+using namespace animals;
+
+const BanditInfo kThief{.Type = BanditType::ResourceThief, .Amount = 3, .Reward = 1};
+const BanditInfo kRustler{.Type = BanditType::AnimalThief, .Reward = 1};
+
+class BanditsTest : public HerdTest {
+protected:
+    /// Arizona with two shearing houses, so many idle sheep, and these waves waiting to be called.
+    void StartWith(std::vector<BanditsWave> waves, int sheep = 0) {
+        Start([&] {
+            Settings().Waves = waves;
+            SaveFile& save = SaveFile::Instance();
+            save.level = 1;
+            AddQuietYard().CooldownShearing = kNever;
+            SetProgress("Sheep Manager Upgrade", 4);
+            SetProgress("Shearing House Upgrade", 1);
+            SetProgress("Shearing House 2 Upgrade", 1);
+            for (int i = 0; i < sheep; ++i) AddAnimal<IdleState>(AnimalOldness::Middle, AnimalType::Sheep);
+        });
+    }
+
+    static BanditsSettingsSO& Settings() { return Shared<Tuning>().Ranch("arizona").Get<BanditsSettingsSO>(); }
+    static void CallThem() { Shared<OnQuestManTalkedEvent>().Invoke("QuestCatchThief"); }
+    static std::vector<Bandit*> Bandits() { return Shared<Scenes>().FindAll<Bandit>(); }
+    static void AddWool(std::string_view house, int amount) { The<level::Warehouse>(Thing(house)).Fill(amount, Thing(house)); }
+    static int Sheep() { return AnimalsManager::CountAnimalsOfType(AnimalType::Sheep); }
+
+    Bandit& WaitForLoot() {
+        EXPECT_TRUE(RunUntil([] { return !Bandits().empty() && Bandits()[0]->MovingToExitWithLoot(); }, 45));
+        return *Bandits().at(0);
+    }
+    void Lasso(Bandit& bandit) {
+        WalkTo(bandit.Object(), 2);
+        ASSERT_TRUE(RunUntil([&] { return bandit.LassoTarget().IsCaught(); }, 5));
+    }
+};
+
+TEST_F(BanditsTest, ABanditRobsAPileIsLassoedAndJailedForANugget) {
+    StartWith({{30, {kThief}}, {240, {kThief}}});
+    AddWool("shearing1", 2);
+    AddWool("shearing2", 5);
+    RunFor(3);
+    EXPECT_TRUE(Bandits().empty());
+
+    WalkTo({-14, 0, 0});
+    CallThem();
+    Bandit& bandit = WaitForLoot();
+    EXPECT_EQ(Stock("shearing1"), 2) << "He prefers the pile that fills his stack";
+    EXPECT_EQ(Stock("shearing2"), 2);
+
+    Lasso(bandit);
+    RunFor(2);
+    Screenshot("/tmp/bandits/caught.png");
+    EXPECT_FALSE(bandit.Backpack().CanTake());
+    EXPECT_EQ(Stock("shearing2"), 5);
+    EXPECT_EQ(Progress("Catch thief"), 1);
+
+    const int nuggets = Shared<GoldNuggetsSO>().Value();
+    WalkTo(Thing("prison").Child("Entrance"));
+    EXPECT_EQ(Progress("Move thief to prison"), 1);
+    ASSERT_TRUE(RunUntil([] { return Shared<Scenes>().Find<level::GoldenNugget>(); }, 15));
+    const Handle<level::GoldenNugget> nugget = The<level::GoldenNugget>();
+    RunFor(0.9f);
+    Screenshot("/tmp/bandits/jailed.png");
+    WalkTo(nugget->Position(), 0.8f);
+    RunFor(3);
+    EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + 1);
+    EXPECT_TRUE(RunUntil([] { return Bandits().empty(); }, 20));
+
+    const float countdown = SaveFile::Instance().banditsDelay();
+    EXPECT_LT(countdown, 230);
+    Restart();
+    RunFor(2);
+    EXPECT_EQ(SaveFile::Instance().banditsWave(), 1);
+    EXPECT_NEAR(SaveFile::Instance().banditsDelay(), countdown - 3, 2.5f);
+}
+
+TEST_F(BanditsTest, ACaughtRustlerGivesHisSheepBackAndOneWhoEscapesKeepsIt) {
+    StartWith({{1, {kRustler}}, {30, {kRustler}}}, 4);
+    WalkTo({-38, 0, 0.5f});
+    CallThem();
+    Bandit& bandit = WaitForLoot();
+    const Handle<BaseAnimal> sheep = bandit.GetAnimal();
+    Lasso(bandit);
+    RunFor(0.2f);
+    EXPECT_FALSE(sheep->IsFollowingByBandit());
+    WalkTo(Thing("prison").Child("Entrance"));
+    WalkTo({-45, 0, 1});
+    ASSERT_TRUE(RunUntil([] { return Bandits().empty(); }));
+    EXPECT_EQ(Sheep(), 4);
+
+    const Handle<BaseAnimal> stolen = WaitForLoot().GetAnimal();
+    ASSERT_TRUE(RunUntil([] { return Bandits().empty(); }, 40));
+    EXPECT_FALSE(stolen);
+    EXPECT_EQ(Sheep(), 3);
+}
+
+TEST_F(BanditsTest, WithNothingToSpareTheyLeaveAndALostWaveGivesWayToTheRepeats) {
+    StartWith({{1, {kThief, kRustler}}, {50, {kThief}}, {70, {kThief}}}, 2);
+    SetProgress("Catch thief", 1);
+    CallThem();
+    ASSERT_TRUE(RunUntil([] { return SaveFile::Instance().banditsWave() != 0; }));
+    EXPECT_EQ(SaveFile::Instance().banditsWave(), 2);
+    EXPECT_EQ(Sheep(), 2);
+}
+
+TEST_F(BanditsTest, AWaveReleasesThePopupQueueOnceAndAnEmptyOneDoesNotKeepIt) {
+    StartWith({{1, {}}, {1, {kThief, kThief, kThief}}});
+    ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }));
+    CallThem();
+    RunFor(10);
+    EXPECT_EQ(SaveFile::Instance().banditsDelay(), -1);
+    EXPECT_FALSE(UpgradeWatcher::IsBlocked());
+
+    ASSERT_TRUE(RunUntil([] { return !Bandits().empty(); }));
+    EXPECT_TRUE(UpgradeWatcher::IsBlocked());
+    ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }, 2.5f));
+    UpgradeWatcher::BlockQueue();
+    RunFor(6);
+    EXPECT_TRUE(UpgradeWatcher::IsBlocked()) << "A later bandit ended somebody else's moment";
+}
+
+}  // namespace
+}  // namespace units
