@@ -86,9 +86,7 @@ void BanditsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const auto& settings = ranch.Assets().Get<BanditsSettingsSO>();
     CheckFigures(settings, thing);
     Vec2 exit{0};
-    std::string firstQuest;
     thing.Required("exit", exit);
-    thing.Optional("firstQuest", firstQuest);
     self.Add<BanditsSpawner>({.banditsSettings = &settings,
                               .banditTemplate = BanditPrefab,
                               .spawnArea = AddArea(self, "Hideout", kZero, ranch),
@@ -97,7 +95,8 @@ void BanditsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                               .animalManagers = ranch.GetAll<animals::AnimalsManager>(thing, "yards"),
                               .camera = AddShowCamera(self, self).Get<VirtualCamera>(),
                               .onCatchCaller = AddProgressCaller(self, thing, "progressOnCatch"),
-                              .questNameToRunFirstThieves = firstQuest});
+                              .questNameToRunFirstThieves = thing.Or("firstQuest", ""),
+ .talkedProgress = thing.Or("talkedKey", "")});
 }
 
 void SwingOpen(GameObject& door) {

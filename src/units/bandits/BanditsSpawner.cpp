@@ -39,6 +39,7 @@ void BanditsSpawner::Spawn(float delay) {
 
 void BanditsSpawner::OnCreated() {
     Shared<OnQuestManTalkedEvent>().Subscribe(this, &BanditsSpawner::OnQuestManTalked);
+    Shared<QuestUpdatedEventSO>().Subscribe(this, &BanditsSpawner::CatchUpOnTalk);
 }
 
 void BanditsSpawner::OnFirstFrame() {
@@ -49,6 +50,11 @@ void BanditsSpawner::OnQuestManTalked(const std::string& questName) {
     if (questName == _setup.questNameToRunFirstThieves) Spawn(kDelayAfterQuest);
 }
 
+void BanditsSpawner::CatchUpOnTalk() {
+    SaveFile& save = SaveFile::Instance();
+    if (save.GetProgress(_setup.talkedProgress) > 0) OnQuestManTalked(save.quest());
+}
+
 bool BanditsSpawner::IsBeforeFirstCatch() const {
     return _setup.onCatchCaller && _setup.onCatchCaller->GetProgress() == 0;
 }
@@ -57,6 +63,7 @@ Routine BanditsSpawner::Resume() {
     co_await Seconds(kResumeDelay);
     SaveFile& save = SaveFile::Instance();
     if (save.banditsWave() != 0 || save.banditsDelay() != 0 || _setup.banditsSettings->StartWavesFromLoad) Spawn(0);
+    CatchUpOnTalk();
 }
 
 Routine BanditsSpawner::RunWaves(float delay) {

@@ -30,6 +30,7 @@ public:
         Handle<VirtualCamera> camera;                       ///< On an inactive object.
         Handle<level::SimpleProgressCaller> onCatchCaller;  ///< Optional. Until its first call waves come at once.
         std::string questNameToRunFirstThieves;
+        std::string talkedProgress;  ///< Optional: the key of that talk, in case it comes early or a restart cuts in.
         float firstLoseDelay = 15;
     };
 
@@ -45,6 +46,7 @@ private:
     void OnFirstFrame() override;
 
     void OnQuestManTalked(const std::string& questName);
+    void CatchUpOnTalk();
     bool IsBeforeFirstCatch() const;
     Routine Resume();
     Routine RunWaves(float delay);

@@ -1,7 +1,4 @@
 #include "animals/HerdTest.h"
-#include "core/tuning/ProgressLists.h"
-#include "engine/navigation/Navigation.h"
-#include "level/carrying/BackpackController.h"
 #include "scenes/ranch/Ranch.h"
 
 namespace scenes {
@@ -11,25 +8,27 @@ using namespace animals;
 
 class ArizonaTest : public HerdTest {
 protected:
-    void Arrive(const Action& arrange = {}) {
-        Start([&] {
-            SaveFile::Instance().level = 1;
-            if (arrange) arrange();
-        });
+    void Arrive() {
+        Start([] { SaveFile::Instance().level = 1; });
         RunFor(8);
     }
 };
 
 TEST_F(ArizonaTest, TheStartingMoneyLeadsFromAnEmptyDesertToTheFirstSaleOfWool) {
     Arrive();
-    for (const char* key : {"Sheep Manager Upgrade", "Shearing House Upgrade", "Market Open Progress"}) {
-        RunFor(6);
-        Buy(key);
-    }
+    Buy("Sheep Manager Upgrade");
+    RunFor(6);
     AnimalsManager& flock = The<AnimalsManager>(Thing("sheepYard"));
     Lead(*flock.AnimalsIn<PregnantState>().at(0), "sheepBirthHouse");
+    ASSERT_TRUE(RunUntil([&] { return !flock.AnimalsIn<BornState>().empty(); }));
+    Carry(*flock.AnimalsIn<BornState>().at(0), "lambNursery");
+    BringHay(Thing("lambNursery").Child("Trough"));
+    BringHay(Thing("sheepTrough"));
+    Buy("Shearing House Upgrade");
+    RunFor(6);
     ASSERT_TRUE(RunUntil([&] { return !flock.AnimalsIn<ShearingState>().empty(); }, 90));
     Lead(*flock.AnimalsIn<ShearingState>().at(0), "shearing1");
+    Buy("Market Open Progress");
     ASSERT_TRUE(RunUntil([] { return Stock("shearing1") >= 8; }, 60));
     StandAt(Thing("shearing1").Child("Take"));
     StandAt(Thing("market").Child("Wool drop"));
@@ -38,9 +37,10 @@ TEST_F(ArizonaTest, TheStartingMoneyLeadsFromAnEmptyDesertToTheFirstSaleOfWool) 
     const int money = Money();
     StandAt(Thing("market").Child("Takings"), 3);
     EXPECT_GT(Money(), money);
+    EXPECT_TRUE(RunUntil([] { return SaveFile::Instance().quest() == "QuestSheepYard2"; })) << SaveFile::Instance().quest();
 }
 
-TEST_F(ArizonaTest, EveryPlateCanBeBoughtInTurnAndTheFullRanchWorks) {
+TEST_F(ArizonaTest, EveryPlateCanBeBoughtInTurnAndEveryPlaceStaysReachable) {
     Arrive();
     for (const char* key : {"Sheep Manager Upgrade", "Shearing House Upgrade", "Market Open Progress", "Sheep Manager Upgrade",
                             "Buffalo Manager Upgrade", "Barber Worker Progress", "Death House Upgrade",
@@ -59,11 +59,6 @@ TEST_F(ArizonaTest, EveryPlateCanBeBoughtInTurnAndTheFullRanchWorks) {
         agent.SetDestination(point->Position());
         EXPECT_TRUE(agent.IsPathComplete()) << point->Parent()->Name() << "/" << point->Name();
         agent.ResetPath();
-    }
-    int n = 0;
-    for (Vec2 p : {Vec2{-47, 8}, {-26, 12}, {-2, 12}, {0, -8}, {30, -3}, {5, -22}, {-38, -8}}) {
-        WalkTo({p.x, 0, p.y}, 2);
-        Screenshot("/tmp/bandits/s" + std::to_string(n++) + ".png", {1000, 560});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/nuggets/GoldenNugget.h"
+#include "progression/quests/QuestListSO.h"
 #include "units/bandits/Bandit.h"
 #include "units/bandits/BanditsSpawner.h"
 
@@ -19,11 +20,13 @@ const BanditInfo kRustler{.Type = BanditType::AnimalThief, .Reward = 1};
 class BanditsTest : public HerdTest {
 protected:
     /// Arizona with two shearing houses, so many idle sheep, and these waves waiting to be called.
-    void StartWith(std::vector<BanditsWave> waves, int sheep = 0) {
+    void StartWith(std::vector<BanditsWave> waves, int sheep = 0, std::string quest = progression::QuestListSO::kCompleted) {
         Start([&] {
             Settings().Waves = waves;
             SaveFile& save = SaveFile::Instance();
             save.level = 1;
+            save.CreateCachedLevelData();
+            save.quest() = quest;
             AddQuietYard().CooldownShearing = kNever;
             SetProgress("Sheep Manager Upgrade", 4);
             SetProgress("Shearing House Upgrade", 1);
@@ -115,6 +118,17 @@ TEST_F(BanditsTest, WithNothingToSpareTheyLeaveAndALostWaveGivesWayToTheRepeats)
     ASSERT_TRUE(RunUntil([] { return SaveFile::Instance().banditsWave() != 0; }));
     EXPECT_EQ(SaveFile::Instance().banditsWave(), 2);
     EXPECT_EQ(Sheep(), 2);
+}
+
+TEST_F(BanditsTest, AWordWithTheSheriffBringsTheFirstWaveEvenAcrossARestart) {
+    guided = true;
+    StartWith({{30, {kThief}}}, 0, "QuestCatchThief");
+    SetProgress("Death House Upgrade", 1);
+    Restart();
+    WalkTo(Thing("sheriff").Child("Talk"));
+    ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
+    Restart();
+    EXPECT_TRUE(RunUntil([] { return !Bandits().empty(); }, 15));
 }
 
 TEST_F(BanditsTest, AWaveReleasesThePopupQueueOnceAndAnEmptyOneDoesNotKeepIt) {
