@@ -5,7 +5,7 @@
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/nuggets/GoldenNugget.h"
-#include "progression/quests/QuestListSO.h"
+#include "progression/quests/Quest.h"
 #include "units/bandits/Bandit.h"
 #include "units/bandits/BanditsSpawner.h"
 
@@ -20,7 +20,7 @@ const BanditInfo kRustler{.Type = BanditType::AnimalThief, .Reward = 1};
 class BanditsTest : public HerdTest {
 protected:
     /// Arizona with two shearing houses, so many idle sheep, and these waves waiting to be called.
-    void StartWith(std::vector<BanditsWave> waves, int sheep = 0, std::string quest = progression::QuestListSO::kCompleted) {
+    void StartWith(std::vector<BanditsWave> waves, int sheep = 0, std::string_view quest = progression::QuestListSO::kCompleted) {
         Start([&] {
             Settings().Waves = waves;
             SaveFile& save = SaveFile::Instance();
@@ -66,7 +66,6 @@ TEST_F(BanditsTest, ABanditRobsAPileIsLassoedAndJailedForANugget) {
 
     Lasso(bandit);
     RunFor(2);
-    Screenshot("/tmp/bandits/caught.png");
     EXPECT_FALSE(bandit.Backpack().CanTake());
     EXPECT_EQ(Stock("shearing2"), 5);
     EXPECT_EQ(Progress("Catch thief"), 1);
@@ -77,7 +76,6 @@ TEST_F(BanditsTest, ABanditRobsAPileIsLassoedAndJailedForANugget) {
     ASSERT_TRUE(RunUntil([] { return Shared<Scenes>().Find<level::GoldenNugget>(); }, 15));
     const Handle<level::GoldenNugget> nugget = The<level::GoldenNugget>();
     RunFor(0.9f);
-    Screenshot("/tmp/bandits/jailed.png");
     WalkTo(nugget->Position(), 0.8f);
     RunFor(3);
     EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + 1);
