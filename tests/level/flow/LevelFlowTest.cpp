@@ -77,7 +77,7 @@ TEST_F(LevelFlowTest, AnOldSaveWithoutLevelsIsMigratedToo) {
     folder.Write("settings.json", R"({"initialVersion": "0.5", "levelData": []})");
     Start();
     EXPECT_NE(Save().initialVersion, "0.5");
-    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(Shared<Scenes>().ActiveName(), "arizona");
 }
 
 TEST_F(LevelFlowTest, ASaveOnARanchThatIsNotBuiltOpensTheFirst) {
