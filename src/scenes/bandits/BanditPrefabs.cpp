@@ -96,7 +96,7 @@ void BanditsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                               .camera = AddShowCamera(self, self).Get<VirtualCamera>(),
                               .onCatchCaller = AddProgressCaller(self, thing, "progressOnCatch"),
                               .questNameToRunFirstThieves = thing.Or("firstQuest", ""),
- .talkedProgress = thing.Or("talkedKey", "")});
+                              .talkedProgress = thing.Or("talkedKey", "")});
 }
 
 void SwingOpen(GameObject& door) {
@@ -118,7 +118,8 @@ void PrisonPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     GameObject& entrance = jail.Child("Entrance");
     ranch.MustBeReachable(entrance);
-    auto& trigger = AddZone(entrance, kZero, GoodIcon(art::Good::Lasso), kEntranceSize).Add<level::LassoUnstickTrigger>();
+    auto& trigger =
+        AddZone(entrance, kZero, GoodIcon(art::Good::Lasso), kEntranceSize).Add<level::LassoUnstickTrigger>();
     trigger.OnUnstick.Subscribe(&trigger, [&door = jail.Child("CageDoor")] { SwingOpen(door); });
     entrance.Add<BanditsPrison>({.unstickTrigger = trigger,
                                  .idlePoints = places,

@@ -1,8 +1,8 @@
 #include "scenes/ranch/Catalogue.h"
 
 #include "scenes/animals/AnimalPrefabs.h"
-#include "scenes/birds/BirdPrefabs.h"
 #include "scenes/bandits/BanditPrefabs.h"
+#include "scenes/birds/BirdPrefabs.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/hud/Pickups.h"

@@ -28,7 +28,8 @@ public:
         float removeIn = 20;     ///< Seconds in the prison.
     };
 
-    explicit Bandit(Setup setup) : BaseWorker(std::move(setup.base)), _setup(std::move(setup)), _towing(_setup.towing) {}
+    explicit Bandit(Setup setup)
+        : BaseWorker(std::move(setup.base)), _setup(std::move(setup)), _towing(_setup.towing) {}
 
     /// Sets him to work.
     void Init(const BanditInfo& info, std::shared_ptr<Raid> raid);

@@ -37,17 +37,34 @@ TEST_F(ArizonaTest, TheStartingMoneyLeadsFromAnEmptyDesertToTheFirstSaleOfWool) 
     const int money = Money();
     StandAt(Thing("market").Child("Takings"), 3);
     EXPECT_GT(Money(), money);
-    EXPECT_TRUE(RunUntil([] { return SaveFile::Instance().quest() == "QuestSheepYard2"; })) << SaveFile::Instance().quest();
+    EXPECT_TRUE(RunUntil([] { return SaveFile::Instance().quest() == "QuestSheepYard2"; }))
+        << SaveFile::Instance().quest();
 }
 
 TEST_F(ArizonaTest, EveryPlateCanBeBoughtInTurnAndEveryPlaceStaysReachable) {
     Arrive();
-    for (const char* key : {"Sheep Manager Upgrade", "Shearing House Upgrade", "Market Open Progress", "Sheep Manager Upgrade",
-                            "Buffalo Manager Upgrade", "Barber Worker Progress", "Death House Upgrade",
-                            "Birth Worker Progress", "Shearing House 2 Upgrade", "Hat Factory Upgrade",
-                            "Butcher Worker Progress", "Death House 2 Upgrade", "Storage", "Shearing House 3 Upgrade",
-                            "Hat Factory 2 Upgrade", "Cotton Garden Upgrade", "Jeans Factory Upgrade",
-                            "Plow Worker Upgrade", "Cotton Garden 2 Upgrade", "Harver", "Jeans Factory 2 Upgrade"}) {
+    for (const char* key : {"Sheep Manager Upgrade",
+                            "Shearing House Upgrade",
+                            "Market Open Progress",
+                            "Sheep Manager Upgrade",
+                            "Buffalo Manager Upgrade",
+                            "Barber Worker Progress",
+                            "Death House Upgrade",
+                            "Birth Worker Progress",
+                            "Shearing House 2 Upgrade",
+                            "Hat Factory Upgrade",
+                            "Butcher Worker Progress",
+                            "Death House 2 Upgrade",
+                            "Storage",
+                            "Shearing House 3 Upgrade",
+                            "Hat Factory 2 Upgrade",
+                            "Cotton Garden Upgrade",
+                            "Jeans Factory Upgrade",
+                            "Plow Worker Upgrade",
+                            "Cotton Garden 2 Upgrade",
+                            "Harver",
+                            "Jeans Factory 2 Upgrade",
+                            "Train Progress"}) {
         SetMoney(10000);
         RunFor(6);
         Buy(key);

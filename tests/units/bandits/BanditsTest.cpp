@@ -20,7 +20,8 @@ const BanditInfo kRustler{.Type = BanditType::AnimalThief, .Reward = 1};
 class BanditsTest : public HerdTest {
 protected:
     /// Arizona with two shearing houses, so many idle sheep, and these waves waiting to be called.
-    void StartWith(std::vector<BanditsWave> waves, int sheep = 0, std::string_view quest = progression::QuestListSO::kCompleted) {
+    void StartWith(std::vector<BanditsWave> waves, int sheep = 0,
+                   std::string_view quest = progression::QuestListSO::kCompleted) {
         Start([&] {
             Settings().Waves = waves;
             SaveFile& save = SaveFile::Instance();
@@ -38,7 +39,9 @@ protected:
     static BanditsSettingsSO& Settings() { return Shared<Tuning>().Ranch("arizona").Get<BanditsSettingsSO>(); }
     static void CallThem() { Shared<OnQuestManTalkedEvent>().Invoke("QuestCatchThief"); }
     static std::vector<Bandit*> Bandits() { return Shared<Scenes>().FindAll<Bandit>(); }
-    static void AddWool(std::string_view house, int amount) { The<level::Warehouse>(Thing(house)).Fill(amount, Thing(house)); }
+    static void AddWool(std::string_view house, int amount) {
+        The<level::Warehouse>(Thing(house)).Fill(amount, Thing(house));
+    }
     static int Sheep() { return AnimalsManager::CountAnimalsOfType(AnimalType::Sheep); }
 
     Bandit& WaitForLoot() {
