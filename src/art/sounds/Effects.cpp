@@ -84,7 +84,7 @@ AudioClipRef Birth() {
 }
 
 AudioClipRef TrainChuff() {
-    return MakeClip({.name = "TrainChuff", .seconds = 0.8f, .peak = 0.35f}, [](Track& track) {
+    return MakeClip({.name = "TrainChuff", .seconds = 0.8f, .peak = 0.45f}, [](Track& track) {
         const Envelope puff{.attack = 0.01f, .decay = 0.07f};
         for (int i = 0; i < 4; ++i) track.Add(0.2f * float(i), Noise(0.17f, 250, 2200, puff), i == 0 ? 1 : 0.6f);
     });
