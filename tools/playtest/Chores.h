@@ -84,6 +84,10 @@ void DigPits(const Survey& ranch, Errands& errands);
 void TendBirds(const Survey& ranch, Errands& errands);
 void CatchBirds(const Survey& ranch, Errands& errands);
 
+// With bandits
+void ChaseBandits(const Survey& ranch, Errands& errands);
+void JailCaptives(const Survey& ranch, Errands& errands);
+
 // With money
 void CollectTakings(const Survey& ranch, Errands& errands);
 void Buy(const Survey& ranch, Errands& errands);
