@@ -126,7 +126,10 @@ void RideToBuyerAndHome(const Survey& ranch, Errands& errands) {
                            .act = [=](Hands& hands) { GetOffBehind(*gates, hands); }});
         return;
     }
-    const auto areSold = [] { return AnimalsManager::CountAnimalsInState<FollowState>(AnimalType::Horse) == 0; };
+    const auto areSold = [] {
+        return AnimalsManager::CountAnimalsInState<FollowState>(AnimalType::Horse) == 0 &&
+               AnimalsManager::CountAnimalsInState<FollowState>(AnimalType::Buffalo) == 0;
+    };
     const bool isInYard = gates->Object().ToLocal(Hero().Position()).z > 0;
     if (isInYard && !gates->IsOpen()) {
         errands.push_back(

@@ -10,9 +10,8 @@ void JailCaptives(const Survey& ranch, Errands& errands) {
     const Handle<LassoCatcher> lasso = ranch.First<LassoCatcher>();
     const LassoUnstickTrigger* prison = ranch.First<LassoUnstickTrigger>();
     if (!lasso || !prison || lasso->CaughtAmount() == 0) return;
-    errands.push_back({.name = "jail the captives", .place = prison->Object(), .isDone = [=] {
-                           return lasso->CaughtAmount() == 0;
-                       }});
+    errands.push_back(
+        {.name = "jail the captives", .place = prison->Object(), .isDone = [=] { return lasso->CaughtAmount() == 0; }});
 }
 
 void ChaseBandits(const Survey& ranch, Errands& errands) {

@@ -25,7 +25,8 @@ namespace {
 using namespace core;
 
 /// What has been begun is finished first, whatever the arrows say.
-constexpr Chore kUnderWay[] = {DrivePlow, RideToBuyerAndHome, LeadRopedAnimal, PutDownArmful, ChaseBandits, JailCaptives, GatherCropsAtHand};
+constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal,  PutDownArmful,
+                               ChaseBandits, JailCaptives,       GatherCropsAtHand};
 /// The rest, the most pressing first.
 constexpr Chore kChores[] = {Buy,        CollectTakings, BuildHouse, SaddleUp,       FetchOrderedGoods,
                              TendBirds,  DeliverGoods,   FetchHay,   PickUpNewborns, RopeWaitingAnimals,
