@@ -70,6 +70,8 @@ void SaddleUp(const Survey& ranch, Errands& errands);
 
 // With goods
 void BuildHouse(const Survey& ranch, Errands& errands);
+void BuildTown(const Survey& ranch, Errands& errands);
+void LoadTrolley(const Survey& ranch, Errands& errands);
 void DeliverGoods(const Survey& ranch, Errands& errands);
 void FetchOrderedGoods(const Survey& ranch, Errands& errands);
 void FetchGoods(const Survey& ranch, Errands& errands);

@@ -13,7 +13,9 @@
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
 #include "level/piles/Warehouse.h"
+#include "level/plates/UpgradeModule.h"
 #include "level/player/Player.h"
+#include "level/trolley/TrolleyReceiptPlate.h"
 #include "playtest/Chores.h"
 #include "progression/characters/QuestMan.h"
 #include "units/trader/Trader.h"
@@ -140,6 +142,16 @@ void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands, float 
         {.name = Named("harvest ", crop), .place = nearest->Object(), .isDone = isGathered, .patience = 1});
 }
 
+/// Crops for the factories that make the goods.
+void AddSupplies(const Survey& ranch, ResourceType goods, Errands& errands) {
+    for (const BaseConverter* factory : ranch.All<BaseConverter>()) {
+        if (factory->OutputType() != goods || !factory->CanAddInput()) continue;
+        const ResourceType input = factory->InputType();
+        if (!Stack().CanTake(input)) return AddHarvest(ranch, input, errands);
+        return errands.push_back(Unload(*factory->Object().FindInChildren<FactoryDrop>(), input));
+    }
+}
+
 }  // namespace
 
 void BuildHouse(const Survey& ranch, Errands& errands) {
@@ -148,6 +160,21 @@ void BuildHouse(const Survey& ranch, Errands& errands) {
     if (!house || !site || !house->CanAdd()) return;
     if (!Stack().CanTake(house->Type())) return AddLoads(ranch, house->Type(), 1, errands);
     errands.push_back(Unload(*site, house->Type()));
+}
+
+void LoadTrolley(const Survey& ranch, Errands& errands) {
+    const Handle<level::TrolleyReceiptPlate> cargo = ranch.First<level::TrolleyReceiptPlate>();
+    if (!cargo || ranch.guidance.key != cargo->Object().Get<level::UpgradeModule>().Progress()) return;
+    for (const ResourceType goods : GoodsOnSale(ranch)) {
+        if (!cargo->IsNeeded(goods)) continue;
+        if (Stack().CanTake(goods)) {
+            errands.push_back({.name = Named("load the trolley with ", goods),
+                               .place = cargo->Object().Child("Plate"),
+                               .isDone = [=] { return !Stack().CanTake(goods) || !cargo->IsNeeded(goods); },
+                               .patience = kLongestUnloading});
+        }
+        AddLoads(ranch, goods, 2, errands);
+    }
 }
 
 void DeliverGoods(const Survey& ranch, Errands& errands) {
@@ -181,6 +208,7 @@ void FetchOrderedGoods(const Survey& ranch, Errands& errands) {
         }
         AddLoads(ranch, goods, 2, errands);
         AddHarvest(ranch, goods, errands);
+        AddSupplies(ranch, goods, errands);
     }
 }
 

@@ -28,7 +28,7 @@ using namespace core;
 constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal,  PutDownArmful,
                                ChaseBandits, JailCaptives,       GatherCropsAtHand};
 /// The rest, the most pressing first.
-constexpr Chore kChores[] = {Buy,        CollectTakings, BuildHouse, SaddleUp,       FetchOrderedGoods,
+constexpr Chore kChores[] = {Buy,        CollectTakings, BuildHouse, BuildTown, LoadTrolley, SaddleUp,       FetchOrderedGoods,
                              TendBirds,  DeliverGoods,   FetchHay,   PickUpNewborns, RopeWaitingAnimals,
                              FetchGoods, CatchBirds,     WorkFields, TalkToPeople,   PickUpGifts,
                              DigPits};

@@ -40,6 +40,7 @@ public:
     bool CanTake() const override { return false; }
     void MoveFromWarehouse(IConsumer& /*consumer*/) override {}
 
+    bool IsNeeded(ResourceType type) const;
     bool CanAdd() const override { return _canDropItems; }
     bool MoveToWarehouse(IConsumer& consumer) override;
     Event<> OnItemAdded;
@@ -49,7 +50,6 @@ private:
 
     void OnActivated();
     bool CheckForCompletion();
-    bool IsNeeded(ResourceType type) const;
     int Population() const;
     int RequiredPopulation() const;
     void Refresh();
