@@ -165,8 +165,7 @@ void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 Text& AddPopulationSign(GameObject& yard, Vec3 position) {
-    Image& pill =
-        ui::Picture(ui::Sign(yard, position, {210, 64}), ui::sprites::Pill(), UiPlace::Fill(), art::kCream);
+    Image& pill = ui::Picture(ui::Sign(yard, position, {210, 64}), ui::sprites::Pill(), UiPlace::Fill(), art::kCream);
     ui::Icon(pill, ResourceIcon(kTurkey), 84, {-104, 6});
     return ui::Label(pill, "", ui::kOutlined.Sized(42));
 }
