@@ -1,5 +1,7 @@
 #include "animals/HerdTest.h"
+#include "core/currencies/Currencies.h"
 #include "level/carrying/BackpackController.h"
+#include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialViews.h"
@@ -39,6 +41,29 @@ TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutes) {
     EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "Completed");
     EXPECT_GT(Progress("MarketOrders"), 0);
     EXPECT_LT(Time::Now(), 180);
+}
+
+TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));
+    RunFor(0.5f);
+    EXPECT_TRUE(The<HintLine>().Hint().starts_with("Drag anywhere"));
+
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestBuildMilkingHouse"));
+    RunFor(5);
+    EXPECT_EQ(The<HintLine>().Hint(), "");
+    Shared<MoneySO>().SetValue(0);
+    RunFor(5);
+    EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText);
+}
+
+TEST_F(NewPlayerTest, TheArrowOfADeliveryLeadsToTheLoadFirst) {
+    Start();
+    QuestData feeding{.Condition = "QuestFeedCows", .FetchCondition = "QuestTakeHay", .Load = ResourceType::Hay};
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("TakeCowHay"));
+    ASSERT_NE(feeding.NextStop(), feeding.Target());
+    WalkTo(*feeding.NextStop(), 0.7f);
+    EXPECT_TRUE(RunUntil([&] { return feeding.NextStop() == feeding.Target(); }));
 }
 
 TEST_F(NewPlayerTest, ARestartAtAnyStepLeavesTheArrowOnSomethingThatCanBeDone) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "progression/guides/HintLine.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "support/GameTest.h"
@@ -148,8 +149,11 @@ TEST_F(QuestLineTest, FoodInTheTroughCountsAsAFeedingWhenTheButcherIsHired) {
 
 TEST_F(QuestLineTest, AllThatTheGuidesSayIsTranslated) {
     Start();
-    std::vector<std::string> texts{"Mission Completed"};
-    for (const TutorialInfo& step : Shared<TutorialListSO>().Steps) texts.push_back(step.Description);
+    std::vector<std::string> texts{"Mission Completed", HintLine::Setup().savingUpText};
+    for (const TutorialInfo& step : Shared<TutorialListSO>().Steps) {
+        texts.push_back(step.Description);
+        if (!step.Hint.empty()) texts.push_back(step.Hint);
+    }
     for (const Quest& quest : Shared<QuestListSO>().Quests) {
         texts.push_back(quest.DisplayDescription);
         for (const QuestData& step : quest.Steps()) {

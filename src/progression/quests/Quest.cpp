@@ -2,6 +2,9 @@
 
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
+#include "level/carrying/BackpackController.h"
+#include "level/player/Player.h"
+#include "level/player/PlayerRefSO.h"
 #include "platform/RemoteConfig.h"
 #include "progression/quests/QuestTargets.h"
 #include "rewarded/feeders/HayFeederStatus.h"
@@ -11,6 +14,13 @@ namespace {
 
 bool HasReached(const std::string& key, int level) {
     return SaveFile::Instance().GetProgress(key) >= level;
+}
+
+bool PlayerCarries(ResourceType load) {
+    const Handle<level::Player> player = Shared<level::PlayerRefSO>().Instance();
+    if (!player) return false;
+    const level::IItemsHolder& hands = player->ItemsHolder();
+    return (hands.IsHolding() && hands.ItemType() == load) || player->Backpack().CanTake(load);
 }
 
 QuestData* FindSubStep(Quest& quest, std::string_view name) {
@@ -32,6 +42,11 @@ bool QuestData::HasWaitingCondition() const {
 
 GameObject* QuestData::Target() const {
     return NamedTarget ? NamedTarget.Get() : Shared<QuestTargets>().TargetOf(Condition, Level);
+}
+
+GameObject* QuestData::NextStop() const {
+    if (FetchCondition.empty() || PlayerCarries(Load)) return Target();
+    return Shared<QuestTargets>().TargetOf(FetchCondition, 1);
 }
 
 int QuestData::EarnCost(const PriceListSO& prices) const {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/Game.h"
+#include "core/kinds/ResourceType.h"
 #include "engine/base/NamedEnum.h"
 #include "engine/ui/Sprite.h"
 
@@ -35,12 +36,18 @@ struct QuestData {
     bool ShowCam = true;
     float BeforeCameraDelay = 0;
 
+    /// For a delivery: the key that is earned where its `Load` is picked up.
+    std::string FetchCondition;
+    ResourceType Load = ResourceType::Hay;
+
     Handle<GameObject> NamedTarget;  ///< A place that signed up for this very step.
 
     bool HasCondition() const;
     bool HasWaitingCondition() const;
     /// The step's own place, or else wherever its key is earned; none when nothing has signed up.
     GameObject* Target() const;
+    /// Where the arrows lead: to the load while the player carries none of it, and otherwise to the target.
+    GameObject* NextStop() const;
     /// 0 when there is nothing to save up for.
     int EarnCost(const PriceListSO& prices) const;
 };

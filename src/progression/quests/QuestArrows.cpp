@@ -14,7 +14,7 @@ GameObject* QuestDirectionalArrow::Target() const {
 
     const bool isDue =
         _questData->HasWaitingCondition() && Shared<QuestsControllerRefSO>().Instance()->HasEnoughMoneyForEarnQuest();
-    return isDue ? _questData->Target() : nullptr;
+    return isDue ? _questData->NextStop() : nullptr;
 }
 
 void QuestDirectionalArrow::OnCreated() {
@@ -60,7 +60,7 @@ bool QuestUpgradePlateArrow::ShouldShow() const {
 void QuestMarker::OnLateFrame() {
     const QuestData* step = Shared<QuestsControllerRefSO>().Instance()->CurrentQuestData();
     const bool isDue = step && step->ShowBubble && !step->IsEarn && step->HasWaitingCondition() && !IsRewardPending();
-    const GameObject* target = isDue ? step->Target() : nullptr;
+    const GameObject* target = isDue ? step->NextStop() : nullptr;
     _setup.pointer->SetActive(target && target->IsActive());
     if (!target) return;
     Object().SetPosition(WithY(target->Position(), target->Layer() == layer::kAnimal ? _setup.animalLift : 0));

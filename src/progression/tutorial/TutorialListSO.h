@@ -22,6 +22,7 @@ struct TutorialInfo {
     bool ShowCam = false;
     bool ShowHeroArrow = true;
     std::string Description;  ///< In English; without one the panel stays away.
+    std::string Hint;         ///< In English: how the step is done, for the `HintLine`.
     Sprite Icon;
     /// For a delivery, whose load a restart takes away: the step that fetches it, which is then asked for again.
     std::string ResumesAt;

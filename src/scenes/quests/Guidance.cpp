@@ -31,7 +31,7 @@ template <class Arrow>
 void AddHeroArrow(GameObject& parent) {
     GameObject& arrow = parent.AddChild("Hero arrow");
     arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}});
-    parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 1.8f, .hideDistance = 3});
+    parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 2.7f, .hideDistance = 3.2f});
 }
 
 void AddTutorial(const ContentNode& file, Ranch& ranch) {
@@ -110,6 +110,7 @@ void BuildGuidance(Ranch& ranch) {
     Shared<QuestListSO>() = {};
     AddIfWritten(ranch, "tutorial.yaml", AddTutorial);
     AddIfWritten(ranch, "quests.yaml", AddQuestLine);
+    AddHintLine(Hud::Of(ranch.Root()));
 }
 
 }  // namespace scenes

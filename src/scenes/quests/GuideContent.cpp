@@ -50,6 +50,7 @@ bool ReadCondition(const ContentNode& node, std::string_view name, std::string& 
 void Read(const ContentNode& node, TutorialInfo& step) {
     node.Required("name", step.StepName);
     node.Optional("text", step.Description);
+    node.Optional("hint", step.Hint);
     step.Icon = ReadIcon(node, "icon");
     node.Optional("count", step.Counter);
     node.Optional("resumesAt", step.ResumesAt);
@@ -78,6 +79,11 @@ void Read(const ContentNode& node, QuestData& step) {
 
     step.ShouldWaitCondition = ReadCondition(node, "waitsFor", step.WaitingCondition, step.WaitingLevel);
     step.ShowQuestUIWhileWaiting = !node.Or("hiddenWhileWaiting", false);
+
+    if (node.Has("load")) {
+        node.Required("load", step.Load);
+        node.Required("from", step.FetchCondition);
+    }
 
     step.BubbleText = node.Or("bubble", "");
     step.ShowHeroArrow = node.Or("arrow", true);

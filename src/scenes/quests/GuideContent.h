@@ -8,13 +8,13 @@
 // person, or one of Heart, Upgrade, Market, House, Storage and Trolley. Texts are in English, as in `content/texts/`.
 namespace progression {
 
-/// `name`, and any of `text`, `icon`, `count`, `manual`, `resumesAt`, `raises` (keys), `reward`, `marks` ([done, all]),
-/// `delayAfter`, `camera`, `cameraDelay`, `cameraDuration` and `arrow`.
+/// `name`, and any of `text`, `hint`, `icon`, `count`, `manual`, `resumesAt`, `raises` (keys), `reward`, `marks`
+/// ([done, all]), `delayAfter`, `camera`, `cameraDelay`, `cameraDuration` and `arrow`.
 void Read(const ContentNode& node, TutorialInfo& step);
 
 /// Either `key` or `buy` (a key with a price, which the player is asked to save up), and any of `name` (else the key),
 /// `level`, `counter`, `bubble` (a text), `camera`, `cameraDelay`, `arrow`, `waitsFor` (a condition) and
-/// `hiddenWhileWaiting`.
+/// `hiddenWhileWaiting`. A delivery may name its `load` (a resource) and the key of the place it comes `from`.
 void Read(const ContentNode& node, QuestData& step);
 
 /// `name` and `text`, with either the keys of one step or a list of `steps`, and any of `icon`, `smallIcon`, `reward`,

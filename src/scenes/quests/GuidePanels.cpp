@@ -2,6 +2,7 @@
 
 #include "core/currencies/CurrencyViews.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "progression/guides/HintLine.h"
 #include "progression/quests/QuestMoneyEffectController.h"
 #include "progression/quests/QuestUI.h"
 #include "progression/tutorial/TutorialViews.h"
@@ -128,6 +129,14 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
     }
     QuestUI& panel = face.frame.Object().Add<QuestUI>(std::move(setup));
     face.button.OnClick.Subscribe(&panel, &QuestUI::OnClick);
+}
+
+void AddHintLine(Hud& hud) {
+    // Above the banner that asks for a rating.
+    UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 345}, {560, 112}));
+    Image& note = ui::Panel(place, UiPlace::Fill());
+    Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({510, 80}, {0, 2}));
+    place.Object().Add<HintLine>({.note = note.Object(), .text = text});
 }
 
 }  // namespace scenes

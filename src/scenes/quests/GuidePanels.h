@@ -15,5 +15,6 @@ namespace scenes {
 void AddTutorialPanel(Hud& hud);
 /// With a `firstRewardKey` the player has to tap for the first reward, which raises that key.
 void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& firstRewardKey);
+void AddHintLine(Hud& hud);
 
 }  // namespace scenes

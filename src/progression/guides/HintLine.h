@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+class Text;
+}
+
+namespace progression {
+
+/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done, or where the money for a
+/// quest's purchase comes from while the player is short of it.
+class HintLine final : public Component {
+public:
+    struct Setup {
+        Handle<GameObject> note;
+        Handle<Text> text;
+        std::string savingUpText = "Sell goods at the market and collect the money there";
+    };
+
+    explicit HintLine(Setup setup) : _setup(std::move(setup)) {}
+
+    /// In English; empty while the note is away.
+    const std::string& Hint() const { return _hint; }
+
+private:
+    void OnCreated() override;
+    void OnLateFrame() override;
+
+    std::string_view DueHint() const;
+    void ShowText();
+
+    Setup _setup;
+    std::string _hint;
+    float _savingUpTime = 0;
+};
+
+}  // namespace progression
