@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Game.h"
 
 namespace tools {
@@ -21,6 +19,7 @@ struct Guidance {
     std::string quest;          ///< The quest that it belongs to.
     std::string key;            ///< The progress key to raise, or to save up for.
     Handle<GameObject> target;  ///< Where the arrows point.
+    bool isSavingUp = false;
 };
 
 }  // namespace tools

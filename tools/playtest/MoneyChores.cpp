@@ -22,7 +22,7 @@ namespace {
 using namespace core;
 
 /// While he saves up for a quest, he still buys what costs no more than this share of it.
-constexpr float kPettyShare = 0.15f;
+constexpr float kPettyShare = 0.1f;
 constexpr float kWaitForButton = 2;
 
 struct Offer {

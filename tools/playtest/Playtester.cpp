@@ -35,6 +35,7 @@ constexpr Chore kChores[] = {
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
+constexpr double kPuzzling = 10;  ///< On a step that no chore serves, before he just follows the arrows.
 constexpr double kRestAfterFailure = 8;
 constexpr double kStall = 900;  ///< Without a new step or a purchase.
 constexpr float kLongestWalk = 40;
@@ -59,9 +60,8 @@ float WayFromTarget(const Errand& errand, const Guidance& guidance) {
     return DistanceXZ(errand.place->Position(), guidance.target->Position());
 }
 
-/// For a step that no chore serves, such as a talk.
 Errand FollowArrows(const Guidance& guidance) {
-    return {.name = "follow the arrows", .place = guidance.target, .isDone = [step = guidance.step] {
+    return {.name = "follow the arrows of " + guidance.step, .place = guidance.target, .isDone = [step = guidance.step] {
                 return Guidance::Read().step != step;
             }};
 }
@@ -175,8 +175,8 @@ std::optional<Errand> Playtester::ChooseErrand(const Survey& ranch) {
 
     const Errand arrows = FollowArrows(ranch.guidance);
     const bool isUntried = now - _failedAt.ValueOr(arrows.name, -kLongestNeglect) >= kLongestNeglect;
-    const bool isLost = best >= kNearTarget && now - _progressedAt > kLongestNeglect;
-    if (arrows.place && isUntried && (!chosen || isLost)) return arrows;
+    const bool isLost = best >= kNearTarget && now - _progressedAt > kPuzzling;
+    if (arrows.place && !ranch.guidance.isSavingUp && isUntried && (!chosen || isLost)) return arrows;
     if (chosen) _waitingSince[chosenChore] = now;
     return chosen;
 }

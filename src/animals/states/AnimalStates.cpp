@@ -236,8 +236,12 @@ void BornState::Enter() {
     for (const Handle<GameObject>& object : _setup.disableOnState) object->SetActive(false);
 
     OfferTutorialStep();
-    if (_setup.setTargetTransformOnTake)
-        BecomeQuestTarget(SaveFile::Instance().GetProgress(_setup.bornAmountProgress) + 1);
+    AskToBePickedUp();
+}
+
+void BornState::AskToBePickedUp() const {
+    if (!_setup.setTargetTransformOnTake) return;
+    BecomeQuestTarget(SaveFile::Instance().GetProgress(_setup.bornAmountProgress) + 1);
 }
 
 void BornState::Exit() {
@@ -255,6 +259,10 @@ void BornState::OnInteractionComplete(level::IInteractor& interactor) {
     Animal().OnTakenFromBirthHouse.Invoke(Animal());
     Shared<AnimalBusyEvent>().Invoke(Animal(), true);
     ReportTaken();
+    // Quests would otherwise go on pointing at this one while its twin lies waiting.
+    for (const BaseAnimal* twin : Animal().Manager().AnimalsIn<BornState>()) {
+        static_cast<const BornState*>(twin->CurrentState())->AskToBePickedUp();
+    }
 }
 
 // For sale

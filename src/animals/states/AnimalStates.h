@@ -199,6 +199,7 @@ private:
     void Enter() override;
     void Exit() override;
     void OnInteractionComplete(level::IInteractor& interactor) override;
+    void AskToBePickedUp() const;
 
     Setup _setup;
 };
