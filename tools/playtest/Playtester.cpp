@@ -4,12 +4,14 @@
 
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
+#include "core/widgets/FeedbackBanner.h"
 #include "economy/market/MarketController.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/Player.h"
+#include "level/trolley/Trolley.h"
 #include "meta/map/Campaign.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
@@ -52,6 +54,11 @@ bool IsRanchOpen() {
 
 bool IsScreenCovered() {
     return !Joystick::Main() || !Joystick::Main()->IsReachable();
+}
+
+std::vector<Button*> Reachable(std::vector<Button*> buttons) {
+    std::erase_if(buttons, [](const Button* button) { return !button->IsReachable(); });
+    return buttons;
 }
 
 float WayFromTarget(const Errand& errand, const Guidance& guidance) {
@@ -113,7 +120,13 @@ void Playtester::TakeTurn() {
     Survey ranch;
     ranch.buysAhead = _setup.monkey;
     WatchProgress(ranch.guidance);
+    if (const level::Trolley* trolley = ranch.First<level::Trolley>(); trolley && trolley->IsBoarded()) {
+        _hands.WaitUntil(meta::MapController::IsOnMap, kLongestWalk);
+    }
+    // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
+    _levelsFinished = std::max({_levelsFinished, SaveFile::Instance().level, SaveFile::Instance().newOpenedLevel});
     if (meta::MapController::IsOnMap()) return LeaveMap(ranch);
+    if (HasFinished()) return;
     if (ClosePopup(ranch)) return;
     if (_session.TakesPictures() && meta::GraphicsController::Level() != meta::GraphicsLevel::High) {
         return ChooseHighGraphics(ranch);
@@ -131,7 +144,7 @@ void Playtester::WatchProgress(const Guidance& guidance) {
     if (SaveFile::Instance().GetProgress(economy::MarketController::FirstOrderProgress) > 0) {
         NoteProgress(fmt::format("ranch {}: first sale", save.level + 1));
     }
-    if (!guidance.quest.empty()) _session.Photograph(guidance.quest);
+    if (!guidance.quest.empty() && !progression::IsRewardPending()) _session.Photograph(guidance.quest);
 }
 
 void Playtester::NoteProgress(const std::string& line) {
@@ -218,14 +231,21 @@ bool Playtester::ClosePopup(const Survey& ranch) {
     if (card && progression::IsRewardPending() && card->IsReachable()) {
         _session.Photograph("Quest reward");
         _hands.Tap(card, kWaitForButton);
+        _hands.Wait(2 * kGlance);
         return true;
     }
-    if (!IsScreenCovered()) return false;
+    if (!IsScreenCovered()) {
+        const FeedbackBanner* banner = ranch.First<FeedbackBanner>();
+        return banner && TapWayOut(banner->Object().FindAllInChildren<Button>());
+    }
+    _hands.Wait(2 * kGlance);
+    if (IsScreenCovered()) TapWayOut(Survey().All<Button>());
+    return true;
+}
 
-    _hands.Wait(kGlance);
-    std::vector<Button*> buttons = Survey().All<Button>();
-    std::erase_if(buttons, [](const Button* button) { return !button->IsReachable(); });
-    if (buttons.empty() || !IsScreenCovered()) return true;
+bool Playtester::TapWayOut(std::vector<Button*> buttons) {
+    buttons = Reachable(std::move(buttons));
+    if (buttons.empty()) return false;
     // The way out is the button furthest up and to the right: a window's cross, or the only one that it has.
     Button* close = *std::max_element(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
         return a->ScreenPoint().x + a->ScreenPoint().y < b->ScreenPoint().x + b->ScreenPoint().y;
@@ -247,8 +267,6 @@ void Playtester::ChooseHighGraphics(const Survey& ranch) {
 
 void Playtester::LeaveMap(const Survey& ranch) {
     _lastErrand = "leave the map";
-    const SaveFile& save = SaveFile::Instance();
-    _levelsFinished = std::max({_levelsFinished, save.level, save.newOpenedLevel});
     _hands.Wait(4 * kGlance);
     _session.Photograph("Map");
     if (HasFinished() || !meta::MapController::IsOnMap()) return;
@@ -288,8 +306,7 @@ void Playtester::FoolAround() {
         case TapAnywhere: return _hands.Tap(Input::ScreenSize() * Vec2{_whims.Value(), _whims.Value()});
         case TapButton:
             for (int taps = _whims.Range(1, 4); taps > 0; --taps) {
-                std::vector<Button*> buttons = Survey().All<Button>();
-                std::erase_if(buttons, [](const Button* button) { return !button->IsReachable(); });
+                const std::vector<Button*> buttons = Reachable(Survey().All<Button>());
                 if (!buttons.empty()) _hands.Tap(_whims.Pick(buttons)->ScreenPoint());
                 _hands.Wait(seconds / 3);
             }

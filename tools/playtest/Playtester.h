@@ -3,6 +3,10 @@
 #include "playtest/Chores.h"
 #include "playtest/Session.h"
 
+namespace engine {
+class Button;
+}
+
 namespace tools {
 
 /// Plays the game as a diligent newcomer would: he looks up, picks the errand that the tutorial or the quest points at
@@ -43,6 +47,7 @@ private:
     void Run(const Errand& errand);
 
     bool ClosePopup(const Survey& ranch);
+    bool TapWayOut(std::vector<Button*> buttons);
     void ChooseHighGraphics(const Survey& ranch);
     void LeaveMap(const Survey& ranch);
     void FoolAround();
