@@ -17,7 +17,8 @@ Guidance Guidance::Read() {
         guidance = {.step = "quest step " + step.Name,
                     .quest = quests->CurrentQuest()->Name(),
                     .key = step.IsEarn ? step.EarnCondition : step.Condition,
-                    .target = step.Target(), .isSavingUp = step.IsEarn};
+                    .target = step.Target(),
+                    .isSavingUp = step.IsEarn};
     }
 
     const TutorialListSO& tutorial = Shared<TutorialListSO>();

@@ -37,7 +37,7 @@ constexpr Chore kChores[] = {
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
-constexpr double kPuzzling = 10;  ///< On a step that no chore serves, before he just follows the arrows.
+constexpr double kPuzzling = 10;        ///< On a step that no chore serves, before he just follows the arrows.
 constexpr double kRestAfterFailure = 8;
 constexpr double kStall = 900;  ///< Without a new step or a purchase.
 constexpr float kLongestWalk = 40;
@@ -68,9 +68,9 @@ float WayFromTarget(const Errand& errand, const Guidance& guidance) {
 }
 
 Errand FollowArrows(const Guidance& guidance) {
-    return {.name = "follow the arrows of " + guidance.step, .place = guidance.target, .isDone = [step = guidance.step] {
-                return Guidance::Read().step != step;
-            }};
+    return {.name = "follow the arrows of " + guidance.step,
+            .place = guidance.target,
+            .isDone = [step = guidance.step] { return Guidance::Read().step != step; }};
 }
 
 }  // namespace
