@@ -12,6 +12,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/carrying/StackRack.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Items.h"
@@ -52,12 +53,13 @@ void BanditPrefab(GameObject& self, const BanditInfo& info) {
     NavAgent& agent = self.Add<NavAgent>({});
     GameObject& model = AddModel(self, art::PersonModel(FigureOf(info).value())).Object();
     Animator& figure = model.Add<Animator>({.graph = art::BanditGraph()});
-    model.Child("Rack").SetActive(info.Type == BanditType::ResourceThief);
+    level::BackpackController& stack = AddStack(self, model.Child("Stack"), kLowestItem);
+    self.Add<level::StackRack>({.stack = stack, .rack = model.Child("Rack")});
 
     std::vector<Handle<BaseBanditStrategy>> strategies{self.Add<BanditResourceThief>(), self.Add<BanditAnimalThief>()};
     self.Add<Bandit>({.base = AddHands(self, figure, agent),
                       .lassoTarget = AddLassoTarget(self),
-                      .backpack = AddStack(self, model.Child("Stack"), kLowestItem),
+                      .backpack = stack,
                       .agent = agent,
                       .strategyController = self.Add<BanditStrategyController>(std::move(strategies)),
                       .lassoPart = model.Child("Bonds"),
