@@ -39,7 +39,8 @@ constexpr Chore kChores[] = {
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
 constexpr double kPuzzling = 10;        ///< On a step that no chore serves, before he just follows the arrows.
 constexpr double kRestAfterFailure = 8;
-constexpr double kStall = 900;  ///< Without a new step or a purchase.
+constexpr double kStall = 900;           ///< Without a new step, a purchase or more money saved for one.
+constexpr double kLongestSaving = 1800;  ///< After that, more money is no sign that the purchase will come.
 constexpr float kLongestWalk = 40;
 constexpr float kWaitForButton = 2;
 constexpr float kGlance = 0.5f;
@@ -113,11 +114,12 @@ void Playtester::PlayUntilInterrupted() {
 }
 
 void Playtester::TakeTurn() {
-    if (_session.Seconds() - _progressedAt > kStall) GiveUp("progress has stalled");
+    if (_session.Seconds() - std::max(_progressedAt, _savedMoreAt) > kStall) GiveUp("progress has stalled");
     _hands.Wait(Hands::kFrame);
     if (!IsRanchOpen()) return _hands.Wait(kGlance);
 
     Survey ranch;
+    if (ranch.guidance.isSavingUp) NoteSavings();
     ranch.buysAhead = _setup.monkey;
     WatchProgress(ranch.guidance);
     if (const level::Trolley* trolley = ranch.First<level::Trolley>(); trolley && trolley->IsBoarded()) {
@@ -151,7 +153,15 @@ void Playtester::NoteProgress(const std::string& line) {
     if (_milestones.Contains(line)) return;
     _milestones.Add(line);
     _progressedAt = _session.Seconds();
+    _mostSaved = 0;
     _session.Note(line);
+}
+
+void Playtester::NoteSavings() {
+    const int money = Shared<MoneySO>().Value();
+    if (money <= _mostSaved || _session.Seconds() - _progressedAt > kLongestSaving) return;
+    _mostSaved = money;
+    _savedMoreAt = _session.Seconds();
 }
 
 void Playtester::GiveUp(const std::string& reason) const {

@@ -39,6 +39,7 @@ private:
     void TakeTurn();
 
     void WatchProgress(const Guidance& guidance);
+    void NoteSavings();
     void NoteProgress(const std::string& line);
     [[noreturn]] void GiveUp(const std::string& reason) const;
 
@@ -61,6 +62,8 @@ private:
     // Times are the session's seconds.
     double _startedAt = 0;
     double _progressedAt = 0;
+    double _savedMoreAt = 0;
+    int _mostSaved = 0;                         ///< Money, since the last progress.
     std::vector<double> _waitingSince;          ///< By chore.
     OrderedMap<std::string, double> _failedAt;  ///< By errand.
     OrderedSet<std::string> _milestones;
