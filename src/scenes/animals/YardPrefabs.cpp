@@ -216,13 +216,15 @@ void HayShedPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
 void GatesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ModelRenderer& model = AddModel(self, art::Gate({.width = kYardOpening, .arch = true}));
+    // Quests point past the gateway: a rider who stops in it is not home yet.
+    GameObject& home = self.AddChild("Home", {0, 0, 2.2f});
     Gates::Setup setup{.insideTrigger = AddGateSide(self, "Inside", 1.7f),
                        .outsideTrigger = AddGateSide(self, "Outside", -1.7f),
                        .horsesManager = ranch.Get<AnimalsManager>(thing["yard"]),
                        .left = model.Part("LeafLeft"),
                        .right = model.Part("LeafRight"),
                        .obstacle = self.Add<NavObstacle>({.size = {kYardOpening, art::kFenceThickness}}),
-                       .onCloseProgress = AddProgressCaller(self, thing, "progressOnReturn")};
+                       .onCloseProgress = AddProgressCaller(home, thing, "progressOnReturn")};
     for (const ContentNode& way : thing.Items("sideWays")) {
         AddReach(setup.insideTrigger->Object(), {1, kYardOpening}, way.As<Vec3>());
     }

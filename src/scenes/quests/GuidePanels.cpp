@@ -132,10 +132,10 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
 }
 
 void AddHintLine(Hud& hud) {
-    // Above the banner that asks for a rating.
-    UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 345}, {560, 112}));
+    // Above the banner that asks for a rating, and clear of the tool icon.
+    UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 355}, {460, 136}));
     Image& note = ui::Panel(place, UiPlace::Fill());
-    Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({510, 80}, {0, 2}));
+    Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({416, 104}, {0, 2}));
     place.Object().Add<HintLine>({.note = note.Object(), .text = text});
 }
 
