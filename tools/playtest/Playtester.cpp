@@ -122,9 +122,8 @@ void Playtester::TakeTurn() {
     if (ranch.guidance.isSavingUp) NoteSavings();
     ranch.buysAhead = _setup.monkey;
     WatchProgress(ranch.guidance);
-    if (const level::Trolley* trolley = ranch.First<level::Trolley>(); trolley && trolley->IsBoarded()) {
-        _hands.WaitUntil(meta::MapController::IsOnMap, kLongestWalk);
-    }
+    const level::Trolley* trolley = ranch.First<level::Trolley>();
+    if (trolley && trolley->IsBoarded() && !meta::MapController::IsOnMap()) return _hands.Wait(kGlance);
     // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
     _levelsFinished = std::max({_levelsFinished, SaveFile::Instance().level, SaveFile::Instance().newOpenedLevel});
     if (meta::MapController::IsOnMap()) return LeaveMap(ranch);
