@@ -29,9 +29,9 @@ struct Mesh {
 /// A piece of a model that moves as a whole: a leg, a hat, a door. Without triangles it marks a point, such as a seat.
 struct ModelPart {
     std::string name;
-    int parent = -1;  ///< Index of an earlier part; -1 only for the first, which is the model's root.
-    Pose rest;        ///< Relative to the parent.
-    Mesh mesh;        ///< In the part's own space.
+    int parent = -1;      ///< Index of an earlier part; -1 only for the first, which is the model's root.
+    Pose rest;            ///< Relative to the parent.
+    Mesh mesh;            ///< In the part's own space.
     bool hidden = false;  ///< Starts switched off, with everything under it: a tool that is only sometimes in hand.
 };
 
