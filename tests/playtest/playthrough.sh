@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays Texas from an empty folder to the trolley. The playtester fails on a stall and on any caught failure.
+# Plays from an empty folder through some ranches. The playtester fails on a stall and on any caught failure.
+# Usage: playthrough.sh PATH_OF_PLAYTESTER [RANCHES]
 set -euo pipefail
+levels=${2:-1}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-"$1" --data-dir "$folder" --levels 1 --minutes 150 | tee "$folder/log"
-tail -n 1 "$folder/log" | grep -q '"levels_finished":1,'
+"$1" --data-dir "$folder" --levels "$levels" --minutes $((150 * levels)) | tee "$folder/log"
+tail -n 1 "$folder/log" | grep -q "\"levels_finished\":$levels,"
