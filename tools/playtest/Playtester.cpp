@@ -157,7 +157,8 @@ void Playtester::NoteProgress(const std::string& line) {
 }
 
 void Playtester::NoteSavings() {
-    const int money = Shared<MoneySO>().Value();
+    // He leaves the takings on the market until they are enough.
+    const int money = Shared<MoneySO>().Value() + SaveFile::Instance().moneyStack();
     if (money <= _mostSaved || _session.Seconds() - _progressedAt > kLongestSaving) return;
     _mostSaved = money;
     _savedMoreAt = _session.Seconds();
