@@ -25,6 +25,7 @@ struct Errand {
 using Errands = std::vector<Errand>;
 
 /// The ranch as the playtester sees it when he looks up from an errand.
+/// It holds plain pointers, so it is good only until the next frame runs.
 class Survey {
 public:
     Survey();

@@ -126,7 +126,7 @@ void Playtester::TakeTurn() {
     if (trolley && trolley->IsBoarded() && !meta::MapController::IsOnMap()) return _hands.Wait(kGlance);
     // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
     _levelsFinished = std::max({_levelsFinished, SaveFile::Instance().level, SaveFile::Instance().newOpenedLevel});
-    if (meta::MapController::IsOnMap()) return LeaveMap(ranch);
+    if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
     if (ClosePopup(ranch)) return;
     if (_session.TakesPictures() && meta::GraphicsController::Level() != meta::GraphicsLevel::High) {
@@ -275,15 +275,16 @@ void Playtester::ChooseHighGraphics(const Survey& ranch) {
     _hands.Tap(settings->Object().Child("settings.high").FindInChildren<Button>(), kWaitForButton);
 }
 
-void Playtester::LeaveMap(const Survey& ranch) {
+void Playtester::LeaveMap() {
     _lastErrand = "leave the map";
     _hands.Wait(4 * kGlance);
     _session.Photograph("Map");
     if (HasFinished() || !meta::MapController::IsOnMap()) return;
     if (_setup.levels > 0 && meta::campaign::NextLevelIsUnbuilt()) GiveUp("the trail ends");
 
+    const Survey ranch;
     Handle<meta::LevelEnterPlate> furthest;
-    for (meta::LevelEnterPlate* plate : Survey().All<meta::LevelEnterPlate>()) {
+    for (meta::LevelEnterPlate* plate : ranch.All<meta::LevelEnterPlate>()) {
         if (!furthest || plate->GetLevel() > furthest->GetLevel()) furthest = plate;
     }
     if (!furthest) {

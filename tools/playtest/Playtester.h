@@ -50,7 +50,7 @@ private:
     bool ClosePopup(const Survey& ranch);
     bool TapWayOut(std::vector<Button*> buttons);
     void ChooseHighGraphics(const Survey& ranch);
-    void LeaveMap(const Survey& ranch);
+    void LeaveMap();
     void FoolAround();
 
     Session& _session;
