@@ -126,6 +126,17 @@ void SaveFile::RemoveFromPlayer(ResourceType type) {
     CountDown(playerBackpack(), type);
 }
 
+void SaveFile::AddToWorker(const std::string& worker, ResourceType type) {
+    ++workerBackpacks()[worker][type];
+}
+
+void SaveFile::RemoveFromWorker(const std::string& worker, ResourceType type) {
+    auto* load = workerBackpacks().Find(worker);
+    if (!load) return;
+    CountDown(*load, type);
+    if (load->empty()) workerBackpacks().Remove(worker);
+}
+
 void SaveFile::AddToWarehouse(const std::string& id) {
     ++wareHouses()[id];
 }

@@ -46,6 +46,9 @@ public:
 
     void AddToPlayer(ResourceType type);
     void RemoveFromPlayer(ResourceType type);
+    /// A hired hand's load, by his id.
+    void AddToWorker(const std::string& worker, ResourceType type);
+    void RemoveFromWorker(const std::string& worker, ResourceType type);
     void AddToWarehouse(const std::string& id);
     void RemoveFromWarehouse(const std::string& id);
 
@@ -73,6 +76,7 @@ public:
     auto& isNewLevelLoadingFirstTime() { return GetLevelData().IsLoadingFirstTime; }
     auto& wareHouses() { return GetLevelData().WareHouses; }
     auto& playerBackpack() { return GetLevelData().PlayerBackpack; }
+    auto& workerBackpacks() { return GetLevelData().WorkerBackpacks; }
     auto& storageData() { return GetLevelData().StorageData; }
     auto& gardenDatas() { return GetLevelData().Gardens; }
     auto& converters() { return GetLevelData().Converters; }

@@ -18,7 +18,9 @@ std::string ToJson(const SavedState& state, JsonLayout layout) {
 }
 
 bool DropAbsurdCounts(LevelData& ranch) {
-    const bool carried = ranch.PlayerBackpack.RemoveIf([](const auto& item) { return item.second > kMaxCarriedItems; });
+    const auto isAbsurd = [](const auto& item) { return item.second > kMaxCarriedItems; };
+    bool carried = ranch.PlayerBackpack.RemoveIf(isAbsurd);
+    for (auto& [worker, load] : ranch.WorkerBackpacks) carried |= load.RemoveIf(isAbsurd);
     const bool piled = ranch.WareHouses.RemoveIf([](const auto& pile) { return pile.second > kMaxPiledItems; });
     return carried || piled;
 }

@@ -72,6 +72,8 @@ struct LevelData {
     int birdsProducedAmount = 0;
     std::vector<SentQuests> SentQuestsEvents;
     SharedRecords<DailyMissionSaveData> DailyMissionsData;
+    /// What each hired hand was carrying, by his id: goods that have left their pile and not yet arrived.
+    OrderedMap<std::string, OrderedMap<ResourceType, int>> WorkerBackpacks;
 
     JSON_MEMBERS(Money, IsLoadingFirstTime, AdsTimeOnLevel, Animals, AnimalsManagers, Feeders, TutorialStepName,
                  TutorialCounter, Quest, QuestIndex, QuestPendingRewards, CompletedQuests, FailedQuests, BanditsWave,
@@ -81,7 +83,7 @@ struct LevelData {
                  DefaultRvSaveData, GoldenPitSaveData, BootsSaveData, SheriffSaveData, MarketerSaveData,
                  FeederWorkerSaveData, TraderData, CurrentMarketOrder, MarketOrders, Gardens, Converters, Progress,
                  Birds, BirdNests, BirdIncubators, BuildingData, TrolleyReceipt, StorageData, LastOfflineIncomeTime,
-                 OfflineIncomeAmount, birdsProducedAmount, SentQuestsEvents, DailyMissionsData);
+                 OfflineIncomeAmount, birdsProducedAmount, SentQuestsEvents, DailyMissionsData, WorkerBackpacks);
 
     core::RvPigSaveData RvPigSaveData;  ///< Never written to the file.
 

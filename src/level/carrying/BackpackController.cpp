@@ -85,7 +85,7 @@ void BackpackController::RemoveSpaces() {
         const Vec3 slot = GetBackpackLocalPosition(i);
         if (std::abs(object.LocalPosition().y - slot.y) >= kSlotTolerance) item.SlideTo(slot, Settings().moveTime);
         if (i + 1 == Capacity()) object.SetActive(true);
-        if (IsPlayer() && i + 1 == _baseCapacity) item.Save();
+        if (i + 1 == _baseCapacity) item.Save(*this);
     }
 }
 
@@ -122,12 +122,23 @@ void BackpackController::PlayEffect(const BackpackItem& item) {
 }
 
 void BackpackController::OnFirstFrame() {
-    if (!IsPlayer()) return;
-    OnHeroUpgrade();
-    Shared<HeroUpgradeEvent>().Subscribe(this, &BackpackController::OnHeroUpgrade);
-    for (const auto& [type, count] : SaveFile::Instance().playerBackpack()) {
+    SaveFile& save = SaveFile::Instance();
+    if (IsPlayer()) {
+        OnHeroUpgrade();
+        Shared<HeroUpgradeEvent>().Subscribe(this, &BackpackController::OnHeroUpgrade);
+    }
+    const auto* load = IsPlayer() ? &save.playerBackpack() : save.workerBackpacks().Find(_setup.saveId);
+    if (!IsSaved() || !load) return;
+    for (const auto& [type, count] : *load) {
         for (int i = 0; i < count; ++i) MakeInSlot(type).MarkAsSaved();
     }
+}
+
+void BackpackController::CountSaved(ResourceType type, bool added) const {
+    SaveFile& save = SaveFile::Instance();
+    if (IsPlayer()) return added ? save.AddToPlayer(type) : save.RemoveFromPlayer(type);
+    if (_setup.saveId.empty()) return;
+    added ? save.AddToWorker(_setup.saveId, type) : save.RemoveFromWorker(_setup.saveId, type);
 }
 
 void BackpackController::OnLateFrame() {

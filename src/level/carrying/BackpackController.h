@@ -21,13 +21,14 @@ struct BackPackSettingsSO {
 };
 
 /// The stack of goods on a carrier's back. Items put themselves in and take themselves out; the stack lays them out
-/// and says what fits. The player's is saved item by item, up to its base capacity.
+/// and says what fits. The player's and a hired hand's are saved item by item, up to the base capacity.
 class BackpackController final : public Component {
 public:
     struct Setup {
         Handle<GameObject> downPoint;  ///< The middle of the lowest item; its axes orient the stack.
         BackPackSettingsSO settings;
         bool isPlayer = false;
+        std::string saveId;           ///< A hired hand's, under which his load is saved.
         std::vector<int> capacities;  ///< The player's, by the count of the upgrade key.
         std::string capacityUpgrade;
         std::vector<ResourceType> buildingItems;  ///< These count against a quota of their own.
@@ -52,6 +53,8 @@ public:
     bool HaveBuildingItems() const { return CountBuildingItems() > 0; }
     bool HaveBirds() const { return FindLowestBird() != nullptr; }
     bool IsPlayer() const { return _setup.isPlayer; }
+    /// Whether what it carries outlasts a restart.
+    bool IsSaved() const { return IsPlayer() || !_setup.saveId.empty(); }
 
     Event<> OnItemAdded;
     Event<ResourceType> OnItemRemoved;
@@ -106,6 +109,9 @@ private:
 
     void OnFirstFrame() override;
     void OnLateFrame() override;
+
+    /// Counts an item into the saved load, or out of it.
+    void CountSaved(ResourceType type, bool added) const;
 
     /// The items that have slots of their own; any further ones are hidden on the top slot.
     int LaidOutCount() const { return std::min(Capacity() + _overLimitItems, Count(_items)); }

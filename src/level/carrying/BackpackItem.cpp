@@ -3,7 +3,6 @@
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/resources/AllResourcesData.h"
-#include "core/save/SaveFile.h"
 #include "core/sound/Sounds.h"
 #include "engine/physics/Collider.h"
 #include "level/carrying/BackpackController.h"
@@ -46,9 +45,9 @@ void BackpackItem::HideModel(bool hide) {
 
 void BackpackItem::Add(BackpackController& backpack) {
     backpack._items.emplace_back(this);
+    if (Count(backpack._items) <= backpack.BaseCapacity()) Save(backpack);
     if (backpack.IsPlayer()) {
         if (!_setup.progressOnTake.empty()) ReportProgress(_setup.progressOnTake);
-        if (Count(backpack._items) <= backpack.BaseCapacity()) Save();
         for (const Handle<SimpleProgressCaller>& caller : _setup.onAddToPlayerProgresses) Call(caller);
         Shared<platform::Haptics>().Play();
     }
@@ -158,19 +157,17 @@ void BackpackItem::StartFlight(Routine flight) {
     _moveRoutine = StartRoutine(std::move(flight));
 }
 
-void BackpackItem::Save() {
+void BackpackItem::Save(BackpackController& backpack) {
     const bool isBird = IsBird() || Type() == ResourceType::BirdGobbler || Type() == ResourceType::Snake;
-    if (_saved || isBird || Type() == ResourceType::WoodenPlank) return;
+    if (_saved || isBird || Type() == ResourceType::WoodenPlank || !backpack.IsSaved()) return;
     _saved = true;
-    SaveFile::Instance().AddToPlayer(Type());
+    backpack.CountSaved(Type(), true);
 }
 
 void BackpackItem::LeaveStack(BackpackController& backpack) {
     RemoveFirst(backpack._items, this);
-    if (backpack.IsPlayer()) {
-        if (std::exchange(_saved, false)) SaveFile::Instance().RemoveFromPlayer(Type());
-        Shared<platform::Haptics>().Play();
-    }
+    if (std::exchange(_saved, false)) backpack.CountSaved(Type(), false);
+    if (backpack.IsPlayer()) Shared<platform::Haptics>().Play();
     backpack.OnItemRemoved.Invoke(Type());
 }
 

@@ -119,7 +119,7 @@ protected:
 private:
     friend class BackpackController;
 
-    void Save();
+    void Save(BackpackController& backpack);
     void LeaveStack(BackpackController& backpack);
     void RestInSlot(BackpackController& backpack);
     void SlideTo(Vec3 slot, float seconds);

@@ -90,9 +90,12 @@ void OfferForHire(const Body& body, Person person, std::string reportedType, con
     module.OnUnlocked.Subscribe(&body.figure, [&figure = body.figure] { figure.SetTrigger("Wave"); });
 }
 
-level::BackpackController& AddLoad(const Body& body) {
+/// His load is saved under his id.
+level::BackpackController& AddLoad(const Body& body, const ContentNode& thing, Ranch& ranch) {
     GameObject& figure = body.figure.Object();
-    level::BackpackController& stack = AddStack(body.object, figure.Child("Stack"), kLowestItem);
+    level::BackpackController& stack =
+        AddStack(body.object, figure.Child("Stack"), kLowestItem,
+                 {.saveId = ranch.ClaimSaveId(thing, "load", thing["id"].As<std::string>())});
     stack.SetBaseCapacity(body.settings.Capacity);
     body.object.Add<level::StackRack>({.stack = stack, .rack = figure.Child("Rack")});
     return stack;
@@ -129,7 +132,7 @@ void Harvester(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const auto factories = ranch.GetAll<economy::BaseConverter>(thing, "factories");
     if (factories.empty()) thing.Fail("expected at least one of \"factories\"");
     body.object.Add<GardenHarvester>({.legs = body.legs,
-                                      .backpack = AddLoad(body),
+                                      .backpack = AddLoad(body, thing, ranch),
                                       .harvestList = HarvestListOf(factories.front()->InputType(), ranch),
                                       .targetFactories = factories});
     OfferForHire(body, Person::Harvester, Analytics::Underscored(thing["key"].As<std::string>()), thing, ranch);
@@ -145,15 +148,20 @@ void ServeOnly(level::IConsumer& worker, std::vector<Handle<GameObject>> things,
     });
 }
 
-BirdsWorker::Setup EquipForBirds(const Body& body, animals::BirdsManager& yard) {
+BirdsWorker::Setup EquipForBirds(const Body& body, const ContentNode& thing, Ranch& ranch,
+                                 animals::BirdsManager& yard) {
     Image& food = ui::IconBubble(ui::Sign(body.object, kBubbleTip), ResourceIcon(yard.GetFeeder().FoodType()));
-    return {.legs = body.legs, .backpack = AddLoad(body), .birdsManager = yard, .needFoodIcon = food.Object().Parent()};
+    return {.legs = body.legs,
+            .backpack = AddLoad(body, thing, ranch),
+            .birdsManager = yard,
+            .needFoodIcon = food.Object().Parent()};
 }
 
 void NestKeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const Body body = AddBody(self, thing, ranch, Person::NestKeeper, WorkerType::BirdNest);
     auto& yard = ranch.Get<animals::BirdsManager>(thing["yard"]);
-    auto& worker = body.object.Add<BirdsNestWorker>({.base = EquipForBirds(body, yard), .eggType = EggOf(yard.Type())});
+    auto& worker = body.object.Add<BirdsNestWorker>(
+        {.base = EquipForBirds(body, thing, ranch, yard), .eggType = EggOf(yard.Type())});
     ServeOnly(worker, yard.Buildings(), ranch);
     OfferForHire(body, Person::NestKeeper, "BirdNest", thing, ranch);
 }
@@ -162,7 +170,8 @@ void BirdCatcher(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const Body body = AddBody(self, thing, ranch, Person::BirdCatcher, WorkerType::BirdFactory);
     const auto factories = ranch.GetAll<economy::BaseConverter>(thing, "factories");
     auto& worker = body.object.Add<BirdsFactoryWorker>(
-        {.base = EquipForBirds(body, ranch.Get<animals::BirdsManager>(thing["yard"])), .converters = factories});
+        {.base = EquipForBirds(body, thing, ranch, ranch.Get<animals::BirdsManager>(thing["yard"])),
+         .converters = factories});
     std::vector<Handle<GameObject>> halls;
     for (const Handle<economy::BaseConverter>& factory : factories) halls.emplace_back(factory->Object());
     ServeOnly(worker, std::move(halls), ranch);
@@ -173,7 +182,7 @@ void Storekeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const Body body = AddBody(self, thing, ranch, Person::Storekeeper, WorkerType::Storage);
     const ContentNode storage = thing["storage"];
     body.object.Add<StorageWorker>({.legs = body.legs,
-                                    .backpack = AddLoad(body),
+                                    .backpack = AddLoad(body, thing, ranch),
                                     .storage = ranch.Get<economy::ResourceStorage>(storage),
                                     .storageDrop = ranch.Get<economy::StorageDrop>(storage),
                                     .factories = ranch.GetAll<level::FactoryTake>(thing, "sources")});

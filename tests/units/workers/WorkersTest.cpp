@@ -3,6 +3,7 @@
 #include "core/save/SaveFile.h"
 #include "economy/storage/ResourceStorage.h"
 #include "engine/navigation/NavAgent.h"
+#include "level/carrying/BackpackController.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
 #include "level/ropes/SimpleRope.h"
@@ -124,6 +125,19 @@ TEST_F(WorkersTest, TheStorekeeperWaitsForAWorthwhileLoadAndFetchesWhatIsMissing
     EXPECT_EQ(storage.GetAmount(Milk), 1);
     // A single churn left over is not worth a trip.
     EXPECT_TRUE(RunUntil([&] { return storage.GetAmount(Milk) >= 5 && storage.GetAmount(PumpkinPie) == 6; }, 90));
+}
+
+TEST_F(WorkersTest, WhatTheStorekeeperCarriesOutlastsARestart) {
+    Start([] { SetProgress("Storage", 1); });
+    Grant("milk1");
+    level::Warehouse& pile = *Thing("milk1").FindAllInChildren<level::Warehouse>().back();
+    pile.Fill(6, pile.Object());
+    ASSERT_TRUE(RunUntil([] { return The<StorageWorker>().Backpack().GetAmount(Milk) >= 2; }, 60));
+
+    Restart();
+    EXPECT_GE(The<StorageWorker>().Backpack().GetAmount(Milk), 2);
+    EXPECT_TRUE(RunUntil([] { return The<ResourceStorage>().GetAmount(Milk) == 6; }, 90));
+    EXPECT_TRUE(SaveFile::Instance().workerBackpacks().empty());
 }
 
 using WorkersPlaythroughTest = WorkersTest;
