@@ -61,7 +61,17 @@ void BaseConverter::StartCycle() {
     SetWorking(true);
     OnWorkStart.Invoke();
     _setup.progressBar->Init(GetDuration(), true);
-    for (int i = 0; i < _setup.settings->InputAmount; ++i) Cook(_setup.input->RemoveFromWarehouse());
+    for (int i = 0; i < _setup.settings->InputAmount; ++i) {
+        CountInTheWorks(true);
+        Cook(_setup.input->RemoveFromWarehouse());
+    }
+}
+
+void BaseConverter::CountInTheWorks(bool counted) const {
+    const std::string& pile = _setup.input->GetId();
+    if (pile.empty()) return;
+    SaveFile& save = SaveFile::Instance();
+    counted ? save.AddToWarehouse(pile) : save.RemoveFromWarehouse(pile);
 }
 
 void BaseConverter::Cook(level::BackpackItem& item) {
@@ -84,6 +94,7 @@ void BaseConverter::FinishCycle() {
     SetWorking(false);
     OnWorkEnd.Invoke();
     _setup.progressBar->Hide();
+    for (int i = 0; i < _setup.settings->InputAmount; ++i) CountInTheWorks(false);
     for (int i = 0; i < _setup.settings->OutputAmount; ++i) {
         _setup.output->AddItemManual({.from = _setup.outputPoint, .jumpTime = _setup.settings->JumpDuration});
     }

@@ -24,7 +24,8 @@ class TutorialManualActivator;
 namespace economy {
 
 /// A factory: it takes goods from one pile, works for a while, and puts what it made on another. A cycle under way is
-/// not saved. Its object stays hidden until the factory is bought.
+/// not saved, but its goods stay counted on their pile until the product is out: a restart hands them back, and the
+/// cycle begins again. Its object stays hidden until the factory is bought.
 class BaseConverter final : public Component {
 public:
     struct Setup {
@@ -71,6 +72,8 @@ private:
     void Cook(level::BackpackItem& item);
     void Work();
     void FinishCycle();
+    /// Counts one of the goods being worked into the saved stock of the input pile, or out of it.
+    void CountInTheWorks(bool counted) const;
     void SetWorking(bool working);
 
     Setup _setup;

@@ -128,6 +128,22 @@ TEST_F(FarmingTest, TheBakeryNeedsAFullBatchAndRoomAndBoostsShortenItsCycle) {
     EXPECT_EQ(Piled(kOutput) + Stack().GetAmount(PumpkinPie), 25);
 }
 
+TEST_F(FarmingTest, PumpkinsInTheOvenAreNotLostToARestart) {
+    constexpr const char* kInput = "Factory Pumpkin Upgrade input";
+    constexpr const char* kOutput = "Factory Pumpkin Upgrade output";
+    Start([] {
+        SetProgress("Factory Pumpkin Upgrade", 1);
+        Save().wareHouses()[kInput] = 2;
+    });
+    const level::Warehouse& intake = *Thing("bakery1").FindAllInChildren<level::Warehouse>().front();
+    ASSERT_TRUE(RunUntil([&] { return intake.ItemAmount() == 0; }, 2));
+    EXPECT_EQ(Piled(kInput), 2);
+
+    Restart();
+    EXPECT_TRUE(RunUntil([] { return Piled(kOutput) > 0; }, 30));
+    EXPECT_EQ(Piled(kInput), 0);
+}
+
 class StorageTest : public FarmingTest {
 protected:
     void StartWith(const std::vector<StorageItem>& stock) {
