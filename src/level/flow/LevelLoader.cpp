@@ -119,7 +119,7 @@ bool LevelLoader::HandleMigration() {
     SaveFile& save = SaveFile::Instance();
     const std::string& running = Shared<platform::Application>().version;
     if (save.initialVersion != running) {
-        Analytics::Design("DifferentVersions", {{"Initial", save.initialVersion}, {"Current", running}});
+        Analytics::Design("DifferentVersions", {{"Initial", save.initialVersion}, {"Current", running}}, true, false);
     }
     const std::optional<double> version = VersionNumber(save.initialVersion);
     if (!version || *version > kLastVersionToMigrate) return false;

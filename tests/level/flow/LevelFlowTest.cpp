@@ -70,6 +70,12 @@ TEST_F(LevelFlowTest, OnlyAVersionThatReadsAsAnOldNumberIsMigrated) {
         EXPECT_EQ(Save().levelData[1]->Money, migrates ? 1005 : 5) << version;
         EXPECT_EQ(Save().levelData[1]->Quest == "ForceStartQuestLine", migrates) << version;
         EXPECT_EQ(Time::Scale(), 1);
+
+        const auto reports = platform::Installed<platform::OfflineCustomAnalytics>().sent.Named("DifferentVersions");
+        ASSERT_EQ(reports.size(), 1u) << version;
+        const platform::EventParameters& sent = reports[0].parameters;
+        EXPECT_EQ(sent.At("Initial"), version);
+        EXPECT_TRUE(sent.Find("Level") && !sent.Find("Playtime")) << "the level, not the minutes played";
     }
 }
 
