@@ -3,10 +3,12 @@
 #include "animals/herd/BaseAnimal.h"
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
+#include "core/save/SaveFile.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoTarget.h"
+#include "level/piles/Warehouse.h"
 #include "level/ropes/SimpleRope.h"
 #include "units/bandits/BanditStrategies.h"
 
@@ -78,6 +80,7 @@ void Bandit::OnCreated() {
     LassoTarget().OnCaughtStart.Subscribe(this, &Bandit::OnCaughtStart);
     LassoTarget().OnCaught.Subscribe(this, &Bandit::OnCaught);
     Shared<level::CatchableListSO>().List().emplace_back(this);
+    Backpack().OnItemAdded.Subscribe(this, [this] { CountLoot(*Backpack().Items().back(), true); });
 }
 
 void Bandit::OnFrame() {
@@ -119,6 +122,7 @@ void Bandit::GiveLootBack() {
     }
     while (Backpack().CanTake()) {
         level::BackpackItem& item = *Backpack().Items().back();
+        CountLoot(item, false);
         item.Remove(Backpack(), {.position = item.Position()});
         item.KillMovement();
         item.ReturnToLastWarehouse();
@@ -133,9 +137,17 @@ Routine Bandit::WalkTo(Vec3 position, float tolerance) {
 
 Routine Bandit::Escape() {
     co_await WalkTo(GetRandomFromBounds(_raid->exit, 0), kExitTolerance);
+    for (const Handle<level::BackpackItem>& item : Backpack().Items()) CountLoot(*item, false);
     OnExit.Invoke(*this);
     Object().Destroy();
     if (animals::BaseAnimal* animal = GetAnimal()) animal->RemoveByBandit();
+}
+
+void Bandit::CountLoot(const level::BackpackItem& item, bool counted) {
+    const std::string pile = item.LastWarehouse ? item.LastWarehouse->GetId() : "";
+    if (pile.empty()) return;
+    SaveFile& save = SaveFile::Instance();
+    counted ? save.AddToWarehouse(pile) : save.RemoveFromWarehouse(pile);
 }
 
 Routine Bandit::WalkIntoCell(Handle<GameObject> point, Action onComplete) {

@@ -7,6 +7,10 @@
 #include "level/workers/BaseWorker.h"
 #include "units/bandits/Raid.h"
 
+namespace level {
+class BackpackItem;
+}
+
 namespace units {
 
 class BanditStrategyController;
@@ -67,6 +71,9 @@ private:
     void GiveLootBack();
     Routine WalkTo(Vec3 position, float tolerance);
     Routine Escape();
+    /// What he carries stays counted on the pile that it was taken from until he gets away with it: a restart,
+    /// which loses him, gives it back.
+    static void CountLoot(const level::BackpackItem& item, bool counted);
     Routine WalkIntoCell(Handle<GameObject> point, Action onComplete);
 
     Setup _setup;

@@ -92,6 +92,24 @@ TEST_F(BanditsTest, ABanditRobsAPileIsLassoedAndJailedForANugget) {
     EXPECT_NEAR(SaveFile::Instance().banditsDelay(), countdown - 3, 2.5f);
 }
 
+TEST_F(BanditsTest, WoolOnAThiefsBackIsHisOnlyOnceHeGetsAway) {
+    StartWith({{1, {kThief}}, {240, {kThief}}});
+    AddWool("shearing2", 5);
+    WalkTo({-14, 0, 0});
+    CallThem();
+    WaitForLoot();
+    EXPECT_EQ(Stock("shearing2"), 2);
+
+    Restart();
+    RunFor(0.5f);
+    EXPECT_EQ(Stock("shearing2"), 5) << "A restart has lost the thief, and must not lose the wool";
+    WalkTo({-14, 0, 0});
+    WaitForLoot();
+    ASSERT_TRUE(RunUntil([] { return Bandits().empty(); }, 40));
+    const level::Warehouse& pile = The<level::Warehouse>(Thing("shearing2"));
+    EXPECT_EQ(SaveFile::Instance().wareHouses().ValueOr(pile.GetId(), 0), 2);
+}
+
 TEST_F(BanditsTest, ACaughtRustlerGivesHisSheepBackAndOneWhoEscapesKeepsIt) {
     StartWith({{1, {kRustler}}, {30, {kRustler}}}, 4);
     WalkTo({-38, 0, 0.5f});
