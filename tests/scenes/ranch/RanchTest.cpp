@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/ProgressLists.h"
@@ -45,13 +48,22 @@ protected:
     }
 };
 
-TEST_F(RanchTest, EveryPlateHasAPriceAndAnUnlockEntry) {
+TEST_F(RanchTest, EveryPlateHasAPriceAnUnlockEntryAndATranslatedName) {
     ForEachRanch([](const TuningAssets& assets) {
+        OrderedSet<std::string> wordings;
+        for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+            wordings.Add(text.Items.ValueOr(SystemLanguage::English, ""));
+        }
         const std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
         EXPECT_FALSE(plates.empty());
         for (const level::UpgradePlate* plate : plates) {
             EXPECT_TRUE(assets.Get<PriceListSO>().GetItem(plate->Progress())) << plate->Progress();
             EXPECT_TRUE(assets.Get<UnlockListSO>().GetInfo(plate->Progress())) << plate->Progress();
+            // A name without a text would show in English in every language.
+            const std::string name = assets.Get<UpgradePlateNamesListSO>().GetName(plate->Progress());
+            if (name.empty()) continue;
+            EXPECT_TRUE(wordings.Contains(name) || wordings.Contains(LocalizerSyncer::GetCorrectedString(name)))
+                << name;
         }
     });
 }
