@@ -45,11 +45,14 @@ function(ranch_sources result)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# ranch_library(name FOLDERS ... [LINKS ...] [HOT]): a library of every source under the folders.
-# HOT code is optimised in development builds too.
+# ranch_library(name FOLDERS ... [LINKS ...] [EXCEPT file ...] [HOT]): a library of every source under the folders
+# but those named, such as a program's main. HOT code is optimised in development builds too.
 function(ranch_library name)
-    cmake_parse_arguments(ARG "HOT" "" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "HOT" "" "FOLDERS;LINKS;EXCEPT" ${ARGN})
     ranch_sources(sources ${ARG_FOLDERS})
+    foreach(file ${ARG_EXCEPT})
+        list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
+    endforeach()
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${ARG_LINKS})

@@ -14,6 +14,7 @@ using tools::Session;
 constexpr int kBadUsage = 2;
 
 void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::Setup& play) {
+    const auto setScreen = [&session](const std::vector<int>& sides) { session.screen = {sides.at(0), sides.at(1)}; };
     const auto addLimit = [&](const char* name, auto& value, const char* unit, const char* description) {
         commandLine.add_option(name, value, description)->type_name(unit)->check(CLI::PositiveNumber.description(""));
     };
@@ -24,6 +25,11 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
     addLimit("--restart-every", play.restartEvery, "SECONDS", "Closes and starts the game at this interval");
     commandLine.add_flag("--monkey", play.monkey, "Mixes in random walks, taps and changes of focus");
     commandLine.add_option("--shots", session.shotsFolder, "Saves a PNG of each quest and popup")->type_name("DIR");
+    commandLine.add_option_function<std::vector<int>>("--size", setScreen, "The pictures' size; 540x960 if not given")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(120, 8192).description(""));
     commandLine.add_flag("--verbose", play.verbose, "Prints every errand");
 }
 

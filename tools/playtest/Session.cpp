@@ -33,7 +33,7 @@ Session::~Session() = default;
 void Session::Start() {
     Close();
     _game.emplace(_options);
-    if (TakesPictures()) _view = std::make_unique<OffscreenView>();
+    if (TakesPictures()) _view = std::make_unique<OffscreenView>(_setup.screen);
 }
 
 void Session::Close() {
@@ -61,6 +61,7 @@ void Session::Photograph(const std::string& subject) {
 }
 
 void Session::Note(std::string_view line) const {
+    if (_setup.quiet) return;
     const int seconds = int(Seconds());
     fmt::print("{:3}:{:02}  {}\n", seconds / 60, seconds % 60, line);
     std::fflush(stdout);

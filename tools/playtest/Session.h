@@ -21,6 +21,8 @@ public:
         std::filesystem::path dataFolder;
         std::uint64_t seed = 1;
         std::filesystem::path shotsFolder;  ///< Empty draws nothing.
+        glm::ivec2 screen{540, 960};        ///< Of the pictures.
+        bool quiet = false;                 ///< Prints no timeline.
     };
 
     explicit Session(Setup setup);
@@ -44,6 +46,8 @@ public:
     int Errors() const { return _errors + (_game ? _game->FailureCount() : 0); }
     /// The milliseconds within which that share of the frames was simulated.
     float FrameTime(float share) const;
+    /// The milliseconds of each frame, over all starts.
+    const std::vector<float>& FrameTimes() const { return _frameTimes; }
     /// The most of each count in any frame that was drawn.
     const DrawStats& HeaviestFrame() const { return _heaviestFrame; }
 

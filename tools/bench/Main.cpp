@@ -1,0 +1,261 @@
+// What the game costs on a fully built ranch: a frame of simulation, the same with ten times the animals and goods,
+// writing the save, starting, changing ranches, the memory that stays after many changes, and what drawing asks of
+// the graphics driver. Run `build/ranch-bench --help` for Google Benchmark's options; docs/performance.md tells how
+// the figures are read.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "bench/BusyRanch.h"
+#include "core/save/SaveFile.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scenes.h"
+#include "engine/window/OffscreenView.h"
+#include "level/flow/LevelLoader.h"
+#include "level/player/PlayerRefSO.h"
+#include "platform/Base64.h"
+#include "scenes/ranch/Ranch.h"
+
+namespace {
+
+using namespace engine;
+using bench::BusyRanch;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kTexas = 0;
+constexpr int kArizona = 1;
+constexpr int kOklahoma = 2;
+constexpr const char* kRanchNames[] = {"texas", "arizona", "oklahoma"};
+
+constexpr int kMeasuredFrames = 3600;  ///< A minute of play.
+constexpr float kPlayedMinutes = 5;
+constexpr float kWarmUp = 5;
+constexpr int kLevelChanges = 50;
+
+/// Every benchmark shares the saves, which take a while to make.
+BusyRanch& Ranches() {
+    static BusyRanch ranches({.levels = {kTexas, kArizona, kOklahoma}});
+    return ranches;
+}
+
+/// One ranch alone in its save, for the scaling, whose copies of animals would otherwise go to the other ranches too.
+BusyRanch& Alone(int level) {
+    static std::map<int, std::unique_ptr<BusyRanch>> ranches;
+    std::unique_ptr<BusyRanch>& ranch = ranches[level];
+    if (!ranch) ranch = std::make_unique<BusyRanch>(BusyRanch::Setup{.levels = {level}});
+    return *ranch;
+}
+
+double Share(std::vector<double> times, double share) {
+    const auto rank = times.begin() + std::ptrdiff_t(share * double(times.size() - 1));
+    std::nth_element(times.begin(), rank, times.end());
+    return *rank;
+}
+
+double Mean(const std::vector<double>& times) {
+    double sum = 0;
+    for (double time : times) sum += time;
+    return sum / double(times.size());
+}
+
+/// Milliseconds of each of a minute's frames.
+std::vector<double> TimeFrames(BusyRanch& ranch) {
+    std::vector<double> times;
+    times.reserve(kMeasuredFrames);
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        const auto start = Clock::now();
+        ranch.Step();
+        times.push_back(Milliseconds(Clock::now() - start).count());
+    }
+    return times;
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+level::LevelLoader& Loader() {
+    return *Shared<level::LevelLoaderRefSO>().Instance();
+}
+
+/// Leaves the ranch for another and returns the milliseconds of work until it can be played.
+double ChangeLevel(BusyRanch& ranch, int level) {
+    const auto start = Clock::now();
+    core::SaveFile::Instance().level = level;
+    Loader().LoadNextScene();
+    bench::WaitForRanch(ranch.Hands());
+    return Milliseconds(Clock::now() - start).count();
+}
+
+/// A frame of simulation while the playtester plays: the time is the mean, the counters the median and the 99th
+/// percentile of five minutes' frames, starting the game included.
+void Frame(benchmark::State& state) {
+    BusyRanch& ranch = Alone(int(state.range(0)));
+    std::vector<double> times;
+    for (auto _ : state) {
+        const std::vector<float> frames = ranch.PlayTested(kPlayedMinutes);
+        times.assign(frames.begin(), frames.end());
+        state.SetIterationTime(Mean(times) / 1000);
+    }
+    state.counters["p50_ms"] = Share(times, 0.5);
+    state.counters["p99_ms"] = Share(times, 0.99);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["frames"] = double(times.size());
+    ranch.Play();
+    state.counters["animals"] = BusyRanch::Animals();
+    state.counters["piled"] = BusyRanch::PiledItems();
+    ranch.Close();
+    state.SetLabel(kRanchNames[state.range(0)]);
+}
+BENCHMARK(Frame)->DenseRange(kTexas, kOklahoma)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The same ranch with ten times the animals and the piled goods: `ratio` is the mean frame's, 10x over 1x.
+void Scaling(benchmark::State& state) {
+    BusyRanch& ranch = Alone(int(state.range(0)));
+    double single = 0;
+    double tenfold = 0;
+    for (auto _ : state) {
+        for (int scale : {1, 10}) {
+            ranch.Play(scale);
+            ranch.Wait(kWarmUp);
+            const std::vector<double> times = TimeFrames(ranch);
+            const std::string suffix = fmt::format("_{}x", scale);
+            state.counters["animals" + suffix] = BusyRanch::Animals();
+            state.counters["piled" + suffix] = BusyRanch::PiledItems();
+            state.counters["p50_ms" + suffix] = Share(times, 0.5);
+            state.counters["p99_ms" + suffix] = Share(times, 0.99);
+            (scale == 1 ? single : tenfold) = Mean(times);
+            ranch.Close();
+        }
+        state.SetIterationTime(tenfold / 1000);
+    }
+    state.counters["mean_ms_1x"] = single;
+    state.counters["mean_ms_10x"] = tenfold;
+    state.counters["ratio"] = tenfold / single;
+    state.SetLabel(kRanchNames[state.range(0)]);
+}
+BENCHMARK(Scaling)->DenseRange(kTexas, kOklahoma)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The text that a save writes: the indented JSON of every ranch, in Base64.
+void SaveText(benchmark::State& state) {
+    BusyRanch& ranch = Ranches();
+    ranch.Play();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = platform::EncodeBase64(core::SaveFile::Instance().ToIndentedJson());
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = double(bytes);
+    ranch.Close();
+}
+BENCHMARK(SaveText)->Unit(benchmark::kMillisecond);
+
+/// From nothing to the first frame in which the saved ranch can be played, splash and loading screens included.
+void StartUp(benchmark::State& state) {
+    BusyRanch& ranch = Ranches();
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::Folder folder;
+        std::filesystem::copy(ranch.SavedFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+        state.ResumeTiming();
+        std::optional<scenes::Game> game(std::in_place, ranch.OptionsFor(folder.Path()));
+        frames = 0;
+        tools::Hands hands([&] {
+            game->Step(tools::Hands::kFrame);
+            ++frames;
+        });
+        bench::WaitForRanch(hands);
+        state.PauseTiming();
+        game->Close();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(StartUp)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// From leaving Arizona or Oklahoma to the first frame in which the other can be played.
+void LevelChange(benchmark::State& state) {
+    BusyRanch& ranch = Ranches();
+    ranch.Play();
+    std::vector<double> times;
+    int level = kOklahoma;
+    for (auto _ : state) {
+        level = level == kOklahoma ? kArizona : kOklahoma;
+        times.push_back(ChangeLevel(ranch, level));
+        state.SetIterationTime(times.back() / 1000);
+    }
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    ranch.Close();
+}
+BENCHMARK(LevelChange)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The memory in use after the first round of the three ranches and after fifty changes.
+void LevelChangeMemory(benchmark::State& state) {
+    BusyRanch& ranch = Ranches();
+    ranch.Play();
+    for (auto _ : state) {
+        double afterRound = 0;
+        for (int change = 1; change <= kLevelChanges; ++change) {
+            ChangeLevel(ranch, change % 3);
+            ranch.Wait(1);
+            if (change == 3) afterRound = ResidentMegabytes();
+        }
+        state.counters["rss_mb_after_3"] = afterRound;
+        state.counters["rss_mb_after_50"] = ResidentMegabytes();
+    }
+    ranch.Close();
+}
+BENCHMARK(LevelChangeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// What one frame asks of the graphics driver, at the most over every walking point of the ranch and three screens.
+/// Each view is drawn afresh, so the baked shadows of the scenery are drawn and counted too.
+void Drawing(benchmark::State& state) {
+    BusyRanch& ranch = Alone(int(state.range(0)));
+    ranch.Play();
+    const glm::ivec2 size{state.range(1), state.range(2)};
+    engine::DrawStats most;
+    for (auto _ : state) {
+        for (const Handle<GameObject>& point : Shared<Scenes>().Find<scenes::RanchSurvey>()->walkPoints) {
+            if (!point) continue;
+            Shared<level::PlayerRefSO>().Object()->Get<NavAgent>().Warp(point->Position());
+            ranch.Wait(1.5f);
+            engine::OffscreenView view(size);
+            ranch.Step();
+            const engine::DrawStats frame = view.Draw();
+            most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
+            most.triangles = std::max(most.triangles, frame.triangles);
+            most.shadowTriangles = std::max(most.shadowTriangles, frame.shadowTriangles);
+        }
+    }
+    state.counters["max_draw_calls"] = most.drawCalls;
+    state.counters["max_triangles"] = most.triangles;
+    state.counters["max_shadow_triangles"] = most.shadowTriangles;
+    state.SetLabel(fmt::format("{} {}x{}", kRanchNames[state.range(0)], size.x, size.y));
+    ranch.Close();
+}
+void ScreensOfEveryRanch(benchmark::internal::Benchmark* benchmark) {
+    for (int level : {kTexas, kArizona, kOklahoma}) {
+        for (const auto& [width, height] : {std::pair(540, 960), std::pair(1080, 2400), std::pair(1280, 720)}) {
+            benchmark->Args({level, width, height});
+        }
+    }
+}
+BENCHMARK(Drawing)->Apply(ScreensOfEveryRanch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
