@@ -48,7 +48,7 @@ void LanguageSettings::OnCreated() {
 
 void LanguageSettings::Render() {
     const SystemLanguage current = LocalizerSyncer::CurrentLanguage();
-    _setup.language->SetText(NameOf(current));
+    _setup.language->SetText(std::string(OwnName(current)));
     for (const auto& [language, choice] : _setup.languages) choice.frame->SetActive(language == current);
 }
 

@@ -41,11 +41,11 @@ void AddSwitch(Image& line, bool (*isEnabled)(), void (*toggle)()) {
 }
 
 /// A button that turns green while it is the chosen one. Its label is under it.
-meta::Choice AddChoice(ui::Parent parent, const std::string& name, Vec2 size) {
+meta::Choice AddChoice(ui::Parent parent, const std::string& name, Vec2 size, std::string label = "") {
     Image& face = ui::Picture(parent, ui::sprites::ButtonFace(ui::Hue::Grey), UiPlace::Centered(size));
     face.Object().SetName(name);
     Image& frame = ui::Picture(face, ui::sprites::ButtonFace(ui::Hue::Green), UiPlace::Fill());
-    ui::Label(face, name, ui::kOutlined, UiPlace::Fill({16, 18, 16, 8}));
+    ui::Label(face, std::move(label), ui::kOutlined, UiPlace::Fill({16, 18, 16, 8}));
     return {face.Object().Add<Button>({.greysOut = false}), frame.Object()};
 }
 
@@ -76,7 +76,7 @@ void AddLanguages(Image& line, GameObject& settingsWindow) {
     Layout& grid = ui::Grid(panel.body, 2, {14, 14}, UiPlace::Fill({0, 110, 0, 0}));
     std::vector<std::pair<SystemLanguage, meta::Choice>> languages;
     for (SystemLanguage language : SaveFile::AvailableLanguages()) {
-        languages.emplace_back(language, AddChoice(grid, NameOf(language), {260, 88}));
+        languages.emplace_back(language, AddChoice(grid, NameOf(language), {260, 88}, std::string(OwnName(language))));
     }
     const auto at = [](float x) { return UiPlace::At(anchor::kBottom, {x, 48}, {240, 88}); };
     line.Object().Add<meta::LanguageSettings>(
