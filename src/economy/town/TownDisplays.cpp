@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/events/Channels.h"
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "core/resources/AllResourcesData.h"
 #include "core/save/SaveFile.h"
@@ -34,6 +35,7 @@ void BuildingStatusOverlay::OnCreated() {
     train.OnTimerUpdated.Subscribe(this, &BuildingStatusOverlay::ShowCountdown);
     train.OnOutOfService.Subscribe(this, [this] { Object().SetActive(false); });
     Shared<OnBuildingReceiptUpdatedEvent>().Subscribe(this, &BuildingStatusOverlay::ShowStage);
+    Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, [this] { ShowCountdown(_secondsLeft); });
     ShowStage();
 }
 
@@ -58,8 +60,15 @@ void BuildingStatusOverlay::SetStageHidden(bool hidden) {
 }
 
 void BuildingStatusOverlay::ShowCountdown(float secondsLeft) {
-    if (secondsLeft > 0) return _setup.timerText->SetText("Arrive in:\n" + Train::CountdownText(secondsLeft));
-    _setup.timerText->SetText(_setup.train->IsBlockedToArrive() ? "Arriving is blocked" : "Arriving!");
+    _secondsLeft = secondsLeft;
+    std::string text;
+    if (secondsLeft > 0) {
+        Shared<LocalizerSyncer>().GetLocalizationById("town.arrivesIn", text, {Train::CountdownText(secondsLeft)});
+    } else {
+        Shared<LocalizerSyncer>().GetLocalizationById(
+            _setup.train->IsBlockedToArrive() ? "town.unloadFirst" : "town.arriving", text);
+    }
+    _setup.timerText->SetText(std::move(text));
 }
 
 void BuildingStatusOverlay::ShowArrived() {

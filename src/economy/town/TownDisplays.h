@@ -49,6 +49,7 @@ private:
     Vec3 _initialTrainIconPos = kZero;
     Tween _trainIconTween;
     bool _hidden = true;
+    float _secondsLeft = 0;  ///< As last shown, for a change of language.
 };
 
 /// The count of the people who live in the finished buildings.

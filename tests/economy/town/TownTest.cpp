@@ -109,7 +109,7 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
 
     Unload(Plank2);
     EXPECT_EQ(Progress("Saloon Take"), kParts);
-    EXPECT_TRUE(HudShows("Arrive in:\n01:0"));
+    EXPECT_TRUE(HudShows("Arrives in\n01:0"));
     Build();
     RunFor(1);
     EXPECT_EQ(SolidParts(0), FirstParts(kParts));
