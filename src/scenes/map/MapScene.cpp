@@ -111,7 +111,8 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, boo
     AddSolid(site, Shape::Box({4.6f, 8, 1.8f}), kRanchOffset);
     Canvas& sign = ui::Sign(site, {0, 3.4f, 2}, {240, 68});
     sign.Object().SetLocalScale(2);
-    ui::Label(ui::WoodPanel(sign, UiPlace::Fill()), name, ui::kTitle.Sized(38), UiPlace::Fill(10));
+    Localize(ui::Label(ui::WoodPanel(sign, UiPlace::Fill()), name, ui::kTitle.Sized(38), UiPlace::Fill(10)),
+             "map.region." + name);
 
     GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
     AddSolid(boulders, Pillar(art::kMapRanchRadius));
