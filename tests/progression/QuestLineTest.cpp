@@ -1,12 +1,10 @@
 #include "animals/feeders/Feeder.h"
-#include "core/localisation/LocalizerSyncer.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/progress/SimpleProgressCaller.h"
-#include "progression/guides/HintLine.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "support/GameTest.h"
@@ -145,24 +143,6 @@ TEST_F(QuestLineTest, FoodInTheTroughCountsAsAFeedingWhenTheButcherIsHired) {
     Thing("cowTrough").Get<animals::Feeder>().ReceiveFood(true, 1);
     ReportProgress("Butcher Worker Progress");
     EXPECT_EQ(Progress("QuestFeedCows"), 1);
-}
-
-TEST_F(QuestLineTest, AllThatTheGuidesSayIsTranslated) {
-    Start();
-    std::vector<std::string> texts{"Mission Completed", HintLine::Setup().savingUpText};
-    for (const TutorialInfo& step : Shared<TutorialListSO>().Steps) {
-        texts.push_back(step.Description);
-        if (!step.Hint.empty()) texts.push_back(step.Hint);
-    }
-    for (const Quest& quest : Shared<QuestListSO>().Quests) {
-        texts.push_back(quest.DisplayDescription);
-        for (const QuestData& step : quest.Steps()) {
-            if (!step.BubbleText.empty()) texts.push_back(step.BubbleText);
-        }
-    }
-    LocalizerSyncer& localizer = Shared<LocalizerSyncer>();
-    localizer.ChangeLanguage(SystemLanguage::Finnish);
-    for (const std::string& text : texts) EXPECT_NE(localizer.GetLocalizationByValue(text), text);
 }
 
 }  // namespace

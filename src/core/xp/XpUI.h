@@ -26,6 +26,7 @@ public:
     };
 
     explicit XpUI(Setup setup) : _setup(std::move(setup)) {}
+    const Text* HeroNameLabel() const { return _setup.heroName.Get(); }
 
     /// For whoever dresses the hero.
     void ShowAvatar(bool isGirl);

@@ -40,6 +40,7 @@ public:
     ~Text() override;
 
     const std::string& String() const { return _setup.text; }
+    const TextStyle& Style() const { return _setup.style; }
     void SetText(std::string text);
     void SetFontSize(float size);
 

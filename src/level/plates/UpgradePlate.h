@@ -40,6 +40,8 @@ public:
     };
 
     explicit UpgradePlate(Setup setup) : _setup(std::move(setup)) {}
+    /// None for a plate without a title.
+    const Text* NameLabel() const { return _setup.name.Get(); }
 
     UpgradeModule& Module() const { return *_setup.upgradeModule; }
     const std::string& Progress() const;

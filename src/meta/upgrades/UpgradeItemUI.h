@@ -117,6 +117,8 @@ public:
     };
 
     explicit WorkerUpgradeItemUI(Setup setup);
+    const Text* NameLabel() const { return _setup.name.Get(); }
+    const Text* DescriptionLabel() const { return _setup.description.Get(); }
 
 private:
     void OnCreated() override;

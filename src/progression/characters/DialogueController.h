@@ -29,6 +29,10 @@ public:
 
     explicit DialogueController(Setup setup) : _setup(std::move(setup)) {}
 
+    /// Everything the character may say, in English.
+    const DialogueContainerSO& Dialogue() const { return *_setup.dialogueContainer; }
+    const Text* Label() const { return _setup.text.Get(); }
+
 private:
     void OnCreated() override;
     void OnFixedStep() override;

@@ -19,6 +19,7 @@ public:
     };
 
     explicit HintLine(Setup setup) : _setup(std::move(setup)) {}
+    const Text* Label() const { return _setup.text.Get(); }
 
     /// In English; empty while the note is away.
     const std::string& Hint() const { return _hint; }

@@ -25,6 +25,7 @@ public:
     };
 
     explicit QuestBubble(Setup setup) : _setup(std::move(setup)) {}
+    const Text* DescriptionLabel() const { return _setup.description.Get(); }
 
     const std::string& QuestName() const { return _setup.questName; }
     /// Binds the bubble to its step.

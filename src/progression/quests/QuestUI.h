@@ -70,6 +70,8 @@ public:
     };
 
     explicit QuestUI(Setup setup) : _setup(std::move(setup)) {}
+    /// Where the quest is described; it shows every quest of the line in turn.
+    const Text* DescriptionLabel() const { return _setup.text.Get(); }
 
     /// Claims the reward, or else shows where the current step is.
     void OnClick();

@@ -27,6 +27,8 @@ public:
     };
 
     explicit TutorialDescription(Setup setup) : _setup(std::move(setup)) {}
+    /// It shows every step in turn.
+    const Text* DescriptionLabel() const { return _setup.description.Get(); }
 
     /// Shows the step's place again.
     void OnClick();

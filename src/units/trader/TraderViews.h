@@ -65,6 +65,7 @@ public:
     };
 
     explicit TraderDialogue(Setup setup) : _setup(std::move(setup)) {}
+    const Text* Label() const { return _setup.text.Get(); }
 
     /// In English.
     void Construct(std::vector<std::string> phrases) { _phrases = std::move(phrases); }

@@ -96,17 +96,6 @@ TEST_F(HudTest, TextsAreFoundByIdOrWordingAndFallBackToEnglish) {
     }
 }
 
-TEST_F(HudTest, EveryTextIsTranslatedAndEveryTitleIsAText) {
-    std::vector<std::string> wordings{""};
-    for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
-        wordings.push_back(text.Items.At(SystemLanguage::English));
-        for (const SystemLanguage language : SaveFile::AvailableLanguages()) {
-            EXPECT_NE(text.Items.ValueOr(language, ""), "") << text.Id << " in language " << int(language);
-        }
-    }
-    for (const XpItem& level : Shared<XpLevelsSO>().List) EXPECT_THAT(wordings, testing::Contains(level.HeroName));
-}
-
 TEST_F(HudTest, TheToolBarOpensFromTheSecondToolOnWithTheLastUsedAtTheBottomLeft) {
     using enum InventoryItemsFlags;
     const auto* button = Find<LastUsedItemView>();

@@ -1,20 +1,176 @@
-#include <gmock/gmock.h>
-
 #include "core/localisation/LocalizerSyncer.h"
+#include "core/localisation/TextLocalizer.h"
+#include "core/save/PlayerRecords.h"
 #include "core/save/SaveFile.h"
+#include "core/tuning/DialogueContainerSO.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/ProgressLists.h"
+#include "core/tuning/TraderSettingsSO.h"
+#include "core/tuning/WorkerUpgrades.h"
+#include "core/xp/XpLevelsSO.h"
+#include "core/xp/XpUI.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBlock.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "meta/upgrades/UpgradeItemUI.h"
+#include "progression/characters/DialogueController.h"
+#include "progression/guides/HintLine.h"
+#include "progression/quests/QuestBubble.h"
+#include "progression/quests/QuestUI.h"
+#include "progression/quests/QuestsController.h"
+#include "progression/tutorial/TutorialListSO.h"
+#include "progression/tutorial/TutorialViews.h"
 #include "scenes/ranch/Ranch.h"
 #include "support/GameTest.h"
+#include "units/trader/TraderViews.h"
 
 namespace scenes {
 namespace {
 
 /// Seconds; some buildings appear only when the camera has come to look at them.
 constexpr float kAllCameraShows = 120;
+
+/// The smallest share of its size that a label may shrink its text to, in any language.
+constexpr float kReadableShare = 0.65f;
+
+/// The window sizes at which every text has to fit: upright phones, short and tall, and a landscape screen.
+constexpr Vec2 kScreens[] = {{540, 960}, {1080, 2400}, {1280, 720}};
+
+/// A label, and every English wording that the game may hand it.
+struct Wordings {
+    const Text* label = nullptr;
+    std::vector<std::string> english;
+};
+
+std::vector<std::string> Joined(std::initializer_list<const std::vector<std::string>*> lists) {
+    std::vector<std::string> all;
+    for (const auto* list : lists) all.insert(all.end(), list->begin(), list->end());
+    return all;
+}
+
+/// The labels of the ranch that show wordings of its content, each with all it may show.
+std::vector<Wordings> ContentWordings(const TuningAssets& assets) {
+    const Scenes& scenes = Shared<Scenes>();
+    std::vector<Wordings> all;
+    const auto add = [&](const Text* label, std::vector<std::string> english) {
+        std::erase(english, "");
+        all.push_back({label, std::move(english)});
+    };
+
+    std::vector<std::string> steps, hints{progression::HintLine::Setup().savingUpText};
+    for (const progression::TutorialInfo& step : Shared<progression::TutorialListSO>().Steps) {
+        steps.push_back(step.Description);
+        hints.push_back(step.Hint);
+    }
+    std::vector<std::string> quests{progression::QuestUI::Setup().completedText}, bubbles;
+    for (const progression::Quest& quest : Shared<progression::QuestListSO>().Quests) {
+        quests.push_back(quest.DisplayDescription);
+        for (const progression::QuestData& step : quest.Steps()) bubbles.push_back(step.BubbleText);
+    }
+    std::vector<std::string> titles{XpSaveData().HeroName};
+    for (const XpItem& level : Shared<XpLevelsSO>().List) titles.push_back(level.HeroName);
+    for (const auto* view : scenes.FindAll<progression::TutorialDescription>()) add(view->DescriptionLabel(), steps);
+    for (const auto* view : scenes.FindAll<progression::HintLine>()) add(view->Label(), hints);
+    for (const auto* view : scenes.FindAll<progression::QuestUI>()) add(view->DescriptionLabel(), quests);
+    for (const auto* view : scenes.FindAll<progression::QuestBubble>()) add(view->DescriptionLabel(), bubbles);
+    for (const auto* view : scenes.FindAll<XpUI>()) add(view->HeroNameLabel(), titles);
+
+    for (const auto* talker : scenes.FindAll<progression::DialogueController>()) {
+        const DialogueContainerSO& said = talker->Dialogue();
+        add(talker->Label(), Joined({&said.BeforeQuestPhrases, &said.QuestPhrases, &said.AfterQuestPhrases,
+                                     &said.AnotherQuestRunPhrases}));
+    }
+    if (const auto* trader = assets.Find<TraderSettingsSO>()) {
+        for (const auto* view : scenes.FindAll<units::TraderDialogue>()) add(view->Label(), trader->OpeningPhrases);
+    }
+    if (const auto* names = assets.Find<UpgradePlateNamesListSO>()) {
+        std::vector<std::string> plates;
+        for (const auto& [key, name] : names->Items) plates.push_back(name);
+        for (const auto* plate : scenes.FindAll<level::UpgradePlate>()) add(plate->NameLabel(), plates);
+    }
+    if (const auto* upgrades = assets.Find<LevelWorkerUpgrades>()) {
+        std::vector<std::string> workers, effects;
+        for (const auto& [worker, byType] : upgrades->WorkersUpgrades) {
+            for (const auto& [type, upgrade] : byType) {
+                workers.push_back(upgrade.Name);
+                effects.push_back(upgrade.Description);
+            }
+        }
+        for (const auto* row : scenes.FindAll<meta::WorkerUpgradeItemUI>()) {
+            add(row->NameLabel(), workers);
+            add(row->DescriptionLabel(), effects);
+        }
+    }
+    return all;
+}
+
+/// Those of the content, and each label that code binds to a text of the table, with that text.
+std::vector<Wordings> AllWordings(const TuningAssets& assets) {
+    std::vector<Wordings> all = ContentWordings(assets);
+    for (const TextLocalizer* localizer : Shared<Scenes>().FindAll<TextLocalizer>()) {
+        all.push_back({localizer->Object().Find<Text>(), {}});
+    }
+    return all;
+}
+
+/// The text of the table with that English wording, as the labels look it up.
+const LocalisationData* ByEnglish(const std::string& wording) {
+    for (const std::string& form : {wording, LocalizerSyncer::GetCorrectedString(wording)}) {
+        for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+            if (text.Items.At(SystemLanguage::English) == form) return &text;
+        }
+    }
+    return nullptr;
+}
+
+const LocalisationData* ById(const std::string& id) {
+    for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+        if (text.Id == id) return &text;
+    }
+    return nullptr;
+}
+
+/// Whether a label shows `pattern` with its slots filled in.
+bool Matches(std::string_view shown, std::string_view pattern) {
+    const std::size_t slot = pattern.find('{');
+    if (slot == pattern.npos || slot + 2 >= pattern.size() || pattern[slot + 2] != '}') return shown == pattern;
+    if (!shown.starts_with(pattern.substr(0, slot))) return false;
+    const std::string_view rest = pattern.substr(slot + 3);
+    for (std::size_t at = slot; at <= shown.size(); ++at) {
+        if (Matches(shown.substr(at), rest)) return true;
+    }
+    return false;
+}
+
+/// Two letters in a row make a word that a player would read.
+bool HasWords(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (isLetter(text[at - 1]) && isLetter(text[at])) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Slots(const std::string& text) {
+    std::vector<std::string> slots;
+    for (std::size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+        if (at + 2 < text.size() && text[at + 2] == '}') slots.push_back(text.substr(at, 3));
+    }
+    std::ranges::sort(slots);
+    return slots;
+}
+
+/// Where a label would set a text: the share of the label's own font size that it shrinks to.
+float FittedShare(const Text& label, const std::string& text) {
+    std::string filled = text;
+    for (std::size_t at = filled.find('{'); at != filled.npos; at = filled.find('{', at + 1)) {
+        if (at + 2 < filled.size() && filled[at + 2] == '}') filled.replace(at, 3, "88:88");
+    }
+    return TextBlock(filled, label.Style(), label.Frame().Size()).fontSize / label.Style().size;
+}
 
 /// The rules that would otherwise stall play silently, for every ranch that is built.
 class RanchTest : public support::GameTest {
@@ -48,22 +204,13 @@ protected:
     }
 };
 
-TEST_F(RanchTest, EveryPlateHasAPriceAnUnlockEntryAndATranslatedName) {
+TEST_F(RanchTest, EveryPlateHasAPriceAndAnUnlockEntry) {
     ForEachRanch([](const TuningAssets& assets) {
-        OrderedSet<std::string> wordings;
-        for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
-            wordings.Add(text.Items.ValueOr(SystemLanguage::English, ""));
-        }
         const std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
         EXPECT_FALSE(plates.empty());
         for (const level::UpgradePlate* plate : plates) {
             EXPECT_TRUE(assets.Get<PriceListSO>().GetItem(plate->Progress())) << plate->Progress();
             EXPECT_TRUE(assets.Get<UnlockListSO>().GetInfo(plate->Progress())) << plate->Progress();
-            // A name without a text would show in English in every language.
-            const std::string name = assets.Get<UpgradePlateNamesListSO>().GetName(plate->Progress());
-            if (name.empty()) continue;
-            EXPECT_TRUE(wordings.Contains(name) || wordings.Contains(LocalizerSyncer::GetCorrectedString(name)))
-                << name;
         }
     });
 }
@@ -73,6 +220,76 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
         BuyEverything();
         for (const Handle<GameObject>& point : The<RanchSurvey>().walkPoints) {
             if (point) ExpectReachable(*point, 0.1f);
+        }
+    });
+}
+
+TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
+    Launch();
+    for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+        const std::string& english = text.Items.At(SystemLanguage::English);
+        for (const SystemLanguage language : SaveFile::AvailableLanguages()) {
+            const std::string translation = text.Items.ValueOr(language, "");
+            EXPECT_NE(translation, "") << text.Id << " in " << NameOf(language);
+            EXPECT_EQ(Slots(translation), Slots(english)) << text.Id << " in " << NameOf(language);
+            EXPECT_EQ(std::ranges::count(translation, '\n'), std::ranges::count(english, '\n')) << text.Id;
+        }
+    }
+}
+
+TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFinnish) {
+    ForEachRanch([this](const TuningAssets& assets) {
+        BuyEverything();
+        for (const Wordings& wordings : ContentWordings(assets)) {
+            for (const std::string& english : wordings.english) {
+                EXPECT_TRUE(ByEnglish(english)) << "no text reads: " << english;
+            }
+        }
+        for (const TextLocalizer* label : Shared<Scenes>().FindAll<TextLocalizer>()) {
+            EXPECT_TRUE(ById(label->GetId())) << "no text has the id " << label->GetId();
+        }
+
+        Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::Finnish);
+        RunFor(1.5f);
+        std::vector<std::string> finnish;
+        for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+            finnish.push_back(text.Items.At(SystemLanguage::Finnish));
+        }
+        for (const SystemLanguage language : SaveFile::AvailableLanguages()) finnish.emplace_back(OwnName(language));
+        finnish.emplace_back("Dusty Spur");
+        for (const Text* label : Shared<Scenes>().FindAll<Text>()) {
+            const std::string& shown = label->String();
+            const bool isShown = label->Object().IsActive() && label->Object().WorldScale().x > 0;
+            if (!isShown || !HasWords(shown)) continue;
+            EXPECT_TRUE(std::ranges::any_of(finnish, [&](const std::string& text) { return Matches(shown, text); }))
+                << label->Object().Path() << " shows " << shown;
+        }
+    });
+}
+
+TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
+    ForEachRanch([this](const TuningAssets& assets) {
+        BuyEverything();
+        for (const Vec2& screen : kScreens) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(0.1f);
+            for (const Wordings& wordings : AllWordings(assets)) {
+                const Text* label = wordings.label;
+                if (!label) continue;
+                const TextLocalizer* localizer = label->Object().Find<TextLocalizer>();
+                std::vector<const LocalisationData*> texts;
+                if (localizer) texts.push_back(ById(localizer->GetId()));
+                for (const std::string& english : wordings.english) texts.push_back(ByEnglish(english));
+                EXPECT_GT(label->Frame().Size().x, 0) << label->Object().Path();
+                for (const LocalisationData* text : texts) {
+                    if (!text) continue;  // Reported by the test above.
+                    for (const auto& [language, translation] : text->Items) {
+                        EXPECT_GE(FittedShare(*label, translation), kReadableShare)
+                            << label->Object().Path() << " in " << NameOf(language) << ": " << translation;
+                    }
+                }
+            }
         }
     });
 }
