@@ -240,7 +240,9 @@ TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
 TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFinnish) {
     ForEachRanch([this](const TuningAssets& assets) {
         BuyEverything();
+        std::set<const Text*> contentLabels;
         for (const Wordings& wordings : ContentWordings(assets)) {
+            contentLabels.insert(wordings.label);
             for (const std::string& english : wordings.english) {
                 EXPECT_TRUE(ByEnglish(english)) << "no text reads: " << english;
             }
@@ -259,8 +261,8 @@ TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFi
         finnish.emplace_back("Dusty Spur");
         for (const Text* label : Shared<Scenes>().FindAll<Text>()) {
             const std::string& shown = label->String();
-            const bool isShown = label->Object().IsActive() && label->Object().WorldScale().x > 0;
-            if (!isShown || !HasWords(shown)) continue;
+            // A hidden speech bubble may keep its last words until it shows again; its wordings are checked above.
+            if (contentLabels.contains(label) || !HasWords(shown)) continue;
             EXPECT_TRUE(std::ranges::any_of(finnish, [&](const std::string& text) { return Matches(shown, text); }))
                 << label->Object().Path() << " shows " << shown;
         }
