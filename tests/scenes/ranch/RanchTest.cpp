@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/localisation/TextLocalizer.h"
 #include "core/save/PlayerRecords.h"
@@ -29,6 +32,8 @@
 
 namespace scenes {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Seconds; some buildings appear only when the camera has come to look at them.
 constexpr float kAllCameraShows = 120;
@@ -133,6 +138,31 @@ const LocalisationData* ById(const std::string& id) {
     return nullptr;
 }
 
+/// The literals of the game's sources that look like ids of texts: a feature's name of the table, a dot and more.
+/// The sources lie beside the content that the tests read.
+std::vector<std::string> IdsInTheCode() {
+    std::set<std::string> features;
+    for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts())
+        features.insert(text.Id.substr(0, text.Id.find('.')));
+    const std::regex literal(R"re("([a-z]+)\.([A-Za-z_]+(?:\.[A-Za-z_]+)*)")re");
+    const std::set<std::string> fileKinds{"yaml", "json", "data"};
+    const fs::path sources = fs::canonical(fs::read_symlink("/proc/self/exe").parent_path() / "content") / ".." / "src";
+    std::vector<std::string> ids;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources)) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+        std::ifstream stream(file.path());
+        const std::string code{std::istreambuf_iterator<char>(stream), {}};
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), literal); match != std::sregex_iterator();
+             ++match) {
+            const std::string rest = (*match)[2];
+            if (!features.contains((*match)[1]) || fileKinds.contains(rest.substr(rest.rfind('.') + 1))) continue;
+            ids.push_back((*match)[1].str() + "." + rest);
+        }
+    }
+    EXPECT_FALSE(ids.empty()) << "no sources at " << sources;
+    return ids;
+}
+
 /// Whether a label shows `pattern` with its slots filled in.
 bool Matches(std::string_view shown, std::string_view pattern) {
     const std::size_t slot = pattern.find('{');
@@ -224,7 +254,7 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
     });
 }
 
-TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
+TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholdersAndEveryIdInTheCodeIsAText) {
     Launch();
     for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
         const std::string& english = text.Items.At(SystemLanguage::English);
@@ -235,6 +265,8 @@ TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
             EXPECT_EQ(std::ranges::count(translation, '\n'), std::ranges::count(english, '\n')) << text.Id;
         }
     }
+
+    for (const std::string& id : IdsInTheCode()) EXPECT_TRUE(ById(id)) << "the code asks for " << id;
 }
 
 TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFinnish) {
