@@ -79,7 +79,9 @@ void GardenCell::SpawnCrop() {
     const GameObject& place = *_setup.itemToSpawnPos;
     level::BackpackItem& crop = level::MakeItem(_setup.itemToSpawn, place.Position(), place.Rotation());
     crop.SetCanTakeFromGround();
-    crop.OnTakenFromGround.Subscribe(this, [this] { SetState(NotPlowed); });
+    // Knocked loose, it is not saved where it lies: the cell keeps it until somebody picks it up.
+    crop.OnTakenFromGround.Subscribe(this, [this] { _setup.plant->SetActive(false); });
+    crop.OnPickedUp.Subscribe(this, [this] { SetState(NotPlowed); });
     Pop(crop.Child());
 }
 

@@ -146,6 +146,7 @@ void BackpackItem::OnTriggerStay(Collider& other) {
     // It never lies on the ground again, and a volume riding on someone's back would be tested at every step.
     if (Collider* volume = Object().Find<Collider>(); volume && volume->IsTrigger()) volume->SetEnabled(false);
     if (backpack->IsPlayer()) PlayPickupSound(SoundType::Take);
+    std::exchange(OnPickedUp, {}).Invoke();
     Add(*backpack);
 }
 

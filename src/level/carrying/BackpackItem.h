@@ -102,9 +102,10 @@ public:
     void RemoveFromHarvest();
     void OnAnimatedDropEnded();
 
-    /// Each is raised once: at the first touch, and when it is knocked loose.
+    /// Each is raised once: at the first touch, when it is knocked loose, and when a stack picks it up.
     Event<> OnTakenFromGround;
     Event<BackpackItem&> OnDropped;
+    Event<> OnPickedUp;
 
 protected:
     void OnCreated() override;

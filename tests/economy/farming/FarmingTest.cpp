@@ -107,6 +107,20 @@ TEST_F(FarmingTest, CellsSurviveARestartAndOneCropKeepsThePlowFromStarting) {
     EXPECT_TRUE(Field().Car().IsUsing());
 }
 
+TEST_F(FarmingTest, APumpkinKnockedLooseByAFullStackIsNotLostToARestart) {
+    StartFarm([] { SaveCells({{Ripe}}); });
+    Stack().AddItem(Milk, Stack().GetFreeCapacity());  // Unsaved.
+    StandAt(Field().GetCells()[0]->Object(), 1);
+    EXPECT_FALSE(Stack().CanTake(Pumpkin));
+    EXPECT_EQ(CellsIn(Ripe), 1) << "The plow must wait for the pumpkin lying on the field";
+
+    Restart();
+    EXPECT_EQ(CellsIn(Ripe), 1);
+    StandAt(Field().GetCells()[0]->Object(), 1);
+    EXPECT_EQ(Stack().GetAmount(Pumpkin), 1);
+    EXPECT_EQ(CellsIn(Ripe), 0);
+}
+
 TEST_F(FarmingTest, TheBakeryNeedsAFullBatchAndRoomAndBoostsShortenItsCycle) {
     constexpr const char* kInput = "Factory Pumpkin Upgrade input";
     constexpr const char* kOutput = "Factory Pumpkin Upgrade output";
