@@ -11,6 +11,7 @@ struct Material {
     Color flash = kClear;  ///< Covers them with a colour that shines by itself: a hit, a highlight.
     float opacity = 1;     ///< At 0 nothing is drawn; below 1 no shadow is cast.
     bool unlit = false;    ///< Neither shaded nor shadowed.
+    bool inFront = false;  ///< Drawn over whatever stands before it, for guides that must never be hidden.
 
     /// The see-through outline of something not yet built.
     static constexpr Material Ghost() {

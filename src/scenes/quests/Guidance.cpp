@@ -30,7 +30,7 @@ constexpr float kBubbleReach = 3;
 template <class Arrow>
 void AddHeroArrow(GameObject& parent) {
     GameObject& arrow = parent.AddChild("Hero arrow");
-    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}});
+    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true, .inFront = true}});
     parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 2.7f, .hideDistance = 3.2f});
 }
 

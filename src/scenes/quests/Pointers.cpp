@@ -9,7 +9,7 @@ namespace scenes {
 
 GameObject& AddPointer(GameObject& parent, float height) {
     GameObject& pointer = parent.AddChild("Pointer", kUp * height);
-    pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true}});
+    pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true, .inFront = true}});
     pointer.Add<progression::Bobbing>({.duration = 0.6f});
     return pointer;
 }

@@ -19,7 +19,10 @@ void InstanceBatch::Begin(const Frustum& view, Vec3 shadowSlant) {
 }
 
 void InstanceBatch::Add(const ModelRenderer& renderer) {
-    if (const auto instance = PoseInView(renderer)) Enlist(*instance, renderer.CastsShadow());
+    const std::optional<Instance> instance = PoseInView(renderer);
+    if (!instance) return;
+    if (renderer.Material().inFront) return Of(Group::InFront).instances.push_back(*instance);
+    Enlist(*instance, renderer.CastsShadow());
 }
 
 void InstanceBatch::AddRim(const ModelRenderer& renderer, const Outliner::Setup& style) {

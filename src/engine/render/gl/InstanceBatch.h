@@ -15,7 +15,7 @@ namespace engine::gl {
 /// its first instance starts and how long an instance is: two cells of material, then three for each part's matrix.
 class InstanceBatch {
 public:
-    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, Count };
+    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Count };
 
     /// `shadowSlant` is how far a shadow falls for each unit of height; zero when there are no shadows.
     void Begin(const Frustum& view, Vec3 shadowSlant);

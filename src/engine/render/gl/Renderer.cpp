@@ -14,6 +14,9 @@ using Space = ModelShaders::Space;
 constexpr float kSmallestScale = 0.25f;
 constexpr float kLargestScale = 2;
 
+/// The share of the depth range that models drawn in front of all else keep to themselves.
+constexpr float kInFrontDepth = 0.002f;
+
 void SetSolidState() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -133,6 +136,7 @@ void Renderer::DrawView(const Camera& camera, const Surface& target) {
     Clear(target, camera.Background().value_or(Shared<Lighting>().background));
     DrawSolids(camera);
     DrawSeeThrough(camera);
+    DrawInFront();
     _ui.DrawWorld(camera, _stats);
 }
 
@@ -173,6 +177,14 @@ void Renderer::DrawSeeThrough(const Camera& camera) {
 
     glDisable(GL_CULL_FACE);
     _effects.DrawShapes(_shaders.viewProjection, _stats);
+}
+
+void Renderer::DrawInFront() {
+    // Squeezed into the nearest sliver of depth, such models pass in front of all else and still hide their own backs.
+    SetSolidState();
+    glDepthRangef(0, kInFrontDepth);
+    DrawInstances(Group::InFront);
+    glDepthRangef(0, 1);
 }
 
 void Renderer::DrawInstances(Group group, Output output) {

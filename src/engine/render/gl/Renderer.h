@@ -34,6 +34,7 @@ private:
     void DrawView(const Camera& camera, const Surface& target);
     void DrawSolids(const Camera& camera);
     void DrawSeeThrough(const Camera& camera);
+    void DrawInFront();
     void DrawInstances(InstanceBatch::Group group, ModelShaders::Output output = ModelShaders::Output::Color);
     const Texture* PictureOf(const Camera& camera) const;
 
