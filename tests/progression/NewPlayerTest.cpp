@@ -43,6 +43,34 @@ TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutes) {
     EXPECT_LT(Time::Now(), 180);
 }
 
+TEST_F(NewPlayerTest, WhoeverPushesAlongTheArrowWalksRoundTheFencesAndHouses) {
+    // No path finding here: the thumb goes where the arrow points, and straight to the goal once the arrow has gone.
+    const auto arrow = [] {
+        DirectionalArrow& tutorial = The<TutorialDirectionalArrow>();
+        return tutorial.Target() ? &tutorial : static_cast<DirectionalArrow*>(&The<QuestDirectionalArrow>());
+    };
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));
+    while (Step() != "QuestTakeMilk") {
+        const std::string step = Step();
+        ASSERT_TRUE(RunUntil([&] { return Goal() || Step() != step; })) << "Nothing points to " << step;
+        for (float left = 60; Step() == step; left -= tools::Hands::kFrame) {
+            ASSERT_GT(left, 0) << "Following the arrow does not finish " << step;
+            GameObject* goal = Goal();
+            const bool isShown = arrow()->ArrowTr().IsActive() && arrow()->ArrowTr().LocalScale().x > 0.5f;
+            const Vec3 toGoal = goal ? Flat(goal->Position() - Hero().Position()) : kZero;
+            const Vec3 heading = isShown ? Flat(arrow()->ArrowTr().Forward()) : toGoal;
+            if (Length(toGoal) < 0.6f || heading == kZero) {
+                hands.Lift();
+                RunFor(tools::Hands::kFrame);
+            } else {
+                hands.Push(Normalized(heading));
+            }
+        }
+        hands.Lift();
+    }
+}
+
 TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     Start();
     ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));

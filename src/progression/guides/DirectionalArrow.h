@@ -4,8 +4,9 @@
 
 namespace progression {
 
-/// An arrow that floats beside the player and points the way. It pops away when the player is close to the goal and
-/// can see it. Subclasses say what the goal is.
+/// An arrow that floats beside the player and points the way: along the walk there, round fences and houses, and
+/// not straight at the goal. It pops away when the player is close to the goal and can see it. Subclasses say what
+/// the goal is.
 class DirectionalArrow : public Component {
 public:
     struct Setup {
@@ -30,10 +31,16 @@ protected:
 private:
     void OnLateFrame() override;
 
-    void Follow(Vec3 anchor, Vec3 target);
+    /// The next bend of the walk to `target`, or the target itself once the way is straight.
+    Vec3 NextBend(Vec3 from, const GameObject& target);
+    void Follow(Vec3 anchor, Vec3 bend, Vec3 target);
     void SetHidden(bool hidden);
 
     Setup _setup;
+    const GameObject* _walkTarget = nullptr;
+    Vec3 _walkStart = kZero;
+    Vec3 _bend = kZero;
+    float _nextSurvey = 0;
     bool _isMounted = false;
     bool _hidden = false;
 };
