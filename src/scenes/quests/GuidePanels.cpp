@@ -132,8 +132,8 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
 }
 
 void AddHintLine(Hud& hud) {
-    // Above the banner that asks for a rating, and clear of the tool icon.
-    UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 355}, {460, 136}));
+    // Low enough to leave the ground around the hero in view, below the banner that asks for a rating.
+    UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 90}, {460, 136}));
     Image& note = ui::Panel(place, UiPlace::Fill());
     Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({416, 104}, {0, 2}));
     place.Object().Add<HintLine>({.note = note.Object(), .text = text});
