@@ -33,7 +33,8 @@ using namespace animals;
 using art::Age;
 
 constexpr float kWalkSpeed = 2.6f;
-constexpr float kReach = 1.5f;
+/// Seen from above, a grown animal's body reaches this far, so whoever stops this close looks to be at her side.
+constexpr float kReach = 2;
 /// The young have models of their own size.
 constexpr float kNewbornSize = 0.85f;
 constexpr float kBubbleHeight = 2.1f;
