@@ -17,6 +17,7 @@ struct BoundPart {
     Pose rest;
     bool shownAtRest = true;
     PartMotion written;  ///< So that what a clip lets go of returns to rest, once.
+    Quat turned{};       ///< The rotation written for `written.degrees`, which parts at rest keep for many frames.
 };
 
 void LayOver(PartMotion& below, const PartMotion& layer, float layerWeight) {
@@ -36,7 +37,10 @@ void Write(BoundPart& part, const PartMotion& motion) {
     if (!object) return;
     const PartMotion before = std::exchange(part.written, motion);
     if (motion.moves || before.moves) object->SetLocalPosition(part.rest.position + motion.position);
-    if (motion.turns || before.turns) object->SetLocalRotation(part.rest.rotation * Euler(motion.degrees));
+    if (motion.turns || before.turns) {
+        if (!before.turns || motion.degrees != before.degrees) part.turned = part.rest.rotation * Euler(motion.degrees);
+        object->SetLocalRotation(part.turned);
+    }
     if (motion.grows || before.grows) object->SetLocalScale(part.rest.scale * (kOne + motion.growth));
     if (motion.shown != before.shown) object->SetActive(motion.shown.value_or(part.shownAtRest));
 }
@@ -84,11 +88,25 @@ struct Animator::Playback {
 
     void PoseParts() {
         pose.assign(parts.size(), {});
+        layerPose.resize(parts.size());
+        bool isFirst = true;
         for (const LayerPlayer& layer : layers) {
             if (layer.Weight() <= 0) continue;
-            layerPose.assign(parts.size(), {});
-            layer.Sample(values, layerPose);
-            for (std::size_t i = 0; i < parts.size(); ++i) LayOver(pose[i], layerPose[i], layer.Weight());
+            changed.clear();
+            // Laid over nothing at full weight, a layer's pose is the pose as it stands: no copy is needed.
+            if (std::exchange(isFirst, false) && layer.Weight() == 1) {
+                layer.Sample(values, pose, changed);
+                continue;
+            }
+            // Only what the layer changed is laid over, since its other entries would change nothing, and then
+            // those entries are cleared for the next layer.
+            layer.Sample(values, layerPose, changed);
+            std::sort(changed.begin(), changed.end());
+            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+            for (int i : changed) {
+                LayOver(pose[i], layerPose[i], layer.Weight());
+                layerPose[i] = {};
+            }
         }
         for (std::size_t i = 0; i < parts.size(); ++i) Write(parts[i], pose[i]);
     }
@@ -99,8 +117,9 @@ struct Animator::Playback {
     std::vector<LayerPlayer> layers;
     std::vector<BoundPart> parts{graph.parts.size()};
     std::map<std::string, Event<>, std::less<>> events;
-    std::vector<PartMotion> pose;  ///< This and the next only save allocating anew each frame.
-    std::vector<PartMotion> layerPose;
+    std::vector<PartMotion> pose;       ///< This and the next two only save allocating anew each frame.
+    std::vector<PartMotion> layerPose;  ///< At rest between layers.
+    std::vector<int> changed;
 };
 
 Animator::Animator(Setup setup) : _setup(std::move(setup)) {

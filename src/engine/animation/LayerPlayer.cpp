@@ -64,7 +64,7 @@ void ApplySwitches(const Clip& clip, const Clip::Track& track, float time, PartM
 }
 
 void AddMotion(const BuiltGraph::Motion& motion, double progress, float offset, float weight,
-               std::span<PartMotion> parts) {
+               std::span<PartMotion> parts, std::vector<int>& changed) {
     if (weight <= 0) return;
     const Clip& clip = motion.clip;
     const float time = clip.Loops() ? float(glm::fract(progress + offset)) : Clamp01(float(progress));
@@ -72,15 +72,20 @@ void AddMotion(const BuiltGraph::Motion& motion, double progress, float offset, 
         if (motion.parts[i] < 0) continue;
         const Clip::Track& track = clip.Tracks()[i];
         PartMotion& part = parts[motion.parts[i]];
+        changed.push_back(motion.parts[i]);
         ApplySwitches(clip, track, time, part);
-        if (track.position.IsEmpty() && track.rotation.IsEmpty() && track.scale.IsEmpty()) continue;
-        part.position += clip.OffsetAt(track.position, time) * weight;
-        part.degrees += clip.OffsetAt(track.rotation, time) * weight;
-        part.growth += (clip.FactorAt(track.scale, time) - kOne) * weight;
+        const bool moves = !track.position.IsEmpty();
+        const bool turns = !track.rotation.IsEmpty();
+        const bool grows = !track.scale.IsEmpty();
+        if (!moves && !turns && !grows) continue;
+        // An empty channel would add nothing: a sum begun at +0 never becomes -0, to which +0 would make a difference.
+        if (moves) part.position += clip.OffsetAt(track.position, time) * weight;
+        if (turns) part.degrees += clip.OffsetAt(track.rotation, time) * weight;
+        if (grows) part.growth += (clip.FactorAt(track.scale, time) - kOne) * weight;
         part.weight += weight;
-        part.moves |= !track.position.IsEmpty();
-        part.turns |= !track.rotation.IsEmpty();
-        part.grows |= !track.scale.IsEmpty();
+        part.moves |= moves;
+        part.turns |= turns;
+        part.grows |= grows;
     }
 }
 
@@ -109,13 +114,14 @@ void LayerPlayer::Advance(float seconds, std::span<float> parameters, std::vecto
     }
 }
 
-void LayerPlayer::Sample(std::span<const float> parameters, std::span<PartMotion> parts) const {
+void LayerPlayer::Sample(std::span<const float> parameters, std::span<PartMotion> parts,
+                         std::vector<int>& changed) const {
     for (const Playing& playing : _playing) {
         const BuiltGraph::State& state = _layer->states[playing.state];
         const Mix mix = MixOf(state, parameters);
         const float offset = ValueOr(parameters, state.offsetParameter, 0);
-        AddMotion(mix.lower, playing.progress, offset, playing.share * (1 - mix.towardsUpper), parts);
-        AddMotion(mix.upper, playing.progress, offset, playing.share * mix.towardsUpper, parts);
+        AddMotion(mix.lower, playing.progress, offset, playing.share * (1 - mix.towardsUpper), parts, changed);
+        AddMotion(mix.upper, playing.progress, offset, playing.share * mix.towardsUpper, parts, changed);
     }
 }
 

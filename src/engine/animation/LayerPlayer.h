@@ -30,8 +30,9 @@ public:
     void Enter(int state, float fadeSeconds, float startAt = 0);
     /// Takes at most one transition, plays on, and lists the cues it passed.
     void Advance(float seconds, std::span<float> parameters, std::vector<const Clip::Cue*>& passed);
-    /// Adds what the layer does, before its own weight, to one entry for each part of the graph.
-    void Sample(std::span<const float> parameters, std::span<PartMotion> parts) const;
+    /// Adds what the layer does, before its own weight, to one entry for each part of the graph, and lists the index of
+    /// each entry that it changes, once or more.
+    void Sample(std::span<const float> parameters, std::span<PartMotion> parts, std::vector<int>& changed) const;
 
 private:
     struct Playing {
