@@ -6,6 +6,7 @@
 #include "core/tuning/Tuning.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "level/flow/LevelLoader.h"
 #include "level/plates/ActivationPlate.h"
 #include "meta/map/MapController.h"
@@ -129,8 +130,9 @@ TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     WalkTo(Thing("upgrades"));
 }
 
-TEST_F(MapTest, IncomeIsClaimedOnceFromTheBanner) {
+TEST_F(MapTest, TheBannerNamesTheRanchInTheChosenLanguageAndItsIncomeIsClaimedOnce) {
     Start([] {
+        SaveFile::Instance().lang = SystemLanguage::Polish;
         SetSecondRanchBuilt(false);
         BuildAllOfTexas();
         SaveFile::Instance().newOpenedLevel = 1;
@@ -140,6 +142,11 @@ TEST_F(MapTest, IncomeIsClaimedOnceFromTheBanner) {
     The<MapController>().Show();
     WaitForMap();
     ASSERT_TRUE(RideTo(Plate("Texas").Position()));
+    const auto showsName = [] {
+        return std::ranges::any_of(The<MapLevelBanner>().Object().FindAllInChildren<Text>(),
+                                   [](const Text* text) { return text->String() == "Teksas"; });
+    };
+    EXPECT_TRUE(RunUntil(showsName, 5));
     const int nuggets = Shared<GoldNuggetsSO>().Value();
     Tap(The<MapLevelBanner>().ClaimButton());
     EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + 7);

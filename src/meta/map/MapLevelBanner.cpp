@@ -20,9 +20,12 @@ void MapLevelBanner::Show(int levelIndex, const std::string& levelName, Action o
 
     const OfflineIncomeCalculator income(levelIndex);
     const int percent = int(income.GetCompletedPercent());
+    const LocalizerSyncer& texts = Shared<LocalizerSyncer>();
     std::string completed;
-    if (!Shared<LocalizerSyncer>().GetLocalizationById(_setup.completedLocId, completed)) completed = "Completed";
-    _setup.levelName->SetText(levelName);
+    if (!texts.GetLocalizationById(_setup.completedLocId, completed)) completed = "Completed";
+    std::string title;
+    if (!texts.GetLocalizationById(RegionTextId(levelName), title)) title = levelName;
+    _setup.levelName->SetText(std::move(title));
     _setup.completedPercent->SetText(fmt::format("{}% {}", percent, completed));
     _setup.progressBar->SetFillAmount(float(percent) / 100);
     _setup.incomePerHour->SetText(std::to_string(income.GetHourAmount()));

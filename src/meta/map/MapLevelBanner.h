@@ -10,6 +10,11 @@ class Text;
 
 namespace meta {
 
+/// The id of the text that names a region of the map, such as "map.region.Texas".
+inline std::string RegionTextId(const std::string& region) {
+    return "map.region." + region;
+}
+
 /// What the map tells of a ranch: how far it is built and what it has earned, with buttons to claim that and to go.
 class MapLevelBanner final : public Component {
 public:
@@ -28,6 +33,7 @@ public:
 
     explicit MapLevelBanner(Setup setup) : _setup(std::move(setup)) {}
 
+    /// `levelName` is the region's name in `content/map.yaml`; the banner shows its translation.
     void Show(int levelIndex, const std::string& levelName, Action onGoClick);
 
     Button& GoButton() const { return *_setup.go; }

@@ -17,6 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "meta/map/MapController.h"
+#include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
 #include "meta/map/MapPlates.h"
 #include "meta/map/MapPlayer.h"
@@ -112,7 +113,7 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, boo
     Canvas& sign = ui::Sign(site, {0, 3.4f, 2}, {240, 68});
     sign.Object().SetLocalScale(2);
     Localize(ui::Label(ui::WoodPanel(sign, UiPlace::Fill()), name, ui::kTitle.Sized(38), UiPlace::Fill(10)),
-             "map.region." + name);
+             meta::RegionTextId(name));
 
     GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
     AddSolid(boulders, Pillar(art::kMapRanchRadius));
