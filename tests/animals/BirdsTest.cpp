@@ -118,6 +118,18 @@ TEST_F(BirdsTest, RestartsKeepTheTimersAndNeverYieldASecondEgg) {
     EXPECT_EQ(Saved(BirdStatus::Born), 1);
 }
 
+TEST_F(BirdsTest, CornInTheChicksTroughOutlastsARestart) {
+    StartWith({BirdStatus::Born});
+    Give(Corn, 2);
+    StandAt(Yard().GetFeeder().Object());
+    const float fill = Yard().GetFeeder().NormalizedFill();
+    ASSERT_GT(fill, 1.5f / 3.5f);
+
+    Restart();
+    EXPECT_NEAR(Yard().GetFeeder().NormalizedFill(), fill, 0.1f);
+    EXPECT_TRUE(Yard().GetFeeder().AreFoodAvailable());
+}
+
 TEST_F(BirdsTest, AFullYardRefusesThePlayersEggUntilAnotherNestStands) {
     // More of them claim a nest than there are nests.
     StartWith(std::vector(4, BirdStatus::Nesting));

@@ -1,6 +1,7 @@
 #include "animals/birds/BirdFeeder.h"
 
 #include "animals/birds/BaseBird.h"
+#include "animals/yards/YardTools.h"
 #include "core/analytics/Analytics.h"
 #include "core/events/Channels.h"
 #include "core/fillbars/FillBar.h"
@@ -24,6 +25,16 @@ void BirdFeeder::VisualData::Show(bool shown) {
     for (const Handle<GameObject>& visual : visuals) shown ? DoPopUp(*visual) : DoPopDown(*visual);
 }
 
+void BirdFeeder::Init() {
+    OnProductionUpgrade(false);
+    if (_setup.index < 0) return;
+    auto& records = SaveFile::Instance().feeders();
+    _food = FindByIndex(records, _setup.index);
+    if (!_food) _food = AddRecord(records, {.Index = _setup.index});
+    Food() = std::min(Food(), _cachedDuration);
+    if (Food() > 0) _setup.progressBar->Show();
+}
+
 void BirdFeeder::Load(BaseBird& bird) {
     if (Contains(_birds, &bird)) return;
     _birds.emplace_back(bird);
@@ -35,8 +46,8 @@ void BirdFeeder::RemoveBird(BaseBird& bird) {
 }
 
 void BirdFeeder::ReceiveFood(bool fromPlayer) {
-    _currentDuration = std::min(_cachedDuration, _currentDuration + _cachedDuration / kItemsToFill);
-    if (_currentDuration >= _cachedDuration) _setup.progressBar->PopUp(kFullOvershoot);
+    Food() = std::min(_cachedDuration, Food() + _cachedDuration / kItemsToFill);
+    if (Food() >= _cachedDuration) _setup.progressBar->PopUp(kFullOvershoot);
     ShowHunger(false);
     _setup.progressBar->Show();
     Analytics::Design("Feeder_refills", "RefillIndex", std::to_string(++SaveFile::Instance().refillIndex));
@@ -44,7 +55,7 @@ void BirdFeeder::ReceiveFood(bool fromPlayer) {
 }
 
 void BirdFeeder::ReceiveFullFood() {
-    while (_currentDuration < _cachedDuration) ReceiveFood(false);
+    while (Food() < _cachedDuration) ReceiveFood(false);
 }
 
 void BirdFeeder::ShowUsingCameraFor(float seconds) {
@@ -66,7 +77,7 @@ void BirdFeeder::OnCreated() {
 }
 
 void BirdFeeder::OnLateFrame() {
-    if (_currentDuration > 0) {
+    if (Food() > 0) {
         Feed();
     } else if (!_birds.empty()) {
         ShowHunger(true);
@@ -95,9 +106,9 @@ void BirdFeeder::OnProductionUpgrade(bool /*isBoost*/) {
 }
 
 void BirdFeeder::Feed() {
-    _currentDuration = MoveTowards(_currentDuration, 0, Time::Delta() * float(std::max(Count(_birds), 1)));
-    _setup.progressBar->SetCurrent(_currentDuration);
-    if (_currentDuration <= 0) return _setup.progressBar->Hide();
+    Food() = MoveTowards(Food(), 0, Time::Delta() * float(std::max(Count(_birds), 1)));
+    _setup.progressBar->SetCurrent(Food());
+    if (Food() <= 0) return _setup.progressBar->Hide();
     // From the last, since a chick that grows up leaves the list.
     for (int i = Count(_birds) - 1; i >= 0; --i) _birds[i]->OnFeed();
 }

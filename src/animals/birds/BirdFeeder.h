@@ -2,6 +2,7 @@
 
 #include "animals/birds/Poultry.h"
 #include "animals/feeders/IFeeder.h"
+#include "core/save/RanchRecords.h"
 #include "level/zones/BaseInteractionZone.h"
 
 namespace core {
@@ -17,7 +18,7 @@ namespace animals {
 class BaseBird;
 
 /// The chicks' trough, and the zone where it is filled. Each item of food is worth some seconds of eating, which the
-/// chicks use up together. What it holds is not saved.
+/// chicks use up together. What it holds is saved with the troughs when it has an index.
 class BirdFeeder final : public level::BaseInteractionZone, public IFeeder {
 public:
     /// The food that shows from one level of fill on.
@@ -29,6 +30,7 @@ public:
     };
     struct Setup {
         BaseInteractionZone::Setup base;
+        int index = -1;       ///< Of its record among the troughs'; none without one.
         float duration = 10;  ///< Seconds that it lasts one chick when full.
         ResourceType resourceType{};
         Handle<GameObject> dropPoint;
@@ -44,7 +46,7 @@ public:
 
     explicit BirdFeeder(Setup setup) : BaseInteractionZone(std::move(setup.base)), _setup(std::move(setup)) {}
 
-    void Init() { OnProductionUpgrade(false); }
+    void Init();
     float GetDuration() const { return BoostedForBirds(_setup.duration); }
     ResourceType FoodType() const { return _setup.resourceType; }
 
@@ -56,9 +58,9 @@ public:
     void ReceiveFood(bool fromPlayer);
     void ReceiveFullFood();
     /// Also when nobody wants any.
-    bool AreFoodAvailable() const { return _currentDuration > 0 || _birds.empty(); }
+    bool AreFoodAvailable() const { return Food() > 0 || _birds.empty(); }
 
-    float NormalizedFill() const override { return _cachedDuration > 0 ? _currentDuration / _cachedDuration : 0; }
+    float NormalizedFill() const override { return _cachedDuration > 0 ? Food() / _cachedDuration : 0; }
     GameObject& FeederObject() const override { return Object(); }
     GameObject& DropPoint() const override { return *_setup.dropPoint; }
     void ShowUsingCameraFor(float seconds) override;
@@ -71,6 +73,8 @@ private:
     void OnLateFrame() override;
     void Move(ConsumerData& data) override;
 
+    /// Seconds of eating left.
+    float& Food() const { return _food->Duration; }
     void OnProductionUpgrade(bool isBoost);
     void Feed();
     void ShowHunger(bool hungry);
@@ -79,7 +83,7 @@ private:
     Setup _setup;
     OrderedSet<Handle<level::IConsumer>> _availableConsumers;
     std::vector<Handle<BaseBird>> _birds;
-    float _currentDuration = 0;
+    std::shared_ptr<FeederSaveData> _food = std::make_shared<FeederSaveData>();
     float _cachedDuration = 0;
     Tween _iconTween;
 };

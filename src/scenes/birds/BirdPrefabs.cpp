@@ -154,7 +154,10 @@ void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& zone = AddZone(built, kZone, ResourceIcon(food));
     ranch.MustBeReachable(zone);
     Image& hunger = ui::IconBubble(ui::Sign(built, kTrough + kUp), ResourceIcon(food));
-    zone.Add<BirdFeeder>({.duration = thing["lasts"].As<float>(),
+    const int index = thing.Or("index", -1);
+    if (index >= 0) ranch.ClaimSaveId(thing, "trough", std::to_string(index));
+    zone.Add<BirdFeeder>({.index = index,
+                          .duration = thing["lasts"].As<float>(),
                           .resourceType = food,
                           .dropPoint = built.AddChild("Drop point", kTrough + kUp * 0.5f),
                           .progressBar = AddFillBar(built, kTrough + kUp * 1.2f, ResourceIcon(food), ui::Hue::Gold),

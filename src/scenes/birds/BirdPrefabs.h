@@ -13,7 +13,8 @@ namespace scenes {
 ///     BirdNest        a purchase; `duration` (a range of seconds), [`progressOnBird`, and those of `AddPileReports`]
 ///     BirdIncubator   a purchase; `duration`, [`progressOnEgg`]
 ///     BirdNursery     the chicks' pen with their feeder; `after` (the key with which it appears), `food`, `lasts`
-///                     (seconds), [`progressOnFill`]
+///                     (seconds), [`index` (under which the feeder's food is saved with the troughs'),
+///                     `progressOnFill`]
 ///     BirdYard        `after`, `size`, `nests`, `incubators` and `nursery` (ids), `maxBirds` (by the number of nests),
 ///                     [`openings`, `progressOnCatch`]. The middle of its front fence is at the entry's place.
 void AddBirdPrefabs(PrefabCatalogue& prefabs);
