@@ -31,7 +31,8 @@ void Sower::SetGrid(GardenGrid* grid) {
     if (!_grid && !grid) return;
     _grid = grid;
     NavAgent& agent = *_setup.agent;
-    _initialSpeed = std::max(_initialSpeed, agent.Speed());  // An upgrade may have come since.
+    // An upgrade may have come since. Only on the way in: on the way out the agent still has the sowing pace.
+    if (grid) _initialSpeed = std::max(_initialSpeed, agent.Speed());
     agent.SetSpeed(grid ? _setup.sowAgentSpeed : _initialSpeed);
     _setup.sowerAnimations->EnableSowing(grid != nullptr);
 }

@@ -2,7 +2,9 @@
 #include "economy/factories/BaseConverter.h"
 #include "economy/fields/FarmPlowCar.h"
 #include "economy/fields/GardenGrid.h"
+#include "economy/fields/Sowers.h"
 #include "economy/storage/ResourceStorage.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/ui/Text.h"
 #include "level/carrying/BackpackController.h"
 #include "level/progress/SimpleProgressCaller.h"
@@ -119,6 +121,18 @@ TEST_F(FarmingTest, APumpkinKnockedLooseByAFullStackIsNotLostToARestart) {
     StandAt(Field().GetCells()[0]->Object(), 1);
     EXPECT_EQ(Stack().GetAmount(Pumpkin), 1);
     EXPECT_EQ(CellsIn(Ripe), 0);
+}
+
+TEST_F(FarmingTest, ASowerFasterOnTheFieldThanOffItGetsItsOwnPaceBack) {
+    StartFarm([] { SetProgress("Plow Worker Upgrade", 1); });
+    SowerWorker& sower = The<SowerWorker>();
+    const NavAgent& legs = sower.Object().Get<NavAgent>();
+    const float pace = legs.Speed();
+    sower.SetSowAgentSpeed(pace + 5);
+    sower.SetGrid(&Field());
+    EXPECT_FLOAT_EQ(legs.Speed(), pace + 5);
+    sower.SetGrid(nullptr);
+    EXPECT_FLOAT_EQ(legs.Speed(), pace);
 }
 
 TEST_F(FarmingTest, TheBakeryNeedsAFullBatchAndRoomAndBoostsShortenItsCycle) {
