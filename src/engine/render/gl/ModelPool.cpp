@@ -1,5 +1,7 @@
 #include "engine/render/gl/ModelPool.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 
 const ModelPool::Entry& ModelPool::Find(const ModelRef& model) {
