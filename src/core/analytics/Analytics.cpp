@@ -47,7 +47,7 @@ std::vector<std::string> Dimensions(EventParameters parameters) {
     std::stable_sort(parameters.begin(), parameters.end(),
                      [](const auto& a, const auto& b) { return IsAlphabeticallyBefore(a.first, b.first); });
     std::vector<std::string> dimensions;
-    for (const auto& [key, value] : parameters) dimensions.push_back(key + "_" + value);
+    for (const auto& [key, value] : parameters) dimensions.emplace_back(key).append("_").append(value);
     return dimensions;
 }
 

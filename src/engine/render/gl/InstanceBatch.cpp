@@ -61,7 +61,7 @@ void InstanceBatch::Draw(Group group, ModelShaders& shaders, ModelShaders::Outpu
 
 std::optional<InstanceBatch::Instance> InstanceBatch::PoseInView(const ModelRenderer& renderer) {
     if (renderer.Material().opacity <= 0) return std::nullopt;
-    const Instance instance{&_pool.Find(renderer.Model()), Recoloring(renderer.Material()), _poses.size()};
+    Instance instance{&_pool.Find(renderer.Model()), Recoloring(renderer.Material()), _poses.size()};
     Bounds reach;
     for (int index = 0; index < Count(instance.model->parts); ++index) {
         std::optional<Mat4>& pose = _poses.emplace_back();
