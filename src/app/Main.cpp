@@ -57,7 +57,8 @@ int Fail(const std::exception& failure, int status) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever escapes is a failure to report a failure, which ends the program as well as anything could.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App commandLine("Dusty Spur: lead the animals, carry the goods, build up the ranch.", "ranch");
     try {
         Settings settings;

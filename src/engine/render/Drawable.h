@@ -30,6 +30,9 @@ protected:
     }
 
 private:
+    friend T;  // Only `T` itself derives from `Drawable<T>`.
+    Drawable() = default;
+
     int Rank() const override { return rank::kEngine; }
 
     std::size_t _place = 0;

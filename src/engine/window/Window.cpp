@@ -123,6 +123,7 @@ void Window::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.Release();
             return;
+        default: return;  // The game has no use for the others.
     }
 }
 
@@ -139,6 +140,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
             Shared<Input>().Release();
             Shared<Input>().SetKeyAxis(Vec2(0));
             return engine.SetFocused(false);
+        default: return;
     }
 }
 
