@@ -21,6 +21,7 @@ constexpr float kWaterLevel = 0.05f;
 /// Of an oval's size: the box within it that keeps fish off the banks.
 constexpr float kSwimmingShare = 0.58f;
 constexpr int kRocks = 7;
+constexpr int kMiddleRock = kRocks / 2;
 constexpr float kRockSpacing = 0.7f;
 
 void PondFish(GameObject& self) {
@@ -46,7 +47,7 @@ void Fish(GameObject& self, const ContentNode& thing, Ranch&) {
 std::vector<Handle<GameObject>> AddRocks(GameObject& rockfall) {
     std::vector<Handle<GameObject>> rocks;
     for (int i = 0; i < kRocks; ++i) {
-        const Vec3 at{float(i - kRocks / 2) * kRockSpacing, 0, float(i % 2) * kRockSpacing};
+        const Vec3 at{float(i - kMiddleRock) * kRockSpacing, 0, float(i % 2) * kRockSpacing};
         rocks.emplace_back(AddModel(rockfall, art::PropModel(art::Prop::Rock, {}, i), at).Object());
     }
     return rocks;

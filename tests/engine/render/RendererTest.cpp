@@ -118,7 +118,7 @@ TEST_F(RendererTest, EachInstanceKeepsItsOwnPoseAndMaterialInAFewCalls) {
     EXPECT_LT(stats.triangles, 12 * 400);
     EXPECT_TRUE(IsRedAt({0, 2, 5}));
     EXPECT_EQ(ColorAt(kUp), Pack(Rgb(0x0000FF)));
-    EXPECT_NEAR(ColorAt({0, 1, -5}).g, ColorAt({-3, 0, -5}).g / 2, 2);
+    EXPECT_NEAR(ColorAt({0, 1, -5}).g, ColorAt({-3, 0, -5}).g / 2.0, 2);
 }
 
 TEST_F(RendererTest, TheUiShowsWhatAPictureCameraSees) {
