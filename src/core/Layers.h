@@ -1,10 +1,6 @@
 #pragma once
 
-namespace core {
-
 /// The layers that scene objects are on, for trigger masks, ray casts and what each camera sees.
-namespace layer {
+namespace core::layer {
 enum : int { kDefault, kGround, kPlayer, kWorker, kAnimal, kBandit, kCustomer, kItem, kUi, kMap, kPreview };
-}
-
-}  // namespace core
+}  // namespace core::layer

@@ -15,9 +15,9 @@ inline constexpr float kPopOvershoot = 1.1f;
 struct PopUpOptions {
     float duration = kPopDuration;
     float percent = kPopOvershoot;  ///< The peak, as a multiple of the target.
-    Action onPopped{};              ///< Runs at the peak.
+    Action onPopped;                ///< Runs at the peak.
     /// The object's first-seen scale unless set; `kZero` means the scale it has now.
-    std::optional<Vec3> target{};
+    std::optional<Vec3> target;
     bool fromZero = true;
     bool kill = true;          ///< Stops the object's previous pop where it stands.
     float startShare = 0.75f;  ///< Of the duration: growing to the peak...
@@ -27,7 +27,7 @@ struct PopUpOptions {
 struct PopDownOptions {
     float duration = kPopDuration;
     float percent = kPopOvershoot;
-    Action onPopped{};
+    Action onPopped;
     bool kill = true;
     float endScale = 0;
     Vec3 startScale = kZero;  ///< What the peak is a multiple of; zero means the scale the object has now.

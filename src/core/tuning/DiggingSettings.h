@@ -23,10 +23,10 @@ struct PitSettingsSO {
 struct RockSettingsSO {
     static constexpr std::string_view kSection = "rocks";
 
-    Vec2 RockFallForce{};
+    Vec2 RockFallForce;
     float RockFallMaxTorque = 0;
     float RockHitScale = 0;
-    Vec2 BackpackRockForce{};
+    Vec2 BackpackRockForce;
     float BackpackRockSleepTime = 0;
 };
 

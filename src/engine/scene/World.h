@@ -27,8 +27,8 @@ public:
     void AnnounceFocus(bool focused);
     void AnnouncePause(bool paused);
 
-    void QueueDestruction(GameObject& object) { _doomedObjects.push_back(object); }
-    void QueueRemoval(Component& component) { _doomedComponents.push_back(component); }
+    void QueueDestruction(GameObject& object) { _doomedObjects.emplace_back(object); }
+    void QueueRemoval(Component& component) { _doomedComponents.emplace_back(component); }
     void RunDestruction();
     void DestroyEverything();
 

@@ -45,7 +45,7 @@ public:
     void SetCatchesTaps(bool catches) { _setup.catchesTaps = catches; }
 
 private:
-    void Draw(UiBatch& batch, const UiBrush& brush, const Rect& area) const override;
+    void Draw(UiBatch& batch, const UiBrush& inherited, const Rect& area) const override;
 
     Rect Fitted(const Rect& area) const;
     Insets FittedBorders(Vec2 size) const;

@@ -11,6 +11,6 @@ std::optional<int> WaitingLevel();
 /// The player has finished the last ranch that is built, short of the campaign's end.
 bool NextLevelIsUnbuilt();
 /// Built, and either reached before or waiting.
-bool IsOpen(int level);
+bool IsOpen(int index);
 
 }  // namespace meta::campaign
