@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/localisation/TextLocalizer.h"
 #include "core/save/PlayerRecords.h"
