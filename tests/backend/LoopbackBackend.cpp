@@ -42,7 +42,7 @@ void Write(PlayerStore::Answer answer, httplib::Response& response) {
         return;
     }
     std::string trailers;
-    for (const auto& [name, value] : answer.trailers) trailers += name + ":" + value + "\r\n";
+    for (const auto& [name, value] : answer.trailers) trailers.append(name).append(":").append(value).append("\r\n");
     response.set_content(Frame(0, answer.message) + Frame('\x80', trailers), kContentType);
 }
 
@@ -57,7 +57,7 @@ void Dribble(httplib::Response& response) {
 }
 
 bool WriteAndHangUp(std::size_t, std::size_t, httplib::DataSink& sink) {
-    sink.write("\0\0", 2);
+    sink.write("\0\0", 2);  // NOLINT(bugprone-string-literal-with-embedded-nul): two zero bytes, on purpose
     return false;
 }
 

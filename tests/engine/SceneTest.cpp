@@ -80,7 +80,7 @@ TEST_F(SceneTest, DestructionDuringACallbackWaitsForTheEndOfTheFrame) {
     Handle<Witness> victim;
     AddWitness(NewObject(), "a", "frame", [&] {
         if (victim) victim->Object().Destroy();
-        journal.push_back(victim ? "still there" : "gone");
+        journal.emplace_back(victim ? "still there" : "gone");
     });
     victim = AddWitness(NewObject(), "b");
     Take();

@@ -196,7 +196,7 @@ std::optional<Errand> Playtester::ChooseErrand(const Survey& ranch) {
         }
     }
 
-    const Errand arrows = FollowArrows(ranch.guidance);
+    Errand arrows = FollowArrows(ranch.guidance);
     const bool isUntried = now - _failedAt.ValueOr(arrows.name, -kLongestNeglect) >= kLongestNeglect;
     const bool isLost = best >= kNearTarget && now - _progressedAt > kPuzzling;
     if (arrows.place && !ranch.guidance.isSavingUp && isUntried && (!chosen || isLost)) return arrows;

@@ -85,7 +85,7 @@ std::vector<Vec3> DrawHill(ModelBuilder& m, const LandPalette& land, Vec2 center
         return height * (1 + std::cos(kPi * share / (kLandformFoot * 1.15f))) / 2 - height * 0.04f;
     };
     std::vector<Vec2> slope;
-    for (const float share : {kLandformFoot, 1.f, 0.72f, 0.45f, 0.2f, 0.f}) slope.push_back({share, rise(share)});
+    for (const float share : {kLandformFoot, 1.f, 0.72f, 0.45f, 0.2f, 0.f}) slope.emplace_back(share, rise(share));
     const Color turf = Lerp(land.grass, land.dryGrass, m.Rng().Range(0.f, 0.45f));
     m.Lathe(turf, slope, At(OnGround(center)).Scale(size.x, 1, size.z), {.sides = 13, .faceted = true});
     return Ledges(m, center, size, 0.2f, 0.95f, [&](float share) { return rise(share) - 0.08f; });

@@ -147,7 +147,7 @@ void LevelLoader::ApplyRemoteTuning() {
 }
 
 std::string LevelLoader::ChooseScene() const {
-    const std::string scene = _setup.levelList->GetLevel();
+    std::string scene = _setup.levelList->GetLevel();
     if (Shared<Scenes>().IsRegistered(scene)) return scene;
     // The save stands on a ranch that this edition does not have. Its record is kept for one that does.
     SaveFile::Instance().level = 0;

@@ -72,7 +72,7 @@ private:
         // Without this, a large body would first wait for the server's permission.
         _headerLines = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : _request.headers) {
-            _headerLines = curl_slist_append(_headerLines, (name + ": " + value).c_str());
+            _headerLines = curl_slist_append(_headerLines, std::string(name).append(": ").append(value).c_str());
         }
         curl_easy_setopt(_easy, CURLOPT_URL, _request.url.c_str());
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerLines);
