@@ -72,7 +72,8 @@ int Play(const Session::Setup& sessionSetup, Playtester::Setup play) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever escapes is a failure to report a failure, which ends the program as well as anything could.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App commandLine("Plays Dusty Spur by touch, without a window and as fast as it can.", "ranch-playtest");
     try {
         Session::Setup session;

@@ -104,7 +104,7 @@ float Font::Advance(char32_t character) {
 
 Font::Shape Font::Trace(char32_t character) {
     const Faces::Glyph& glyph = _faces->Find(character);
-    const FT_Face face = _faces->Open(glyph.file);
+    FT_Face face = _faces->Open(glyph.file);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 
     const FT_Bitmap& drawn = face->glyph->bitmap;

@@ -177,7 +177,7 @@ TEST_F(ProgressTest, AnOutlineInvitesOnceAndEndsWhenThePlayerWalksIn) {
 TEST_F(ProgressTest, TutorialCountersWaitForTheirStepAndTheirAmount) {
     std::vector<std::string> begun;
     Shared<TutorialStepManualActivateEvent>().Subscribe(this, [&](const std::string& step) { begun.push_back(step); });
-    const auto activator = [this](const char* step) {
+    const auto activator = [](const char* step) {
         return &NewObject().Add<progression::TutorialManualActivator>({.stepName = step});
     };
     const auto begin = [this](const std::string& step) {
