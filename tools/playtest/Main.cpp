@@ -30,6 +30,8 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
         ->delimiter('x')
         ->expected(2)
         ->check(CLI::Range(120, 8192).description(""));
+    commandLine.add_option("--sound", session.soundFile, "Records what the player hears as a WAV file")
+        ->type_name("FILE");
     commandLine.add_flag("--verbose", play.verbose, "Prints every errand");
 }
 
@@ -67,6 +69,7 @@ int Play(const Session::Setup& sessionSetup, Playtester::Setup play) {
     }
     session.Close();
     PrintFigures(session, playtester.LevelsFinished(), std::chrono::steady_clock::now() - start);
+    if (!sessionSetup.soundFile.empty()) session.PrintSounds();
     return session.Errors() > 0 ? EXIT_FAILURE : status;
 }
 

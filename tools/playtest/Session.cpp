@@ -26,6 +26,10 @@ Session::Session(Setup setup) : _setup(std::move(setup)) {
     _options.desktop = {
         .dataFolder = _setup.dataFolder, .simulatedStart = platform::DateTime(2025, 3, 1, 12), .browserProgram = ""};
     if (TakesPictures()) std::filesystem::create_directories(_setup.shotsFolder);
+    if (!_setup.soundFile.empty()) {
+        _sound = std::make_unique<WaveWriter>(_setup.soundFile.string());
+        _cues.open(_setup.soundFile.string() + ".cues");
+    }
 }
 
 Session::~Session() = default;
@@ -34,6 +38,28 @@ void Session::Start() {
     Close();
     _game.emplace(_options);
     if (TakesPictures()) _view = std::make_unique<OffscreenView>(_setup.screen);
+    if (_sound) Listen();
+}
+
+void Session::Listen() {
+    Audio& audio = Shared<Audio>();
+    audio.SetOutput(std::make_unique<MixdownOutput>([this](std::span<const float> mix) { _sound->Write(mix); }));
+    audio.OnStarted.Subscribe(this, &Session::CountStart);
+}
+
+void Session::CountStart(const Playback& playback) {
+    ClipTally& tally = _clips[playback.clip->name];
+    ++tally.starts;
+    std::erase_if(tally.lastSecond, [now = Seconds()](double at) { return at <= now - 1; });
+    tally.lastSecond.push_back(Seconds());
+    tally.mostInASecond = std::max(tally.mostInASecond, int(tally.lastSecond.size()));
+    _cues << fmt::format("{:.3f} {} {:.2f} {:.2f}\n", Seconds(), playback.clip->name, playback.volume, playback.pitch);
+}
+
+void Session::PrintSounds() const {
+    for (const auto& [name, tally] : _clips) {
+        fmt::print("sound {:<14} {:6} starts, at most {:3} within a second\n", name, tally.starts, tally.mostInASecond);
+    }
 }
 
 void Session::Close() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 
+#include "engine/audio/Mixdown.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawStats.h"
 #include "hands/Hands.h"
@@ -23,6 +26,8 @@ public:
         std::filesystem::path shotsFolder;  ///< Empty draws nothing.
         glm::ivec2 screen{540, 960};        ///< Of the pictures.
         bool quiet = false;                 ///< Prints no timeline.
+        /// A WAV file of what the player hears, and beside it a list of when each clip began; empty records nothing.
+        std::filesystem::path soundFile;
     };
 
     explicit Session(Setup setup);
@@ -50,9 +55,19 @@ public:
     const std::vector<float>& FrameTimes() const { return _frameTimes; }
     /// The most of each count in any frame that was drawn.
     const DrawStats& HeaviestFrame() const { return _heaviestFrame; }
+    /// Each clip heard, how often, and the most starts of it within one second.
+    void PrintSounds() const;
 
 private:
+    struct ClipTally {
+        int starts = 0;
+        int mostInASecond = 0;
+        std::vector<double> lastSecond;
+    };
+
     void MeasureDrawing();
+    void Listen();
+    void CountStart(const Playback& playback);
     void PrintOnce(std::string_view line);
 
     Setup _setup;
@@ -64,6 +79,9 @@ private:
     OrderedSet<std::string> _photographed;
     std::vector<float> _frameTimes;
     DrawStats _heaviestFrame;
+    std::unique_ptr<WaveWriter> _sound;
+    std::map<std::string, ClipTally> _clips;
+    std::ofstream _cues;
     int _errors = 0;
 };
 

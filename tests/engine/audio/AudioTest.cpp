@@ -2,6 +2,7 @@
 
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixdown.h"
 #include "engine/audio/Synth.h"
 
 namespace engine {
@@ -26,6 +27,27 @@ TEST_F(AudioTest, ASourceKeepsTimeThroughPauseAndPitchWithoutSynthesisingAnythin
     RunFor(0.2f);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_FALSE(synthesised);
+}
+
+TEST_F(AudioTest, AMixdownFollowsTheGameClockAndClampsLikeADevice) {
+    Samples mix;
+    Shared<Audio>().SetOutput(std::make_unique<MixdownOutput>(
+        [&](std::span<const float> frame) { mix.insert(mix.end(), frame.begin(), frame.end()); }));
+    const auto level =
+        std::make_shared<const AudioClip>(AudioClip{"Level", 1, [] { return Samples(kSampleRate, 0.4f); }});
+    GameObject& object = NewObject();
+    object.Add<AudioSource>({.clip = level, .pitch = 2, .playOnEnable = true});
+    for (int n = 0; n < 3; ++n) object.Add<AudioSource>({.clip = level, .volume = 0.7f, .playOnEnable = true});
+    RunFor(2);
+
+    const auto heard = [&](float from, float to) {
+        return std::vector(mix.begin() + std::ptrdiff_t(from * kSampleRate),
+                           mix.begin() + std::ptrdiff_t(to * kSampleRate));
+    };
+    EXPECT_NEAR(float(mix.size()) / kSampleRate, 2, 0.05f);
+    EXPECT_THAT(heard(0.05f, 0.45f), testing::Each(testing::FloatNear(1, 1e-4f)));
+    EXPECT_THAT(heard(0.55f, 0.95f), testing::Each(testing::FloatNear(0.84f, 1e-4f)));
+    EXPECT_THAT(heard(1.05f, 1.9f), testing::Each(0.f));
 }
 
 TEST(SynthTest, NotesAreInConcertPitch) {

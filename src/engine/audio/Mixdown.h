@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+
+/// Mixes every voice as a device would, but in the engine's unscaled time rather than the wall's, so that a game
+/// stepped faster or slower than real time still gives the sound a player would have heard. Clips are synthesised
+/// on the spot. The mix goes to `sink` a frame at a time, clamped to -1..1 as a device clamps it.
+class MixdownOutput final : public AudioOutput {
+public:
+    using Sink = std::function<void(std::span<const float>)>;
+    explicit MixdownOutput(Sink sink);
+
+    void Start(VoiceId voice, const Playback& playback) override;
+    void Adjust(VoiceId voice, float volume, float pitch) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void Stop(VoiceId voice) override;
+    void SetMuted(bool muted) override { _muted = muted; }
+    void Update() override;
+
+private:
+    struct Voice {
+        std::shared_ptr<const Samples> samples;
+        double position = 0;
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    std::shared_ptr<const Samples> SamplesOf(const AudioClipRef& clip);
+
+    Sink _sink;
+    std::map<VoiceId, Voice> _voices;
+    std::unordered_map<AudioClipRef, std::shared_ptr<const Samples>> _rendered;
+    double _mixedUntil = -1;  ///< Unscaled time; below 0 until the first frame.
+    bool _muted = false;
+    Samples _frame;
+};
+
+/// A mono 16-bit WAV file at `kSampleRate`, written as samples arrive and completed when it closes.
+class WaveWriter {
+public:
+    explicit WaveWriter(const std::string& path);
+    ~WaveWriter();
+    WaveWriter(const WaveWriter&) = delete;
+    WaveWriter& operator=(const WaveWriter&) = delete;
+
+    void Write(std::span<const float> samples);
+
+private:
+    struct File;
+    std::unique_ptr<File> _file;
+};
+
+}  // namespace engine
