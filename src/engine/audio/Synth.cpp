@@ -81,9 +81,15 @@ Samples Pluck(float hertz, float seconds, float brightness) {
     const float fraction = period - float(string.size());
     const float allPass = (1 - fraction) / (1 + fraction);
 
+    // The burst is filtered round the loop twice, keeping the second round, so that its end runs smoothly into its
+    // start; otherwise the seam clicks once a period until the string has dulled it. Two stages of filter make even a
+    // bright string sound plucked rather than struck.
     Random random(string.size());
+    for (float& sample : string) sample = random.Range(-1.f, 1.f);
     LowPass soften(hertz * Lerp(1.f, 12.f, brightness));
-    for (float& sample : string) sample = soften(random.Range(-1.f, 1.f));
+    LowPass smooth(hertz * Lerp(2.f, 16.f, brightness));
+    for (const float sample : string) smooth(soften(sample));
+    for (float& sample : string) sample = smooth(soften(sample));
     const float offset = std::accumulate(string.begin(), string.end(), 0.f) / float(string.size());
     const auto [lowest, highest] = std::ranges::minmax(string);
     for (float& sample : string) sample = (sample - offset) * 2 / (highest - lowest);
@@ -106,11 +112,13 @@ Samples Pluck(float hertz, float seconds, float brightness) {
 
 Samples Noise(float seconds, float lowHertz, float highHertz, Envelope envelope) {
     Samples samples(CountOf(seconds));
+    // Two stages above the band, so that what lies far above it does not hiss.
     Random random(samples.size());
     LowPass top(highHertz);
+    LowPass cap(highHertz);
     LowPass bottom(lowHertz);
     for (float& sample : samples) {
-        const float hiss = top(random.Range(-1.f, 1.f));
+        const float hiss = cap(top(random.Range(-1.f, 1.f)));
         sample = hiss - bottom(hiss);
     }
     Shape(samples, envelope);
