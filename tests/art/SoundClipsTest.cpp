@@ -10,8 +10,7 @@ namespace art::sounds {
 namespace {
 
 TEST(SoundClipsTest, EveryClipIsAudibleAndNeitherClipsNorClicks) {
-    for (const auto& clip :
-         {Drop(), Take(), Buy(), Money(), GoldenBaby(), Birth(), TrainWhistle(), TrainChuff(), RanchMusic()}) {
+    for (const auto& clip : AllClips()) {
         SCOPED_TRACE(clip->name);
         const engine::Samples samples = clip->synthesise();
         EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 1; }));

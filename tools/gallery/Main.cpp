@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "art/sounds/SoundClips.h"
+#include "engine/audio/Mixdown.h"
 #include "engine/ui/Font.h"
 #include "gallery/Catalogue.h"
 
@@ -20,15 +22,28 @@ void WriteSheets(const std::filesystem::path& folder, std::string_view filter) {
     }
 }
 
+void WriteSounds(const std::filesystem::path& folder, std::string_view filter) {
+    std::filesystem::create_directories(folder / "sounds");
+    for (const engine::AudioClipRef& clip : art::sounds::AllClips()) {
+        if (clip->name.find(filter) == std::string::npos) continue;
+        const std::filesystem::path file = folder / "sounds" / (clip->name + ".wav");
+        engine::WaveWriter(file.string()).Write(clip->synthesise());
+        fmt::print("{}\n", file.string());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || argv[1][0] == '-') {
-        fmt::print(stderr, "Usage: ranch-gallery DIR [FILTER]\nWrites the model sheets whose names contain FILTER.\n");
+        fmt::print(
+            stderr,
+            "Usage: ranch-gallery DIR [FILTER]\nWrites the model sheets and the sounds whose names contain FILTER.\n");
         return 2;
     }
     try {
         WriteSheets(argv[1], argc > 2 ? argv[2] : "");
+        WriteSounds(argv[1], argc > 2 ? argv[2] : "");
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "ranch-gallery: {}\n", error.what());

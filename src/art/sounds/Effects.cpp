@@ -31,7 +31,7 @@ void Arpeggio(Track& track, Samples (*voice)(float), std::initializer_list<const
 }  // namespace
 
 AudioClipRef Drop() {
-    return MakeClip({.name = "Drop", .seconds = 0.14f, .peak = 0.6f}, [](Track& track) {
+    static const AudioClipRef clip = MakeClip({.name = "Drop", .seconds = 0.14f, .peak = 0.6f}, [](Track& track) {
         track.Add(0, Tone({.hertz = Note("D4"),
                            .seconds = 0.14f,
                            .envelope = {.attack = 0.002f, .decay = 0.035f},
@@ -40,10 +40,11 @@ AudioClipRef Drop() {
                            .slide = 0.014f}));
         track.Add(0, Noise(0.03f, 600, 2500, {.attack = 0.001f, .decay = 0.006f}), 0.7f);
     });
+    return clip;
 }
 
 AudioClipRef Take() {
-    return MakeClip({.name = "Take", .seconds = 0.12f, .peak = 0.5f}, [](Track& track) {
+    static const AudioClipRef clip = MakeClip({.name = "Take", .seconds = 0.12f, .peak = 0.5f}, [](Track& track) {
         track.Add(0, Tone({.hertz = Note("D5"),
                            .seconds = 0.12f,
                            .envelope = {.decay = 0.03f},
@@ -51,62 +52,229 @@ AudioClipRef Take() {
                            .slideFrom = 0.45f,
                            .slide = 0.018f}));
     });
+    return clip;
 }
 
 AudioClipRef Buy() {
-    return MakeClip({.name = "Buy", .seconds = 0.95f, .peak = 0.7f}, [](Track& track) {
+    static const AudioClipRef clip = MakeClip({.name = "Buy", .seconds = 0.95f, .peak = 0.7f}, [](Track& track) {
         Arpeggio(track, Marimba, {"G4", "B4", "D5", "G5"}, 0.07f);
         track.Add(0.21f, Bell(Note("G6")), 0.25f);
         track.Echo(0.13f, 0.2f);
     });
+    return clip;
 }
 
 AudioClipRef Money() {
-    return MakeClip({.name = "Money", .seconds = 0.85f, .peak = 0.55f}, [](Track& track) {
+    static const AudioClipRef clip = MakeClip({.name = "Money", .seconds = 0.85f, .peak = 0.55f}, [](Track& track) {
         track.Add(0, Noise(0.09f, 3000, 9000, {.decay = 0.025f}), 1.2f);
         Arpeggio(track, Bell, {"D6", "G6"}, 0.08f);
         track.Echo(0.11f, 0.25f);
     });
+    return clip;
 }
 
-AudioClipRef GoldenBaby() {
-    return MakeClip({.name = "GoldenBaby", .seconds = 1.4f, .peak = 0.55f}, [](Track& track) {
+AudioClipRef Gold() {
+    static const AudioClipRef clip = MakeClip({.name = "Gold", .seconds = 1.4f, .peak = 0.55f}, [](Track& track) {
         Arpeggio(track, Bell, {"G5", "A5", "B5", "D6", "E6", "G6", "B6"}, 0.075f);
         track.Echo(0.19f, 0.35f);
     });
+    return clip;
 }
 
 AudioClipRef Birth() {
-    return MakeClip({.name = "Birth", .seconds = 1.1f, .peak = 0.5f}, [](Track& track) {
+    static const AudioClipRef clip = MakeClip({.name = "Birth", .seconds = 1.1f, .peak = 0.5f}, [](Track& track) {
         Arpeggio(track, Marimba, {"B4", "D5", "B4", "G5"}, 0.14f);
         track.Echo(0.21f, 0.25f);
     });
+    return clip;
 }
 
 AudioClipRef TrainChuff() {
-    return MakeClip({.name = "TrainChuff", .seconds = 0.8f, .peak = 0.45f}, [](Track& track) {
+    static const AudioClipRef clip = MakeClip({.name = "TrainChuff", .seconds = 0.8f, .peak = 0.45f}, [](Track& track) {
         const Envelope puff{.attack = 0.01f, .decay = 0.07f};
         for (int i = 0; i < 4; ++i) track.Add(0.2f * float(i), Noise(0.17f, 250, 2200, puff), i == 0 ? 1 : 0.6f);
     });
+    return clip;
 }
 
 AudioClipRef TrainWhistle() {
-    return MakeClip({.name = "TrainWhistle", .seconds = 1.7f, .peak = 0.45f}, [](Track& track) {
-        const auto blow = [&](float at, float seconds) {
-            const Envelope breath{.attack = 0.06f, .release = 0.12f};
-            for (const char* note : {"E4", "G4", "B4", "D5"}) {
-                track.Add(at, Tone({.hertz = Note(note),
-                                    .seconds = seconds,
-                                    .envelope = breath,
-                                    .partials = {{1, 1}, {3, 0.2f}},
-                                    .slideFrom = 0.92f}));
-            }
-            track.Add(at, Noise(seconds, 1200, 4000, breath), 1.2f);
-        };
-        blow(0, 0.32f);
-        blow(0.42f, 0.95f);
-        track.Echo(0.26f, 0.25f);
+    static const AudioClipRef clip =
+        MakeClip({.name = "TrainWhistle", .seconds = 1.7f, .peak = 0.45f}, [](Track& track) {
+            const auto blow = [&](float at, float seconds) {
+                const Envelope breath{.attack = 0.06f, .release = 0.12f};
+                for (const char* note : {"E4", "G4", "B4", "D5"}) {
+                    track.Add(at, Tone({.hertz = Note(note),
+                                        .seconds = seconds,
+                                        .envelope = breath,
+                                        .partials = {{1, 1}, {3, 0.2f}},
+                                        .slideFrom = 0.92f}));
+                }
+                track.Add(at, Noise(seconds, 1200, 4000, breath), 1.2f);
+            };
+            blow(0, 0.32f);
+            blow(0.42f, 0.95f);
+            track.Echo(0.26f, 0.25f);
+        });
+    return clip;
+}
+
+AudioClipRef Click() {
+    static const AudioClipRef clip = MakeClip({.name = "Click", .seconds = 0.07f, .peak = 0.4f}, [](Track& track) {
+        track.Add(0, Tone({.hertz = Note("G5"),
+                           .seconds = 0.07f,
+                           .envelope = {.attack = 0.001f, .decay = 0.012f},
+                           .partials = {{1, 1}, {2.76f, 0.25f}}}));
+        track.Add(0, Noise(0.012f, 2000, 6000, {.attack = 0.001f, .decay = 0.003f}), 0.4f);
     });
+    return clip;
+}
+
+AudioClipRef Popup() {
+    static const AudioClipRef clip = MakeClip({.name = "Popup", .seconds = 0.3f, .peak = 0.4f}, [](Track& track) {
+        const auto bloop = [](const char* note) {
+            return Tone({.hertz = Note(note),
+                         .seconds = 0.2f,
+                         .envelope = {.attack = 0.004f, .decay = 0.05f},
+                         .partials = {{1, 1}, {2, 0.12f}},
+                         .slideFrom = 0.7f,
+                         .slide = 0.025f});
+        };
+        track.Add(0, bloop("D5"));
+        track.Add(0.07f, bloop("G5"), 0.8f);
+        track.Add(0, Noise(0.12f, 800, 3000, {.attack = 0.04f, .decay = 0.03f}), 0.15f);
+    });
+    return clip;
+}
+
+AudioClipRef LevelUp() {
+    static const AudioClipRef clip = MakeClip({.name = "LevelUp", .seconds = 1.7f, .peak = 0.7f}, [](Track& track) {
+        Arpeggio(track, Marimba, {"G4", "B4", "D5", "G5", "B5"}, 0.075f);
+        for (const char* note : {"G5", "B5", "D6"}) track.Add(0.38f, Bell(Note(note)), 0.35f);
+        track.Add(0.38f, Noise(0.5f, 5000, 12000, {.attack = 0.01f, .decay = 0.15f}), 0.12f);
+        track.Echo(0.16f, 0.25f);
+    });
+    return clip;
+}
+
+AudioClipRef Quest() {
+    static const AudioClipRef clip = MakeClip({.name = "Quest", .seconds = 0.9f, .peak = 0.6f}, [](Track& track) {
+        Arpeggio(track, Marimba, {"D5", "G5"}, 0.09f);
+        track.Add(0.18f, Bell(Note("B5")), 0.5f);
+        track.Echo(0.13f, 0.2f);
+    });
+    return clip;
+}
+
+AudioClipRef Sale() {
+    static const AudioClipRef clip = MakeClip({.name = "Sale", .seconds = 0.5f, .peak = 0.3f}, [](Track& track) {
+        track.Add(0, Noise(0.05f, 4000, 10000, {.decay = 0.012f}), 0.8f);
+        track.Add(0.02f, Bell(Note("B6")), 0.6f);
+    });
+    return clip;
+}
+
+AudioClipRef Swish() {
+    static const AudioClipRef clip = MakeClip({.name = "Swish", .seconds = 0.3f, .peak = 0.35f}, [](Track& track) {
+        // Three bands one after the other, so that the rush of air rises past the ear.
+        const float bands[][2] = {{300, 900}, {700, 2200}, {1500, 4500}};
+        for (int i = 0; i < 3; ++i) {
+            track.Add(0.04f * float(i), Noise(0.2f, bands[i][0], bands[i][1], {.attack = 0.08f, .decay = 0.05f}),
+                      1 - 0.2f * float(i));
+        }
+    });
+    return clip;
+}
+
+AudioClipRef Catch() {
+    static const AudioClipRef clip = MakeClip({.name = "Catch", .seconds = 0.4f, .peak = 0.5f}, [](Track& track) {
+        track.Add(0, Pluck(Note("G2"), 0.4f, 0.7f));
+        track.Add(0, Noise(0.03f, 400, 2500, {.attack = 0.001f, .decay = 0.008f}), 0.8f);
+        track.Add(0.05f,
+                  Tone({.hertz = Note("D5"),
+                        .seconds = 0.12f,
+                        .envelope = {.decay = 0.03f},
+                        .partials = {{1, 1}, {2, 0.15f}},
+                        .slideFrom = 0.6f,
+                        .slide = 0.015f}),
+                  0.5f);
+    });
+    return clip;
+}
+
+AudioClipRef Jail() {
+    static const AudioClipRef clip = MakeClip({.name = "Jail", .seconds = 0.9f, .peak = 0.55f}, [](Track& track) {
+        // Iron bars: a low bell whose overtones are out of tune, then the click of the lock.
+        track.Add(0, Tone({.hertz = Note("D3"),
+                           .seconds = 0.9f,
+                           .envelope = {.attack = 0.002f, .decay = 0.18f},
+                           .partials = {{1, 1}, {2.41f, 0.6f}, {3.93f, 0.4f}, {5.62f, 0.25f}, {7.3f, 0.12f}}}));
+        track.Add(0, Noise(0.05f, 1500, 7000, {.attack = 0.001f, .decay = 0.01f}), 0.6f);
+        track.Add(0.28f,
+                  Tone({.hertz = 1900,
+                        .seconds = 0.05f,
+                        .envelope = {.attack = 0.001f, .decay = 0.008f},
+                        .partials = {{1, 1}, {1.7f, 0.5f}}}),
+                  0.5f);
+    });
+    return clip;
+}
+
+AudioClipRef Dig() {
+    static const AudioClipRef clip = MakeClip({.name = "Dig", .seconds = 0.22f, .peak = 0.45f}, [](Track& track) {
+        track.Add(0, Noise(0.2f, 120, 1400, {.attack = 0.003f, .decay = 0.045f}));
+        track.Add(0,
+                  Tone({.hertz = 95,
+                        .seconds = 0.16f,
+                        .envelope = {.attack = 0.002f, .decay = 0.035f},
+                        .partials = {{1, 1}, {2.3f, 0.3f}},
+                        .slideFrom = 1.6f,
+                        .slide = 0.02f}),
+                  0.7f);
+    });
+    return clip;
+}
+
+AudioClipRef Hooves() {
+    static const AudioClipRef clip = MakeClip({.name = "Hooves", .seconds = 0.6f, .peak = 0.55f}, [](Track& track) {
+        const auto clop = [](float hertz) {
+            return Tone({.hertz = hertz,
+                         .seconds = 0.07f,
+                         .envelope = {.attack = 0.001f, .decay = 0.012f},
+                         .partials = {{1, 1}, {1.58f, 0.5f}, {2.9f, 0.2f}}});
+        };
+        const float beats[][2] = {{0, 520}, {0.1f, 430}, {0.32f, 560}, {0.42f, 450}};
+        for (const auto& [at, hertz] : beats) track.Add(at, clop(hertz), at < 0.2f ? 1 : 0.75f);
+        track.Add(0, Noise(0.5f, 150, 700, {.attack = 0.02f, .decay = 0.15f}), 0.15f);
+    });
+    return clip;
+}
+
+AudioClipRef TrolleyBell() {
+    static const AudioClipRef clip =
+        MakeClip({.name = "TrolleyBell", .seconds = 1.1f, .peak = 0.45f}, [](Track& track) {
+            const Samples ding = Tone({.hertz = Note("A5"),
+                                       .seconds = 0.8f,
+                                       .envelope = {.attack = 0.002f, .decay = 0.2f},
+                                       .partials = {{1, 1}, {2.4f, 0.35f}, {4.1f, 0.15f}}});
+            track.Add(0, ding);
+            track.Add(0.25f, ding, 0.8f);
+        });
+    return clip;
+}
+
+AudioClipRef Trader() {
+    static const AudioClipRef clip = MakeClip({.name = "Trader", .seconds = 1, .peak = 0.45f}, [](Track& track) {
+        // The bell over a shop door, and a cheerful two-note hello.
+        for (int i = 0; i < 5; ++i) track.Add(0.045f * float(i), Bell(Note(i % 2 ? "E6" : "G6")), 0.35f);
+        Arpeggio(track, Marimba, {"D5", "B4", "G5"}, 0.12f);
+    });
+    return clip;
+}
+
+std::vector<AudioClipRef> AllClips() {
+    return {Drop(),       Take(),  Buy(),   Money(),   Gold(),        Birth(),  TrainWhistle(),
+            TrainChuff(), Click(), Popup(), LevelUp(), Quest(),       Sale(),   Swish(),
+            Catch(),      Jail(),  Dig(),   Hooves(),  TrolleyBell(), Trader(), RanchMusic()};
 }
 
 }  // namespace art::sounds

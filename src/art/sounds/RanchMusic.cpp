@@ -117,12 +117,14 @@ void Verse(Track& track, float start, void (*lead)(Track&, float, const char*, f
 }  // namespace
 
 AudioClipRef RanchMusic() {
-    return MakeClip({.name = "RanchMusic", .seconds = 2 * kTuneBeats * kBeat, .loop = true}, [](Track& track) {
-        Verse(track, 0, Guitar);
-        Verse(track, kTuneBeats, Whistle);
-        track.Echo(0.083f, 0.16f);
-        track.Echo(0.211f, 0.12f);
-    });
+    static const AudioClipRef clip =
+        MakeClip({.name = "RanchMusic", .seconds = 2 * kTuneBeats * kBeat, .loop = true}, [](Track& track) {
+            Verse(track, 0, Guitar);
+            Verse(track, kTuneBeats, Whistle);
+            track.Echo(0.083f, 0.16f);
+            track.Echo(0.211f, 0.12f);
+        });
+    return clip;
 }
 
 }  // namespace art::sounds

@@ -1,22 +1,54 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
-/// Every sound of the game. The effects are soft and woody, because they are heard by the hundred, and those with a
-/// tune are in G major like the music.
+/// Every sound of the game, each made once and then shared. The effects are soft and woody, because they are heard by
+/// the hundred, and those with a tune are in G major like the music.
 namespace art::sounds {
 
+/// An item lands on a pile, a plate or a zone.
 engine::AudioClipRef Drop();
+/// An item lands on a stack.
 engine::AudioClipRef Take();
 engine::AudioClipRef Buy();
+/// Money paid out.
 engine::AudioClipRef Money();
-engine::AudioClipRef GoldenBaby();
+/// A rising run of bells, for gold.
+engine::AudioClipRef Gold();
 engine::AudioClipRef Birth();
 engine::AudioClipRef TrainWhistle();
 /// Loops.
 engine::AudioClipRef TrainChuff();
 
+/// A button's tap.
+engine::AudioClipRef Click();
+/// A window opens.
+engine::AudioClipRef Popup();
+engine::AudioClipRef LevelUp();
+/// A quest's step is done.
+engine::AudioClipRef Quest();
+/// A customer pays.
+engine::AudioClipRef Sale();
+/// A rope or a sheet of paper rushes through the air.
+engine::AudioClipRef Swish();
+/// The lasso pulls tight.
+engine::AudioClipRef Catch();
+/// The jail's door slams and locks.
+engine::AudioClipRef Jail();
+/// A spadeful of earth.
+engine::AudioClipRef Dig();
+/// A horse trots off.
+engine::AudioClipRef Hooves();
+engine::AudioClipRef TrolleyBell();
+/// The trader's hello.
+engine::AudioClipRef Trader();
+
 /// A whistled tune over guitar, bass and hoofbeats that loops without a seam.
 engine::AudioClipRef RanchMusic();
+
+/// All of the above, for tests and tools.
+std::vector<engine::AudioClipRef> AllClips();
 
 }  // namespace art::sounds

@@ -2,6 +2,7 @@
 
 #include "core/pops/Pops.h"
 #include "core/popups/UpgradeWatcher.h"
+#include "core/sound/Sounds.h"
 #include "engine/ui/Canvas.h"
 
 namespace core {
@@ -14,6 +15,7 @@ constexpr float kFadeDuration = 0.2f;
 void PopupWindow::Show() {
     UpgradeWatcher::BlockQueue(*this);
     _hidden = false;
+    Sounds::Play(SoundType::Popup);
     FadeTo(1).OnComplete([this] { _setup.canvas->SetBlocksInput(true); });
 
     float delay = _setup.delayToTween;

@@ -1,5 +1,7 @@
 #include "core/sound/Sounds.h"
 
+#include <algorithm>
+
 #include "core/analytics/Analytics.h"
 #include "core/save/SaveFile.h"
 #include "engine/audio/AudioSource.h"
@@ -14,18 +16,37 @@ struct LatestSounds {
 }  // namespace
 
 void Sounds::Play(SoundType type, float pitch) {
-    const Sounds* sounds = Shared<LatestSounds>().instance.Get();
-    if (!sounds) return;
+    Sounds* sounds = Shared<LatestSounds>().instance.Get();
+    if (!sounds || !Enabled()) return;
     for (const SoundsData& row : sounds->_setup.data) {
-        if (row.Type == type) return Play(row.Clip, pitch);
+        if (row.Type != type) continue;
+        if (row.rank == 0) return sounds->Start(row.Clip, pitch, row.gap);
+        const bool outranks = !sounds->_fanfare || row.rank > sounds->_fanfare->row->rank;
+        if (outranks && !sounds->IsResting(row.Clip, row.gap)) sounds->_fanfare = Request{&row, pitch};
+        return;
     }
 }
 
 void Sounds::Play(const AudioClipRef& clip, float pitch) {
-    const Sounds* sounds = Shared<LatestSounds>().instance.Get();
-    if (!sounds || !Enabled()) return;
-    sounds->_setup.audioSource->SetPitch(pitch);
-    sounds->_setup.audioSource->PlayOneShot(clip);
+    Sounds* sounds = Shared<LatestSounds>().instance.Get();
+    if (sounds && Enabled()) sounds->Start(clip, pitch, kShortestGap);
+}
+
+void Sounds::Start(const AudioClipRef& clip, float pitch, float gap) {
+    if (!clip || !TakeTurn(clip, gap)) return;
+    _setup.audioSource->SetPitch(pitch);
+    _setup.audioSource->PlayOneShot(clip);
+}
+
+bool Sounds::IsResting(const AudioClipRef& clip, float gap) const {
+    const auto last = _startedAt.find(clip.get());
+    return last != _startedAt.end() && Time::UnscaledNow() - last->second < gap;
+}
+
+bool Sounds::TakeTurn(const AudioClipRef& clip, float gap) {
+    if (IsResting(clip, gap)) return false;
+    _startedAt[clip.get()] = Time::UnscaledNow();
+    return true;
 }
 
 void Sounds::Play(SoundType type, int amount, float delay, float pitchMod) {
@@ -34,7 +55,12 @@ void Sounds::Play(SoundType type, int amount, float delay, float pitchMod) {
 }
 
 void Sounds::Play(AudioSource& audioSource) {
-    if (Enabled()) audioSource.Play();
+    if (!Enabled()) return;
+    if (Sounds* sounds = Shared<LatestSounds>().instance.Get()) {
+        const auto row = std::ranges::find(sounds->_setup.data, audioSource.Clip(), &SoundsData::Clip);
+        if (row != sounds->_setup.data.end() && !sounds->TakeTurn(row->Clip, row->gap)) return;
+    }
+    audioSource.Play();
 }
 
 void Sounds::Stop(AudioSource& audioSource) {
@@ -57,6 +83,12 @@ void Sounds::OnSoundSettingButtonClicked() {
 
 void Sounds::OnCreated() {
     Shared<LatestSounds>().instance = this;
+}
+
+void Sounds::OnLateFrame() {
+    if (!_fanfare) return;
+    const Request fanfare = *std::exchange(_fanfare, std::nullopt);
+    if (Enabled()) Start(fanfare.row->Clip, fanfare.pitch, fanfare.row->gap);
 }
 
 Routine Sounds::PlayRun(SoundType type, int amount, float delay, float pitchMod) {

@@ -3,6 +3,7 @@
 #include "core/analytics/Analytics.h"
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/xp/XpLevelsSO.h"
 
 namespace core {
@@ -33,6 +34,7 @@ void XpController::OnXpEarned() {
     const XpItem* item = levels.GetXpItem();
     if (GivesTitle(item)) xp.HeroName = item->HeroName;
 
+    Sounds::Play(SoundType::LevelUp);
     Shared<OnXpLevelUpEvent>().Invoke(item);
     Analytics::Design("XP", "XP_Level", std::to_string(xp.Level + 1));
 }

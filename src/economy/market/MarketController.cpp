@@ -5,6 +5,7 @@
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/MarketSettingsSO.h"
 #include "economy/market/Customer.h"
 #include "economy/market/MoneyStack.h"
@@ -111,6 +112,7 @@ void MarketController::GiveItems(GameObject& moneyFrom, level::BackpackControlle
     _setup.moneyStack->Reserve(money);
     Action pay = [=, pile = _setup.moneyStack, from = Handle(moneyFrom)] {
         onComplete();
+        Sounds::Play(SoundType::Sale);
         pile->Release(money, goods->VisualMoneyAmount, from);
     };
     stall->MoveToCustomer(backpack, order.Amount, std::move(pay), _setup.giveCustomerRate);

@@ -45,6 +45,7 @@ void MoneyStack::GiveToPlayer() {
     if (const int amount = SavedStack() - _reserved; amount > 0) {
         SetSavedStack(_reserved);
         Shared<MoneySO>().Add(amount);
+        Sounds::Play(SoundType::Money);
         level::Call(_setup.onTakeProgress);  // Last, since a finished quest may save.
     }
     if (!_routine.IsRunning() && CanTake()) _routine = StartRoutine(HandOverBanknotes());

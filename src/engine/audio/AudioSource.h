@@ -28,6 +28,7 @@ public:
     /// Plays a clip to its end at the present volume and pitch, over whatever is already sounding.
     void PlayOneShot(const AudioClipRef& clip);
 
+    const AudioClipRef& Clip() const { return _setup.clip; }
     float Volume() const { return _setup.volume; }
     void SetVolume(float volume);
     float Pitch() const { return _setup.pitch; }

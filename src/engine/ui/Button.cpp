@@ -28,7 +28,9 @@ void Button::OnPointerDown(Vec2 /*point*/) {
 
 void Button::OnPointerUp(bool isTap) {
     SetHeld(false);
-    if (isTap) OnClick.Invoke();
+    if (!isTap) return;
+    Shared<ButtonTaps>().OnClick.Invoke();
+    OnClick.Invoke();
 }
 
 void Button::SetHeld(bool held) {

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+/// Taps on every button, heard before each button's own handlers: the one place for what all taps have in common, such
+/// as their sound. Reached as `Shared<ButtonTaps>()`.
+struct ButtonTaps {
+    Event<> OnClick;
+};
+
 /// Something to tap. It sinks under the finger and turns grey while it is not interactable; both are only drawn, so
 /// they never disturb a pop or a pulse of its object.
 class Button final : public Control {

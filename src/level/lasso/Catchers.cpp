@@ -1,5 +1,6 @@
 #include "core/common/Extensions.h"
 #include "core/pops/Pops.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Joystick.h"
@@ -152,6 +153,7 @@ void BaseCatcher::Catch() {
 
 void BaseCatcher::OnThrown() {
     if (!_target) return StopCatching();
+    Sounds::Play(SoundType::Swish);
     ICatchable& target = *_target;
     _setup.ropePart->SetActive(false);
     const auto onCaught = [catcher = Handle(this), &target] { catcher->OnCaught(target); };
@@ -168,6 +170,7 @@ void BaseCatcher::OnCaught(ICatchable& target) {
     _target = nullptr;
     StopCatching();
     Animator().SetBool("Rope", true);
+    Sounds::Play(SoundType::Catch);
     OnCaughtEvent.Invoke();
 }
 

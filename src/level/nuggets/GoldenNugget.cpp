@@ -2,6 +2,7 @@
 
 #include "core/currencies/CurrencyViews.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
 #include "level/player/PlayerRefSO.h"
@@ -97,6 +98,7 @@ Routine GoldenNugget::FlyToCounter() {
     }
     Vanish();
     Shared<GoldNuggetsSO>().Add(1);
+    Sounds::Play(SoundType::Gold);
 }
 
 void GoldenNuggetLoader::OnCreated() {

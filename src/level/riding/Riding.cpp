@@ -1,6 +1,7 @@
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -73,6 +74,7 @@ void HorseMount::CancelMounting() {
 void HorseMount::Mount() {
     Call(_setup.mountProgress);
     Shared<TutorialProgressEvent>().Invoke(_setup.mountTutorial);
+    Sounds::Play(SoundType::Hooves);
     _setup.agent->SetSpeed(_setup.rideSpeed);
     _canMount = false;
     _hasRider = true;

@@ -4,6 +4,7 @@
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TownSettings.h"
 #include "engine/animation/Animator.h"
@@ -104,6 +105,7 @@ Routine TrolleyCar::JumpOff(Rider rider, Vec3 landing) {
 void TrolleyCar::StartRolling(bool atFullSpeed) {
     _isMoving = true;
     _wheelsSpeed = atFullSpeed ? _setup.wheelsSpeedMod : 0;
+    Sounds::Play(SoundType::TrolleyBell);
     _setup.animator->SetFloat("Speed", 1);
 }
 

@@ -4,6 +4,7 @@
 #include "core/analytics/Analytics.h"
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
 #include "engine/camera/Camera.h"
@@ -21,6 +22,8 @@ constexpr float kLevelFixedStep = 0.05f;
 constexpr float kMapFixedStep = 0.02f;
 constexpr float kHudFadeDuration = 0.2f;
 constexpr float kMapFadeDuration = 0.25f;
+/// The map unrolls with the rope's swish, pitched down to sound like a sheet of paper.
+constexpr float kPaperPitch = 0.7f;
 
 void SetLevelJoystickEnabled(bool enabled) {
     if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(enabled);
@@ -29,6 +32,7 @@ void SetLevelJoystickEnabled(bool enabled) {
 }  // namespace
 
 void MapController::Show() {
+    Sounds::Play(SoundType::Swish, kPaperPitch);
     if (_state != State::Hidden) return;
     _state = State::Opening;
     PlaceRider();

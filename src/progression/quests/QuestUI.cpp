@@ -8,6 +8,7 @@
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,7 @@ bool QuestUI::GivePendingRewards() {
                           OnQuestUpdated(_nextQuest, _nextQuestData);
                       }).SetUnscaled();
     _setup.moneyEffectController->Play(amount, amount);
+    Sounds::Play(SoundType::Money);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/events/Channels.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/camera/VirtualCamera.h"
 #include "progression/quests/QuestReports.h"
 
@@ -151,6 +152,7 @@ void QuestsController::OnProgress(const std::string& key) {
 
 void QuestsController::CompleteStep() {
     SaveFile::Instance().xpData.XP += List().XpPerQuest;
+    Sounds::Play(SoundType::Quest);
     Shared<OnXpEarnedEvent>().Invoke();
     StopCameras();
     Advance();

@@ -39,6 +39,8 @@ constexpr float kReach = 2;
 constexpr float kNewbornSize = 0.85f;
 constexpr float kBubbleHeight = 2.1f;
 constexpr float kPointerHeight = 3.6f;
+/// Births happen all over the ranch, heard wherever the player is, so they are softer than his own doings.
+constexpr float kBirthVolume = 0.4f;
 
 void Read(const ContentNode& yard, std::string_view key, TakeReport& report) {
     const std::optional<ContentNode> node = yard.Find(key);
@@ -171,7 +173,7 @@ private:
         _self.Add<PregnantState>(Waiting<PregnantState, progression::AnimalTutorialStepController>(_plan.pregnant));
         BirthProcessState& birth = _self.Add<BirthProcessState>(
             {.birthEffect = _self.Add<BirthEffectController>(AddEffect(_self, RisingHearts(), kUp)),
-             .birthAudio = _self.Add<AudioSource>({.clip = art::sounds::Birth()})});
+             .birthAudio = _self.Add<AudioSource>({.clip = art::sounds::Birth(), .volume = kBirthVolume})});
         _grownFigure->Object().Get<Animator>().On("Play").Subscribe(&birth, &BirthProcessState::Play);
 
         GameObject& puff = AddHiddenEffect(GrowingPuff());

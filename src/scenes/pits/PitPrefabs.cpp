@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "art/trade/TradeModels.h"
 #include "core/Layers.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/DiggingSettings.h"
 #include "economy/pits/Digger.h"
 #include "economy/pits/Pit.h"
@@ -48,6 +49,7 @@ void AddPit(GameObject& self, std::string id, const ContentNode& thing) {
     Animator& animator = ground.Object().Add<Animator>({.graph = art::PitGraph()});
     ParticleEffect& clods = AddEffect(self, Clods());
     animator.On("OnSpadeful").Subscribe(&clods, &ParticleEffect::Play);
+    animator.On("OnSpadeful").Subscribe(&clods, [] { Sounds::Play(SoundType::Dig); });
 
     self.Add<Collider>({.shape = Shape::Sphere(kPitReach), .mask = MaskOf(layer::kPlayer)});
     self.Add<economy::Pit>({.id = std::move(id),

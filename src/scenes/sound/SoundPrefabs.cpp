@@ -4,6 +4,7 @@
 #include "core/sound/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "meta/music/Music.h"
 
 namespace scenes {
@@ -18,11 +19,29 @@ void SoundPlayers(GameObject& object) {
     if (Shared<Scenes>().Find<Sounds>()) return;
 
     auto& effects = object.Add<AudioSource>({.volume = kEffectsVolume});
+    Shared<ButtonTaps>().OnClick.Subscribe(&effects, [] { Sounds::Play(SoundType::Click); });
+    const AudioClipRef gold = art::sounds::Gold();
+    // Fanfares wait until most of the last one has rung out; what comes by the dozen only waits a moment. The births
+    // and sales of the whole ranch are heard wherever the player is, and so seldom.
     object.Add<Sounds>({.data = {{SoundType::Drop, art::sounds::Drop()},
                                  {SoundType::Take, art::sounds::Take()},
-                                 {SoundType::Buy, art::sounds::Buy()},
-                                 {SoundType::GoldenBaby, art::sounds::GoldenBaby()},
-                                 {SoundType::Money, art::sounds::Money()}},
+                                 {SoundType::Buy, art::sounds::Buy(), 0.5f, 1},
+                                 {SoundType::GoldenBaby, gold, 1, 1},
+                                 {SoundType::Money, art::sounds::Money(), 0.4f, 1},
+                                 {SoundType::Click, art::sounds::Click()},
+                                 {SoundType::Popup, art::sounds::Popup(), 0.2f},
+                                 {SoundType::LevelUp, art::sounds::LevelUp(), 1.5f, 3},
+                                 {SoundType::Quest, art::sounds::Quest(), 0.8f, 2},
+                                 {SoundType::Sale, art::sounds::Sale(), 1.5f},
+                                 {SoundType::Swish, art::sounds::Swish(), 0.2f},
+                                 {SoundType::Catch, art::sounds::Catch(), 0.2f},
+                                 {SoundType::Jail, art::sounds::Jail(), 0.5f, 1},
+                                 {SoundType::Dig, art::sounds::Dig(), 0.15f},
+                                 {SoundType::Hooves, art::sounds::Hooves(), 0.5f},
+                                 {SoundType::TrolleyBell, art::sounds::TrolleyBell(), 1, 1},
+                                 {SoundType::Trader, art::sounds::Trader(), 1, 1},
+                                 {SoundType::Gold, gold, 1, 1},
+                                 {SoundType::Birth, art::sounds::Birth(), 8}},
                         .audioSource = effects});
 
     auto& music = object.Add<AudioSource>(

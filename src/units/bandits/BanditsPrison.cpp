@@ -1,5 +1,6 @@
 #include "units/bandits/BanditsPrison.h"
 
+#include "core/sound/Sounds.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/progress/SimpleProgressCaller.h"
 
@@ -16,6 +17,7 @@ void BanditsPrison::OnCreated() {
 
 void BanditsPrison::Jail(level::ICatchable& catchable) {
     level::Call(_setup.simpleProgressCaller);
+    Sounds::Play(SoundType::Jail);
     catchable.Remove();
     catchable.MoveTo(*_setup.idlePoints.at(_currentIdlePoint),
                      [this, reward = catchable.Reward()] { SpawnReward(reward); });

@@ -5,6 +5,7 @@
 #include "core/pops/Pops.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TraderSettingsSO.h"
 #include "engine/animation/Animator.h"
@@ -95,6 +96,7 @@ void Trader::OnArrived() {
     Interactions().Enable(ArrivalData());
     _setup.agent->SetEnabled(false);
     _setup.animator->SetTrigger("Wave");
+    Sounds::Play(SoundType::Trader);
     Arrived.Invoke();
 }
 

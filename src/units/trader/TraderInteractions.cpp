@@ -134,6 +134,7 @@ void TraderInteractions::TakeFromPlayer(level::BackpackItem& item, level::Backpa
 void TraderInteractions::CompleteTrade() {
     Disable();
     _setup.tradeCompletedEffect->Play();
+    Sounds::Play(SoundType::Quest);
     TradeCompleted.Invoke();
     GiveRewardToPlayer();
     StartRoutine(DropRewards());

@@ -47,6 +47,20 @@ TEST_F(SoundsTest, EffectsPlayAtTheirPitchOnlyWhileSwitchedOn) {
     EXPECT_THAT(effects, ElementsAre(Pair("Take", 1.25f), Pair("Drop", 1), Pair("Drop", 1.5f)));
 }
 
+TEST_F(SoundsTest, ABurstIsHeardOnceAndOfTheFanfaresOfAFrameOnlyTheGreatest) {
+    LoadSplash();
+    for (int n = 0; n < 6; ++n) Sounds::Play(SoundType::Take, Sounds::RunPitch(n));
+    Sounds::Play(SoundType::Buy);
+    Sounds::Play(SoundType::LevelUp);
+    Sounds::Play(SoundType::Quest);
+    RunFor(0.1f);
+    Sounds::Play(SoundType::Take, 2);
+    Sounds::Play(SoundType::LevelUp);
+    Sounds::Play(SoundType::Buy);
+    RunFor(0.1f);
+    EXPECT_THAT(effects, ElementsAre(Pair("Take", 1), Pair("LevelUp", 1), Pair("Take", 2), Pair("Buy", 1)));
+}
+
 TEST_F(SoundsTest, OneTuneFollowsTheSavedSwitchAcrossScenes) {
     SaveFile::Instance().SettingsSaveData.MusicEnabled = false;
     LoadSplash();
