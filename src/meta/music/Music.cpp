@@ -7,8 +7,11 @@
 namespace meta {
 namespace {
 
+/// Long enough that switching the tune off or on does not click, short enough to feel immediate.
+constexpr float kFadeSeconds = 0.25f;
+
 struct MusicPlayer {
-    Handle<AudioSource> source;
+    Handle<Music> music;
 };
 
 }  // namespace
@@ -19,13 +22,23 @@ bool Music::Enabled() {
 
 void Music::SetEnabled(bool enabled) {
     SaveFile::Instance().SettingsSaveData.MusicEnabled = enabled;
-    AudioSource* source = Shared<MusicPlayer>().source.Get();
-    if (!source || source->IsPlaying() == enabled) return;
-    if (enabled) {
-        source->Play();
-    } else {
-        source->Pause();
+    if (Music* music = Shared<MusicPlayer>().music.Get()) music->Fade(enabled);
+}
+
+void Music::Fade(bool in) {
+    AudioSource& source = *_setup.audioSource;
+    if (!_fade.IsActive() && source.IsPlaying() == in) return;
+    _fade.Kill();
+    if (in && !source.IsPlaying()) {
+        source.SetVolume(0);
+        source.Play();
     }
+    const float from = source.Volume();
+    const float to = in ? _volume : 0;
+    _fade = Tween::Progress(*this, kFadeSeconds, [&source, from, to](float t) { source.SetVolume(Lerp(from, to, t)); })
+                .SetEase(Ease::Linear)
+                .SetUnscaled();
+    if (!in) _fade.OnComplete([&source] { source.Pause(); });
 }
 
 void Music::OnMusicSettingButtonClicked() {
@@ -35,7 +48,8 @@ void Music::OnMusicSettingButtonClicked() {
 }
 
 void Music::OnCreated() {
-    Shared<MusicPlayer>().source = _setup.audioSource;
+    Shared<MusicPlayer>().music = this;
+    _volume = _setup.audioSource->Volume();
 }
 
 void Music::OnFirstFrame() {

@@ -19,7 +19,7 @@ public:
     explicit Music(Setup setup) : _setup(std::move(setup)) {}
 
     static bool Enabled();
-    /// Pauses or resumes the music that is playing.
+    /// Fades out and pauses the music that is playing, or resumes and fades it in.
     static void SetEnabled(bool enabled);
     /// The settings window's toggle: flips the switch and reports it. The window then draws `Enabled()`.
     static void OnMusicSettingButtonClicked();
@@ -28,7 +28,11 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
 
+    void Fade(bool in);
+
     Setup _setup;
+    float _volume = 1;  ///< At full strength.
+    Tween _fade;
 };
 
 }  // namespace meta

@@ -71,6 +71,9 @@ TEST_F(SoundsTest, OneTuneFollowsTheSavedSwitchAcrossScenes) {
     EXPECT_EQ(SourcesPlaying(), 1);
 
     meta::Music::OnMusicSettingButtonClicked();
+    RunFor(0.1f);
+    EXPECT_EQ(SourcesPlaying(), 1) << "It fades out first";
+    RunFor(0.3f);
     EXPECT_EQ(SourcesPlaying(), 0);
 }
 
