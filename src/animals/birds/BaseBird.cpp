@@ -1,5 +1,7 @@
 #include "animals/birds/BaseBird.h"
 
+#include <cmath>
+
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/fillbars/FillBar.h"
@@ -126,7 +128,7 @@ void BaseBird::OnEnabled() {
 
 void BaseBird::OnFrame() {
     const bool isMoving = Agent().IsEnabled() && Length(Agent().Velocity()) > kSpeedTolerance;
-    const float gait = ApproximatelyEqual(Agent().Speed(), _cachedWalkSpeed, kSpeedTolerance) ? kWalkingGait : 1;
+    const float gait = std::abs(Agent().Speed() - _cachedWalkSpeed) <= kSpeedTolerance ? kWalkingGait : 1;
     Figure().SetFloat("Speed", isMoving ? gait : 0);
 }
 

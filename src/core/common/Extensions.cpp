@@ -13,23 +13,8 @@ Vec3 GetRandomFromBounds(const Bounds& bounds, float y) {
     return WithY(Rng().Inside(bounds), y);
 }
 
-Vec3 GetRandomInRadiusXZ(Vec3 center, float radius) {
-    const Vec2 offset = Rng().InsideUnitCircle() * radius;
-    return center + Vec3(offset.x, 0, offset.y);
-}
-
 Quat RandomRotation() {
     return Euler(Rng().Inside({kZero, Vec3(360)}));
-}
-
-Quat SmoothDampRotation(Quat current, Quat target, Vec3& velocity, float smoothTime) {
-    Vec3 angles = EulerAngles(current);
-    const Vec3 goal = EulerAngles(target);
-    for (int axis = 0; axis < 3; ++axis) {
-        const float nearestGoal = angles[axis] + DeltaAngle(angles[axis], goal[axis]);
-        angles[axis] = SmoothDamp(angles[axis], nearestGoal, velocity[axis], smoothTime, Time::Delta());
-    }
-    return Euler(angles);
 }
 
 bool IsOnScreen(Vec3 position) {

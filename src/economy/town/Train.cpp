@@ -75,8 +75,8 @@ int Train::LoadFor(int need, int stack) {
 }
 
 std::string Train::CountdownText(float seconds) {
-    const TimeParts time = ToTime(int(seconds));
-    return fmt::format("{:02}:{:02}", time.minutes, time.seconds);
+    const int whole = int(seconds);
+    return fmt::format("{:02}:{:02}", whole % 3600 / 60, whole % 60);
 }
 
 void Train::OnCreated() {
