@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks that includes point one way: app → scenes → game → platform → engine, and scenes → art → engine, and that no
-# game code sees a device or library header of the engine's, also through another header.
+# Checks that includes point one way: app → scenes → game → platform → engine, and scenes → art → engine, and that
+# nothing but the engine sees a device or library header of the engine's, also through another header.
 set -euo pipefail
 cd "${1:-$(dirname "$(readlink -f "$0")")/../src}"
 
@@ -41,7 +41,7 @@ while :; do
     tainted=$(printf '%s\n%s\n' "$tainted" "$more")
 done
 
-for layer in $game scenes art; do
+for layer in platform $game art scenes app; do
     [ -d "$layer" ] || continue
     while read -r file; do
         fail "$file sees a device or library header: only the engine may"
@@ -50,7 +50,7 @@ done
 while read -r file included; do
     fail "$file includes $included, which brings in a device or library header"
 done < <(awk -v list="$tainted" 'BEGIN { n = split(list, t, "\n"); for (i = 1; i <= n; i++) bad[t[i]] = 1 }
-    $1 !~ /^(engine|platform|app)\// && $2 in bad' <<<"$edges")
+    $1 !~ /^engine\// && $2 in bad' <<<"$edges")
 
 [ "$failures" = 0 ] || exit 1
 echo "Includes point one way in $(wc -l <<<"$edges") project includes"
