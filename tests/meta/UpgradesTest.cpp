@@ -11,6 +11,7 @@
 #include "meta/upgrades/UpgradeUI.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/OfflineAnalytics.h"
+#include "progression/quests/QuestUITrigger.h"
 #include "support/GameTest.h"
 
 namespace meta {
@@ -160,6 +161,26 @@ TEST_F(UpgradesTest, ThePlateOpensTheMenuOnceThatIsUnlocked) {
     RunFor(2);
     EXPECT_TRUE(Menu().Hidden());
     EXPECT_TRUE(Joystick::Main()->IsReachable());
+}
+
+TEST_F(UpgradesTest, AHandTapsTheMenuButtonWhileTheQuestAsksForTheMenu) {
+    Start([] {
+        UnlockMenu();
+        SaveFile::Instance().quest() = "QuestOpenUpgradeMenu";
+    });
+    RunFor(1);
+    const GameObject& hand = The<progression::QuestUITrigger>().Highlighted();
+    EXPECT_TRUE(hand.IsActive());
+    EXPECT_TRUE(Menu().OpenButton().IsReachable());
+
+    Tap(Menu().OpenButton());
+    RunFor(1);
+    EXPECT_FALSE(hand.IsActive());
+    EXPECT_NE(SaveFile::Instance().quest(), "QuestOpenUpgradeMenu");
+
+    Restart();
+    RunFor(1);
+    EXPECT_FALSE(The<progression::QuestUITrigger>().Highlighted().IsActive());
 }
 
 }  // namespace

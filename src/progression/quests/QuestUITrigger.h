@@ -21,6 +21,7 @@ public:
     };
 
     explicit QuestUITrigger(Setup setup) : _setup(std::move(setup)) {}
+    const GameObject& Highlighted() const { return *_setup.objToEnable; }
 
 private:
     void OnCreated() override;

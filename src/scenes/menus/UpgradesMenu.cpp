@@ -10,6 +10,7 @@
 #include "meta/upgrades/HeroUpgradePlate.h"
 #include "meta/upgrades/UpgradeButton.h"
 #include "meta/upgrades/UpgradeUI.h"
+#include "progression/quests/QuestUITrigger.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
@@ -157,6 +158,17 @@ void ReportOpenings(UpgradeUI& menu, GameObject& self, const ContentNode& thing)
     });
 }
 
+/// While the quest that asks for the menu runs, a hand taps its button.
+void AddOpeningLesson(GameObject& self, Button& open, const ContentNode& thing) {
+    if (!thing.Has("openingQuest")) return;
+    Image& hand =
+        ui::Icon(open, ui::sprites::Hand(), UiPlace::Centered({96, 96}, {-12, -16}).Pivoted(ui::sprites::kHandTip));
+    hand.Object().SetName("Opening hand");
+    self.Add<progression::QuestUITrigger>({.objToEnable = hand.Object(),
+                                           .questName = thing["openingQuest"].As<std::string>(),
+                                           .progressToSkipTrigger = thing.Or("progressOnOpen", "")});
+}
+
 void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     // A screen canvas is measured from the origin, wherever the layout puts the thing.
     GameObject& screen = ui::Screen(ranch.Root(), "Upgrades", ui::order::kWindow).Object();
@@ -185,6 +197,7 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                              .workersTab = workers});
     screen.Add<meta::UpgradeUIRefSetter>();
     ReportOpenings(menu, self, thing);
+    AddOpeningLesson(self, open, thing);
 
     std::vector<std::string> keys;
     for (const UpgradeItemUI* row : screen.FindAllInChildren<UpgradeItemUI>()) keys.push_back(row->Progress());
