@@ -21,7 +21,7 @@ void AnimationEffectPlayer::Play() {
 }
 
 void AnimationEffectPlayer::OnCreated() {
-    Object().Get<Animator>().On("Play").Subscribe(this, &AnimationEffectPlayer::Play);
+    Object().Get<Animator>().On(_setup.event).Subscribe(this, &AnimationEffectPlayer::Play);
 }
 
 }  // namespace meta

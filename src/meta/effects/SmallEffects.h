@@ -26,11 +26,12 @@ private:
     Setup _setup;
 };
 
-/// Starts its effects whenever the animator on its object raises "Play".
+/// Starts its effects whenever the animator on its object raises its event.
 class AnimationEffectPlayer final : public Component {
 public:
     struct Setup {
         std::vector<Handle<ParticleEffect>> particles;
+        std::string event = "Play";
     };
 
     explicit AnimationEffectPlayer(Setup setup) : _setup(std::move(setup)) {}

@@ -12,6 +12,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "level/progress/ProgressReactors.h"
+#include "meta/effects/SmallEffects.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/level/Nuggets.h"
 #include "scenes/level/ProgressCallers.h"
@@ -47,9 +48,9 @@ ParticleEffect::Setup Clods() {
 void AddPit(GameObject& self, std::string id, const ContentNode& thing) {
     ModelRenderer& ground = AddModel(self, art::PitModel());
     Animator& animator = ground.Object().Add<Animator>({.graph = art::PitGraph()});
-    ParticleEffect& clods = AddEffect(self, Clods());
-    animator.On("OnSpadeful").Subscribe(&clods, &ParticleEffect::Play);
-    animator.On("OnSpadeful").Subscribe(&clods, [] { Sounds::Play(SoundType::Dig); });
+    auto& spadefuls = ground.Object().Add<meta::AnimationEffectPlayer>(
+        {.particles = {AddEffect(self, Clods())}, .event = "OnSpadeful"});
+    animator.On("OnSpadeful").Subscribe(&spadefuls, [] { Sounds::Play(SoundType::Dig); });
 
     self.Add<Collider>({.shape = Shape::Sphere(kPitReach), .mask = MaskOf(layer::kPlayer)});
     self.Add<economy::Pit>({.id = std::move(id),
