@@ -2,9 +2,11 @@
 #include "ads/offers/WorldOffer.h"
 #include "ads/service/AdvertPacing.h"
 #include "core/currencies/Currencies.h"
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/save/SaveFile.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "support/GameTest.h"
@@ -170,6 +172,11 @@ TEST_F(AdvertsTest, AnOfferTakesATicketIfThereIsOneAndOnlyItsOwnerClosesIt) {
     offer.Show(&panel, {}, Request(), true);
     offer.TryClose(&panel);
     EXPECT_FALSE(panel.IsOfferOpened());
+
+    Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::German);
+    offer.SetDuration(119);
+    EXPECT_THAT(offer.Object().FindAllInChildren<Text>(),
+                testing::Contains(testing::Property(&Text::String, "1 Min.")));
 }
 
 TEST_F(AdvertsTest, AHighValueOfferIsForPlayersWithoutTicketsAndCountsApart) {

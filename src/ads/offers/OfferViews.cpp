@@ -47,7 +47,8 @@ void OfferWindow::SetReward(int reward) {
 }
 
 void OfferWindow::SetDuration(float seconds) {
-    _setup.duration->SetText(std::to_string(int(seconds / 60)) + " min");
+    const std::string minutes = std::to_string(int(seconds / 60));
+    _setup.duration->SetText(Shared<LocalizerSyncer>().GetLocalizationByValue("{0} min", false, {minutes}));
 }
 
 void OfferWindow::SetInteractable(bool interactable) {
