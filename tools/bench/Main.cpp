@@ -20,6 +20,7 @@
 #include "level/flow/LevelLoader.h"
 #include "level/player/PlayerRefSO.h"
 #include "platform/Base64.h"
+#include "playtest/ThreadClock.h"
 #include "scenes/ranch/Ranch.h"
 
 namespace {
@@ -65,14 +66,14 @@ double Mean(const std::vector<double>& times) {
     return sum / double(times.size());
 }
 
-/// Milliseconds of each of a minute's frames.
+/// Milliseconds of processor time of each of a minute's frames.
 std::vector<double> TimeFrames(BusyRanch& ranch) {
     std::vector<double> times;
     times.reserve(kMeasuredFrames);
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-        const auto start = Clock::now();
+        const auto start = tools::ThreadClock::now();
         ranch.Step();
-        times.push_back(Milliseconds(Clock::now() - start).count());
+        times.push_back(Milliseconds(tools::ThreadClock::now() - start).count());
     }
     return times;
 }

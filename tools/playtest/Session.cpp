@@ -6,6 +6,7 @@
 
 #include "engine/window/OffscreenView.h"
 #include "platform/WallClock.h"
+#include "playtest/ThreadClock.h"
 
 namespace tools {
 namespace {
@@ -73,9 +74,9 @@ void Session::Close() {
 }
 
 void Session::Step() {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadClock::now();
     _game->Step(Hands::kFrame);
-    _frameTimes.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    _frameTimes.push_back(std::chrono::duration<float, std::milli>(ThreadClock::now() - start).count());
     if (_view && _frameTimes.size() % kFramesPerDrawing == 0) MeasureDrawing();
 }
 

@@ -49,9 +49,9 @@ public:
     double Seconds() const { return double(_frameTimes.size()) * Hands::kFrame; }
     /// Failures caught in callbacks, over all starts.
     int Errors() const { return _errors + (_game ? _game->FailureCount() : 0); }
-    /// The milliseconds within which that share of the frames was simulated.
+    /// The milliseconds of processor time within which that share of the frames was simulated.
     float FrameTime(float share) const;
-    /// The milliseconds of each frame, over all starts.
+    /// The milliseconds of processor time of each frame, over all starts.
     const std::vector<float>& FrameTimes() const { return _frameTimes; }
     /// The most of each count in any frame that was drawn.
     const DrawStats& HeaviestFrame() const { return _heaviestFrame; }
