@@ -176,7 +176,7 @@ AudioClipRef Sale() {
 AudioClipRef Swish() {
     static const AudioClipRef clip = MakeClip({.name = "Swish", .seconds = 0.3f, .peak = 0.35f}, [](Track& track) {
         // Three bands one after the other, so that the rush of air rises past the ear.
-        const float bands[][2] = {{300, 900}, {700, 2200}, {1500, 4500}};
+        const float bands[][2] = {{250, 700}, {500, 1500}, {900, 2800}};
         for (int i = 0; i < 3; ++i) {
             track.Add(0.04f * float(i), Noise(0.2f, bands[i][0], bands[i][1], {.attack = 0.08f, .decay = 0.05f}),
                       1 - 0.2f * float(i));
@@ -271,10 +271,70 @@ AudioClipRef Trader() {
     return clip;
 }
 
+namespace {
+
+/// A voice: a buzz with the overtones given, gliding into its pitch and wavering a little. Low voices need overtones up
+/// to a kilohertz or so, or a phone's speaker leaves nothing of them.
+Samples Call(float hertz, float seconds, std::vector<Partial> partials, float slideFrom, float vibrato) {
+    return Tone({.hertz = hertz,
+                 .seconds = seconds,
+                 .envelope = {.attack = 0.05f, .decay = seconds * 1.5f, .release = seconds / 3},
+                 .partials = std::move(partials),
+                 .slideFrom = slideFrom,
+                 .slide = seconds / 4,
+                 .vibrato = vibrato});
+}
+
+}  // namespace
+
+AudioClipRef Moo() {
+    static const AudioClipRef clip = MakeClip({.name = "Moo", .seconds = 0.9f, .peak = 0.4f}, [](Track& track) {
+        track.Add(0, Call(Note("C3"), 0.9f,
+                          {{1, 0.7f}, {2, 1}, {3, 0.9f}, {4, 0.7f}, {5, 0.5f}, {6, 0.35f}, {7, 0.2f}, {8, 0.12f}},
+                          0.82f, 0.012f));
+    });
+    return clip;
+}
+
+AudioClipRef Baa() {
+    static const AudioClipRef clip = MakeClip({.name = "Baa", .seconds = 0.6f, .peak = 0.35f}, [](Track& track) {
+        track.Add(0, Call(Note("E4"), 0.6f, {{1, 1}, {2, 0.7f}, {3, 0.5f}, {4, 0.3f}, {6, 0.15f}}, 1.08f, 0.045f));
+    });
+    return clip;
+}
+
+AudioClipRef Oink() {
+    static const AudioClipRef clip = MakeClip({.name = "Oink", .seconds = 0.4f, .peak = 0.4f}, [](Track& track) {
+        for (const float at : {0.f, 0.17f}) {
+            track.Add(at, Call(Note("A2"), 0.13f, {{1, 0.6f}, {2, 1}, {3, 0.8f}, {4, 0.5f}, {6, 0.3f}}, 1.25f, 0));
+            track.Add(at, Noise(0.12f, 200, 900, {.attack = 0.01f, .decay = 0.04f}), 0.25f);
+        }
+    });
+    return clip;
+}
+
+AudioClipRef Neigh() {
+    static const AudioClipRef clip = MakeClip({.name = "Neigh", .seconds = 0.8f, .peak = 0.35f}, [](Track& track) {
+        track.Add(0, Call(Note("E5"), 0.8f, {{1, 1}, {2, 0.5f}, {3, 0.25f}, {4, 0.1f}}, 1.35f, 0.08f));
+        track.Add(0, Noise(0.3f, 600, 2500, {.attack = 0.02f, .decay = 0.1f}), 0.15f);
+    });
+    return clip;
+}
+
+AudioClipRef Growl() {
+    static const AudioClipRef clip = MakeClip({.name = "Growl", .seconds = 0.7f, .peak = 0.4f}, [](Track& track) {
+        track.Add(0, Call(Note("E2"), 0.7f,
+                          {{1, 0.5f}, {2, 0.8f}, {3, 1}, {4, 0.8f}, {5, 0.6f}, {6, 0.5f}, {8, 0.3f}, {10, 0.15f}}, 0.9f,
+                          0.03f));
+        track.Add(0, Noise(0.6f, 80, 500, {.attack = 0.05f, .decay = 0.3f}), 0.4f);
+    });
+    return clip;
+}
+
 std::vector<AudioClipRef> AllClips() {
-    return {Drop(),       Take(),  Buy(),   Money(),   Gold(),        Birth(),  TrainWhistle(),
-            TrainChuff(), Click(), Popup(), LevelUp(), Quest(),       Sale(),   Swish(),
-            Catch(),      Jail(),  Dig(),   Hooves(),  TrolleyBell(), Trader(), RanchMusic()};
+    return {Drop(),        Take(),    Buy(),   Money(), Gold(),  Birth(), TrainWhistle(), TrainChuff(), Click(),
+            Popup(),       LevelUp(), Quest(), Sale(),  Swish(), Catch(), Jail(),         Dig(),        Hooves(),
+            TrolleyBell(), Trader(),  Moo(),   Baa(),   Oink(),  Neigh(), Growl(),        RanchMusic()};
 }
 
 }  // namespace art::sounds

@@ -45,6 +45,13 @@ engine::AudioClipRef TrolleyBell();
 /// The trader's hello.
 engine::AudioClipRef Trader();
 
+/// Animals as they are roped: a cow or buffalo, a sheep, a pig, a horse or donkey, and a bear.
+engine::AudioClipRef Moo();
+engine::AudioClipRef Baa();
+engine::AudioClipRef Oink();
+engine::AudioClipRef Neigh();
+engine::AudioClipRef Growl();
+
 /// A whistled tune over guitar, bass and hoofbeats that loops without a seam.
 engine::AudioClipRef RanchMusic();
 

@@ -15,6 +15,19 @@ struct LatestSounds {
 
 }  // namespace
 
+SoundType VoiceOf(AnimalType type) {
+    switch (type) {
+        case AnimalType::Cow:
+        case AnimalType::Buffalo: return SoundType::Moo;
+        case AnimalType::Sheep: return SoundType::Baa;
+        case AnimalType::Pig: return SoundType::Oink;
+        case AnimalType::Horse:
+        case AnimalType::Donkey: return SoundType::Neigh;
+        case AnimalType::Bear: return SoundType::Growl;
+    }
+    return SoundType::None;
+}
+
 void Sounds::Play(SoundType type, float pitch) {
     Sounds* sounds = Shared<LatestSounds>().instance.Get();
     if (!sounds || !Enabled()) return;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/Game.h"
+#include "core/kinds/AnimalType.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -33,7 +34,15 @@ enum class SoundType {
     Trader = 1 << 16,
     Gold = 1 << 17,
     Birth = 1 << 18,
+    Moo = 1 << 19,
+    Baa = 1 << 20,
+    Oink = 1 << 21,
+    Neigh = 1 << 22,
+    Growl = 1 << 23,
 };
+
+/// What an animal of that kind says.
+SoundType VoiceOf(AnimalType type);
 
 /// The short effect sounds of the game, and their switch in the settings. They play through the latest `Sounds`
 /// created; without one, or while the switch is off, a request is dropped.

@@ -172,7 +172,10 @@ void Player::OnFrame() {
 
 void Player::OnRopeStick(bool sticked) {
     Buzz();
-    if (sticked) Sounds::Play(SoundType::Take, kRopePitch);
+    if (sticked) {
+        Sounds::Play(SoundType::Take, kRopePitch);
+        if (const animals::BaseAnimal* animal = Rope().GetAnimal()) Sounds::Play(VoiceOf(animal->Type()));
+    }
     BaseWorker::OnRopeStick(sticked);
 }
 

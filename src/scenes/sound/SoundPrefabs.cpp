@@ -41,7 +41,12 @@ void SoundPlayers(GameObject& object) {
                                  {SoundType::TrolleyBell, art::sounds::TrolleyBell(), 1, 1},
                                  {SoundType::Trader, art::sounds::Trader(), 1, 1},
                                  {SoundType::Gold, gold, 1, 1},
-                                 {SoundType::Birth, art::sounds::Birth(), 8}},
+                                 {SoundType::Birth, art::sounds::Birth(), 8},
+                                 {SoundType::Moo, art::sounds::Moo(), 0.6f},
+                                 {SoundType::Baa, art::sounds::Baa(), 0.6f},
+                                 {SoundType::Oink, art::sounds::Oink(), 0.6f},
+                                 {SoundType::Neigh, art::sounds::Neigh(), 0.6f},
+                                 {SoundType::Growl, art::sounds::Growl(), 0.6f}},
                         .audioSource = effects});
 
     auto& music = object.Add<AudioSource>(
