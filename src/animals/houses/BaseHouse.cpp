@@ -6,6 +6,7 @@
 #include "core/analytics/Analytics.h"
 #include "core/events/Channels.h"
 #include "core/save/RanchRecords.h"
+#include "core/sound/Sounds.h"
 #include "engine/physics/Collider.h"
 #include "level/piles/Warehouse.h"
 #include "level/plates/UpgradePlate.h"
@@ -14,6 +15,12 @@
 #include "level/workers/IInteractor.h"
 
 namespace animals {
+namespace {
+
+/// An animal led home says so a little higher than when it was roped.
+constexpr float kHomecomingPitch = 1.15f;
+
+}  // namespace
 
 void BaseHouse::Init(std::shared_ptr<AnimalsManagerSaveData> animalsManagerSaveData, int index) {
     _animalsManagerSaveData = std::move(animalsManagerSaveData);
@@ -79,6 +86,7 @@ void BaseHouse::OnTriggerStay(Collider& other) {
     if (!animal || !Accepts(*animal)) return;
 
     const level::IInteractor& leader = other.Object().Get<level::IInteractor>();
+    if (leader.IsPlayer()) Sounds::Play(VoiceOf(animal->Type()), kHomecomingPitch);
     Shared<AnimalBusyEvent>().Invoke(*animal, true);
     leader.Rope().Unstick();
     TakeAnimal(*animal);
