@@ -94,7 +94,8 @@ void HouseTakeZone::Move(ConsumerData& data) {
     if (!consumer.Backpack().CanTake()) return;
     GameObject* part = _house->GetClosestPart(data.collider->Position());
     if (!part || !CanMoveByTimer(data) || !_house->MoveTo(*part, consumer)) return;
-    Sounds::Play(SoundType::Drop, Sounds::RunPitch(++data.moved));
+    ++data.moved;
+    if (IsPlayer(consumer)) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
 }
 
 void HousePlankSpawner::OnFirstFrame() {

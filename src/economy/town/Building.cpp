@@ -197,7 +197,8 @@ void BuildingTakeZone::Move(ConsumerData& data) {
     if (!consumer.Backpack().CanTake()) return;
     BuildingPart* part = _building->GetClosestPart(data.collider->Position());
     if (!part || !CanMoveByTimer(data) || !_building->MoveTo(*part, consumer)) return;
-    Sounds::Play(SoundType::Drop, Sounds::RunPitch(++data.moved));
+    ++data.moved;
+    if (IsPlayer(consumer)) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
 }
 
 }  // namespace economy
