@@ -32,7 +32,7 @@ void SoundPlayers(GameObject& object) {
                                  {SoundType::Popup, art::sounds::Popup(), 0.2f},
                                  {SoundType::LevelUp, art::sounds::LevelUp(), 1.5f, 3},
                                  {SoundType::Quest, art::sounds::Quest(), 0.8f, 2},
-                                 {SoundType::Sale, art::sounds::Sale(), 1.5f},
+                                 {SoundType::Sale, art::sounds::Sale(), 3},
                                  {SoundType::Swish, art::sounds::Swish(), 0.2f},
                                  {SoundType::Catch, art::sounds::Catch(), 0.2f},
                                  {SoundType::Jail, art::sounds::Jail(), 0.5f, 1},
