@@ -18,6 +18,8 @@ constexpr float kMarkSize = 26;
 constexpr Color kIconDisc = Rgb(0xF3D9A4);
 constexpr Color kOpenMark = Rgb(0xC9A877);
 constexpr Color kRewardInk = Rgb(0x3E8E3A);
+/// How far right of the quest panel the reward's notes appear.
+constexpr float kRewardOutlet = 40;
 
 /// An icon on the left, a title, and under the title a bar or a row of marks.
 struct Face {
@@ -58,12 +60,18 @@ void FlyingBanknote(GameObject& self) {
     self.Add<Image>({.sprite = GoodIcon(art::Good::Money), .keepAspect = true});
 }
 
-QuestMoneyEffectController& AddRewardFlight(Hud& hud) {
+/// The notes burst out beside the panel's right end, under the counter, so that they leave the next quest's title
+/// readable.
+QuestMoneyEffectController& AddRewardFlight(Hud& hud, Image& frame) {
+    UiRect& outlet = ui::Group(frame, UiPlace::At(anchor::kRight, {kRewardOutlet, -10}, {20, 20}));
     UiRect& counter = hud.Screen().Object().FindInChildren<Money>()->IconTransform().Get<UiRect>();
     return ui::Group(hud.Screen())
         .Object()
-        .Add<QuestMoneyEffectController>(
-            {.base = {.piece = FlyingBanknote, .startPos = hud.QuestArea(), .target = counter}});
+        .Add<QuestMoneyEffectController>({.base = {.piece = FlyingBanknote,
+                                                   .startPos = outlet,
+                                                   .target = counter,
+                                                   .startPosRandomness = {-12, 12},
+                                                   .randomStartPointTargetMod = {20, 50}}});
 }
 
 QuestUI::FirstRewardLesson AddFirstRewardLesson(Hud& hud, Image& frame, const std::string& key) {
@@ -105,7 +113,7 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
 
     QuestUI::Setup setup{
         .priceList = &prices,
-        .moneyEffectController = AddRewardFlight(hud),
+        .moneyEffectController = AddRewardFlight(hud, face.frame),
         .text = face.title,
         .icon = face.icon,
         .additionalIcon = ui::Icon(face.disc, {}, 32, {20, -20}),
@@ -120,6 +128,7 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
         .defaultBg = ui::sprites::FramedPanel(),
         .completedBg = ui::sprites::ButtonFace(ui::Hue::Gold),
         .rewardScale = 1.06f,
+        .delayToShowNextQuestAfterClick = 0.8f,
         .earnProgressBarEnabled = true,
         .firstReward = AddFirstRewardLesson(hud, face.frame, firstRewardKey)};
     for (int i = 0; i < kMarks; ++i) {
