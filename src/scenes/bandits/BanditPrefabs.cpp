@@ -5,6 +5,7 @@
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
 #include "core/Layers.h"
+#include "core/localisation/TextLocalizer.h"
 #include "core/tuning/DiggingSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
@@ -22,6 +23,7 @@
 #include "scenes/level/Purchases.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
+#include "scenes/ui/Widgets.h"
 #include "units/bandits/Bandit.h"
 #include "units/bandits/BanditStrategies.h"
 #include "units/bandits/BanditsPrison.h"
@@ -38,6 +40,8 @@ constexpr Vec3 kLowestItem{0, 0.25f, 0};
 constexpr float kEntranceSize = 2.4f;
 constexpr float kCellSpacing = 0.6f;
 constexpr float kDoorOpenYaw = 100;
+/// Fits the lettering within the jail's board.
+constexpr Vec2 kSignSize{150, 50};
 constexpr float kDoorSwingTime = 0.3f;
 constexpr float kDoorOpenTime = 2.5f;
 
@@ -109,6 +113,7 @@ void SwingOpen(GameObject& door) {
 
 void PrisonPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& jail = AddModel(self, art::Jail()).Object();
+    Localize(ui::Label(ui::Poster(jail.Child("Sign"), kZero, kSignSize), "", ui::kTitle.Sized(46)), "town.nameJail");
     self.Add<NavObstacle>({.size = art::kJailSize});
     ranch.Clear(self, art::kJailSize + Vec2(1, 5), {0, 0, -2});
 
