@@ -90,12 +90,15 @@ AnimatorGraphRef TrainGraph() {
         AnimatorGraph graph;
         AnimatorGraph::Layer& car = graph.AddLayer("Base Layer");
         car.Add("standing", Clip::Loop(1.4f).Bob("Body", {0, 0.01f, 0}));
-        car.AddWhile("Going", "going",
-                     Clip::Loop(0.5f)
-                         .Spin("FrontAxle", {360, 0, 0})
-                         .Spin("RearAxle", {360, 0, 0})
-                         .Bob("Body", {0, 0.03f, 0}, 0, 2)
-                         .Swing("Body", {0, 0, 1.2f}));
+        const auto rolling = [](float turn) {
+            return Clip::Loop(0.5f)
+                .Spin("FrontAxle", {turn, 0, 0})
+                .Spin("RearAxle", {turn, 0, 0})
+                .Bob("Body", {0, 0.03f, 0}, 0, 2)
+                .Swing("Body", {0, 0, 1.2f});
+        };
+        car.AddWhile("Going", "going", rolling(360));
+        car.AddWhile("Backing", "backing", rolling(-360));
         return graph.Build();
     }();
     return built;

@@ -15,7 +15,7 @@ inline constexpr float kTrainCarSpacing = 4.2f;
 ModelRef Locomotive();
 /// Marks "Load", the middle of its deck.
 ModelRef FreightWagon(Color paint);
-/// For both. Bool "Going".
+/// For both. Bools "Going" (forwards) and "Backing".
 AnimatorGraphRef TrainGraph();
 
 /// Boards along x, with a lamp at either end.

@@ -169,7 +169,7 @@ void Train::Leave() {
     _state = State::Leaving;
     _arrival.Stop();  // Its load can be claimed while it is still pulling in.
     ShowCamera(false);
-    SetOff();
+    SetOff(true);
     DoPopDown(*_dropZone).OnComplete([zone = _dropZone] { zone->SetActive(false); });
     OnTrainLeave.Invoke();
 
@@ -186,17 +186,20 @@ void Train::Leave() {
     DoPulse(CountdownSign());
 }
 
-void Train::SetOff() {
+void Train::SetOff(bool backing) {
     _move.Kill();
-    SetGoing(true);
+    SetGoing(true, backing);
     const float hornDelay = Rng().Range(kHornLead, std::max(kHornLead, _setup.settings->MoveSpeed - kHornTail));
     Tween::DelayedCall(*this, hornDelay, [this] {
         if (IsActiveAndEnabled()) Sounds::Play(*_setup.hornSound);
     }).SetUnscaled();
 }
 
-void Train::SetGoing(bool going) {
-    for (const Handle<Animator>& animator : _setup.animators) animator->SetBool("Going", going);
+void Train::SetGoing(bool going, bool backing) {
+    for (const Handle<Animator>& animator : _setup.animators) {
+        animator->SetBool("Going", going && !backing);
+        animator->SetBool("Backing", going && backing);
+    }
     if (_setup.effect) _setup.effect->SetPlaying(going);
     going ? Sounds::Play(*_setup.movingSound) : Sounds::Stop(*_setup.movingSound);
 }

@@ -84,8 +84,9 @@ private:
     Routine PullIn();
     void OnItemRemoved();
     void Leave();
-    void SetOff();
-    void SetGoing(bool going);
+    /// Backing out runs the wheels the other way.
+    void SetOff(bool backing = false);
+    void SetGoing(bool going, bool backing = false);
     void ShowCamera(bool shown);
     void UpdateArrivingText();
 
