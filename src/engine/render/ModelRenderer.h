@@ -90,4 +90,21 @@ private:
     Setup _setup;
 };
 
+/// Shows the model on its object as a flat shape wherever something nearer than all of it stands in front of it, so
+/// that the hero stays in sight behind a roof or a tree.
+class Silhouette final : public Drawable<Silhouette> {
+public:
+    struct Setup {
+        Color color = Rgb(0x4A2A1C).WithAlpha(0.5f);
+    };
+
+    Silhouette() = default;
+    explicit Silhouette(Setup setup) : _setup(setup) {}
+
+    const Setup& Style() const { return _setup; }
+
+private:
+    Setup _setup;
+};
+
 }  // namespace engine

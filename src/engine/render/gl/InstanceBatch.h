@@ -15,12 +15,13 @@ namespace engine::gl {
 /// its first instance starts and how long an instance is: two cells of material, then three for each part's matrix.
 class InstanceBatch {
 public:
-    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Count };
+    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Hidden, Count };
 
     /// `shadowSlant` is how far a shadow falls for each unit of height; zero when there are no shadows.
     void Begin(const Frustum& view, Vec3 shadowSlant);
     void Add(const ModelRenderer& renderer);
     void AddRim(const ModelRenderer& renderer, const Outliner::Setup& style);
+    void AddSilhouette(const ModelRenderer& renderer, const Silhouette::Setup& style, Vec3 eye);
     /// A model at rest that no object carries.
     void AddLoose(const ModelRef& model, const Mat4& matrix, const Material& material);
     void Finish();

@@ -74,6 +74,10 @@ void main() {
     vec3 away = normalize(point - eye);
     point += away * min(kSinking, (point.y - kClearance) / max(-away.y, 0.1));
     sunny = vec4(albedo.rgb, 1.0);
+#elif SILHOUETTE
+    // Laid on the sphere through its model's nearest point, it is behind nothing of its model, only what is nearer.
+    point = eye + normalize(point - eye) * glow;
+    sunny = albedo;
 #elif !DEPTH
     // Colours stay in sRGB: encoding the light instead comes to the same as lighting in linear space.
     vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * facing.y);
@@ -163,9 +167,10 @@ const Program& ModelShaders::Use(Space space, Output output) {
     std::unique_ptr<Program>& program = _programs.at((int(output) * 2 + int(space)) * 2 + isShadowed);
     if (!program) {
         const std::string defines = fmt::format(
-            "#define POSED {:d}\n#define DEPTH {:d}\n#define RIM {:d}\n#define SHADOWED {:d}\n"
+            "#define POSED {:d}\n#define DEPTH {:d}\n#define RIM {:d}\n#define SILHOUETTE {:d}\n#define SHADOWED {:d}\n"
             "#define TABLE_WIDTH {}\n#define GAMMA {}",
-            space == Space::Part, output == Output::Depth, output == Output::Rim, isShadowed, kTableWidth, kGamma);
+            space == Space::Part, output == Output::Depth, output == Output::Rim, output == Output::Silhouette,
+            isShadowed, kTableWidth, kGamma);
         program = std::make_unique<Program>(kVertexShader, kFragmentShader, defines);
     }
     program->Use();

@@ -49,7 +49,7 @@ class ModelShaders {
 public:
     /// Where vertices are: in the world, or in their part's space with the part's pose in the instance table.
     enum class Space { World, Part };
-    enum class Output { Depth, Color, Rim };
+    enum class Output { Depth, Color, Rim, Silhouette };
 
     static constexpr int kShadowUnit = 1;
     static constexpr int kTableUnit = 2;
@@ -66,7 +66,7 @@ public:
 private:
     void SetLight(const Program& program) const;
 
-    std::array<std::unique_ptr<Program>, 12> _programs;
+    std::array<std::unique_ptr<Program>, 16> _programs;
 };
 
 }  // namespace engine::gl

@@ -109,6 +109,11 @@ void Renderer::Gather(const Camera& camera, Vec3 shadowSlant) {
                 _instances.AddRim(*model, outliner->Style());
         }
     }
+    for (const Silhouette* silhouette : Shared<DrawList<Silhouette>>().members) {
+        const ModelRenderer* model = silhouette->Object().Find<ModelRenderer>();
+        if (model && model->IsActiveAndEnabled() && camera.Sees(model->Object()))
+            _instances.AddSilhouette(*model, silhouette->Style(), camera.Position());
+    }
     _effects.Gather(camera, _instances);
     _instances.Finish();
 }
@@ -174,6 +179,10 @@ void Renderer::DrawSeeThrough(const Camera& camera) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     DrawInstances(Group::Ghost);
+
+    glDepthFunc(GL_GREATER);
+    DrawInstances(Group::Hidden, Output::Silhouette);
+    glDepthFunc(GL_LEQUAL);
 
     glDisable(GL_CULL_FACE);
     _effects.DrawShapes(_shaders.viewProjection, _stats);
