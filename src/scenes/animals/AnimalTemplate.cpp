@@ -38,7 +38,7 @@ constexpr float kReach = 2;
 /// The young have models of their own size.
 constexpr float kNewbornSize = 0.85f;
 constexpr float kBubbleHeight = 2.1f;
-constexpr float kPointerHeight = 3.6f;
+constexpr float kPointerHeight = 3.3f;
 /// Births happen all over the ranch, heard wherever the player is, so they are softer than his own doings.
 constexpr float kBirthVolume = 0.4f;
 
