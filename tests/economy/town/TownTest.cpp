@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
@@ -86,6 +89,37 @@ protected:
         StepOnto(Thing("saloon").Child("Building spot"));
         ASSERT_TRUE(RunUntil([] { return !Stack().HaveBuildingItems(); }));
     }
+    void BuyTown() {
+        StartInArizona([] {
+            for (const auto& needed : Shared<Tuning>().Ranch("arizona").Get<UnlockListSO>().GetInfo(kKey)->Conditions) {
+                SetProgress(needed.Progress, needed.Level);
+            }
+        });
+        SetMoney(100'000);
+        StepOnto(The<level::UpgradePlate>(Thing("town")).Object());
+        ASSERT_TRUE(RunUntil([] { return HudShows("0/12"); }));
+    }
+
+    /// Steps on and tells, for each way the train went, which way its first wheels turned: +1 forwards, -1 backwards.
+    std::map<int, std::set<int>> WheelTurnsWhileGoing(float seconds) {
+        const GameObject& cars = Thing("town").Child("Train").Child("Cars");
+        const GameObject& axle = cars.FindInChildren<ModelRenderer>()->Part("FrontAxle");
+        const auto angle = [&] {
+            const Vec3 up = axle.LocalRotation() * kUp;
+            return glm::degrees(std::atan2(up.z, up.y));
+        };
+        std::map<int, std::set<int>> turns;
+        for (float time = 0; time < seconds; time += kSample) {
+            const float x = cars.Position().x;
+            const float before = angle();
+            RunFor(kSample);
+            const float moved = cars.Position().x - x;
+            const float turned = DeltaAngle(before, angle());
+            if (std::abs(moved) > 0.01f && std::abs(turned) > 1) turns[moved > 0 ? 1 : -1].insert(turned > 0 ? 1 : -1);
+        }
+        return turns;
+    }
+    static constexpr float kSample = 0.02f;
 };
 
 TEST(TrainLoadTest, ARemainderOfUpToNineComesAlong) {
@@ -130,6 +164,19 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
     ASSERT_EQ(Count(sent.Named("Building_stage")), 1);
     EXPECT_EQ(sent.Named("Building_stage").front().parameters.At("Stage"), "1");
     EXPECT_EQ(Count(sent.Named("Building_complete")), 1);
+}
+
+TEST_F(TownTest, TheTrainsWheelsTurnOneWayPullingInAndTheOtherBackingOut) {
+    BuyTown();
+    const std::map<int, std::set<int>> comingIn = WheelTurnsWhileGoing(4);
+    ASSERT_EQ(comingIn.size(), 1u) << "it only pulls in";
+    const auto& [inwards, inTurns] = *comingIn.begin();
+    ASSERT_EQ(inTurns.size(), 1u);
+
+    Unload(Plank2);
+    const std::map<int, std::set<int>> leaving = WheelTurnsWhileGoing(4);
+    ASSERT_TRUE(leaving.contains(-inwards));
+    EXPECT_EQ(leaving.at(-inwards), std::set{-*inTurns.begin()});
 }
 
 TEST_F(TownTest, AfterARestartTheTrainWaitsForEmptyHandsAndAClosedPopupAndBringsTheRest) {
