@@ -199,7 +199,7 @@ ModelRef Jail() {
         for (const float x : {-0.35f, 1.75f}) DrawBars(m, 1.1f, At(x, 0, -1.6f).Yaw(90));
         m.Part("CageDoor", At(-0.35f, 0, -2.72f), [&] { DrawBars(m, 2.1f, At()); });
         m.Group(At(0, 2.95f, -1.66f).Pitch(9), [&] {
-            DrawSignBoard(m, {1.7f, 0.6f}, At());
+            DrawSignBoard(m, {2.f, 0.6f}, At());
             m.Marker("Sign", At(0, 0, -0.09f));
         });
         m.Marker("Cell", At(0.7f, 0, -2.15f).Yaw(180));

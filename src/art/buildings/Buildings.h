@@ -50,7 +50,7 @@ ModelRef Factory(Color roof, const Emblem& emblem);
 
 /// The house; its cage adds 1.2 in front.
 inline constexpr Vec2 kJailSize{4.2f, 3.1f};
-/// "CageDoor" swings about y. Marks "Cell", "Entrance" and "Sign" (a blank board, 1.7 by 0.6).
+/// "CageDoor" swings about y. Marks "Cell", "Entrance" and "Sign" (a blank board, 2 by 0.6).
 ModelRef Jail();
 
 /// Its top is `kPalletHeight` up.

@@ -41,7 +41,7 @@ constexpr float kEntranceSize = 2.4f;
 constexpr float kCellSpacing = 0.6f;
 constexpr float kDoorOpenYaw = 100;
 /// Fits the lettering within the jail's board.
-constexpr Vec2 kSignSize{150, 50};
+constexpr Vec2 kSignSize{185, 50};
 constexpr float kDoorSwingTime = 0.3f;
 constexpr float kDoorOpenTime = 2.5f;
 
@@ -113,7 +113,7 @@ void SwingOpen(GameObject& door) {
 
 void PrisonPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& jail = AddModel(self, art::Jail()).Object();
-    Localize(ui::Label(ui::Poster(jail.Child("Sign"), kZero, kSignSize), "", ui::kTitle.Sized(46)), "town.nameJail");
+    Localize(ui::Label(ui::Poster(jail.Child("Sign"), kZero, kSignSize), "", ui::kTitle.Sized(40)), "town.nameJail");
     self.Add<NavObstacle>({.size = art::kJailSize});
     ranch.Clear(self, art::kJailSize + Vec2(1, 5), {0, 0, -2});
 
