@@ -90,7 +90,7 @@ TEST_F(YardTest, WalkingOffCancelsTheRopingAndTheHay) {
         WalkTo(*offer, 0.6f);
         RunFor(0.3f);
         ASSERT_TRUE(Player().IsInteracting());
-        WalkTo(Thing("cowYard"));
+        WalkTo(Thing("cowYard").Position() - kForward * 5.f);  // Out in front of the yard, clear of both.
         RunFor(1);
         EXPECT_FALSE(Player().IsInteracting());
         EXPECT_FALSE(Player().IsHolding());
