@@ -17,7 +17,7 @@ struct BoundPart {
     Pose rest;
     bool shownAtRest = true;
     PartMotion written;  ///< So that what a clip lets go of returns to rest, once.
-    Quat turned{};       ///< The rotation written for `written.degrees`, which parts at rest keep for many frames.
+    Quat turned;         ///< The rotation written for `written.degrees`, which parts at rest keep for many frames.
 };
 
 void LayOver(PartMotion& below, const PartMotion& layer, float layerWeight) {
@@ -52,7 +52,7 @@ class Animators {
 public:
     Animators() { Engine::Current().At(Phase::Animators).Subscribe(this, &Animators::Step); }
 
-    void Add(Animator& animator) { _enabled.push_back(animator); }
+    void Add(Animator& animator) { _enabled.emplace_back(animator); }
     void Remove(Animator& animator) { std::erase(_enabled, &animator); }
 
 private:

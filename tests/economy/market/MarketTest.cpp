@@ -112,7 +112,7 @@ TEST_F(MarketTest, EmptyStallsBringOrdersOnlyForWhatTheRanchCanMake) {
     EXPECT_EQ(ordered(), OrderedSet<ResourceType>{Milk});
     EXPECT_FALSE(Market().CanOrderItem(Wool));
 
-    Save().converters().push_back("PumpkinFactory");
+    Save().converters().emplace_back("PumpkinFactory");
     EXPECT_EQ(ordered().size(), 2u);
     EXPECT_TRUE(ordered().Contains(PumpkinPie));
 }
