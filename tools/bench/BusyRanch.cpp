@@ -1,5 +1,6 @@
 #include "bench/BusyRanch.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -66,7 +67,12 @@ BusyRanch::BusyRanch(Setup setup) : _setup(std::move(setup)) {
 }
 
 BusyRanch::~BusyRanch() {
-    Close();
+    // A destructor must not throw: what an explicit `Close` would have thrown is only told.
+    try {
+        Close();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    }
 }
 
 scenes::GameOptions BusyRanch::OptionsFor(const std::filesystem::path& folder) const {
