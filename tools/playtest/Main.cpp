@@ -23,6 +23,7 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
     addLimit("--levels", play.levels, "N", "Stops when so many ranches are finished; 1 if no limit is given");
     addLimit("--minutes", play.minutes, "M", "Stops after so much game time");
     addLimit("--restart-every", play.restartEvery, "SECONDS", "Closes and starts the game at this interval");
+    addLimit("--look-away-every", play.lookAwayEvery, "SECONDS", "Takes the focus away for a moment, which saves");
     commandLine.add_flag("--monkey", play.monkey, "Mixes in random walks, taps and changes of focus");
     commandLine.add_option("--shots", session.shotsFolder, "Saves a PNG of each quest and popup")->type_name("DIR");
     commandLine.add_option_function<std::vector<int>>("--size", setScreen, "The pictures' size; 540x960 if not given")
@@ -33,6 +34,8 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
     commandLine.add_option("--sound", session.soundFile, "Records what the player hears as a WAV file")
         ->type_name("FILE");
     commandLine.add_flag("--verbose", play.verbose, "Prints every errand");
+    commandLine.add_flag("--watch-save", session.watchSave,
+                         "Prints the play time in the save at each start and whenever the file is replaced");
 }
 
 void PrintFigures(const Session& session, int levelsFinished, std::chrono::duration<double> wallTime) {

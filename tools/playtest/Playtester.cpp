@@ -94,6 +94,11 @@ void Playtester::Play() {
 void Playtester::Step() {
     const bool isRestartDue = _setup.restartEvery > 0 && _session.Seconds() - _startedAt >= _setup.restartEvery;
     if (isRestartDue || IsOutOfTime()) throw Interruption();
+    if (_setup.lookAwayEvery > 0 && _session.Seconds() - _lookedAwayAt >= _setup.lookAwayEvery) {
+        _lookedAwayAt = _session.Seconds();
+        Engine::Current().SetFocused(false);
+        Engine::Current().SetFocused(true);
+    }
     _session.Step();
 }
 

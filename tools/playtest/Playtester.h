@@ -17,7 +17,8 @@ public:
     struct Setup {
         int levels = 0;
         float minutes = 0;
-        float restartEvery = 0;  ///< Seconds of game time.
+        float restartEvery = 0;   ///< Seconds of game time.
+        float lookAwayEvery = 0;  ///< Seconds of game time between moments out of focus, each of which saves.
         bool monkey = false;
         bool verbose = false;  ///< Notes every errand.
         std::uint64_t seed = 1;
@@ -61,6 +62,7 @@ private:
 
     // Times are the session's seconds.
     double _startedAt = 0;
+    double _lookedAwayAt = 0;
     double _progressedAt = 0;
     double _savedMoreAt = 0;
     int _mostSaved = 0;                         ///< Money, since the last progress.

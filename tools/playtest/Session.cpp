@@ -1,10 +1,15 @@
 #include "playtest/Session.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <chrono>
 
+#include "core/save/SaveFile.h"
 #include "engine/window/OffscreenView.h"
+#include "platform/Base64.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/WallClock.h"
 #include "playtest/ThreadClock.h"
 
@@ -18,6 +23,23 @@ std::string FileNameOf(std::string subject) {
     std::replace_if(
         subject.begin(), subject.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '-');
     return subject;
+}
+
+/// The seconds of play that a save file holds, read apart from the game.
+std::string PlayTimeIn(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> text = platform::DecodeBase64(platform::ReadFile(file));
+        if (!text) return "unreadable: not Base64";
+        double minutes = 0;
+        double seconds = 0;
+        for (const auto& [name, value] : platform::JsonValue::Parse(*text).Members()) {
+            if (name == "playMinutes") minutes = value.AsNumber();
+            if (name == "playTimer") seconds = value.AsNumber();
+        }
+        return fmt::format("{:.3f}", minutes * 60 + seconds);
+    } catch (const std::runtime_error& failure) {
+        return fmt::format("unreadable: {}", failure.what());
+    }
 }
 
 }  // namespace
@@ -37,6 +59,7 @@ Session::~Session() = default;
 
 void Session::Start() {
     Close();
+    if (_setup.watchSave) WatchSave("found");
     _game.emplace(_options);
     if (TakesPictures()) _view = std::make_unique<OffscreenView>(_setup.screen);
     if (_sound) Listen();
@@ -77,6 +100,7 @@ void Session::Step() {
     const auto start = ThreadClock::now();
     _game->Step(Hands::kFrame);
     _frameTimes.push_back(std::chrono::duration<float, std::milli>(ThreadClock::now() - start).count());
+    if (_setup.watchSave) WatchSave("wrote");
     if (_view && _frameTimes.size() % kFramesPerDrawing == 0) MeasureDrawing();
 }
 
@@ -106,6 +130,19 @@ void Session::PrintOnce(std::string_view line) {
     if (_logged.Contains(std::string(line))) return;
     _logged.Add(std::string(line));
     Note(fmt::format("log: {}", line));
+}
+
+/// Each write replaces the file by another, so a new inode, size or time tells of a write that has ended.
+void Session::WatchSave(std::string_view verb) {
+    const std::filesystem::path file = _setup.dataFolder / core::SaveFile::kFileName;
+    struct stat status {};
+    const bool exists = stat(file.c_str(), &status) == 0;
+    const std::array<std::int64_t, 3> seen{
+        std::int64_t(status.st_ino), std::int64_t(status.st_size),
+        std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+    if (verb != "found" && seen == _saveSeen) return;
+    _saveSeen = seen;
+    Note(fmt::format("save: {} {}", verb, exists ? PlayTimeIn(file) : "nothing"));
 }
 
 void Session::MeasureDrawing() {

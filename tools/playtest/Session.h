@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ public:
         bool quiet = false;                 ///< Prints no timeline.
         /// A WAV file of what the player hears, and beside it a list of when each clip began; empty records nothing.
         std::filesystem::path soundFile;
+        bool watchSave = false;  ///< Notes the play time that the save holds at each start and write.
     };
 
     explicit Session(Setup setup);
@@ -69,6 +71,7 @@ private:
     void Listen();
     void CountStart(const Playback& playback);
     void PrintOnce(std::string_view line);
+    void WatchSave(std::string_view verb);
 
     Setup _setup;
     OrderedSet<std::string> _logged;
@@ -83,6 +86,7 @@ private:
     std::map<std::string, ClipTally> _clips;
     std::ofstream _cues;
     int _errors = 0;
+    std::array<std::int64_t, 3> _saveSeen{};  ///< Its file's inode, size and time of change.
 };
 
 }  // namespace tools

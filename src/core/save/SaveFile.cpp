@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path SavePath() {
-    return Shared<platform::DataFolder>().Path() / "settings.data";
+    return Shared<platform::DataFolder>().Path() / SaveFile::kFileName;
 }
 
 fs::path PlainPath() {

@@ -18,6 +18,8 @@ public:
     using SentQuests = core::SentQuests;
 
     static constexpr int kGrindLevelIndex = 16;
+    /// In the data folder.
+    static constexpr const char* kFileName = "settings.data";
 
     static SaveFile& Instance();
 
