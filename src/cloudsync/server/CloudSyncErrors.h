@@ -11,9 +11,15 @@ inline const ErrorType CloudSyncExceptionError{"CloudSyncException", "Exception 
 inline const ErrorType DeadlineExceededError{"DeadlineExceededError", "Timeout doing a request to the server."};
 inline const ErrorType UserNotLoggedError{"UserNotLoggedError",
                                           "The user needs to be logged in order to do this request."};
+inline const ErrorType GettingLatestGameStateMetadataError{"FailedGettingLatestMetadata",
+                                                           "Error getting latest game state metadata"};
 inline const ErrorType GettingGameStateError{"FailedGettingGameState", "Error getting latest game state."};
 inline const ErrorType DownloadExceptionError{"DownloadException",
                                               "Exception thrown while downloading the game state from the server."};
+inline const ErrorType DownloadFailedError{"DownloadFailedError", "Error downloading the game state from the server."};
+inline const ErrorType DownloadFailedNullReferenceError{
+    "DownloadFailedNullReferenceError",
+    "ServerInstance or player is null when downloading the game state from the server."};
 inline const ErrorType UploadExceptionError{"UploadException", "Exception uploading the game state to the server."};
 inline const ErrorType UploadError{"UploadError", "Error uploading the game state"};
 inline const ErrorType MetadataParsingError{"MetadataParsingError", "Error parsing the metadata"};

@@ -217,6 +217,10 @@ CloudSyncController::MetadataTask CloudSyncController::SendAndRemember(social::P
 
 Task<std::optional<CloudSyncController::Download>> CloudSyncController::DownloadGameStateAndUpgradeIfNeededAsync(
     social::PlayerPtr player, ErrorRegistry& errors, CancellationToken cancellation) {
+    if (!player) {
+        errors.AddError(DownloadFailedNullReferenceError, "DownloadGameStateAndUpgradeIfNeededAsync");
+        co_return std::nullopt;
+    }
     const DownloadResponse response =
         co_await ServerInstance().DownloadGameStateAsync(player->PlayerId(), cancellation);
     if (!response.Success()) {
