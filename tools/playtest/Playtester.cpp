@@ -15,6 +15,7 @@
 #include "meta/map/Campaign.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
+#include "meta/map/MapOpenButton.h"
 #include "meta/map/MapPlates.h"
 #include "meta/map/MapPlayer.h"
 #include "meta/settings/GraphicsController.h"
@@ -55,6 +56,19 @@ bool IsRanchOpen() {
 
 bool IsScreenCovered() {
     return !Joystick::Main() || !Joystick::Main()->IsReachable();
+}
+
+/// Back on a ranch that was left for a later one, where nothing is left to do but ride on.
+bool IsRevisit() {
+    const SaveFile& save = SaveFile::Instance();
+    return !save.isGrindLevel && save.level + 1 < Count(save.levelData);
+}
+
+/// Worth riding to: a later ranch than this, unless the map offers no way on.
+bool LiesAhead(const meta::LevelEnterPlate& plate) {
+    const SaveFile& save = SaveFile::Instance();
+    if (save.isGrindLevel || Shared<meta::MapControllerRefSO>().Instance()->IsDeadEnd()) return true;
+    return plate.GetLevel() > save.level;
 }
 
 std::vector<Button*> Reachable(std::vector<Button*> buttons) {
@@ -134,6 +148,7 @@ void Playtester::TakeTurn() {
     if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
     if (ClosePopup(ranch)) return;
+    if (IsRevisit() && ranch.guidance.step.empty()) return OpenMap(ranch);
     if (_session.TakesPictures() && meta::GraphicsController::Level() != meta::GraphicsLevel::High) {
         return ChooseHighGraphics(ranch);
     }
@@ -289,8 +304,9 @@ void Playtester::LeaveMap() {
 
     const Survey ranch;
     Handle<meta::LevelEnterPlate> furthest;
+    // The map's button opens it too, and then only the ranches left behind may be on offer: it is closed again.
     for (meta::LevelEnterPlate* plate : ranch.All<meta::LevelEnterPlate>()) {
-        if (!furthest || plate->GetLevel() > furthest->GetLevel()) furthest = plate;
+        if (LiesAhead(*plate) && (!furthest || plate->GetLevel() > furthest->GetLevel())) furthest = plate;
     }
     if (!furthest) {
         GameObject& screen = ranch.First<meta::MapController>()->Object().Child("Map screen");
@@ -308,6 +324,15 @@ void Playtester::LeaveMap() {
     _hands.Wait(kGlance);
     _session.Photograph("Map banner");
     _hands.Tap(go, kWaitForButton);
+}
+
+void Playtester::OpenMap(const Survey& ranch) {
+    _lastErrand = "ride back on";
+    const meta::MapOpenButton* opener = ranch.First<meta::MapOpenButton>();
+    Button* button = opener ? opener->Object().Find<Button>() : nullptr;
+    if (!button || !button->IsReachable()) return _hands.Wait(kGlance);
+    _hands.Tap(button->ScreenPoint());
+    _hands.WaitUntil([] { return meta::MapController::IsOnMap(); }, kWaitForButton);
 }
 
 void Playtester::FoolAround() {

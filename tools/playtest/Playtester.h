@@ -51,6 +51,7 @@ private:
     bool ClosePopup(const Survey& ranch);
     bool TapWayOut(std::vector<Button*> buttons);
     void ChooseHighGraphics(const Survey& ranch);
+    void OpenMap(const Survey& ranch);
     void LeaveMap();
     void FoolAround();
 
