@@ -23,10 +23,12 @@ if(MOLD)
 endif()
 
 # Prefabs name only the settings they change, hence no warning for the rest. The three that follow misfire inside
-# g++ 12's own library when optimising. Fused multiply-adds would make a seed play differently on ARM.
+# g++ 12's own library when optimising, and clang (which builds the fuzzers) finds that library using its own
+# deprecated helpers. Fused multiply-adds would make a seed play differently on ARM.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds> -ffp-contract=off)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds> $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>
+    -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS FMT_SHARED)
 
 set(RANCH_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")

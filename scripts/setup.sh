@@ -12,6 +12,8 @@ packages=(
     libprotobuf-dev protobuf-compiler libcurl4-openssl-dev libssl-dev ca-certificates
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
+# Only for the fuzzers of tools/fuzz (the preset "fuzz"), which need clang and its runtime.
+fuzz_packages=(clang-19 libclang-rt-19-dev)
 
 # install_packages PACKAGE...
 install_packages() {
