@@ -62,9 +62,10 @@ void DrawTopHat(ModelBuilder& m, const Hat& hat) {
 }
 
 void DrawSombrero(ModelBuilder& m, const Hat& hat) {
-    m.Lathe(hat.felt, {{0.2f, -0.02f}, {0.54f, -0.03f}, {0.67f, 0.06f}}, At(), kBrim);
-    m.Lathe(hat.band, {{0.67f, 0.06f}, {0.66f, 0.1f}, {0.57f, 0.04f}}, At(), kBrim);
-    m.Lathe(hat.felt, {{0.57f, 0.04f}, {0.28f, 0.03f}}, At(), kBrim);
+    // Broad, but not so broad that it hides the next one in a queue.
+    m.Lathe(hat.felt, {{0.2f, -0.02f}, {0.46f, -0.03f}, {0.57f, 0.06f}}, At(), kBrim);
+    m.Lathe(hat.band, {{0.57f, 0.06f}, {0.56f, 0.1f}, {0.48f, 0.04f}}, At(), kBrim);
+    m.Lathe(hat.felt, {{0.48f, 0.04f}, {0.28f, 0.03f}}, At(), kBrim);
     m.Lathe(hat.felt, {{0.3f, 0.02f}, {0.19f, 0.38f}, {0.11f, 0.47f}, {0, 0.49f}}, At(), kCrown);
     m.Lathe(hat.band, {{0.315f, 0.03f}, {0.27f, 0.15f}}, At(), kCrown);
 }
