@@ -28,8 +28,17 @@ protected:
         while (Step() != lastStep) {
             const std::string step = Step();
             ASSERT_TRUE(RunUntil([&] { return Goal() || Step() != step; })) << "Nothing points to " << step;
-            if (Step() == step) WalkTo(*Goal(), 0.7f);
-            ASSERT_TRUE(RunUntil([&] { return Step() != step; })) << "Standing there does not finish " << step;
+            // A step may lead through several places, such as the hay and the trough before the cow.
+            for (int walks = 0; Step() == step; ++walks) {
+                ASSERT_LT(walks, 4) << "The arrow keeps moving on at " << step;
+                GameObject* goal = Goal();
+                ASSERT_TRUE(goal || RunUntil([&] { return Goal() || Step() != step; })) << "Nothing points to " << step;
+                if (Step() != step) break;
+                goal = Goal();
+                WalkTo(*goal, 0.7f);
+                ASSERT_TRUE(RunUntil([&] { return Step() != step || Goal() != goal; }))
+                    << "Standing there does not finish " << step;
+            }
         }
     }
 };
@@ -92,6 +101,13 @@ TEST_F(NewPlayerTest, TheArrowOfADeliveryLeadsToTheLoadFirst) {
     ASSERT_NE(feeding.NextStop(), feeding.Target());
     WalkTo(*feeding.NextStop(), 0.7f);
     EXPECT_TRUE(RunUntil([&] { return feeding.NextStop() == feeding.Target(); }));
+}
+
+TEST_F(NewPlayerTest, WhenTheCowsHaveGrownHungryTheArrowLeadsToTheirHayBeforeTheMilking) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestBuildMilkingHouse"));
+    RunFor(200);  // A slow builder: the hay of the tutorial has long been eaten.
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestBringMilkCow"));
 }
 
 TEST_F(NewPlayerTest, ARestartAtAnyStepLeavesTheArrowOnSomethingThatCanBeDone) {

@@ -16,6 +16,8 @@ namespace animals {
 namespace {
 
 constexpr float kLooksEmptyShare = 0.2f;
+/// Seconds that food dropped into a trough may take to land there.
+constexpr float kLandingTime = 2;
 
 }  // namespace
 
@@ -39,6 +41,10 @@ void Feeder::ReceiveFood(bool fromPlayer, float normalizedValue) {
 
 bool Feeder::AreFoodAvailable() const {
     return _saveData && _saveData->Duration > 0;
+}
+
+bool Feeder::IsEmpty() const {
+    return !AreFoodAvailable() && Time::Now() > _lastDropTime + kLandingTime;
 }
 
 float Feeder::NormalizedFill() const {
@@ -73,6 +79,7 @@ void Feeder::OnTriggerStay(Collider& other) {
     if (!unit || !Accepts(*unit)) return;
 
     ReportTutorialStep(_setup.bringHayToCalfTutor);
+    _lastDropTime = Time::Now();
     unit->ItemsHolder().TakeFromHolder(DropPoint(),
                                        [self = Handle<Feeder>(this), fromPlayer = unit->IsPlayer()](GameObject& item) {
                                            if (self) self->OnFoodLanded(item, fromPlayer);

@@ -50,6 +50,7 @@ public:
     core::ResourceType ResourceType() const { return _setup.resourceType; }
 
     float NormalizedFill() const override;
+    bool IsEmpty() const override;
     GameObject& FeederObject() const override { return Object(); }
     GameObject& DropPoint() const override { return *_setup.dropPoint; }
     void ShowUsingCameraFor(float seconds) override { StartRoutine(ShowCamera(seconds)); }
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<FeederSaveData> _saveData;
     Handle<AnimalsManager> _animalsManager;
     OrderedSet<Handle<level::IInteractor>> _availableInteractors;
+    float _lastDropTime = -1e9f;
 };
 
 }  // namespace animals

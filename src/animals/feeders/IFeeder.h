@@ -14,6 +14,8 @@ public:
     virtual ~IFeeder() = default;
 
     virtual float NormalizedFill() const = 0;
+    /// Without food, and with none on its way.
+    virtual bool IsEmpty() const { return NormalizedFill() <= 0; }
     virtual GameObject& FeederObject() const = 0;
     virtual GameObject& DropPoint() const = 0;
     virtual void ShowUsingCameraFor(float seconds) = 0;

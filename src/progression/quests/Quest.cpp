@@ -1,5 +1,6 @@
 #include "progression/quests/Quest.h"
 
+#include "animals/feeders/IFeeder.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "level/carrying/BackpackController.h"
@@ -21,6 +22,18 @@ bool PlayerCarries(ResourceType load) {
     if (!player) return false;
     const level::IItemsHolder& hands = player->ItemsHolder();
     return (hands.IsHolding() && hands.ItemType() == load) || player->Backpack().CanTake(load);
+}
+
+/// The place of a delivery's load while the player carries none of it, and otherwise its target.
+GameObject* LoadFirst(GameObject* target, const std::string& fetchCondition, ResourceType load) {
+    if (fetchCondition.empty() || PlayerCarries(load)) return target;
+    return Shared<QuestTargets>().TargetOf(fetchCondition, 1);
+}
+
+/// A trough with food in it has nothing to ask: those who eat from it will soon give what the step waits for.
+bool IsWanting(const GameObject* place) {
+    const animals::IFeeder* feeder = place ? place->Find<animals::IFeeder>() : nullptr;
+    return place && (!feeder || feeder->IsEmpty());
 }
 
 QuestData* FindSubStep(Quest& quest, std::string_view name) {
@@ -45,8 +58,12 @@ GameObject* QuestData::Target() const {
 }
 
 GameObject* QuestData::NextStop() const {
-    if (FetchCondition.empty() || PlayerCarries(Load)) return Target();
-    return Shared<QuestTargets>().TargetOf(FetchCondition, 1);
+    GameObject* target = Target();
+    if (!target && !MeanwhileCondition.empty()) {
+        GameObject* meanwhile = Shared<QuestTargets>().TargetOf(MeanwhileCondition, 1);
+        return IsWanting(meanwhile) ? LoadFirst(meanwhile, MeanwhileFetchCondition, MeanwhileLoad) : nullptr;
+    }
+    return LoadFirst(target, FetchCondition, Load);
 }
 
 int QuestData::EarnCost(const PriceListSO& prices) const {

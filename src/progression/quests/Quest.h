@@ -40,13 +40,21 @@ struct QuestData {
     std::string FetchCondition;
     ResourceType Load = ResourceType::Hay;
 
+    /// Where the arrows lead while nothing offers what the step asks for, such as hungry cows that give no milk: a
+    /// key, and the load and the key of the place that it comes from, as for a delivery. A trough counts only once
+    /// it is empty.
+    std::string MeanwhileCondition;
+    std::string MeanwhileFetchCondition;
+    ResourceType MeanwhileLoad = ResourceType::Hay;
+
     Handle<GameObject> NamedTarget;  ///< A place that signed up for this very step.
 
     bool HasCondition() const;
     bool HasWaitingCondition() const;
     /// The step's own place, or else wherever its key is earned; none when nothing has signed up.
     GameObject* Target() const;
-    /// Where the arrows lead: to the load while the player carries none of it, and otherwise to the target.
+    /// Where the arrows lead: to the load while the player carries none of it, and otherwise to the target, or to the
+    /// `Meanwhile` place while there is no target.
     GameObject* NextStop() const;
     /// 0 when there is nothing to save up for.
     int EarnCost(const PriceListSO& prices) const;

@@ -84,6 +84,13 @@ void Read(const ContentNode& node, QuestData& step) {
         node.Required("load", step.Load);
         node.Required("from", step.FetchCondition);
     }
+    if (const std::optional<ContentNode> meanwhile = node.Find("meanwhile")) {
+        meanwhile->Required("key", step.MeanwhileCondition);
+        if (meanwhile->Has("load")) {
+            meanwhile->Required("load", step.MeanwhileLoad);
+            meanwhile->Required("from", step.MeanwhileFetchCondition);
+        }
+    }
 
     step.BubbleText = node.Or("bubble", "");
     step.ShowHeroArrow = node.Or("arrow", true);
