@@ -92,6 +92,8 @@ TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     Shared<MoneySO>().SetValue(0);
     RunFor(5);
     EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText);
+    RunFor(15);
+    EXPECT_EQ(The<HintLine>().Hint(), "") << "it leaves the ground free while the player goes on saving";
 }
 
 TEST_F(NewPlayerTest, TheArrowOfADeliveryLeadsToTheLoadFirst) {

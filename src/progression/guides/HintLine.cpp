@@ -12,6 +12,8 @@ namespace {
 
 /// Seconds that a player may be short of money unprompted: a reward is often on its way, or a plate half paid.
 constexpr float kPatience = 4;
+/// Seconds that the note on saving up stays; then it leaves the ground under the hero free until the next shortfall.
+constexpr float kSavingUpShown = 12;
 
 bool IsSavingUp() {
     const Handle<QuestsController> line = Shared<QuestsControllerRefSO>().Instance();
@@ -39,7 +41,7 @@ void HintLine::OnLateFrame() {
 std::string_view HintLine::DueHint() const {
     const TutorialInfo* step = Shared<TutorialListSO>().GetInfo(SaveFile::Instance().tutorialStepName());
     if (step && !TutorialListSO::IsAwaitingActivation(*step)) return step->Hint;
-    if (_savingUpTime > kPatience) return _setup.savingUpText;
+    if (_savingUpTime > kPatience && _savingUpTime < kPatience + kSavingUpShown) return _setup.savingUpText;
     return {};
 }
 

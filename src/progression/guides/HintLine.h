@@ -8,8 +8,8 @@ class Text;
 
 namespace progression {
 
-/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done, or where the money for a
-/// quest's purchase comes from while the player is short of it.
+/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done, or, for a while, where the
+/// money for a quest's purchase comes from when the player is short of it.
 class HintLine final : public Component {
 public:
     struct Setup {
