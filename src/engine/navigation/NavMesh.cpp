@@ -15,6 +15,7 @@ using glm::value_ptr;
 
 constexpr int kMostPolygons = 1024;
 constexpr int kMostCorners = 256;
+constexpr int kMostSearchSteps = 1 << 16;
 constexpr int kMostSlidPolygons = 32;
 constexpr float kSamePlace = 1e-3f;
 constexpr float kFirstReach = 0.25f;
@@ -169,8 +170,10 @@ NavSpot NavMesh::NearestSearched(const NavSpot& from, Vec3 goal) const {
 std::vector<Vec3> NavMesh::CornersBetween(const NavSpot& from, const NavSpot& to, bool& reached) const {
     std::array<dtPolyRef, kMostPolygons> polygons;
     int count = 0;
-    _query->findPath(from.polygon, to.polygon, value_ptr(from.position), value_ptr(to.position), &kEverywhere,
-                     polygons.data(), &count, kMostPolygons);
+    _query->initSlicedFindPath(from.polygon, to.polygon, value_ptr(from.position), value_ptr(to.position), &kEverywhere,
+                               DT_FINDPATH_ANY_ANGLE);
+    _query->updateSlicedFindPath(kMostSearchSteps, nullptr);
+    _query->finalizeSlicedFindPath(polygons.data(), &count, kMostPolygons);
     reached = count > 0 && polygons[count - 1] == to.polygon;
     if (!reached) return {from.position, from.position};
 

@@ -215,6 +215,7 @@ void NavMesh::Replace(const Tile& tile, Cells& cells) {
     description.tileX = tile.column;
     description.tileY = tile.row;
     description.cs = description.ch = description.walkableClimb = kCellSize;
+    description.walkableRadius = _clearance;
     std::copy_n(&tile.extent.min[0], 3, description.bmin);
     std::copy_n(&tile.extent.max[0], 3, description.bmax);
 

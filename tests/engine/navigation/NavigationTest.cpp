@@ -139,6 +139,35 @@ TEST_F(NavigationTest, MovingSlidesAlongAFenceAtAnyAngleAndNeverThroughIt) {
     }
 }
 
+TEST_F(NavigationTest, WhoeverAsksTheWayAtEveryStepGetsPastARowOfStalls) {
+    // A thumb following the arrows asks again at every step. Sent round one end of a stall and, one step on, round
+    // the other, it would stand still at the stall's side.
+    for (const float x : {-5.9f, 0.4f, 6.6f}) NewBox({x, 0, -27}, {3.1f, 1.4f});
+    NewBox({-16.3f, 0, -33.4f}, {7.4f, 0.24f});
+    for (const Vec3& barrel : {Vec3(-12.2f, -32.6f, 0.15f), Vec3(-12.8f, -24.2f, 0.2f), Vec3(-13.8f, -31.2f, 0.5f),
+                               Vec3(-8, -31.2f, 0.36f), Vec3(-6.5f, -31.7f, 0.3f), Vec3(2.4f, -33.1f, 0.2f)}) {
+        New<NavObstacle>({.radius = barrel.z}, {barrel.x, 0, barrel.y});
+    }
+    NavAgent& agent = NewAgent(kZero);
+    RunFrames();
+    const Vec3 goal{-14, 0, -27};
+    for (float z = -27.9f; z <= -26; z += 0.1f) {
+        agent.Warp({2.3f, 0, z});
+        const Vec3 start = agent.Position();
+        const NavPath way = Navigation::FindPath(start, goal);
+        if (std::abs(z - goal.z) > 0.5f) {
+            EXPECT_EQ(way.corners[1].z > goal.z, z > goal.z) << "The way from z = " << z << " rounds the far end";
+        }
+        int steps = 0;
+        for (; steps < 400 && DistanceXZ(agent.Position(), goal) > 0.1f; ++steps) {
+            const NavPath path = Navigation::FindPath(agent.Position(), goal);
+            const Vec3 next = path.corners[1];
+            agent.Move(Normalized(Flat(next - agent.Position())) * std::min(0.08f, DistanceXZ(next, agent.Position())));
+        }
+        EXPECT_LT(steps, way.Length() / 0.08f + 10) << "Held up from z = " << z;
+    }
+}
+
 TEST_F(NavigationTest, MovingShowsInTheVelocityAndEndsInACorner) {
     NavAgent& agent = NewAgent({49, 0, 39});
     agent.Move(kRight * 3.f * kFrame);
