@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiBatch.h"
 #include "engine/ui/UiSystem.h"
@@ -7,8 +8,16 @@
 namespace engine {
 namespace {
 
+constexpr float kScreenMargin = 8;  ///< In screen canvas units, kept clear round a canvas that keeps on the screen.
+
 Vec2 ScreenInUnits() {
     return Input::ScreenSize() / Canvas::ScaleFactor();
+}
+
+/// Along one axis: the shift that brings [low, high] inside [lowest, highest], or centres it there when too long.
+float SlideInside(float low, float high, float lowest, float highest) {
+    if (high - low > highest - lowest) return (lowest + highest - low - high) * 0.5f;
+    return std::max(0.f, lowest - low) + std::min(0.f, highest - high);
 }
 
 }  // namespace
@@ -30,6 +39,49 @@ Mat4 Canvas::DrawMatrix(Quat cameraRotation) const {
         case CanvasSpace::FacingCamera: break;
     }
     return Pose{Position(), cameraRotation, Object().WorldScale() * unit}.Matrix();
+}
+
+Mat4 Canvas::DrawMatrix(const Camera& camera) const {
+    const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
+    const Vec2 slide = ScreenSlide(camera);
+    return slide == Vec2(0) ? matrix : matrix * glm::translate(Mat4(1), Vec3(slide, 0));
+}
+
+Vec2 Canvas::ScreenSlide(const Camera& camera) const {
+    if (!_setup.keepsOnScreen || _setup.space != CanvasSpace::FacingCamera) return Vec2(0);
+    const std::optional<Rect> content = ContentArea();
+    if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return Vec2(0);
+    const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+        const Vec2 pixel = camera.WorldToScreen(matrix * Vec4(content->At(corner), 0, 1));
+        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+    }
+    if (seen.IsEmpty()) return Vec2(0);
+    const Rect screen = Rect{Vec2(0), camera.PixelSize()}.Inset(Insets::All(kScreenMargin * ScaleFactor()));
+    Vec2 slide;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float wanted = SlideInside(seen.min[axis], seen.max[axis], screen.min[axis], screen.max[axis]);
+        const float size = seen.Size()[axis];
+        slide[axis] = std::clamp(wanted, -size, size);
+    }
+    // Square to the camera, the canvas is seen at one scale across.
+    return slide * (content->Size().x / seen.Size().x);
+}
+
+std::optional<Rect> Canvas::ContentArea() const {
+    std::optional<Rect> area;
+    for (const GameObject* child : Object().Children()) {
+        const UiRect* rect = child->IsActiveSelf() ? child->Find<UiRect>() : nullptr;
+        if (!rect) continue;
+        const Rect own = rect->Area();
+        const Vec2 scale(child->LocalScale());
+        const Vec2 at(child->LocalPosition());
+        const Rect placed{at + glm::min(own.min * scale, own.max * scale),
+                          at + glm::max(own.min * scale, own.max * scale)};
+        area = area ? Rect{glm::min(area->min, placed.min), glm::max(area->max, placed.max)} : placed;
+    }
+    return area;
 }
 
 void Canvas::OnEnabled() {

@@ -2,7 +2,11 @@
 
 #include "engine/ui/UiRect.h"
 
+#include <optional>
+
 namespace engine {
+
+class Camera;
 
 enum class CanvasSpace {
     Screen,
@@ -28,6 +32,9 @@ public:
         Vec2 size{100, 100};
         float unit = 0.01f;  ///< The world length of one canvas unit.
         bool onTop = false;  ///< Never hidden by the scenery.
+        /// Facing the camera: slides back wholly inside the screen when its object nears an edge, by at most its own
+        /// size, so that it still leaves the screen with an object that has gone out of sight.
+        bool keepsOnScreen = false;
     };
 
     explicit Canvas(Setup setup);
@@ -42,6 +49,10 @@ public:
 
     /// From canvas units to the world, or for a screen canvas to pixels.
     Mat4 DrawMatrix(Quat cameraRotation = kNoRotation) const;
+    /// The same, as `camera` sees it, slid inside the screen when it keeps there.
+    Mat4 DrawMatrix(const Camera& camera) const;
+    /// How far a canvas that keeps on the screen is slid to stay there, in canvas units.
+    Vec2 ScreenSlide(const Camera& camera) const;
 
 private:
     friend class UiSystem;
@@ -50,6 +61,8 @@ private:
     void OnDisabled() override;
 
     void FitScreen();
+    /// What its shown children cover, in canvas units from its object.
+    std::optional<Rect> ContentArea() const;
 
     Setup _setup;
 };

@@ -100,7 +100,7 @@ Vec2 UiRect::ScreenPoint(Vec2 share) const {
     const Camera* camera = Camera::FindMain();
     if (!camera) return Vec2(0);
     const Vec4 onCanvas(canvas->Object().ToLocal(point), 1);
-    return camera->WorldToScreen(canvas->DrawMatrix(camera->Object().Rotation()) * onCanvas);
+    return camera->WorldToScreen(canvas->DrawMatrix(*camera) * onCanvas);
 }
 
 Vec2 UiRect::FromScreen(Vec2 pixel) const {

@@ -155,7 +155,7 @@ GameObject* UiSystem::WorldObjectAt(Vec2 point) const {
     float nearestDistance = std::numeric_limits<float>::max();
     for (const Canvas* canvas : _worldCanvases) {
         if (!camera->Sees(canvas->Object())) continue;
-        const Mat4 toCanvas = glm::inverse(canvas->DrawMatrix(camera->Object().Rotation()));
+        const Mat4 toCanvas = glm::inverse(canvas->DrawMatrix(*camera));
         const Ray local{toCanvas * Vec4(ray.origin, 1), toCanvas * Vec4(ray.direction, 0)};
         const float distance = -local.origin.z / local.direction.z;
         const bool isNearer = distance > 0 && distance < nearestDistance;

@@ -1,6 +1,7 @@
 #include "scenes/ui/Widgets.h"
 
 #include "core/Layers.h"
+#include "engine/camera/Camera.h"
 
 namespace scenes::ui {
 namespace {
@@ -23,6 +24,31 @@ Canvas& SquareDecal(Parent parent, std::string name, float designSize, float siz
     return object.Add<Canvas>({.space = CanvasSpace::Ground, .size = Vec2(designSize), .unit = size / designSize});
 }
 
+/// Keeps a bubble's tail under its owner while the bubble is slid along to stay on the screen.
+class TailTowardsOwner final : public Component {
+public:
+    struct Setup {
+        Handle<UiRect> tail;
+        Handle<UiRect> body;
+    };
+    explicit TailTowardsOwner(Setup setup) : _setup(setup) {}
+
+private:
+    static constexpr float kCornerRoom = 34;  ///< Kept between the tail and the ends of the body.
+
+    void OnLateFrame() override {
+        const Canvas* canvas = Object().FindInParents<Canvas>();
+        const Camera* camera = Camera::FindMain();
+        if (!canvas || !camera) return;
+        const float owner = -canvas->ScreenSlide(*camera).x - _setup.body->Object().LocalPosition().x;
+        const float room = std::max(0.f, _setup.body->Size().x * 0.5f - kCornerRoom);
+        const Vec2 at = _setup.tail->AnchoredPosition();
+        _setup.tail->SetAnchoredPosition({std::clamp(owner, -room, room), at.y});
+    }
+
+    Setup _setup;
+};
+
 }  // namespace
 
 Canvas& Screen(Parent parent, std::string name, int order) {
@@ -33,7 +59,7 @@ Canvas& Screen(Parent parent, std::string name, int order) {
 
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size) {
     GameObject& object = parent.object.AddChild("Sign", position);
-    return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true});
+    return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true, .keepsOnScreen = true});
 }
 
 Canvas& Decal(Parent parent, Vec3 position, Vec2 size) {
@@ -216,7 +242,9 @@ Image& Bubble(Parent parent, Vec2 size, Vec2 tip) {
     constexpr float kTailHeight = 10;
     const Vec2 tipShare(0.5f, -kTailHeight / size.y);
     Image& body = Picture(parent, sprites::Bubble(), UiPlace::Centered(size, tip).Pivoted(tipShare));
-    Picture(body, sprites::BubbleTail(), UiPlace::At(anchor::kBottom, {0, 0.5f}, sprites::BubbleTail().Size()));
+    Image& tail =
+        Picture(body, sprites::BubbleTail(), UiPlace::At(anchor::kBottom, {0, 0.5f}, sprites::BubbleTail().Size()));
+    tail.Object().Add<TailTowardsOwner>({.tail = tail.Object().Get<UiRect>(), .body = body.Object().Get<UiRect>()});
     return body;
 }
 

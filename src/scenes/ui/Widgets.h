@@ -46,7 +46,8 @@ inline constexpr TextStyle kTitle{
 // Canvases
 
 Canvas& Screen(Parent parent, std::string name, int order = order::kHud);
-/// Floats at a local position, facing the camera, in front of the scenery.
+/// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
+/// owner stands at an edge.
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});
 /// Lies on the ground, just above a local position.
 Canvas& Decal(Parent parent, Vec3 position, Vec2 size);

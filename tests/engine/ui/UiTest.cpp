@@ -132,6 +132,45 @@ TEST_F(UiTest, ButtonsOnTheScreenAndInTheWorldWinOverTheJoystick) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndLeaveWithIt) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    const Vec2 screen = camera.PixelSize();
+    struct Case {
+        Vec2 owner;  ///< Where the owner is seen, in pixels.
+        bool seen;
+    };
+    for (const Case& c : {Case{{screen.x - 2, 600}, true}, Case{{3, 600}, true}, Case{{360, screen.y - 1}, true},
+                          Case{{0, 0}, true}, Case{{screen.x + 900, 600}, false}, Case{{360, -900}, false}}) {
+        SCOPED_TRACE(testing::Message() << "owner at " << c.owner.x << ", " << c.owner.y);
+        GameObject& owner = NewObject();
+        owner.SetPosition(camera.ScreenToWorld({c.owner, 20}));
+        GameObject& kept = owner.AddChild("Sign");
+        kept.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+        // A bubble above its owner, its tail's tip on the owner.
+        UiRect& bubble = UiRect::Create(kept, "Bubble", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
+        GameObject& loose = owner.AddChild("Loose sign");
+        loose.Add<Canvas>({.space = CanvasSpace::FacingCamera});
+        UiRect& cut = UiRect::Create(loose, "Bubble", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
+        RunFrames();
+
+        const Rect drawn{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
+        const Rect whole{cut.ScreenPoint(anchor::kBottomLeft), cut.ScreenPoint(anchor::kTopRight)};
+        const Rect inside{Vec2(0), screen};
+        EXPECT_GT(drawn.Size().x, 20);
+        EXPECT_THAT(drawn.Size(), IsAt(whole.Size().x, whole.Size().y));
+        if (c.seen) {
+            EXPECT_FALSE(inside.Contains(whole.min) && inside.Contains(whole.max)) << "would show whole anyway";
+            EXPECT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max))
+                << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", " << drawn.max.y;
+        } else {
+            EXPECT_TRUE(inside.Intersection(drawn).IsEmpty()) << "shows for an owner out of sight";
+        }
+        owner.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(UiTest, JoystickFloatsToTheFingerAndLetsGoWhenDisabled) {
     Joystick& joystick = NewJoystick();
     Hold({200, 300}, {250, 300});

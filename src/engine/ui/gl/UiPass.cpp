@@ -67,7 +67,7 @@ void UiPass::DrawWorld(const Camera& camera, DrawStats& stats) {
     std::vector<Placed> onTop;
     for (const Canvas* canvas : Shared<UiSystem>().WorldCanvases()) {
         if (!camera.Sees(canvas->Object()) || canvas->Object().WorldScale().x == 0) continue;
-        const Mat4 matrix = canvas->DrawMatrix(camera.Object().Rotation());
+        const Mat4 matrix = canvas->DrawMatrix(camera);
         if (!IsInView(*canvas, matrix, camera)) continue;
         const float depth = glm::dot(canvas->Position() - camera.Position(), camera.Object().Forward());
         (canvas->IsOnTop() ? onTop : amongScenery).push_back({canvas, matrix, depth});
