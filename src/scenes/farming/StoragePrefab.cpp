@@ -24,7 +24,10 @@ using namespace economy;
 constexpr Vec3 kDoor{0, 0.8f, -1.6f};
 constexpr Vec3 kDropZone{-0.9f, 0, -3};
 constexpr Vec3 kTakeZone{1.5f, 0, -3.6f};
-constexpr Vec2 kRowSize{270, 72};
+constexpr Vec2 kRowSize{230, 60};
+/// Side by side, so that a barn late in a ranch, holding many kinds, keeps a low list under the screen's top rows.
+constexpr int kStockColumns = 2;
+constexpr float kStockLetters = 40;
 
 Sprite CrateIcon() {
     static const Sprite icon = art::sprites::ModelIcon(art::GoodsCrate);
@@ -33,17 +36,17 @@ Sprite CrateIcon() {
 
 void StockRow(GameObject& self) {
     self.Add<UiRect>().SetPlace(UiPlace::Centered(kRowSize));
-    const ui::IconAndText stock = ui::Amount(self, {}, "", ui::kHeading.Sized(46));
+    const ui::IconAndText stock = ui::Amount(self, {}, "", ui::kHeading.Sized(kStockLetters));
     self.Add<StorageItemUI>({.amount = stock.text, .icon = stock.icon});
 }
 
 /// It grows upwards with its rows.
 Layout& AddStockList(GameObject& built) {
     Canvas& sign = ui::Sign(built, {0, 3, -2.2f});
-    const UiPlace place = UiPlace::Centered({kRowSize.x + 40, 0}).Pivoted(anchor::kBottom);
+    const UiPlace place = UiPlace::Centered({kRowSize.x * kStockColumns + 40, 0}).Pivoted(anchor::kBottom);
     return ui::Panel(sign, place)
         .Object()
-        .Add<Layout>({.columns = Layout::kColumn, .padding = {20, 20, 20, 20}, .fitsContent = true});
+        .Add<Layout>({.columns = kStockColumns, .padding = {20, 16, 20, 16}, .fitsContent = true});
 }
 
 }  // namespace
@@ -66,7 +69,9 @@ void Storage(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                     .canvas = list.Object(),
                                     .camera = AddShowCamera(self, self),
                                     .upgradePlate = module.Plate()});
-    Text& empty = Localize(ui::Label(list, "", ui::kHeading.Sized(46), UiPlace::Centered(kRowSize)), "storage.empty");
+    Text& empty = Localize(ui::Label(list, "", ui::kHeading.Sized(kStockLetters),
+                                     UiPlace::Centered({kRowSize.x * kStockColumns, kRowSize.y})),
+                           "storage.empty");
     built.Add<ResourceStorageUI>(
         {.storage = storage, .rowTemplate = StockRow, .holder = list.Object(), .empty = empty.Object()});
 
