@@ -3,11 +3,34 @@
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/xp/XpController.h"
 #include "core/xp/XpLevelsSO.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
 #include "scenes/hud/HudTest.h"
+#include "scenes/ui/Widgets.h"
 
 namespace scenes {
 namespace {
+
+TEST_F(HudTest, ABubbleOverSomeoneAtTheScreensEdgeStaysInsideWithItsTailUnderThem) {
+    Camera& camera = Camera::Main();
+    const Vec2 screen = camera.PixelSize();
+    for (const float x : {screen.x - 4, 4.f}) {
+        GameObject& owner =
+            Shared<Scenes>().ActiveRoot().AddChild("Owner", camera.ScreenToWorld({x, screen.y * 0.5f, 20}));
+        Canvas& sign = ui::Sign(owner, kZero);
+        const UiRect& body = ui::Bubble(sign, {420, 130}).Object().Get<UiRect>();
+        const UiRect& tail = *body.Object().Children().front()->Find<UiRect>();
+        RunFrames(2);
+
+        const Vec2 left = body.ScreenPoint(anchor::kBottomLeft);
+        const Vec2 right = body.ScreenPoint(anchor::kTopRight);
+        EXPECT_GE(left.x, 0) << "owner at " << x;
+        EXPECT_LE(right.x, screen.x) << "owner at " << x;
+        EXPECT_NEAR(tail.ScreenPoint(anchor::kBottom).x, x, 0.2f * (right.x - left.x)) << "owner at " << x;
+        owner.Destroy();
+        RunFrames();
+    }
+}
 
 TEST_F(HudTest, AFailingListenerIsReportedAndTheOthersStillHear) {
     std::string heard;
