@@ -1,11 +1,28 @@
 #include "HerdTest.h"
 #include "animals/yards/Nursery.h"
 #include "engine/navigation/Navigation.h"
+#include "progression/quests/QuestTargets.h"
 
 namespace animals {
 namespace {
 
 using YardTest = HerdTest;
+
+TEST_F(YardTest, QuestsPointOnlyAtAnAnimalThatIsStillReadyToBeTaken) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+        AddAnimal<PregnantState>();
+    });
+    const auto target = [] { return Shared<progression::QuestTargets>().TargetOf("QuestTakePregnantCow", 1); };
+    ASSERT_NE(target(), nullptr);
+    BaseAnimal& first = target()->Get<BaseAnimal>();
+    Lead(first, "cowBirthHouse");
+    ASSERT_TRUE(RunUntil([&] { return first.IsIn<BirthProcessState>(); }, 10));
+    ASSERT_NE(target(), nullptr);
+    EXPECT_NE(target(), &first.Object()) << "the arrow would stay on the cow giving birth";
+    EXPECT_TRUE(target()->Get<BaseAnimal>().IsIn<PregnantState>());
+}
 
 TEST_F(YardTest, TheNextHungerWaitsUntilEverybodyHasEaten) {
     Start([] {

@@ -175,6 +175,8 @@ void WaitingState::Enter() {
 
 void WaitingState::Exit() {
     Animal().DisableInteraction();
+    // Only an animal in this state can be taken for the step, so quests stop pointing at her.
+    if (_setup.onTakeProgress) _setup.onTakeProgress->WithdrawTargetTransform();
     if (_setup.progressOutliner) _setup.progressOutliner->EnableOutline(false);
 }
 

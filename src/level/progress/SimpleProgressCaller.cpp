@@ -37,6 +37,12 @@ void SimpleProgressCaller::SetTargetTransform(int level) {
     if (_setup.movesQuestBubble && bubble) bubble->SetPosition(WithY(Position(), bubble->Position().y));
 }
 
+void SimpleProgressCaller::WithdrawTargetTransform() {
+    if (_setup.progress.empty()) return;
+    const GameObject& target = _setup.customTargetCameraTransform ? *_setup.customTargetCameraTransform : Object();
+    Shared<progression::QuestTargets>().Withdraw(target, _setup.progress);
+}
+
 void SimpleProgressCaller::OnCreated() {
     if (_setup.setTargetTransformOnAwake) SetTargetTransform(1);
 }

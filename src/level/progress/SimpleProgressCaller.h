@@ -33,7 +33,9 @@ public:
     const std::string& Progress() const { return _setup.progress; }
     int GetProgress() const;
     bool HasConditionToCall() const;
+    /// Where quests that ask for the key point: here, or at the custom target.
     void SetTargetTransform(int level);
+    void WithdrawTargetTransform();
 
 protected:
     void OnCreated() override;

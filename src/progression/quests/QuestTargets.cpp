@@ -10,6 +10,12 @@ void QuestTargets::SetTargetTransformByCondition(GameObject& target, const std::
     _entries.push_back({target, condition, level, independentlyLevel});
 }
 
+void QuestTargets::Withdraw(const GameObject& target, std::string_view condition) {
+    std::erase_if(_entries, [&](const Entry& old) {
+        return !old.target || (old.target == &target && old.condition == condition);
+    });
+}
+
 GameObject* QuestTargets::TargetOf(std::string_view condition, int level) const {
     for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
         const bool matches = entry->condition == condition && (entry->anyLevel || entry->level == level);

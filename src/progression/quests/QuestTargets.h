@@ -14,6 +14,8 @@ public:
     /// For the steps that ask for the key at `level`, or at any.
     void SetTargetTransformByCondition(GameObject& target, const std::string& condition, int level = 1,
                                        bool independentlyLevel = true);
+    /// Takes back what `target` signed up for under `condition`, at every level.
+    void Withdraw(const GameObject& target, std::string_view condition);
     /// None when nothing has signed up.
     GameObject* TargetOf(std::string_view condition, int level) const;
 
