@@ -72,6 +72,10 @@ Task<> ZelvoCloudSync::InitializeAsync(Setup setup, CancellationToken cancellati
     ProvideNew<CloudSyncAutoTriggers>(controller, Shared<CloudSyncSettings>().timeInBackgroundToTriggerACloudSync);
 }
 
+bool ZelvoCloudSync::IsInitialized() {
+    return FindShared<CloudSyncController>() != nullptr;
+}
+
 Future<std::shared_ptr<const GameStateMetadata>> ZelvoCloudSync::UploadGameStateAsync(std::string gameStateJson,
                                                                                       CancellationToken cancellation) {
     return Shared<Tasks>().Start(Upload(std::move(gameStateJson), std::move(cancellation)));

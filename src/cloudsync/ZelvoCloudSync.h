@@ -19,7 +19,8 @@ class IResetGameBehaviour;
 struct GameStateMetadata;
 enum class CloudSyncStatus : int;
 
-/// The game's way into cloud sync. It is always there; until a host has started cloud sync, it refuses with a warning.
+/// The game's way into cloud sync. It is always there; until a host has started cloud sync, it refuses with a warning,
+/// so the game asks `IsInitialized` first: on a desktop without a backend cloud sync never starts.
 class ZelvoCloudSync {
 public:
     static constexpr const char* kMetadataFolder = "CloudSync";
@@ -37,6 +38,8 @@ public:
 
     /// Ends when the first sync has; from then on syncs start by themselves. A second call does nothing.
     static Task<> InitializeAsync(Setup setup, CancellationToken cancellation = {});
+    /// From the moment a host has begun to start it, also while its first sync runs.
+    static bool IsInitialized();
 
     /// Starts at once and need not be waited for. Answers the cloud copy's new metadata, or null when refused.
     static Future<std::shared_ptr<const GameStateMetadata>> UploadGameStateAsync(std::string gameStateJson,

@@ -46,6 +46,24 @@ TEST_F(QuestLineTest, ThePanelCountsThenPaysThenShowsTheNextQuest) {
     EXPECT_TRUE(PanelShows("Bring milk to the market"));
 }
 
+// Without a backend cloud sync never starts, which is the desktop's usual case and nothing to warn of.
+TEST_F(QuestLineTest, WithoutTheBackendACompletedQuestAndALostFocusWarnOfNothing) {
+    std::vector<std::string> warnings;
+    const LogCapture capture([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) warnings.emplace_back(line);
+    });
+    StartAt("QuestTakeMilk");
+    const int checkpoint = Save().checkPoint;
+    while (!Named("QuestTakeMilk").IsCompleted()) ReportProgress("QuestTakeMilk");
+    RunFor(1);
+    Engine::Current().SetFocused(false);
+    RunFor(0.2f);
+    Engine::Current().SetFocused(true);
+
+    EXPECT_GT(Save().checkPoint, checkpoint) << "the completion was reported";
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(QuestLineTest, AnAutoCompletedQuestFinishesAlthoughNoStepIsCurrentYet) {
     Launch();
     Save().tutorialStepName() = TutorialListSO::kCompletedStep;

@@ -10,7 +10,9 @@ void SaveOnLoseFocus::OnFocusChanged(bool focused) {
 
     SaveFile& save = SaveFile::Instance();
     save.SaveToDefaultPath();
-    cloudsync::ZelvoCloudSync::UploadGameStateAsync(save.ToCompactJson());
+    if (cloudsync::ZelvoCloudSync::IsInitialized()) {
+        cloudsync::ZelvoCloudSync::UploadGameStateAsync(save.ToCompactJson());
+    }
 }
 
 }  // namespace core

@@ -51,7 +51,9 @@ void SendCompletion(const Quest& quest, const std::string& stepName) {
     publisher.Checkpoint(checkpoint + "_" + mission);
     publisher.TrackAttributionEvent(checkpoint);
 
-    cloudsync::ZelvoCloudSync::UploadGameStateAsync(SaveFile::Instance().ToCompactJson());
+    if (cloudsync::ZelvoCloudSync::IsInitialized()) {
+        cloudsync::ZelvoCloudSync::UploadGameStateAsync(SaveFile::Instance().ToCompactJson());
+    }
 }
 
 }  // namespace

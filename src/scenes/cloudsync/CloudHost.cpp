@@ -121,7 +121,10 @@ Task<> StartCloudSync(StartUp startUp, Handle<DebugConflictWindow> window, bool 
 
 void CloudHost::Start(const std::filesystem::path& backendFile, bool developer) {
     const bool overFakes = backendFile.empty();
-    if (overFakes && !developer) return;
+    if (overFakes && !developer) {
+        CloudSyncLogger::Log("Cloud sync is off: no backend was given.");
+        return;
+    }
 
     std::optional<social::SocialCoreOptions> options;
     if (overFakes) options = FakeOptions();
