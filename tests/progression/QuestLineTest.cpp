@@ -2,7 +2,9 @@
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "progression/quests/QuestsController.h"
@@ -62,6 +64,25 @@ TEST_F(QuestLineTest, WithoutTheBackendACompletedQuestAndALostFocusWarnOfNothing
 
     EXPECT_GT(Save().checkPoint, checkpoint) << "the completion was reported";
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(QuestLineTest, ThePanelPopsAndThrobsWithinTheScreen) {
+    StartAt("QuestTakeMilk");
+    const Quest& quest = Named("QuestTakeMilk");
+    while (!quest.IsCompleted()) ReportProgress("QuestTakeMilk");
+    const UiRect& panel = Thing("Quest panel").Get<UiRect>();
+    const Rect screen{Vec2(0), Input::ScreenSize()};
+    float widest = 0;
+    // The card throbs until it pays, and then the next quest pops up.
+    for (float waited = 0; waited < 4; waited += 0.02f) {
+        RunFor(0.02f);
+        const Rect seen{panel.ScreenPoint(anchor::kBottomLeft), panel.ScreenPoint(anchor::kTopRight)};
+        widest = std::max(widest, seen.Size().x);
+        ASSERT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max))
+            << "at " << waited << " s: " << seen.min.x << ", " << seen.min.y << " to " << seen.max.x << ", "
+            << seen.max.y;
+    }
+    EXPECT_GT(widest, panel.Size().x * Canvas::ScaleFactor() * 1.05f) << "it never grew";
 }
 
 TEST_F(QuestLineTest, AnAutoCompletedQuestFinishesAlthoughNoStepIsCurrentYet) {
