@@ -66,6 +66,17 @@ TEST_F(QuestLineTest, WithoutTheBackendACompletedQuestAndALostFocusWarnOfNothing
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+TEST_F(QuestLineTest, TheMoneyBarOfAPurchaseCountsUpToItsPriceAndStopsThere) {
+    StartAt("QuestBuildMarket");
+    const int price = Named("QuestBuildMarket").QuestData.EarnCost(Shared<Tuning>().Ranch("texas").Get<PriceListSO>());
+    SetMoney(price - 1);
+    RunFor(0.1f);
+    EXPECT_TRUE(PanelShows(std::to_string(price - 1) + "/" + std::to_string(price)));
+    SetMoney(price * 3);
+    RunFor(0.1f);
+    EXPECT_TRUE(PanelShows(std::to_string(price) + "/" + std::to_string(price)));
+}
+
 TEST_F(QuestLineTest, ThePanelPopsAndThrobsWithinTheScreen) {
     StartAt("QuestTakeMilk");
     const Quest& quest = Named("QuestTakeMilk");

@@ -205,6 +205,8 @@ void Trolley::FinishLevel() const {
     // What the fare buys is saved with the fare, so that quitting during the ride loses nothing.
     save.newOpenedLevel = Count(save.levelData);
     save.AddProgress(_setup.upgradeModule->Progress());
+    // Heard at once, so that the quest for the fare is done as it is paid and not left counting money during the ride.
+    Shared<ProgressEvent>().Invoke(_setup.upgradeModule->Progress());
     if (Map()) Map()->CheckForLastLevel();
     save.SaveToDefaultPath();
 }

@@ -121,7 +121,8 @@ void QuestUI::ShowMoneyBar() {
     const int cost = _questData->EarnCost(*_setup.priceList);
     if (cost == 0 || !_setup.earnProgressBarEnabled) return _setup.barParent->SetActive(false);
 
-    const int money = Shared<MoneySO>().Value();
+    // Savings past the price are not the quest's business: the count stops at its goal.
+    const int money = std::min(Shared<MoneySO>().Value(), cost);
     _setup.counter->SetText(PrettifyNumber(money) + "/" + PrettifyNumber(cost));
     _setup.fillBar->SetFillAmount(float(money) / float(cost));
 }

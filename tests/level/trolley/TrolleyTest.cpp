@@ -65,6 +65,18 @@ TEST_F(TrolleyTest, TakesTheFullFareAndLeavesForTheMapWithEveryoneAboard) {
     EXPECT_EQ(Progress(kKey), 1);
 }
 
+TEST_F(TrolleyTest, TheQuestForTheFareIsDoneAsItIsPaidAndNotAfterTheRide) {
+    Start([] {
+        OpenStation();
+        SaveFile::Instance().quest() = "QuestTrolley";
+    });
+    SetMoney(Exit().GetCost() + 5);
+    StepOntoPlate();
+    ASSERT_TRUE(Exit().IsBoarded());
+    EXPECT_NE(SaveFile::Instance().quest(), "QuestTrolley");
+    EXPECT_FALSE(meta::MapController::IsOnMap());
+}
+
 TEST_F(TrolleyTest, APurchaseSurvivesAKillDuringBoardingAndIsNotOfferedAgain) {
     Start(OpenStation);
     SetMoney(Exit().GetCost());
