@@ -137,8 +137,10 @@ Sprite StarBadge() {
 
 Sprite BubbleTail() {
     static const Sprite sprite = Painted({28, 24}, [](Painter& p) {
-        const Figure tail = Tail().Moved({0, -7});
-        const Figure belowBubble = Figure::Box({28, 18}, 0, {0, -3});
+        const float tip = 24 * (kBubbleTailTip.y - 0.5f);
+        const Figure tail = Tail().Moved({0, tip});
+        const float outlineTop = tip + kBubbleTailOutline;
+        const Figure belowBubble = Figure::Box({28, outlineTop + 12}, 0, {0, (outlineTop - 12) / 2});
         p.Fill(tail.Grown(2.5f) & belowBubble, kInk);
         p.Fill(tail, kPaper);
     });
@@ -147,7 +149,7 @@ Sprite BubbleTail() {
 
 Sprite RoundBubble() {
     static const Sprite sprite = Painted({64, 80}, [](Painter& p) {
-        const Figure bubble = Figure::Circle(28, {0, 8}) | Tail().Moved({0, -32});
+        const Figure bubble = Figure::Circle(kRoundBubbleRadius, kRoundBubbleCenter);
         p.Fill(bubble.Grown(1.5f).Moved({0, -5}), kShadow);
         p.Fill(bubble, kPaper, kInk, 2.5f);
     });

@@ -31,9 +31,16 @@ Sprite Pill();
 // Backings of a fixed shape.
 Sprite RoundButton();
 Sprite StarBadge();
-/// Overlaps the bottom edge of a bubble.
+/// Overlaps the bottom edge of a bubble, 28 x 24 units. Its tip is at the share `kBubbleTailTip` of its size, and its
+/// outline runs `kBubbleTailOutline` units up from there, where the bubble's own takes over.
 Sprite BubbleTail();
+inline constexpr engine::Vec2 kBubbleTailTip{0.5f, 5.f / 24};
+inline constexpr float kBubbleTailOutline = 13;
+/// A round bubble without a tail, 64 x 80 units, with room below the circle for one. The circle's centre, from the
+/// picture's centre, and its radius:
 Sprite RoundBubble();
+inline constexpr engine::Vec2 kRoundBubbleCenter{0, 8};
+inline constexpr float kRoundBubbleRadius = 28;
 Sprite PlateFace();
 Sprite JoystickRing();
 Sprite JoystickKnob();

@@ -20,6 +20,47 @@ float SlideInside(float low, float high, float lowest, float highest) {
     return std::max(0.f, lowest - low) + std::min(0.f, highest - high);
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect Moved(const Rect& area, Vec2 by) {
+    return {area.min + by, area.max + by};
+}
+
+/// The shortest move, square to an edge, that takes `box` off each area that it covers while keeping it inside
+/// `screen`; a move that leads onto another area is taken only when there is no other.
+Vec2 ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas) {
+    constexpr int kMostMoves = 3;
+    Vec2 moved(0);
+    for (int move = 0; move < kMostMoves; ++move) {
+        const auto covered = std::find_if(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(box, a); });
+        if (covered == areas.end()) break;
+        const Rect& area = *covered;
+        std::optional<Vec2> best;
+        bool bestIsClear = false;
+        for (const Vec2& step : {Vec2(area.min.x - box.max.x, 0), Vec2(area.max.x - box.min.x, 0),
+                                 Vec2(0, area.min.y - box.max.y), Vec2(0, area.max.y - box.min.y)}) {
+            const Rect next = Moved(box, step);
+            if (next.min.x < screen.min.x || next.min.y < screen.min.y || next.max.x > screen.max.x ||
+                next.max.y > screen.max.y) {
+                continue;
+            }
+            const bool isClear =
+                std::none_of(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(next, a); });
+            const bool isBetter = !best || (isClear && !bestIsClear) ||
+                                  (isClear == bestIsClear && glm::length(step) < glm::length(*best));
+            if (!isBetter) continue;
+            best = step;
+            bestIsClear = isClear;
+        }
+        if (!best) break;
+        box = Moved(box, *best);
+        moved += *best;
+    }
+    return moved;
+}
+
 }  // namespace
 
 Canvas::Canvas(Setup setup)
@@ -58,13 +99,16 @@ Vec2 Canvas::ScreenSlide(const Camera& camera) const {
         seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
     }
     if (seen.IsEmpty()) return Vec2(0);
-    const Rect screen = Rect{Vec2(0), camera.PixelSize()}.Inset(Insets::All(kScreenMargin * ScaleFactor()));
-    Vec2 slide;
+    const float margin = kScreenMargin * ScaleFactor();
+    const Rect screen = Rect{Vec2(0), camera.PixelSize()}.Inset(Insets::All(margin));
+    Vec2 inside;
     for (int axis = 0; axis < 2; ++axis) {
-        const float wanted = SlideInside(seen.min[axis], seen.max[axis], screen.min[axis], screen.max[axis]);
-        const float size = seen.Size()[axis];
-        slide[axis] = std::clamp(wanted, -size, size);
+        inside[axis] = SlideInside(seen.min[axis], seen.max[axis], screen.min[axis], screen.max[axis]);
     }
+    inside = glm::clamp(inside, -seen.Size(), seen.Size());
+    std::vector<Rect> kept = Shared<UiSystem>().SignFreeAreas();
+    for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
+    const Vec2 slide = inside + ClearOf(Moved(seen, inside), screen, kept);
     // Square to the camera, the canvas is seen at one scale across.
     return slide * (content->Size().x / seen.Size().x);
 }

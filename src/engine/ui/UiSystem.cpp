@@ -77,6 +77,25 @@ Control* UiSystem::ControlAt(Vec2 point) const {
     return object ? object->FindInParents<Control>() : nullptr;
 }
 
+void UiSystem::KeepSignsOff(UiRect& widget) {
+    std::erase_if(_signFree, [](const Handle<UiRect>& kept) { return !kept; });
+    _signFree.emplace_back(widget);
+}
+
+std::vector<Rect> UiSystem::SignFreeAreas() const {
+    std::vector<Rect> areas;
+    for (const Handle<UiRect>& widget : _signFree) {
+        const UiRect* rect = widget.Get();
+        const Canvas* canvas = rect ? rect->Object().FindInParents<Canvas>() : nullptr;
+        if (!canvas || !canvas->IsActiveAndEnabled() || !rect->Object().IsActive()) continue;
+        const Vec2 corner = rect->ScreenPoint(anchor::kBottomLeft);
+        const Vec2 opposite = rect->ScreenPoint(anchor::kTopRight);
+        const Rect area{glm::min(corner, opposite), glm::max(corner, opposite)};
+        if (!area.IsEmpty()) areas.push_back(area);
+    }
+    return areas;
+}
+
 void UiSystem::Register(Canvas& canvas) {
     (canvas.IsOnScreen() ? _screenCanvases : _worldCanvases).push_back(&canvas);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class Canvas;
 class Control;
 class GameObject;
 class Layout;
+class UiRect;
 
 /// Knows the canvases that are showing, hands each touch to the control under it, and settles layouts before a frame is
 /// drawn. Reached as `Shared<UiSystem>()`.
@@ -26,6 +28,12 @@ public:
     GameObject* ObjectAt(Vec2 point) const;
     /// The control that would receive that touch, or none.
     Control* ControlAt(Vec2 point) const;
+
+    /// Has signs in the world that keep on the screen slide out from under a widget of a screen canvas, such as a
+    /// HUD's button, while it shows.
+    void KeepSignsOff(UiRect& widget);
+    /// The pixels of those that show now.
+    std::vector<Rect> SignFreeAreas() const;
 
 private:
     friend class Canvas;
@@ -48,6 +56,7 @@ private:
     std::vector<Canvas*> _screenCanvases;
     std::vector<Canvas*> _worldCanvases;
     std::vector<Layout*> _layouts;
+    std::vector<Handle<UiRect>> _signFree;
     Handle<Control> _touched;
     Vec2 _touchStart{0};
     Vec2 _screenSize{0};

@@ -11,6 +11,7 @@
 #include "core/xp/XpController.h"
 #include "core/xp/XpUI.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
 #include "scenes/hud/ToolBar.h"
@@ -34,6 +35,7 @@ void BuildXpBar(Canvas& screen) {
     Image& avatar = ui::Icon(plank, man, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
     const ui::IconAndText star = ui::StarBadge(plank, UiPlace::At(anchor::kLeft, {2, 2}, {112, 112}));
 
+    Shared<UiSystem>().KeepSignsOff(plank.Object().Get<UiRect>());
     plank.Object().Add<XpUI>({.icon = avatar,
                               .man = man,
                               .girl = girl,
@@ -48,6 +50,7 @@ void BuildXpBar(Canvas& screen) {
 template <class View>
 View& AddCounter(ui::Parent parent, Sprite icon, const UiPlace& place) {
     const ui::IconAndText pill = ui::Counter(parent, std::move(icon), place);
+    Shared<UiSystem>().KeepSignsOff(pill.root.Get<UiRect>());
     View& view = pill.root.Add<View>({.text = pill.text, .icon = pill.icon.Object()});
 
     CanvasGroup& notice = ui::FadingGroup(pill.root, UiPlace::At(anchor::kBottomRight, {-74, -8}, {112, 36}));
@@ -128,7 +131,9 @@ Hud& Hud::Of(GameObject& object) {
 }
 
 Button& Hud::AddRoundButton(Sprite icon) {
-    return ui::RoundButton(*_setup.buttons, std::move(icon), UiPlace::Centered(ui::kRoundButtonSize));
+    Button& button = ui::RoundButton(*_setup.buttons, std::move(icon), UiPlace::Centered(ui::kRoundButtonSize));
+    Shared<UiSystem>().KeepSignsOff(button.Object().Get<UiRect>());
+    return button;
 }
 
 Button* Hud::AddDebugButton(std::string text, Action onClick, Sprite icon) {

@@ -1,6 +1,7 @@
 #include "scenes/hud/ToolBar.h"
 
 #include "core/inventory/InventoryViews.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/hud/Icons.h"
 
 namespace scenes {
@@ -41,6 +42,7 @@ AllItemsView& AddGrid(ui::Parent bar) {
 
 void BuildToolBar(ui::Parent screen) {
     CanvasGroup& bar = ui::FadingGroup(screen, UiPlace::At(anchor::kBottomLeft, {66, 330}, {100, 104}));
+    Shared<UiSystem>().KeepSignsOff(bar.Object().Get<UiRect>());
     bar.Object().Add<InventoryView>({.lastUsedItemView = AddLastUsedButton(bar),
                                      .allItemsView = AddGrid(bar),
                                      .dataHolder = AllTools(),

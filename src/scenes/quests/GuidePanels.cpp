@@ -1,6 +1,7 @@
 #include "scenes/quests/GuidePanels.h"
 
 #include "core/currencies/CurrencyViews.h"
+#include "engine/ui/UiSystem.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestMoneyEffectController.h"
@@ -36,6 +37,7 @@ Face AddFace(Hud& hud, std::string name) {
     // It pops and throbs about its left end, which stays put by the screen's edge, so that it grows only inwards.
     Image& frame = ui::Panel(hud.QuestArea(), UiPlace::Fill().Pivoted(anchor::kLeft));
     frame.Object().SetName(std::move(name));
+    Shared<UiSystem>().KeepSignsOff(frame.Object().Get<UiRect>());
     Image& disc = ui::Picture(frame, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
     const UiPlace underTitle = UiPlace::At(anchor::kLeft, {188, -18}, {204, 26});
     return {frame,
@@ -145,6 +147,7 @@ void AddHintLine(Hud& hud) {
     // Low enough to leave the ground around the hero in view, below the banner that asks for a rating.
     UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 90}, {460, 136}));
     Image& note = ui::Panel(place, UiPlace::Fill());
+    Shared<UiSystem>().KeepSignsOff(note.Object().Get<UiRect>());
     Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({416, 104}, {0, 2}));
     place.Object().Add<HintLine>({.note = note.Object(), .text = text});
 }

@@ -24,7 +24,17 @@ Canvas& SquareDecal(Parent parent, std::string name, float designSize, float siz
     return object.Add<Canvas>({.space = CanvasSpace::Ground, .size = Vec2(designSize), .unit = size / designSize});
 }
 
-/// Keeps a bubble's tail under its owner while the bubble is slid along to stay on the screen.
+/// Where the tip of a bubble's tail belongs, in the bubble's own space, whose origin is that tip before any slide.
+std::optional<Vec2> TailTarget(const UiRect& body) {
+    const Canvas* canvas = body.Object().FindInParents<Canvas>();
+    const Camera* camera = Camera::FindMain();
+    const Vec2 scale(body.Object().LocalScale());
+    if (!canvas || !camera || scale.x == 0 || scale.y == 0) return std::nullopt;
+    return -canvas->ScreenSlide(*camera) / scale;
+}
+
+/// Keeps a bubble's tail under its owner while the bubble is slid along to stay on the screen, and takes it away
+/// while the bubble is pushed down over its owner.
 class TailTowardsOwner final : public Component {
 public:
     struct Setup {
@@ -37,13 +47,49 @@ private:
     static constexpr float kCornerRoom = 34;  ///< Kept between the tail and the ends of the body.
 
     void OnLateFrame() override {
-        const Canvas* canvas = Object().FindInParents<Canvas>();
-        const Camera* camera = Camera::FindMain();
-        if (!canvas || !camera) return;
-        const float owner = -canvas->ScreenSlide(*camera).x - _setup.body->Object().LocalPosition().x;
+        const std::optional<Vec2> owner = TailTarget(*_setup.body);
+        if (!owner) return;
         const float room = std::max(0.f, _setup.body->Size().x * 0.5f - kCornerRoom);
         const Vec2 at = _setup.tail->AnchoredPosition();
-        _setup.tail->SetAnchoredPosition({std::clamp(owner, -room, room), at.y});
+        _setup.tail->SetAnchoredPosition({std::clamp(owner->x, -room, room), at.y});
+        _setup.tail->Object().SetLocalScale(owner->y > _setup.body->Area().min.y ? 0.f : 1.f);
+    }
+
+    Setup _setup;
+};
+
+/// Points the tail of a round bubble from its rim at its owner, stretched to reach it, wherever the bubble is slid to
+/// stay on the screen.
+class RoundTail final : public Component {
+public:
+    struct Setup {
+        Handle<UiRect> tail;  ///< Pivoted at its tip, which points down.
+        Handle<UiRect> body;
+        Vec2 center;  ///< Of the round body, in the body's space.
+        float radius = 0;
+        float outline = 0;  ///< How far along the tail, from its tip, its outline reaches at its own length.
+    };
+    explicit RoundTail(Setup setup) : _setup(setup) {}
+
+private:
+    /// Shorter than this, in canvas units, a tail would be a stub; it is left out.
+    static constexpr float kShortest = 6;
+
+    void OnCreated() override { Aim(Vec2(0)); }
+    void OnLateFrame() override {
+        if (const std::optional<Vec2> owner = TailTarget(*_setup.body)) Aim(*owner);
+    }
+
+    void Aim(Vec2 owner) {
+        GameObject& tail = _setup.tail->Object();
+        const Vec2 out = owner - _setup.center;
+        // The outline reaches a little past the rim, onto the body's own.
+        const float reach = glm::length(out) - _setup.radius + 1;
+        if (reach < kShortest) return tail.SetLocalScale(0.f);
+        const Vec2 away = glm::normalize(out);
+        tail.SetLocalPosition(Vec3(owner, 0));
+        tail.SetLocalRotation(Euler({0, 0, glm::degrees(std::atan2(away.x, -away.y))}));
+        tail.SetLocalScale({1, reach / _setup.outline, 1});
     }
 
     Setup _setup;
@@ -249,8 +295,21 @@ Image& Bubble(Parent parent, Vec2 size, Vec2 tip) {
 }
 
 Image& IconBubble(Parent parent, Sprite icon, Vec2 tip) {
-    const UiPlace place = UiPlace::Centered({96, 120}, tip).Pivoted({0.5f, 0.07f});
-    return Icon(Picture(parent, sprites::RoundBubble(), place), std::move(icon), 62, {0, 12});
+    // The round body's picture is 64 x 80 with room below it for the tail, drawn here half as large again.
+    constexpr float kScale = 1.5f;
+    constexpr Vec2 kSize = Vec2(64, 80) * kScale;
+    constexpr float kTipShare = 0.07f;
+    Image& body = Picture(parent, sprites::RoundBubble(), UiPlace::Centered(kSize, tip).Pivoted({0.5f, kTipShare}));
+    const Vec2 center{0, kSize.y * (0.5f - kTipShare) + sprites::kRoundBubbleCenter.y * kScale};
+    const Sprite tailSprite = sprites::BubbleTail();
+    const Vec2 tailSize = tailSprite.Size() * kScale;
+    Image& tail = Picture(body, tailSprite, UiPlace::Centered(tailSize).Pivoted(sprites::kBubbleTailTip));
+    body.Object().Add<RoundTail>({.tail = tail.Object().Get<UiRect>(),
+                                  .body = body.Object().Get<UiRect>(),
+                                  .center = center,
+                                  .radius = sprites::kRoundBubbleRadius * kScale,
+                                  .outline = sprites::kBubbleTailOutline * kScale});
+    return Icon(body, std::move(icon), 62, {0, 12});
 }
 
 ZoneParts ZoneMarker(Parent parent, Sprite icon, float size) {

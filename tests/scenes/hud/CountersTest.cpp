@@ -5,30 +5,64 @@
 #include "core/xp/XpLevelsSO.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/hud/HudTest.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
 namespace {
 
-TEST_F(HudTest, ABubbleOverSomeoneAtTheScreensEdgeStaysInsideWithItsTailUnderThem) {
+Rect SeenArea(const UiRect& rect) {
+    const Vec2 corner = rect.ScreenPoint(anchor::kBottomLeft);
+    const Vec2 opposite = rect.ScreenPoint(anchor::kTopRight);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithTheirTailsAtThem) {
     Camera& camera = Camera::Main();
     const Vec2 screen = camera.PixelSize();
-    for (const float x : {screen.x - 4, 4.f}) {
-        GameObject& owner =
-            Shared<Scenes>().ActiveRoot().AddChild("Owner", camera.ScreenToWorld({x, screen.y * 0.5f, 20}));
-        Canvas& sign = ui::Sign(owner, kZero);
-        const UiRect& body = ui::Bubble(sign, {420, 130}).Object().Get<UiRect>();
-        const UiRect& tail = *body.Object().Children().front()->Find<UiRect>();
-        RunFrames(2);
+    const Rect button = SeenArea(Find<Hud>()->AddRoundButton({}).Object().Get<UiRect>());
+    RunFrames();
+    struct Case {
+        std::string where;
+        Vec2 owner;  ///< Where the owner is seen, in pixels.
+    };
+    const std::vector<Case> cases{{"at the right edge", {screen.x - 4, screen.y * 0.5f}},
+                                  {"at the left edge", {4, screen.y * 0.4f}},
+                                  {"under a button", {button.Center().x, button.min.y - 20}},
+                                  {"beside a button", {button.min.x - 30, button.Center().y - 40}}};
+    for (const bool round : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((round ? "Round bubble " : "Bubble ") + c.where);
+            GameObject& owner = Shared<Scenes>().ActiveRoot().AddChild("Owner", camera.ScreenToWorld({c.owner, 20}));
+            Canvas& sign = ui::Sign(owner, kZero);
+            const UiRect& body = round ? *ui::IconBubble(sign, {}).Object().Parent()->Find<UiRect>()
+                                       : ui::Bubble(sign, {420, 130}).Object().Get<UiRect>();
+            const UiRect& tail = *body.Object().Children().front()->Find<UiRect>();
+            RunFrames(2);
 
-        const Vec2 left = body.ScreenPoint(anchor::kBottomLeft);
-        const Vec2 right = body.ScreenPoint(anchor::kTopRight);
-        EXPECT_GE(left.x, 0) << "owner at " << x;
-        EXPECT_LE(right.x, screen.x) << "owner at " << x;
-        EXPECT_NEAR(tail.ScreenPoint(anchor::kBottom).x, x, 0.2f * (right.x - left.x)) << "owner at " << x;
-        owner.Destroy();
-        RunFrames();
+            const Rect seen = SeenArea(body);
+            EXPECT_TRUE(Rect({0, 0}, screen).Contains(seen.min) && Rect({0, 0}, screen).Contains(seen.max));
+            for (const Rect& hud : Shared<UiSystem>().SignFreeAreas()) {
+                EXPECT_FALSE(Overlap(seen, hud)) << "under the HUD at " << hud.min.x << ", " << hud.min.y;
+            }
+            const bool tailShows = tail.Object().WorldScale().y > 0;
+            if (!tailShows) {
+                EXPECT_LT(seen.min.y, c.owner.y) << "the tail is gone though the owner is not covered";
+            } else if (round) {
+                const Vec2 tip = tail.ScreenPoint(art::sprites::kBubbleTailTip);
+                EXPECT_NEAR(tip.x, c.owner.x, 2);
+                EXPECT_NEAR(tip.y, c.owner.y, 2);
+            } else {
+                EXPECT_NEAR(tail.ScreenPoint(anchor::kBottom).x, c.owner.x, 0.2f * seen.Size().x);
+            }
+            owner.Destroy();
+            RunFrames();
+        }
     }
 }
 
