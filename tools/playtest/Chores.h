@@ -18,6 +18,7 @@ struct Errand {
     Hands::Condition isDone;
     float reach = 0.3f;               ///< Near enough to the place.
     float patience = 4;               ///< Seconds to stand there.
+    std::function<int()> count;       ///< While it rises, he stands there for another spell of patience.
     std::string key;                  ///< The progress key that it buys, if any.
     std::function<void(Hands&)> act;  ///< Done on arrival, for what takes more than standing.
 };

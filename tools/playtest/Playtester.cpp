@@ -83,9 +83,11 @@ float WayFromTarget(const Errand& errand, const Guidance& guidance) {
 }
 
 Errand FollowArrows(const Guidance& guidance) {
+    // A step counted up one by one, such as bottles taken while the house still fills the pile, is worth waiting for.
     return {.name = "follow the arrows of " + guidance.step,
             .place = guidance.target,
-            .isDone = [step = guidance.step] { return Guidance::Read().step != step; }};
+            .isDone = [step = guidance.step] { return Guidance::Read().step != step; },
+            .count = [key = guidance.key] { return SaveFile::Instance().GetProgress(key); }};
 }
 
 }  // namespace
@@ -238,12 +240,13 @@ void Playtester::Run(const Errand& errand) {
     if (_setup.verbose) _session.Note(fmt::format("    {} ({} money)", errand.name, Shared<MoneySO>().Value()));
 
     const auto isOver = [&] { return !IsRanchOpen() || errand.isDone() || IsScreenCovered(); };
+    int seen = errand.count ? errand.count() : 0;
     if (errand.place) {
         const auto goal = [&] { return errand.place ? errand.place->Position() : Hero().Position(); };
         _hands.WalkTo(goal, errand.reach, kLongestWalk, isOver);
     }
     if (errand.act && !isOver()) errand.act(_hands);
-    _hands.WaitUntil(isOver, errand.patience);
+    while (!_hands.WaitUntil(isOver, errand.patience) && errand.count && errand.count() > seen) seen = errand.count();
     if (!IsRanchOpen()) return;
 
     if (!errand.isDone()) {
