@@ -21,8 +21,6 @@ using level::UpgradeModule;
 using level::UpgradePlate;
 
 constexpr Color kShortfallFill = Rgb(0xF2705C);
-/// Of a plate's width: the player's own counts too.
-constexpr float kTriggerShare = 0.7f;
 constexpr float kCameraBlend = 0.7f;
 /// Long enough for the camera to arrive before the plate pops in.
 constexpr float kConditionShowDuration = 1.7f;
@@ -110,8 +108,8 @@ GameObject& AddTag(GameObject& parent, Vec3 position) {
 }
 
 ActivationPlate& MakeActivatable(GameObject& tag, const ui::PlateParts& sign, float size) {
-    const float reach = size * kTriggerShare;
-    tag.Add<Collider>({.shape = Shape::Box({reach, 2, reach}, kUp), .mask = MaskOf(layer::kPlayer)});
+    // The card as it is drawn: the hero is on it as soon as his body is, which his ring shows well over its edge.
+    tag.Add<Collider>({.shape = Shape::Box({size, 2, size}, kUp), .mask = MaskOf(layer::kPlayer)});
     return tag.Add<ActivationPlate>(
         {.bar = sign.fill, .barParent = sign.fill.Object(), .defaultFill = ui::kPlateFill, .redFill = kShortfallFill});
 }

@@ -63,6 +63,32 @@ TEST_F(PlateTest, TheExactPriceFliesTheCoinsThenPaysAndBuilds) {
     EXPECT_THAT(heard, testing::ElementsAre("plate", "Barn", "last"));
 }
 
+TEST_F(PlateTest, TheHeroIsOnTheCardAsSoonAsHisBodyIsOnWhatIsDrawn) {
+    constexpr float kEdge = kPlateSize / 2;
+    const struct {
+        Vec3 at;
+        bool starts;
+    } spots[] = {{{0, 0, 0}, true},
+                 {{kEdge, 0, 0}, true},
+                 {{0, 0, -kEdge}, true},
+                 {{-kEdge - 0.3f, 0, 0}, true},
+                 {{kEdge - 0.1f, 0, kEdge - 0.1f}, true},
+                 {{kEdge + 0.6f, 0, 0}, false},
+                 {{0, 0, kEdge + 0.6f}, false},
+                 {{kEdge + 0.3f, 0, kEdge + 0.3f}, false}};
+    NewBarn({35});
+    Purse().SetValue(35);
+    const auto& plate = Tag().Get<level::ActivationPlate>();
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(testing::Message() << "at " << spot.at.x << ", " << spot.at.z);
+        StandAt(spot.at, 0.3f);
+        EXPECT_EQ(plate.IsIn(), spot.starts);
+        EXPECT_EQ(Bar().FillAmount() > 0, spot.starts);
+        StandAt(kAway, 1);
+    }
+    EXPECT_FALSE(module->HasUnlocked());
+}
+
 TEST_F(PlateTest, TooLittleMoneyFillsRedToItsShareAndShakes) {
     NewBarn({200});
     Purse().SetValue(150);
