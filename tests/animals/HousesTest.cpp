@@ -1,3 +1,5 @@
+#include <list>
+
 #include "HerdTest.h"
 #include "animals/houses/BirthHouse.h"
 #include "animals/houses/DeathHouse.h"
@@ -5,6 +7,7 @@
 #include "core/fillbars/FillBar.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
+#include "scenes/level/Piles.h"
 
 namespace animals {
 namespace {
@@ -18,6 +21,12 @@ protected:
         yard.DeathHouseLevels = {1};
         SetProgress("Lactation House Upgrade", 1);
         SetProgress("Death House Upgrade", 1);
+    }
+
+    /// A spot of the birth house's square, from its middle, as seen from the house.
+    static Vec3 OnSquare(Vec2 offset) {
+        const GameObject& square = Thing("cowBirthHouse").Child("Entrance");
+        return square.Position() + square.Rotation() * Vec3(offset.x, 0, offset.y);
     }
 
     static float Passed() { return SaveFile::Instance().animals().at(0)->StatePassedTime; }
@@ -111,6 +120,38 @@ TEST_F(HousesTest, AMotherTurnedAwayFromAFullBirthHouseIsFreeAgain) {
     Carry(Animal("Cow 2"), "calfNursery");
     Lead(second, "cowBirthHouse");
     EXPECT_TRUE(RunUntil([&] { return second.IsIn<BirthProcessState>(); }, 10));
+}
+
+TEST_F(HousesTest, WhoeverWaitsAnywhereOnTheBirthHousesSquareIsHandedTheCalf) {
+    std::list<support::TempFolder> games;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        SCOPED_TRACE(testing::Message() << "at " << corner.x << ", " << corner.y);
+        options.desktop.dataFolder = games.emplace_back().Path();
+        Start([] {
+            AddQuietYard();
+            AddAnimal<PregnantState>();
+        });
+        Rope(Animal("Cow 0"));
+        WalkTo(OnSquare(corner * scenes::kZoneSize / 2.f), 0.05f);
+        ASSERT_TRUE(RunUntil([] { return CowsIn<BornState>() == 1; }, 15));
+        EXPECT_TRUE(RunUntil([] { return Player().IsHolding(); }, 3));
+    }
+}
+
+TEST_F(HousesTest, ACalfLyingThereSinceARestartIsHandedOverOnTheSquareButNotBeyond) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<BornState>(AnimalOldness::Born);
+    });
+    // The corner beyond the calf's own reach.
+    const Vec3 corner = OnSquare(Vec2(1, -1) * scenes::kZoneSize / 2.f);
+    WalkTo(corner, 0.05f);
+    WalkTo(OnSquare({0, -3.5f}));
+    RunFor(2);
+    EXPECT_FALSE(Player().IsHolding()) << "He has stepped away from the square";
+
+    WalkTo(corner, 0.05f);
+    EXPECT_TRUE(RunUntil([] { return Player().IsHolding(); }, 3));
 }
 
 TEST_F(HousesTest, AnOldCowBecomesFifteenMeat) {

@@ -179,12 +179,18 @@ void BaseAnimal::OnLateFrame() {
     if (BaseState* state = CurrentState()) state->OnLateUpdate();
 }
 
+void BaseAnimal::StandBy(Collider& unit) {
+    const level::IInteractor* interactor = unit.Object().Find<level::IInteractor>();
+    if (interactor && !interactor->IsBandit() && !_bystanders.Contains(unit)) _bystanders.Add(unit);
+}
+
 void BaseAnimal::OnTriggerEnter(Collider& other) {
-    level::IInteractor* unit = other.Object().Find<level::IInteractor>();
-    if (unit && !unit->IsBandit() && !_bystanders.Contains(other)) _bystanders.Add(other);
+    StandBy(other);
 }
 
 void BaseAnimal::OnTriggerStay(Collider& other) {
+    // One who stepped away from another place to reach it from is still beside it.
+    StandBy(other);
     // Not on entering: a bandit may pick an animal that he already stands beside.
     level::IInteractor* unit = other.Object().Find<level::IInteractor>();
     if (!unit || !unit->IsBandit() || !unit->CanInteract(Object()) || RopeFollower().IsHooked()) return;

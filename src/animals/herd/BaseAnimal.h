@@ -97,6 +97,10 @@ public:
 
     // Being taken
 
+    /// Counts a unit that stands where it can be reached from besides its own volume, such as the square of the house
+    /// it lies in, until he steps away from there.
+    void StandBy(Collider& unit);
+    void StepAway(Collider& unit) { _bystanders.Remove(unit); }
     bool IsInteracting() const { return _bystanders.Current() != nullptr; }
     bool IsInteracting(const level::IInteractor& interactor) const { return _bystanders.Current() == &interactor; }
     void DisableInteraction();

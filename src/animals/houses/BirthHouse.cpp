@@ -39,18 +39,19 @@ void BirthHouse::Load(BaseAnimal& animal) {
 }
 
 GameObject& BirthHouse::GetSpawnPoint(BaseAnimal* parent, BaseAnimal& animal) {
-    if (!parent) {
-        GameObject& point = *AtClamped(_setup.spawnPoints, _pointIndex);
-        _pointIndex = (_pointIndex + 1) % Count(_setup.spawnPoints);
-        return point;
-    }
-
+    _newborns.emplace_back(animal);
     for (const auto& [point, occupant] : _busyBirthProcessPoints) {
-        if (occupant != parent) continue;
+        if (!parent || occupant != parent) continue;
         Occupy(*point, animal);
         return *AtClamped(_setup.spawnPoints, IndexOf(_setup.birthProcessPoints, point));
     }
-    return *_setup.spawnPoints.back();
+
+    animal.OnTakenFromBirthHouse.Subscribe(this, &BirthHouse::FreePointOf);
+    animal.OnRemoved.Subscribe(this, &BirthHouse::FreePointOf);
+    if (parent) return *_setup.spawnPoints.back();
+    GameObject& point = *AtClamped(_setup.spawnPoints, _pointIndex);
+    _pointIndex = (_pointIndex + 1) % Count(_setup.spawnPoints);
+    return point;
 }
 
 float BirthHouse::GetDuration() const {
@@ -58,11 +59,20 @@ float BirthHouse::GetDuration() const {
 }
 
 void BirthHouse::OnTriggerStay(Collider& other) {
+    for (const Handle<BaseAnimal>& newborn : _newborns) {
+        if (newborn) newborn->StandBy(other);
+    }
     BaseAnimal* animal = FindRopedAnimal(other, _setup.animalType);
     if (!animal || !animal->IsIn<PregnantState>()) return;
     Shared<AnimalBusyEvent>().Invoke(*animal, true);
     animal->RopeFollower().Rope()->Unstick();
     TakeAnimal(*animal);
+}
+
+void BirthHouse::OnTriggerExit(Collider& other) {
+    for (const Handle<BaseAnimal>& newborn : _newborns) {
+        if (newborn) newborn->StepAway(other);
+    }
 }
 
 GameObject* BirthHouse::FindFreePoint() const {
@@ -80,6 +90,7 @@ void BirthHouse::Occupy(GameObject& point, BaseAnimal& animal) {
 
 void BirthHouse::FreePointOf(BaseAnimal& animal) {
     _busyBirthProcessPoints.RemoveIf([&](const auto& entry) { return entry.second == &animal; });
+    std::erase_if(_newborns, [&](const Handle<BaseAnimal>& newborn) { return !newborn || newborn == &animal; });
 }
 
 void BirthHouse::StartBirth(BaseAnimal& animal) const {

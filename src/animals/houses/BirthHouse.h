@@ -13,8 +13,9 @@ namespace animals {
 
 class BaseAnimal;
 
-/// Where animals in young are led to give birth. A mother's place stays taken until her newborn has been picked up.
-/// It comes with its yard and has no levels. Its object has the trigger volume.
+/// Where animals in young are led to give birth. A mother's place stays taken until her newborn has been picked up, and
+/// whoever stands at the door, on its square, can pick up every newborn lying there. It comes with its yard and has no
+/// levels. Its object has the trigger volume.
 class BirthHouse final : public Component {
 public:
     struct Setup {
@@ -43,17 +44,20 @@ public:
 
 private:
     void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     GameObject* FindFreePoint() const;
     /// The place is hers until she has given birth, and then her newborn's.
     void Occupy(GameObject& point, BaseAnimal& animal);
+    /// Once the newborn has been picked up, or has gone.
     void FreePointOf(BaseAnimal& animal);
     void StartBirth(BaseAnimal& animal) const;
     void OnBirthProcessEnd(BaseAnimal& animal);
 
     Setup _setup;
     OrderedMap<Handle<GameObject>, Handle<BaseAnimal>> _busyBirthProcessPoints;
-    int _pointIndex = 1;  ///< The next spawn point for a newborn without a mother here.
+    std::vector<Handle<BaseAnimal>> _newborns;  ///< Lying here until they are picked up.
+    int _pointIndex = 1;                        ///< The next spawn point for a newborn without a mother here.
 };
 
 }  // namespace animals
