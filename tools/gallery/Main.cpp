@@ -27,7 +27,8 @@ void WriteSounds(const std::filesystem::path& folder, std::string_view filter) {
     for (const engine::AudioClipRef& clip : art::sounds::AllClips()) {
         if (clip->name.find(filter) == std::string::npos) continue;
         const std::filesystem::path file = folder / "sounds" / (clip->name + ".wav");
-        engine::WaveWriter(file.string()).Write(clip->synthesise());
+        engine::WaveWriter writer(file.string());
+        for (int part = 0; part < clip->parts; ++part) writer.Write(clip->synthesise(part));
         fmt::print("{}\n", file.string());
     }
 }

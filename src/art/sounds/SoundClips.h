@@ -52,7 +52,8 @@ engine::AudioClipRef Oink();
 engine::AudioClipRef Neigh();
 engine::AudioClipRef Growl();
 
-/// A whistled tune over guitar, bass and hoofbeats that loops without a seam.
+/// Three tunes in turn, led by guitar, whistle or fiddle over a band, four and a half minutes long; it loops without a
+/// seam, and is made a part at a time as it plays.
 engine::AudioClipRef RanchMusic();
 
 /// All of the above, for tests and tools.

@@ -9,7 +9,9 @@
 #include <array>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 
@@ -17,13 +19,21 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kChannelCount = 32;
+/// Of a clip in parts, a channel holds the part that sounds and the next; a third is being made meanwhile.
+constexpr ALint kQueuedParts = 2;
 
 using Pcm = std::vector<std::int16_t>;
 
-Pcm Render(AudioClipRef clip) {
-    Pcm pcm;
-    for (const float sample : clip->synthesise()) pcm.push_back(std::int16_t(std::clamp(sample, -1.f, 1.f) * 32767));
+Pcm Render(AudioClipRef clip, int part) {
+    const Samples samples = clip->synthesise(part);
+    Pcm pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) pcm[i] = std::int16_t(std::clamp(samples[i], -1.f, 1.f) * 32767);
     return pcm;
+}
+
+template <class T>
+bool IsReady(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// A machine without sound is no error, yet its drivers fill the standard error stream with complaints about it.
@@ -39,7 +49,8 @@ ALCdevice* OpenDeviceQuietly() {
 }
 
 /// Plays through OpenAL. A clip is synthesised on another thread when it is first asked for, and whoever asked
-/// starts once it is ready, so that not even the music holds up a frame.
+/// starts once it is ready, so that not even the music holds up a frame. A clip in parts is made part by part for the
+/// channel that plays it, each queued behind the one that sounds.
 class DeviceOutput final : public AudioOutput {
 public:
     DeviceOutput(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
@@ -48,7 +59,10 @@ public:
     }
 
     ~DeviceOutput() override {
-        for (Channel& channel : _channels) alDeleteSources(1, &channel.source);
+        for (Channel& channel : _channels) {
+            Release(channel);
+            alDeleteSources(1, &channel.source);
+        }
         for (auto& [clip, recording] : _recordings) alDeleteBuffers(1, &recording.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
@@ -60,9 +74,15 @@ public:
         Release(channel);
         channel.voice = voice;
         channel.loop = playback.loop;
+        Adjust(voice, playback.volume, playback.pitch);
+        if (playback.clip->parts > 1) {
+            channel.stream = std::make_unique<Stream>(Stream{.clip = playback.clip});
+            channel.stream->making = std::async(std::launch::async, Render, playback.clip, 0);
+            alSourcei(channel.source, AL_LOOPING, AL_FALSE);
+            return;
+        }
         channel.awaited = playback.clip;
         alSourcei(channel.source, AL_LOOPING, playback.loop);
-        Adjust(voice, playback.volume, playback.pitch);
         StartIfReady(channel);
     }
 
@@ -91,8 +111,11 @@ public:
     void SetMuted(bool muted) override { alListenerf(AL_GAIN, muted ? 0.f : 1.f); }
 
     void Update() override {
+        std::erase_if(_abandoned, [](const std::future<Pcm>& making) { return IsReady(making); });
         for (Channel& channel : _channels) {
-            if (channel.awaited) {
+            if (channel.stream) {
+                Feed(channel);
+            } else if (channel.awaited) {
                 StartIfReady(channel);
             } else if (channel.voice != 0 && StateOf(channel) == AL_STOPPED) {
                 Release(channel);
@@ -101,10 +124,17 @@ public:
     }
 
 private:
+    /// What a channel that plays a clip in parts is making of it.
+    struct Stream {
+        AudioClipRef clip;
+        int part = 0;             ///< The one being made.
+        std::future<Pcm> making;  ///< None once a clip that does not loop has been made to its end.
+    };
     struct Channel {
         ALuint source = 0;
         VoiceId voice = 0;     ///< 0 while free.
         AudioClipRef awaited;  ///< Set until the clip has begun to sound.
+        std::unique_ptr<Stream> stream;
         bool loop = false;
         bool paused = false;
     };
@@ -119,9 +149,51 @@ private:
         return state;
     }
 
-    static void Release(Channel& channel) {
+    void Release(Channel& channel) {
         alSourceStop(channel.source);
+        if (channel.stream) {
+            DropHeardParts(channel);
+            // Waiting for it here would hold up the frame.
+            if (channel.stream->making.valid()) _abandoned.push_back(std::move(channel.stream->making));
+        }
+        alSourcei(channel.source, AL_BUFFER, 0);
         channel = {.source = channel.source};
+    }
+
+    static void DropHeardParts(const Channel& channel) {
+        ALint heard = 0;
+        alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &heard);
+        for (; heard > 0; --heard) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(channel.source, 1, &buffer);
+            alDeleteBuffers(1, &buffer);
+        }
+    }
+
+    /// Queues the next part once it is made, starts the one after, and plays on; also after the parts ran out.
+    void Feed(Channel& channel) {
+        Stream& stream = *channel.stream;
+        DropHeardParts(channel);
+        ALint queued = 0;
+        alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+        if (queued < kQueuedParts && stream.making.valid() && IsReady(stream.making)) {
+            const Pcm pcm = stream.making.get();
+            ALuint buffer = 0;
+            alGenBuffers(1, &buffer);
+            alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof pcm[0]), kSampleRate);
+            alSourceQueueBuffers(channel.source, 1, &buffer);
+            ++queued;
+            const bool isLast = stream.part + 1 == stream.clip->parts;
+            if (!isLast || channel.loop) {
+                stream.part = isLast ? 0 : stream.part + 1;
+                stream.making = std::async(std::launch::async, Render, stream.clip, stream.part);
+            }
+        }
+        if (queued == 0 && !stream.making.valid()) {
+            Release(channel);
+            return;
+        }
+        if (queued > 0 && !channel.paused && StateOf(channel) != AL_PLAYING) alSourcePlay(channel.source);
     }
 
     Channel* Find(VoiceId voice) {
@@ -146,9 +218,9 @@ private:
     ALuint BufferOf(const AudioClipRef& clip) {
         const auto [entry, isNew] = _recordings.try_emplace(clip);
         Recording& recording = entry->second;
-        if (isNew) recording.rendering = std::async(std::launch::async, Render, clip);
+        if (isNew) recording.rendering = std::async(std::launch::async, Render, clip, 0);
         if (!recording.rendering.valid()) return recording.buffer;
-        if (recording.rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return 0;
+        if (!IsReady(recording.rendering)) return 0;
 
         const Pcm pcm = recording.rendering.get();
         alGenBuffers(1, &recording.buffer);
@@ -160,6 +232,7 @@ private:
     ALCcontext* _context;
     std::array<Channel, kChannelCount> _channels;
     std::unordered_map<AudioClipRef, Recording> _recordings;
+    std::vector<std::future<Pcm>> _abandoned;  ///< Parts still being made for channels that have stopped.
 };
 
 }  // namespace

@@ -14,8 +14,11 @@ MixdownOutput::MixdownOutput(Sink sink) : _sink(std::move(sink)) {}
 
 void MixdownOutput::Start(VoiceId voice, const Playback& playback) {
     if (!playback.clip) return;
-    _voices[voice] = {
-        .samples = SamplesOf(playback.clip), .volume = playback.volume, .pitch = playback.pitch, .loop = playback.loop};
+    _voices[voice] = {.clip = playback.clip,
+                      .samples = SamplesOf(playback.clip, 0),
+                      .volume = playback.volume,
+                      .pitch = playback.pitch,
+                      .loop = playback.loop};
 }
 
 void MixdownOutput::Adjust(VoiceId voice, float volume, float pitch) {
@@ -43,22 +46,16 @@ void MixdownOutput::Update() {
     _frame.assign(count, 0);
     for (auto voice = _voices.begin(); voice != _voices.end();) {
         Voice& v = voice->second;
-        const Samples& samples = *v.samples;
-        const auto length = double(samples.size());
-        bool ended = samples.empty();
+        const bool isWhole = v.clip->parts == 1;
+        bool ended = v.samples->empty();
         for (std::size_t i = 0; i < count && !v.paused && !ended; ++i) {
+            const Samples& samples = *v.samples;
             const auto at = std::size_t(v.position);
-            const auto next = at + 1 < samples.size() ? at + 1 : v.loop ? 0 : at;
+            const auto next = at + 1 < samples.size() ? at + 1 : v.loop && isWhole ? 0 : at;
             const auto share = float(v.position - double(at));
             _frame[i] += v.volume * std::lerp(samples[at], samples[next], share);
             v.position += v.pitch;
-            if (v.position >= length) {
-                if (v.loop) {
-                    v.position = std::fmod(v.position, length);
-                } else {
-                    ended = true;
-                }
-            }
+            if (v.position >= double(samples.size())) ended = !MoveOn(v);
         }
         voice = ended ? _voices.erase(voice) : std::next(voice);
     }
@@ -66,10 +63,25 @@ void MixdownOutput::Update() {
     _sink(_frame);
 }
 
-std::shared_ptr<const Samples> MixdownOutput::SamplesOf(const AudioClipRef& clip) {
+std::shared_ptr<const Samples> MixdownOutput::SamplesOf(const AudioClipRef& clip, int part) {
+    if (clip->parts > 1) return std::make_shared<const Samples>(clip->synthesise(part));
     std::shared_ptr<const Samples>& samples = _rendered[clip];
-    if (!samples) samples = std::make_shared<const Samples>(clip->synthesise());
+    if (!samples) samples = std::make_shared<const Samples>(clip->synthesise(0));
     return samples;
+}
+
+bool MixdownOutput::MoveOn(Voice& voice) {
+    while (voice.position >= double(voice.samples->size())) {
+        const bool isLast = voice.part + 1 == voice.clip->parts;
+        if (isLast && !voice.loop) return false;
+        voice.position -= double(voice.samples->size());
+        if (voice.clip->parts > 1) {
+            voice.part = isLast ? 0 : voice.part + 1;
+            voice.samples = SamplesOf(voice.clip, voice.part);
+        }
+        if (voice.samples->empty()) return false;
+    }
+    return true;
 }
 
 struct WaveWriter::File {

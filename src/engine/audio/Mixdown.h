@@ -28,15 +28,20 @@ public:
 
 private:
     struct Voice {
-        std::shared_ptr<const Samples> samples;
-        double position = 0;
+        AudioClipRef clip;
+        std::shared_ptr<const Samples> samples;  ///< Of the part that sounds.
+        int part = 0;
+        double position = 0;  ///< In the part.
         float volume = 1;
         float pitch = 1;
         bool loop = false;
         bool paused = false;
     };
 
-    std::shared_ptr<const Samples> SamplesOf(const AudioClipRef& clip);
+    /// A clip in one part is made once; a longer one part by part for each voice, as it is due.
+    std::shared_ptr<const Samples> SamplesOf(const AudioClipRef& clip, int part);
+    /// False when the voice has ended.
+    bool MoveOn(Voice& voice);
 
     Sink _sink;
     std::map<VoiceId, Voice> _voices;

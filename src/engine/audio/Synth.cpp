@@ -125,25 +125,46 @@ Samples Noise(float seconds, float lowHertz, float highHertz, Envelope envelope)
     return samples;
 }
 
-Track::Track(float seconds, bool loop) : _samples(CountOf(seconds)), _loop(loop) {}
+Track::Track(float seconds, bool loop) : Track(0, CountOf(seconds), loop ? std::ptrdiff_t(CountOf(seconds)) : 0) {}
 
-void Track::Add(float at, const Samples& sound, float gain) {
-    std::size_t place = CountOf(at);
-    for (const float sample : sound) {
-        if (place >= _samples.size()) {
-            if (!_loop || _samples.empty()) return;
-            place %= _samples.size();
-        }
-        _samples[place++] += sample * gain;
+Track::Track(std::ptrdiff_t origin, std::size_t count, std::ptrdiff_t period)
+    : _samples(count), _origin(origin), _period(period) {}
+
+template <class Visit>
+void Track::ForEachOverlap(std::ptrdiff_t place, std::size_t length, std::ptrdiff_t period, Visit visit) const {
+    const auto size = std::ptrdiff_t(_samples.size());
+    for (std::ptrdiff_t index = place - _origin; index + std::ptrdiff_t(length) > 0; index -= period) {
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, -index);
+        const std::ptrdiff_t to = std::min(std::ptrdiff_t(length), size - index);
+        if (from < to) visit(index, from, to);
+        if (period <= 0) return;
     }
 }
 
+bool Track::Hears(float at, float seconds) const {
+    bool heard = false;
+    ForEachOverlap(std::ptrdiff_t(CountOf(at)), CountOf(seconds), _period, [&](auto...) { heard = true; });
+    return heard;
+}
+
+void Track::Mix(std::ptrdiff_t place, const Samples& sound, float gain, std::ptrdiff_t period) {
+    ForEachOverlap(place, sound.size(), period, [&](std::ptrdiff_t index, std::ptrdiff_t from, std::ptrdiff_t to) {
+        for (std::ptrdiff_t i = from; i < to; ++i) _samples[std::size_t(index + i)] += sound[std::size_t(i)] * gain;
+    });
+}
+
+void Track::Add(float at, const Samples& sound, float gain) {
+    Mix(std::ptrdiff_t(CountOf(at)), sound, gain, _period);
+}
+
+// Only a whole loop's echo comes round to its start; a part of a piece holds what rings into it already.
 void Track::Echo(float delay, float gain) {
-    Add(delay, Samples(_samples), gain);
+    const bool isWholeLoop = _origin == 0 && _period == std::ptrdiff_t(_samples.size());
+    Mix(_origin + std::ptrdiff_t(CountOf(delay)), Samples(_samples), gain, isWholeLoop ? _period : 0);
 }
 
 Samples Track::Finish(float peak) && {
-    if (!_loop) Shape(_samples, {.attack = 0});
+    if (_period == 0) Shape(_samples, {.attack = 0});
     float loudest = 1e-6f;
     for (const float sample : _samples) loudest = std::max(loudest, std::abs(sample));
     for (float& sample : _samples) sample *= peak / loudest;
@@ -151,12 +172,28 @@ Samples Track::Finish(float peak) && {
 }
 
 AudioClipRef MakeClip(ClipFormat format, std::function<void(Track&)> compose) {
-    const auto synthesise = [format, compose = std::move(compose)] {
+    const auto synthesise = [format, compose = std::move(compose)](int) {
         Track track(format.seconds, format.loop);
         compose(track);
         return std::move(track).Finish(format.peak);
     };
     return std::make_shared<const AudioClip>(AudioClip{format.name, format.seconds, synthesise});
+}
+
+AudioClipRef MakePiece(PieceFormat format, std::function<void(Track&)> compose) {
+    const auto part = std::ptrdiff_t(CountOf(format.partSeconds));
+    const auto reach = std::ptrdiff_t(CountOf(format.echoReach));
+    const auto synthesise = [format, compose = std::move(compose), part, reach](int index) {
+        // A sound that began before the part comes in from its middle, but its echoes are copies of the track, so the
+        // track starts early enough to hold what they copy.
+        Track track(part * index - reach, std::size_t(reach + part), format.loop ? part * format.parts : 0);
+        compose(track);
+        Samples samples(track._samples.begin() + reach, track._samples.end());
+        for (float& sample : samples) sample *= format.gain;
+        return samples;
+    };
+    const float seconds = float(part * format.parts) / kSampleRate;
+    return std::make_shared<const AudioClip>(AudioClip{format.name, seconds, synthesise, format.parts});
 }
 
 }  // namespace engine::synth

@@ -34,7 +34,7 @@ TEST_F(AudioTest, AMixdownFollowsTheGameClockAndClampsLikeADevice) {
     Shared<Audio>().SetOutput(std::make_unique<MixdownOutput>(
         [&](std::span<const float> frame) { mix.insert(mix.end(), frame.begin(), frame.end()); }));
     const auto level =
-        std::make_shared<const AudioClip>(AudioClip{"Level", 1, [] { return Samples(kSampleRate, 0.4f); }});
+        std::make_shared<const AudioClip>(AudioClip{"Level", 1, [](int) { return Samples(kSampleRate, 0.4f); }});
     GameObject& object = NewObject();
     object.Add<AudioSource>({.clip = level, .pitch = 2, .playOnEnable = true});
     for (int n = 0; n < 3; ++n) object.Add<AudioSource>({.clip = level, .volume = 0.7f, .playOnEnable = true});
@@ -48,6 +48,48 @@ TEST_F(AudioTest, AMixdownFollowsTheGameClockAndClampsLikeADevice) {
     EXPECT_THAT(heard(0.05f, 0.45f), testing::Each(testing::FloatNear(1, 1e-4f)));
     EXPECT_THAT(heard(0.55f, 0.95f), testing::Each(testing::FloatNear(0.84f, 1e-4f)));
     EXPECT_THAT(heard(1.05f, 1.9f), testing::Each(0.f));
+}
+
+TEST_F(AudioTest, AMixdownPlaysAClipInPartsOneAfterTheOtherAndLoopsIt) {
+    Samples mix;
+    Shared<Audio>().SetOutput(std::make_unique<MixdownOutput>(
+        [&](std::span<const float> frame) { mix.insert(mix.end(), frame.begin(), frame.end()); }));
+    std::vector<int> made;
+    const auto steps =
+        std::make_shared<const AudioClip>(AudioClip{"Steps", 3,
+                                                    [&](int part) {
+                                                        made.push_back(part);
+                                                        return Samples(kSampleRate, 0.1f * float(part + 1));
+                                                    },
+                                                    3});
+    NewObject().Add<AudioSource>({.clip = steps, .loop = true, .playOnEnable = true});
+    RunFor(3.9f);
+
+    for (const auto& [second, level] : {std::pair(0.5f, 0.1f), {1.5f, 0.2f}, {2.5f, 0.3f}, {3.5f, 0.1f}}) {
+        EXPECT_NEAR(mix.at(std::size_t(second * kSampleRate)), level, 1e-6f) << second;
+    }
+    EXPECT_EQ(made, (std::vector{0, 1, 2, 0})) << "each part is made when it is due";
+}
+
+TEST(SynthTest, APieceMadeInPartsSoundsAsIfMadeWhole) {
+    // Strings ring across the seams between the parts and round the end of the loop, and an echo follows them.
+    const auto compose = [](synth::Track& track) {
+        for (float at = 0; at < 3; at += 0.37f) {
+            if (track.Hears(at, 0.9f)) track.Add(at, synth::Pluck(330 + 100 * at, 0.9f, 0.5f));
+        }
+        track.Echo(0.1f, 0.5f);
+    };
+    const Samples whole =
+        synth::MakeClip({.name = "Whole", .seconds = 3, .peak = 1, .loop = true}, compose)->synthesise(0);
+    const AudioClipRef piece = synth::MakePiece(
+        {.name = "Piece", .partSeconds = 1, .parts = 3, .echoReach = 0.2f, .gain = 1, .loop = true}, compose);
+    Samples parts = piece->SynthesiseWhole();
+    ASSERT_EQ(parts.size(), whole.size());
+    EXPECT_FLOAT_EQ(piece->seconds, 3);
+
+    const float loudest = std::ranges::max(parts, {}, [](float sample) { return std::abs(sample); });
+    for (float& sample : parts) sample /= std::abs(loudest);
+    for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_NEAR(parts[i], whole[i], 1e-5f) << i;
 }
 
 TEST(SynthTest, NotesAreInConcertPitch) {
