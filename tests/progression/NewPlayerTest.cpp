@@ -4,6 +4,7 @@
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestsController.h"
+#include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialViews.h"
 
 namespace progression {
@@ -12,6 +13,8 @@ namespace {
 /// A player who knows nothing, and only ever goes where the arrow at their feet points.
 class NewPlayerTest : public animals::HerdTest {
 protected:
+    static constexpr float kLongestUnguided = 1.5f;  ///< Seconds; the next step's place may take a moment to appear.
+
     NewPlayerTest() { guided = true; }
 
     static std::string Step() {
@@ -22,6 +25,39 @@ protected:
         GameObject* goal = The<TutorialDirectionalArrow>().Target();
         if (!goal) goal = The<QuestDirectionalArrow>().Target();
         return goal && goal->IsActive() ? goal : nullptr;
+    }
+
+    /// Times the longest stretch in which neither an arrow points anywhere nor the note at the foot of the screen
+    /// says anything, leaving the player to guess what to do next.
+    class Unguided final : public Component {
+    public:
+        float longest = 0;
+        std::string step;  ///< Where it was.
+
+    private:
+        void OnLateFrame() override {
+            const bool isGuided = Goal() || !The<HintLine>().Hint().empty() || IsRewardPending();
+            _stretch = isGuided ? 0 : _stretch + Time::Delta();
+            if (_stretch > longest) std::tie(longest, step) = std::tuple(_stretch, Step());
+        }
+
+        float _stretch = 0;
+    };
+
+    /// The tutorial done, and the milk sold; `arrange` may go on editing the save.
+    void StartAtTheSecondCalf(const Action& arrange = {}) {
+        Start([&] {
+            SaveFile::Instance().tutorialStepName() = TutorialListSO::kCompletedStep;
+            SaveFile::Instance().quest() = "QuestSecondCalf";
+            for (const char* bought : {"Lactation House Upgrade", "Market Open Progress"}) SetProgress(bought, 1);
+            SetProgress("Cow Manager Upgrade", 2);
+            // What the tutorial's calf counted.
+            for (const char* done :
+                 {"QuestTakePregnantCow", "QuestBringPregnantCow", "QuestTakeCalf", "QuestBringCalf"}) {
+                SetProgress(done, 1);
+            }
+            if (arrange) arrange();
+        });
     }
 
     void FollowTheArrowUntil(const std::string& lastStep) {
@@ -43,13 +79,36 @@ protected:
     }
 };
 
-TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutes) {
+TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutesAndSomethingAlwaysShowsTheWay) {
     Start();
+    const Unguided& unguided = Hero().Add<Unguided>();
     ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));
     FollowTheArrowUntil("QuestUpgradeCapacity");
     EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "Completed");
     EXPECT_GT(Progress("MarketOrders"), 0);
     EXPECT_LT(Time::Now(), 180);
+    EXPECT_LT(unguided.longest, kLongestUnguided) << "at " << unguided.step;
+}
+
+TEST_F(NewPlayerTest, WhileTheHerdEatsAndWhileTheCalfIsBornSomethingShowsTheWay) {
+    StartAtTheSecondCalf();
+    const Unguided& unguided = Hero().Add<Unguided>();
+    FollowTheArrowUntil("QuestHireMilkmaid");
+    EXPECT_LT(unguided.longest, kLongestUnguided) << "at " << unguided.step;
+}
+
+TEST_F(NewPlayerTest, WhileTheFedHerdHasNoneReadyYetTheNoteSaysSo) {
+    StartAtTheSecondCalf([] { AddQuietYard().Level = 2; });
+    for (int walks = 0; Goal() && walks < 3; ++walks) {  // The hay, then the trough.
+        GameObject& goal = *Goal();
+        WalkTo(goal, 0.7f);
+        ASSERT_TRUE(RunUntil([&] { return Goal() != &goal; }, 10));
+    }
+    RunFor(2);
+    EXPECT_EQ(Goal(), nullptr);
+    const std::string& hint = Shared<QuestListSO>().FindQuestData("QuestTakePregnantCow")->Hint;
+    EXPECT_NE(hint, "");
+    EXPECT_EQ(The<HintLine>().Hint(), hint);
 }
 
 TEST_F(NewPlayerTest, WhoeverPushesAlongTheArrowWalksRoundTheFencesAndHouses) {

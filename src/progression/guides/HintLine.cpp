@@ -14,11 +14,22 @@ namespace {
 constexpr float kPatience = 4;
 /// Seconds that the note on saving up stays; then it leaves the ground under the hero free until the next shortfall.
 constexpr float kSavingUpShown = 12;
+/// Seconds that a quest step may have nowhere to lead before its hint says why: the next place often follows at once.
+constexpr float kLeadlessPatience = 1;
 
 bool IsSavingUp() {
     const Handle<QuestsController> line = Shared<QuestsControllerRefSO>().Instance();
     const QuestData* step = line ? line->CurrentQuestData() : nullptr;
     return step && step->IsEarn && !line->HasEnoughMoneyForEarnQuest();
+}
+
+/// The current quest step's hint, while the step is open and its arrows have nowhere to lead.
+std::string_view LeadlessHint() {
+    const Handle<QuestsController> line = Shared<QuestsControllerRefSO>().Instance();
+    const QuestData* step = line ? line->CurrentQuestData() : nullptr;
+    if (!step || step->Hint.empty() || step->IsEarn || step->HasCondition() || !step->HasWaitingCondition()) return {};
+    const GameObject* stop = step->NextStop();
+    return stop && stop->IsActive() ? std::string_view() : step->Hint;
 }
 
 }  // namespace
@@ -30,7 +41,9 @@ void HintLine::OnCreated() {
 
 void HintLine::OnLateFrame() {
     _savingUpTime = IsSavingUp() ? _savingUpTime + Time::Delta() : 0;
-    const std::string_view due = DueHint();
+    const std::string_view leadless = LeadlessHint();
+    _leadlessTime = leadless.empty() ? 0 : _leadlessTime + Time::Delta();
+    const std::string_view due = DueHint(leadless);
     if (due == _hint) return;
 
     _hint = due;
@@ -38,10 +51,11 @@ void HintLine::OnLateFrame() {
     _hint.empty() ? DoPopDown(*_setup.note) : DoPulse(*_setup.note);
 }
 
-std::string_view HintLine::DueHint() const {
+std::string_view HintLine::DueHint(std::string_view leadless) const {
     const TutorialInfo* step = Shared<TutorialListSO>().GetInfo(SaveFile::Instance().tutorialStepName());
     if (step && !TutorialListSO::IsAwaitingActivation(*step)) return step->Hint;
     if (_savingUpTime > kPatience && _savingUpTime < kPatience + kSavingUpShown) return _setup.savingUpText;
+    if (_leadlessTime > kLeadlessPatience) return leadless;
     return {};
 }
 

@@ -8,8 +8,9 @@ class Text;
 
 namespace progression {
 
-/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done, or, for a while, where the
-/// money for a quest's purchase comes from when the player is short of it.
+/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done; for a while, where the
+/// money for a quest's purchase comes from when the player is short of it; and why a quest step has nowhere to lead
+/// just now, for as long as it has not.
 class HintLine final : public Component {
 public:
     struct Setup {
@@ -28,12 +29,14 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
 
-    std::string_view DueHint() const;
+    /// `leadless` is the quest step's hint while it has nowhere to lead.
+    std::string_view DueHint(std::string_view leadless) const;
     void ShowText();
 
     Setup _setup;
     std::string _hint;
     float _savingUpTime = 0;
+    float _leadlessTime = 0;
 };
 
 }  // namespace progression

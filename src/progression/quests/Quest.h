@@ -46,6 +46,9 @@ struct QuestData {
     std::string MeanwhileCondition;
     std::string MeanwhileFetchCondition;
     ResourceType MeanwhileLoad = ResourceType::Hay;
+    /// In English: what the note at the foot of the screen says while the arrows have nowhere to lead, such as while
+    /// the herd eats and none of it is ready yet.
+    std::string Hint;
 
     Handle<GameObject> NamedTarget;  ///< A place that signed up for this very step.
 

@@ -93,6 +93,7 @@ void Read(const ContentNode& node, QuestData& step) {
     }
 
     step.BubbleText = node.Or("bubble", "");
+    node.Optional("hint", step.Hint);
     step.ShowHeroArrow = node.Or("arrow", true);
     // A plate shows itself when it appears.
     step.ShowCam = node.Or("camera", !step.IsEarn);

@@ -15,7 +15,8 @@ void Read(const ContentNode& node, TutorialInfo& step);
 /// Either `key` or `buy` (a key with a price, which the player is asked to save up), and any of `name` (else the key),
 /// `level`, `counter`, `bubble` (a text), `camera`, `cameraDelay`, `arrow`, `waitsFor` (a condition) and
 /// `hiddenWhileWaiting`. A delivery may name its `load` (a resource) and the key of the place it comes `from`. A step
-/// whose place can run out of what it offers may say where to go `meanwhile`: a `key`, and maybe a `load` and `from`.
+/// whose place can run out of what it offers may say where to go `meanwhile`: a `key`, and maybe a `load` and `from`;
+/// and a `hint` (a text) for whenever there is nowhere to go.
 void Read(const ContentNode& node, QuestData& step);
 
 /// `name` and `text`, with either the keys of one step or a list of `steps`, and any of `icon`, `smallIcon`, `reward`,

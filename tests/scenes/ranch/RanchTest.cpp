@@ -75,7 +75,10 @@ std::vector<Wordings> ContentWordings(const TuningAssets& assets) {
     std::vector<std::string> quests{progression::QuestUI::Setup().completedText}, bubbles;
     for (const progression::Quest& quest : Shared<progression::QuestListSO>().Quests) {
         quests.push_back(quest.DisplayDescription);
-        for (const progression::QuestData& step : quest.Steps()) bubbles.push_back(step.BubbleText);
+        for (const progression::QuestData& step : quest.Steps()) {
+            bubbles.push_back(step.BubbleText);
+            hints.push_back(step.Hint);
+        }
     }
     std::vector<std::string> titles{XpSaveData().HeroName};
     for (const XpItem& level : Shared<XpLevelsSO>().List) titles.push_back(level.HeroName);
