@@ -90,12 +90,13 @@ private:
     Setup _setup;
 };
 
-/// Shows the model on its object as a flat shape wherever something nearer than all of it stands in front of it, so
-/// that the hero stays in sight behind a roof or a tree.
+/// Shows the model on its object as a flat shape wherever something else stands in front of it, however near, so that
+/// the hero stays in sight behind a roof, a tree or the cow he leads. What its owner carries does not count.
 class Silhouette final : public Drawable<Silhouette> {
 public:
     struct Setup {
         Color color = Rgb(0x4A2A1C).WithAlpha(0.5f);
+        Handle<GameObject> owner;  ///< The models under it are its own; none means only the model itself.
     };
 
     Silhouette() = default;

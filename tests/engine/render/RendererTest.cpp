@@ -121,6 +121,28 @@ TEST_F(RendererTest, EachInstanceKeepsItsOwnPoseAndMaterialInAFewCalls) {
     EXPECT_NEAR(ColorAt({0, 1, -5}).g, ColorAt({-3, 0, -5}).g / 2.0, 2);
 }
 
+TEST_F(RendererTest, ASilhouetteShowsThroughWhatStandsJustInFrontButNotThroughItselfOrWhatItsOwnerCarries) {
+    constexpr Color kBlue = Rgb(0x0000FF);
+    const auto board = [](Color color) {
+        return BuildModel("Board", [=](ModelBuilder& m) { m.Box(color, {1.2f, 1.6f, 0.2f}, At(), 0); });
+    };
+    GameObject& owner = scene.AddChild("Hero");
+    ModelRenderer& figure = AddModel(owner, BuildModel("Figure", [](ModelBuilder& m) {
+                                         m.Box(kRed, Vec3(2), At(0, 1, 0), 0);
+                                         m.Box(kRed, {2, 4, 2}, At(0, 2, 2.4f), 0);  // Its back, half hidden by it.
+                                     }));
+    figure.Object().Add<Silhouette>({.color = kBlue.WithAlpha(0.5f), .owner = owner});
+    ModelRenderer& carried = AddModel(owner, board(kWhite), {-1, 0.8f, -1.3f});
+    ModelRenderer& wall = AddModel(scene, board(Rgb(0x00FF00)), {1, 0.8f, -1.3f});
+    for (ModelRenderer* model : {&figure, &carried, &wall}) model->SetMaterial({.unlit = true});
+
+    const Color8 throughWall = ColorAt({1, 0.8f, -1.4f});
+    EXPECT_NEAR(throughWall.g, 128, 12);
+    EXPECT_NEAR(throughWall.b, 128, 12);
+    EXPECT_EQ(ColorAt({-1, 0.8f, -1.4f}), Pack(kWhite));
+    EXPECT_EQ(ColorAt({0, 2, 0}), Pack(kRed));
+}
+
 TEST_F(RendererTest, TheUiShowsWhatAPictureCameraSees) {
     AddModel(scene, Crate(), {500, -1, 0});
     Camera& camera = scene.AddChild("Portrait", {500, 0, -3.5f}).Add<Camera>({.pictureSize = glm::ivec2(32)});

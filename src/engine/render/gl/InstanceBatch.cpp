@@ -7,8 +7,6 @@ namespace {
 
 /// A model with more instances than this gets a call of its own.
 constexpr std::size_t kSharedCalls = 4;
-/// Keeps a silhouette clear of its model's own nearest surface.
-constexpr float kSilhouetteMargin = 0.05f;
 
 }  // namespace
 
@@ -35,15 +33,15 @@ void InstanceBatch::AddRim(const ModelRenderer& renderer, const Outliner::Setup&
     Of(Group::Rim).instances.push_back(*instance);
 }
 
-void InstanceBatch::AddSilhouette(const ModelRenderer& renderer, const Silhouette::Setup& style, Vec3 eye) {
+void InstanceBatch::AddSilhouette(const ModelRenderer& renderer, const Silhouette::Setup& style) {
     std::optional<Instance> instance = PoseInView(renderer);
     if (!instance) return;
-    const Bounds bounds = renderer.WorldBounds();
-    const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) - kSilhouetteMargin;
-    if (nearest <= 0) return;
     instance->recoloring = Recoloring({.paint = style.color.WithAlpha(1), .opacity = style.color.a});
-    instance->recoloring.addend.w = nearest;  // A silhouette is never lit, so its shader reads this as its distance.
     Of(Group::Hidden).instances.push_back(*instance);
+}
+
+void InstanceBatch::AddOwn(const ModelRenderer& renderer) {
+    if (std::optional<Instance> instance = PoseInView(renderer)) Of(Group::Own).instances.push_back(*instance);
 }
 
 void InstanceBatch::AddLoose(const ModelRef& model, const Mat4& matrix, const Material& material) {

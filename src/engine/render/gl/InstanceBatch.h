@@ -15,13 +15,16 @@ namespace engine::gl {
 /// its first instance starts and how long an instance is: two cells of material, then three for each part's matrix.
 class InstanceBatch {
 public:
-    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Hidden, Count };
+    /// `Own` are the models whose silhouettes are drawn, and what their owners carry; `Hidden` are those silhouettes.
+    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Own, Hidden, Count };
 
     /// `shadowSlant` is how far a shadow falls for each unit of height; zero when there are no shadows.
     void Begin(const Frustum& view, Vec3 shadowSlant);
     void Add(const ModelRenderer& renderer);
     void AddRim(const ModelRenderer& renderer, const Outliner::Setup& style);
-    void AddSilhouette(const ModelRenderer& renderer, const Silhouette::Setup& style, Vec3 eye);
+    void AddSilhouette(const ModelRenderer& renderer, const Silhouette::Setup& style);
+    /// One of the models that a silhouette does not show through.
+    void AddOwn(const ModelRenderer& renderer);
     /// A model at rest that no object carries.
     void AddLoose(const ModelRef& model, const Mat4& matrix, const Material& material);
     void Finish();

@@ -75,8 +75,6 @@ void main() {
     point += away * min(kSinking, (point.y - kClearance) / max(-away.y, 0.1));
     sunny = vec4(albedo.rgb, 1.0);
 #elif SILHOUETTE
-    // Laid on the sphere through its model's nearest point, it is behind nothing of its model, only what is nearer.
-    point = eye + normalize(point - eye) * glow;
     sunny = albedo;
 #elif !DEPTH
     // Colours stay in sRGB: encoding the light instead comes to the same as lighting in linear space.

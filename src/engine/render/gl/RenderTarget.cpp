@@ -28,11 +28,11 @@ RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : _surface{0, size} {
         case Kind::Picture:
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.emplace(size).Name(),
                                    0);
-            AttachBuffer(_depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+            AttachBuffer(_depths, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
             break;
         case Kind::Multisampled:
             AttachBuffer(_colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-            AttachBuffer(_depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+            AttachBuffer(_depths, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples);
             break;
         case Kind::Depth:
             _texture.emplace(size, GL_DEPTH_COMPONENT16);

@@ -30,8 +30,10 @@ void SetSolidState() {
 void Clear(const Surface& target, Color color) {
     target.Bind();
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
@@ -111,8 +113,16 @@ void Renderer::Gather(const Camera& camera, Vec3 shadowSlant) {
     }
     for (const Silhouette* silhouette : Shared<DrawList<Silhouette>>().members) {
         const ModelRenderer* model = silhouette->Object().Find<ModelRenderer>();
-        if (model && model->IsActiveAndEnabled() && camera.Sees(model->Object()))
-            _instances.AddSilhouette(*model, silhouette->Style(), camera.Position());
+        if (!model || !model->IsActiveAndEnabled() || !camera.Sees(model->Object())) continue;
+        _instances.AddSilhouette(*model, silhouette->Style());
+        const GameObject* owner = silhouette->Style().owner.Get();
+        if (!owner) {
+            _instances.AddOwn(*model);
+            continue;
+        }
+        for (const ModelRenderer* own : owner->FindAllInChildren<ModelRenderer>()) {
+            if (own->IsActiveAndEnabled() && camera.Sees(own->Object())) _instances.AddOwn(*own);
+        }
     }
     _effects.Gather(camera, _instances);
     _instances.Finish();
@@ -180,9 +190,22 @@ void Renderer::DrawSeeThrough(const Camera& camera) {
     glDepthMask(GL_FALSE);
     DrawInstances(Group::Ghost);
 
+    // Where a silhouetted model or what its owner carries is seen is marked first; elsewhere its silhouette shows
+    // wherever its model is behind something, once for each pixel.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);  // Laid again over its own depth, a surface must pass for certain.
+    DrawInstances(Group::Own, Output::Depth);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glDepthFunc(GL_GREATER);
     DrawInstances(Group::Hidden, Output::Silhouette);
     glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
 
     glDisable(GL_CULL_FACE);
     _effects.DrawShapes(_shaders.viewProjection, _stats);
