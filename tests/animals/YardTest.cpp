@@ -1,6 +1,8 @@
 #include "HerdTest.h"
 #include "animals/yards/Nursery.h"
+#include "art/ui/Sprites.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/Image.h"
 #include "progression/quests/QuestTargets.h"
 
 namespace animals {
@@ -22,6 +24,25 @@ TEST_F(YardTest, QuestsPointOnlyAtAnAnimalThatIsStillReadyToBeTaken) {
     ASSERT_NE(target(), nullptr);
     EXPECT_NE(target(), &first.Object()) << "the arrow would stay on the cow giving birth";
     EXPECT_TRUE(target()->Get<BaseAnimal>().IsIn<PregnantState>());
+}
+
+TEST_F(YardTest, ALedCowsBubbleKeepsOutOfTheLeadersFaceUntilSheIsLetGo) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<LactationState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    GameObject* bubble = nullptr;
+    for (Image* image : cow.Object().FindAllInChildren<Image>()) {
+        if (image->Sprite() == art::sprites::RoundBubble()) bubble = &image->Object();
+    }
+    ASSERT_NE(bubble, nullptr);
+    const auto shows = [&] { return bubble->LocalScale().x > 0.5f; };
+    ASSERT_TRUE(RunUntil(shows, 2));
+    Rope(cow);
+    EXPECT_TRUE(RunUntil([&] { return !shows(); }, 1));
+    Player().Rope().Unstick();
+    EXPECT_TRUE(RunUntil(shows, 1));
 }
 
 TEST_F(YardTest, TheNextHungerWaitsUntilEverybodyHasEaten) {

@@ -30,6 +30,10 @@ std::shared_ptr<AnimalSaveData> AddNewbornRecord(AnimalType type) {
 
 }  // namespace
 
+bool BaseAnimal::IsLed() const {
+    return _setup.ropeFollower && _setup.ropeFollower->IsHooked();
+}
+
 void BaseAnimal::Init(AnimalsManager& manager, std::shared_ptr<AnimalSaveData> saveData, GameObject& idlePoint) {
     _manager = manager;
     _saveData = saveData ? std::move(saveData) : AddNewbornRecord(Type());

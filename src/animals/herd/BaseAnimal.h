@@ -109,6 +109,8 @@ public:
     void EnableInteractionOnlyWithPlayer() { _canInteractOnlyWithPlayer = true; }
     void DisableInteractionOnlyWithPlayer() { _canInteractOnlyWithPlayer = false; }
     bool IsFollowingByBandit() const { return _isFollowingBandit; }
+    /// On someone's rope.
+    bool IsLed() const;
     void ReleaseFromBandit();
 
     // Leaving the game

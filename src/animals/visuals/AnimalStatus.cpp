@@ -12,19 +12,36 @@ void AnimalStatus::OnCreated() {
     PopDownAtOnce(*_setup.bubble);
     _setup.animal->OnStateChanged.Subscribe(this, &AnimalStatus::OnStateChanged);
     // It would hang in the face of whoever carries a newborn.
-    _setup.animal->OnTakenFromBirthHouse.Subscribe(this, &AnimalStatus::Hide);
+    _setup.animal->OnTakenFromBirthHouse.Subscribe(this, &AnimalStatus::Forget);
+}
+
+void AnimalStatus::OnFrame() {
+    Refresh();
 }
 
 void AnimalStatus::OnStateChanged(const std::string& state) {
     const Sprite* sprite = _setup.statuses.Find(state);
-    if (!sprite) return Hide();
-    _isShown = true;
+    _wants = sprite != nullptr;
+    if (!sprite) return Refresh();
     _setup.icon->SetSprite(*sprite);
-    DoPopUp(*_setup.bubble);
+    if (_isShown) DoPopUp(*_setup.bubble);  // A new wish pops up again.
+    Refresh();
 }
 
-void AnimalStatus::Hide() {
-    if (std::exchange(_isShown, false)) DoPopDown(*_setup.bubble);
+void AnimalStatus::Forget() {
+    _wants = false;
+    Refresh();
+}
+
+void AnimalStatus::Refresh() {
+    // A led animal is on its way to what it wants, and its bubble would hang in the face of whoever leads it.
+    const bool shows = _wants && !_setup.animal->IsLed();
+    if (std::exchange(_isShown, shows) == shows) return;
+    if (shows) {
+        DoPopUp(*_setup.bubble);
+    } else {
+        DoPopDown(*_setup.bubble);
+    }
 }
 
 void SellStateStatus::OnCreated() {

@@ -25,11 +25,14 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     void OnStateChanged(const std::string& state);
-    void Hide();
+    void Forget();
+    void Refresh();
 
     Setup _setup;
+    bool _wants = false;  ///< Its state has a bubble.
     bool _isShown = false;
 };
 
