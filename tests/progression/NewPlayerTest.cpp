@@ -155,6 +155,25 @@ TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     EXPECT_EQ(The<HintLine>().Hint(), "") << "it leaves the ground free while the player goes on saving";
 }
 
+TEST_F(NewPlayerTest, WhenTheTicketsFirstAppearTheNoteSaysWhatTheyAreForOnce) {
+    Start([] {
+        SaveFile::Instance().tutorialStepName() = TutorialListSO::kCompletedStep;
+        SaveFile::Instance().quest() = QuestListSO::kCompleted;
+    });
+    RunFor(1);
+    EXPECT_EQ(The<HintLine>().Hint(), "");
+    Shared<RvTicketsSO>().Add(2);
+    RunFor(1);
+    EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().ticketsText);
+    RunFor(10);
+    EXPECT_EQ(The<HintLine>().Hint(), "");
+
+    Restart();
+    Shared<RvTicketsSO>().Add(1);
+    RunFor(1);
+    EXPECT_EQ(The<HintLine>().Hint(), "");
+}
+
 TEST_F(NewPlayerTest, TheArrowOfADeliveryLeadsToTheLoadFirst) {
     Start();
     QuestData feeding{.Condition = "QuestFeedCows", .FetchCondition = "QuestTakeHay", .Load = ResourceType::Hay};

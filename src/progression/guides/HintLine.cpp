@@ -14,6 +14,8 @@ namespace {
 constexpr float kPatience = 4;
 /// Seconds that the note on saving up stays; then it leaves the ground under the hero free until the next shortfall.
 constexpr float kSavingUpShown = 12;
+/// Seconds that the note on tickets stays once their counter has first appeared.
+constexpr float kTicketsShown = 8;
 /// Seconds that a quest step may have nowhere to lead before its hint says why: the next place often follows at once.
 constexpr float kLeadlessPatience = 1;
 
@@ -36,11 +38,16 @@ std::string_view LeadlessHint() {
 
 void HintLine::OnCreated() {
     PopDownAtOnce(*_setup.note);
+    _ticketsWereShown = SaveFile::Instance().rvTicketsActivated;
     Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, &HintLine::ShowText);
 }
 
 void HintLine::OnLateFrame() {
     _savingUpTime = IsSavingUp() ? _savingUpTime + Time::Delta() : 0;
+    if (_sinceTicketsShown) *_sinceTicketsShown += Time::Delta();
+    const bool areTicketsShown = SaveFile::Instance().rvTicketsActivated;
+    if (areTicketsShown && !_ticketsWereShown) _sinceTicketsShown = 0;
+    _ticketsWereShown = areTicketsShown;
     const std::string_view leadless = LeadlessHint();
     _leadlessTime = leadless.empty() ? 0 : _leadlessTime + Time::Delta();
     const std::string_view due = DueHint(leadless);
@@ -54,6 +61,7 @@ void HintLine::OnLateFrame() {
 std::string_view HintLine::DueHint(std::string_view leadless) const {
     const TutorialInfo* step = Shared<TutorialListSO>().GetInfo(SaveFile::Instance().tutorialStepName());
     if (step && !TutorialListSO::IsAwaitingActivation(*step)) return step->Hint;
+    if (_sinceTicketsShown && *_sinceTicketsShown < kTicketsShown) return _setup.ticketsText;
     if (_savingUpTime > kPatience && _savingUpTime < kPatience + kSavingUpShown) return _setup.savingUpText;
     if (_leadlessTime > kLeadlessPatience) return leadless;
     return {};

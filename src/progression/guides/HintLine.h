@@ -8,15 +8,16 @@ class Text;
 
 namespace progression {
 
-/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done; for a while, where the
-/// money for a quest's purchase comes from when the player is short of it; and why a quest step has nowhere to lead
-/// just now, for as long as it has not.
+/// A note at the foot of the screen for what no arrow can show: how a tutorial step is done; for a while, what the
+/// tickets that have just appeared at the top are for, and where the money for a quest's purchase comes from when the
+/// player is short of it; and why a quest step has nowhere to lead just now, for as long as it has not.
 class HintLine final : public Component {
 public:
     struct Setup {
         Handle<GameObject> note;
         Handle<Text> text;
         std::string savingUpText = "Sell goods at the market and collect the money there";
+        std::string ticketsText = "Your tickets are at the top. Each one gets a Free reward without the video";
     };
 
     explicit HintLine(Setup setup) : _setup(std::move(setup)) {}
@@ -37,6 +38,8 @@ private:
     std::string _hint;
     float _savingUpTime = 0;
     float _leadlessTime = 0;
+    bool _ticketsWereShown = false;
+    std::optional<float> _sinceTicketsShown;  ///< Seconds since the counter first appeared, in this session.
 };
 
 }  // namespace progression

@@ -2,6 +2,7 @@
 
 #include "core/Layers.h"
 #include "core/inventory/InventoryItem.h"
+#include "core/localisation/TextLocalizer.h"
 #include "core/tickets/TicketsTutorial.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -10,6 +11,8 @@
 
 namespace scenes {
 namespace {
+
+constexpr float kPrizeBubbleHeight = 2.6f;
 
 /// Shows a prize swaying and bobbing over a patch of light.
 GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
@@ -31,8 +34,11 @@ Collider& AddReach(GameObject& self) {
 }  // namespace
 
 void TicketsSpot(GameObject& self) {
-    self.Add<TicketsTutorialSpot>(
-        {.model = AddPrize(self, art::GoodModel(art::Good::Ticket), 2), .collider = AddReach(self)});
+    GameObject& prize = AddPrize(self, art::GoodModel(art::Good::Ticket), 2);
+    // A new player has never seen a ticket: the bubble says what it is and how to take it.
+    Image& bubble = ui::Bubble(ui::Sign(prize, kUp * kPrizeBubbleHeight), {420, 130});
+    Localize(ui::Label(bubble, "", ui::kParagraph.Sized(38), UiPlace::Centered({380, 104})), "hud.tickets_prize");
+    self.Add<TicketsTutorialSpot>({.model = prize, .collider = AddReach(self)});
 }
 
 void ToolPickup(GameObject& self, InventoryItemsFlags tool) {

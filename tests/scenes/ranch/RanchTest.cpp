@@ -67,7 +67,8 @@ std::vector<Wordings> ContentWordings(const TuningAssets& assets) {
         all.push_back({label, std::move(english)});
     };
 
-    std::vector<std::string> steps, hints{progression::HintLine::Setup().savingUpText};
+    std::vector<std::string> steps,
+        hints{progression::HintLine::Setup().savingUpText, progression::HintLine::Setup().ticketsText};
     for (const progression::TutorialInfo& step : Shared<progression::TutorialListSO>().Steps) {
         steps.push_back(step.Description);
         hints.push_back(step.Hint);
