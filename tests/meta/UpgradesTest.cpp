@@ -104,7 +104,7 @@ TEST_F(UpgradesTest, APressChecksTheBalanceAndThePrice) {
     EXPECT_EQ(Progress(kSpeed), 0);
 }
 
-TEST_F(UpgradesTest, OnlyHiredWorkersCanBeUpgradedAndTheirRowsStayTranslated) {
+TEST_F(UpgradesTest, OnlyHiredWorkersCanBeUpgradedAndTheirRowsStayTranslatedAndSayWhatToBuyFirst) {
     StartAndOpen(5000, [] {
         SetProgress("Milkmaid Worker Progress", 1);
         Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::German);
@@ -116,6 +116,8 @@ TEST_F(UpgradesTest, OnlyHiredWorkersCanBeUpgradedAndTheirRowsStayTranslated) {
     EXPECT_FALSE(Buttons("Birth Worker Level").BuyButton().IsReachable());
     EXPECT_THAT(row.Object().FindAllInChildren<Text>(),
                 testing::Contains(testing::Property(&Text::String, "Arbeitet schneller")));
+    EXPECT_THAT(Menu().FindRow("Birth Worker Level")->Object().FindAllInChildren<Text>(),
+                testing::Contains(testing::Property(&Text::String, "Zuerst kaufen:\nHebamme")));
 }
 
 TEST_F(UpgradesTest, TheLessonPaysForOneUpgradeAndAllowsNothingElse) {

@@ -70,6 +70,17 @@ void UpgradeItemUI::OnCreated() {
     Shared<ProgressEvent>().Subscribe(this, [this](const std::string& key) {
         if (key == _setup.progressToOpen) Refresh();
     });
+    Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, &UpgradeItemUI::ShowLockNote);
+    ShowLockNote();
+}
+
+void UpgradeItemUI::ShowLockNote() {
+    if (!_setup.lockNote) return;
+    const LocalizerSyncer& texts = Shared<LocalizerSyncer>();
+    std::string note;
+    const TextArguments name{texts.GetLocalizationByValue(_setup.opener, true)};
+    if (_setup.opener.empty() || !texts.GetLocalizationById(_setup.lockNoteId, note, name)) note.clear();
+    _setup.lockNote->SetText(note);
 }
 
 int UpgradeItemUI::Level() const {

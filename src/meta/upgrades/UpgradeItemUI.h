@@ -25,6 +25,10 @@ public:
     struct Setup {
         const PriceItem* priceItem = nullptr;  ///< Names the key too.
         std::string progressToOpen;            ///< The row is locked until this key is raised; empty for never.
+        /// While locked, says what opens it: the text `lockNoteId` with the name, in English, of the key's plate.
+        Handle<Text> lockNote;
+        std::string lockNoteId;
+        std::string opener;
         Handle<UpgradeButton> button;
         std::vector<Handle<Image>> pips;  ///< One for each level, from 0.
     };
@@ -63,6 +67,7 @@ private:
 
     int Level() const;
     bool IsLocked() const;
+    void ShowLockNote();
     void PayWithMoney();
     void PayWithVideo();
     void PayWithTicket();

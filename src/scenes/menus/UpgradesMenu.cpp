@@ -66,7 +66,12 @@ const PriceItem& PricesOf(const std::string& key, const ContentNode& thing, cons
     return *prices;
 }
 
-meta::UpgradeButton& AddPayButtons(Image& card) {
+struct PayParts {
+    meta::UpgradeButton& button;
+    Text& lockNote;
+};
+
+PayParts AddPayButtons(Image& card) {
     GameObject& block =
         ui::Group(card, UiPlace::At(anchor::kRight, {-106, 0}, {kPayButtonSize.x, kRowSize.y})).Object();
     GameObject& offer = ui::Group(block).Object();
@@ -79,13 +84,17 @@ meta::UpgradeButton& AddPayButtons(Image& card) {
     Localize(video.text, "upgrades.free");
     ticket.text.SetText("×1");
     Text& max = ui::Label(block, "", ui::kTitle.Colored(Rgb(0xFFC431)));
-    return block.Add<meta::UpgradeButton>({.buyButton = buy.button,
-                                           .price = buy.text,
-                                           .adButton = video.button,
-                                           .ticketButton = ticket.button,
-                                           .lockedParent = ui::Icon(block, ui::sprites::Lock(), 76).Object(),
-                                           .upgradeableParent = offer,
-                                           .maxParent = Localize(max, "upgrades.max").Object()});
+    GameObject& locked = ui::Group(block).Object();
+    ui::Icon(locked, ui::sprites::Lock(), UiPlace::Centered({64, 64}, {0, 38}));
+    Text& note = ui::Label(locked, "", ui::kNote.Sized(22), UiPlace::Centered({kPayButtonSize.x, 62}, {0, -28}));
+    return {block.Add<meta::UpgradeButton>({.buyButton = buy.button,
+                                            .price = buy.text,
+                                            .adButton = video.button,
+                                            .ticketButton = ticket.button,
+                                            .lockedParent = locked,
+                                            .upgradeableParent = offer,
+                                            .maxParent = Localize(max, "upgrades.max").Object()}),
+            note};
 }
 
 UiPlace TextLine(float y, float height) {
@@ -99,7 +108,7 @@ struct RowParts {
     UpgradeItemUI::Setup setup;
 };
 
-RowParts AddRow(ui::Parent list, Sprite icon, const PriceItem& prices, std::string progressToOpen) {
+RowParts AddRow(ui::Parent list, Sprite icon, const PriceItem& prices, std::string progressToOpen, const Ranch& ranch) {
     Image& card = ui::Card(list, UiPlace::Centered(kRowSize));
     Image& disc = ui::Picture(card, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {74, 0}, {120, 120}), ui::kPaper);
     ui::Icon(disc, std::move(icon), 104);
@@ -109,16 +118,25 @@ RowParts AddRow(ui::Parent list, Sprite icon, const PriceItem& prices, std::stri
     for (int level = 0; level <= Count(prices.Costs); ++level) {
         pips.emplace_back(ui::Bar(line, ui::Hue::Gold, UiPlace::Centered(kPipSize)).fill);
     }
+    const PayParts pay = AddPayButtons(card);
+    const auto* plates = ranch.Assets().Find<UpgradePlateNamesListSO>();
+    std::string opener = plates ? plates->GetName(progressToOpen) : "";
     return {card.Object(),
             ui::Label(card, "", ui::kHeading.Sized(32).Aligned(anchor::kLeft), TextLine(48, 40)),
             ui::Label(card, "", ui::kNote.Sized(23).Aligned(anchor::kLeft), TextLine(-2, 58)),
-            {&prices, std::move(progressToOpen), AddPayButtons(card), std::move(pips)}};
+            {.priceItem = &prices,
+             .progressToOpen = std::move(progressToOpen),
+             .lockNote = pay.lockNote,
+             .lockNoteId = "upgrades.opensWith",
+             .opener = std::move(opener),
+             .button = pay.button,
+             .pips = std::move(pips)}};
 }
 
 void AddHeroRow(ui::Parent list, const ContentNode& entry, const Ranch& ranch, std::vector<Handle<Button>> exits) {
     const auto kind = entry["kind"].As<HeroUpgrade>();
     const PriceItem& prices = PricesOf(entry["key"].As<std::string>(), entry, ranch);
-    const RowParts row = AddRow(list, IconOf(kind), prices, entry.Or("opensWith", ""));
+    const RowParts row = AddRow(list, IconOf(kind), prices, entry.Or("opensWith", ""), ranch);
     Localize(row.name, "upgrades." + NameOf(kind));
     Localize(row.description, "upgrades." + NameOf(kind) + ".effect");
     Image& finger = ui::Icon(row.root, ui::sprites::Hand(),
@@ -135,7 +153,8 @@ void AddWorkerRows(ui::Parent list, const ContentNode& thing, const Ranch& ranch
     for (const auto& [worker, upgrades] : all->WorkersUpgrades) {
         const Sprite icon = ui::sprites::ModelIcon(std::bind_front(art::PersonPortrait, PersonOf(worker)));
         for (const auto& [type, upgrade] : upgrades) {
-            const RowParts row = AddRow(list, icon, PricesOf(upgrade.Progress, thing, ranch), upgrade.ProgressToOpen);
+            const RowParts row =
+                AddRow(list, icon, PricesOf(upgrade.Progress, thing, ranch), upgrade.ProgressToOpen, ranch);
             row.root.Add<meta::WorkerUpgradeItemUI>(
                 {.base = row.setup, .upgradeSettings = &upgrade, .name = row.name, .description = row.description});
         }
