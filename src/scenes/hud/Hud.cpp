@@ -68,9 +68,10 @@ void BuildCounters(GameObject& root, Canvas& screen) {
     const auto at = [](float x, float y, float width) {
         return UiPlace::At(anchor::kTopRight, {x, y}, {width, kCounterHeight});
     };
-    auto& badges = AddCounter<SheriffBadgesView>(screen, GoodIcon(Good::Badge), at(-176, -226, 122));
+    // The second row stands clear of the notices that hang from the first.
+    auto& badges = AddCounter<SheriffBadgesView>(screen, GoodIcon(Good::Badge), at(-176, -254, 122));
     badges.Object().Add<SheriffBadgesViewActivator>({.view = badges});
-    auto& tickets = AddCounter<RvTicketsView>(screen, ui::sprites::Ticket(), at(-176, -148, 122));
+    auto& tickets = AddCounter<RvTicketsView>(screen, ui::sprites::Ticket(), at(-176, -162, 122));
     auto& ticketsActivator = tickets.Object().Add<RvTicketsViewActivator>({.view = tickets});
     AddCounter<Money>(screen, GoodIcon(Good::Money), at(-262, -63, 170));
     auto& nuggets = AddCounter<GoldNuggetsView>(screen, GoodIcon(Good::GoldenNugget), at(-78, -63, 126));

@@ -66,6 +66,21 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithT
     }
 }
 
+TEST_F(HudTest, TheNoticeUnderEachCounterLeavesEveryOtherCounterClear) {
+    const std::vector<MoneyChangedNotificationUI*> notices = Shared<Scenes>().FindAll<MoneyChangedNotificationUI>();
+    ASSERT_EQ(notices.size(), 4);
+    for (MoneyChangedNotificationUI* notice : notices) notice->Object().SetLocalScale(1.f);  // As they show.
+    for (const MoneyChangedNotificationUI* notice : notices) {
+        const Rect hanging = SeenArea(notice->Object().Get<UiRect>());
+        for (const MoneyChangedNotificationUI* other : notices) {
+            const GameObject& counter = *other->Object().Parent();
+            if (other == notice) continue;
+            EXPECT_FALSE(Overlap(hanging, SeenArea(counter.Get<UiRect>())))
+                << notice->Object().Parent()->Name() << " over " << counter.Name();
+        }
+    }
+}
+
 TEST_F(HudTest, AFailingListenerIsReportedAndTheOthersStillHear) {
     std::string heard;
     auto& channel = Shared<ProgressEvent>();
