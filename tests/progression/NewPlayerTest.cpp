@@ -153,6 +153,11 @@ TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText);
     RunFor(15);
     EXPECT_EQ(The<HintLine>().Hint(), "") << "it leaves the ground free while the player goes on saving";
+    RunFor(12);
+    EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText) << "his money has long stood still";
+    Shared<MoneySO>().Add(1);
+    RunFor(1);
+    EXPECT_EQ(The<HintLine>().Hint(), "");
 }
 
 TEST_F(NewPlayerTest, WhenTheTicketsFirstAppearTheNoteSaysWhatTheyAreForOnce) {

@@ -1,5 +1,6 @@
 #include "progression/guides/HintLine.h"
 
+#include "core/currencies/Currencies.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kPatience = 4;
 /// Seconds that the note on saving up stays; then it leaves the ground under the hero free until the next shortfall.
 constexpr float kSavingUpShown = 12;
+/// Seconds that a player saving up may earn nothing before the note on saving up returns, until the money rises.
+constexpr float kMoneyStill = 30;
 /// Seconds that the note on tickets stays once their counter has first appeared.
 constexpr float kTicketsShown = 8;
 /// Seconds that a quest step may have nowhere to lead before its hint says why: the next place often follows at once.
@@ -43,13 +46,8 @@ void HintLine::OnCreated() {
 }
 
 void HintLine::OnLateFrame() {
-    _savingUpTime = IsSavingUp() ? _savingUpTime + Time::Delta() : 0;
-    if (_sinceTicketsShown) *_sinceTicketsShown += Time::Delta();
-    const bool areTicketsShown = SaveFile::Instance().rvTicketsActivated;
-    if (areTicketsShown && !_ticketsWereShown) _sinceTicketsShown = 0;
-    _ticketsWereShown = areTicketsShown;
     const std::string_view leadless = LeadlessHint();
-    _leadlessTime = leadless.empty() ? 0 : _leadlessTime + Time::Delta();
+    CountTime(leadless);
     const std::string_view due = DueHint(leadless);
     if (due == _hint) return;
 
@@ -58,11 +56,25 @@ void HintLine::OnLateFrame() {
     _hint.empty() ? DoPopDown(*_setup.note) : DoPulse(*_setup.note);
 }
 
+void HintLine::CountTime(std::string_view leadless) {
+    const bool isSavingUp = IsSavingUp();
+    const int money = Shared<MoneySO>().Value();
+    _savingUpTime = isSavingUp ? _savingUpTime + Time::Delta() : 0;
+    _moneyStillTime = isSavingUp && money <= _money ? _moneyStillTime + Time::Delta() : 0;
+    _money = money;
+    if (_sinceTicketsShown) *_sinceTicketsShown += Time::Delta();
+    const bool areTicketsShown = SaveFile::Instance().rvTicketsActivated;
+    if (areTicketsShown && !_ticketsWereShown) _sinceTicketsShown = 0;
+    _ticketsWereShown = areTicketsShown;
+    _leadlessTime = leadless.empty() ? 0 : _leadlessTime + Time::Delta();
+}
+
 std::string_view HintLine::DueHint(std::string_view leadless) const {
     const TutorialInfo* step = Shared<TutorialListSO>().GetInfo(SaveFile::Instance().tutorialStepName());
     if (step && !TutorialListSO::IsAwaitingActivation(*step)) return step->Hint;
     if (_sinceTicketsShown && *_sinceTicketsShown < kTicketsShown) return _setup.ticketsText;
     if (_savingUpTime > kPatience && _savingUpTime < kPatience + kSavingUpShown) return _setup.savingUpText;
+    if (_moneyStillTime > kMoneyStill) return _setup.savingUpText;
     if (_leadlessTime > kLeadlessPatience) return leadless;
     return {};
 }
