@@ -13,11 +13,6 @@ mkdir -p "$build/tidy"
 sed -E -e 's/ -Winvalid-pch -include [^ "]*cmake_pch\.hxx//' -e 's/ -Wno-(restrict|maybe-uninitialized)//g' \
     "$build/compile_commands.json" >"$build/tidy/compile_commands.json"
 
-# Only the findings are printed, not each file's command line.
-set +e
-run-clang-tidy-19 -quiet -j "$(nproc)" -p "$build/tidy" -extra-arg=-Wno-deprecated-declarations \
-    "$files" 2>&1 |
-    grep -vE '^(\[ *[0-9]+/[0-9]+\]\[[0-9.]+s\] |[0-9]+ warnings? (and [0-9]+ errors? )?generated|Suppressed [0-9]+ warnings|Use -header-filter|$)'
-status=${PIPESTATUS[0]}
-set -e
-exit "$status"
+# Only the findings are printed, not each file's command line. A source that passed before with exactly the same input
+# is not checked again.
+exec python3 "$root/scripts/tidy-cached.py" "$build/tidy" "$files" -extra-arg=-Wno-deprecated-declarations
