@@ -24,10 +24,10 @@ using namespace economy;
 constexpr Vec3 kDoor{0, 0.8f, -1.6f};
 constexpr Vec3 kDropZone{-0.9f, 0, -3};
 constexpr Vec3 kTakeZone{1.5f, 0, -3.6f};
-constexpr Vec2 kRowSize{230, 60};
+constexpr Vec2 kRowSize{184, 56};
 /// Side by side, so that a barn late in a ranch, holding many kinds, keeps a low list under the screen's top rows.
 constexpr int kStockColumns = 2;
-constexpr float kStockLetters = 40;
+constexpr float kStockLetters = 36;
 
 Sprite CrateIcon() {
     static const Sprite icon = art::sprites::ModelIcon(art::GoodsCrate);
