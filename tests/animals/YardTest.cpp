@@ -2,8 +2,11 @@
 #include "animals/yards/Nursery.h"
 #include "art/ui/Sprites.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "level/ropes/LetGoButton.h"
 #include "progression/quests/QuestTargets.h"
+#include "progression/tutorial/TutorialListSO.h"
 
 namespace animals {
 namespace {
@@ -134,6 +137,41 @@ TEST_F(YardTest, WalkingOffCancelsTheRopingAndTheHay) {
         EXPECT_FALSE(Player().IsHolding());
         EXPECT_EQ(Player().Rope().GetAnimal(), nullptr);
     }
+}
+
+TEST_F(YardTest, AnAnimalRopedByMistakeIsLetGoByTheHudsButtonAndTheGuidanceGoesBackToRopingHer) {
+    guided = true;
+    Start();
+    BaseAnimal& mother = Animal("Cow 0");
+    const auto button = [] { return Handle<GameObject>(The<level::LetGoButton>().Object()); };
+    EXPECT_EQ(button()->LocalScale(), kZero);
+    Rope(mother);
+    RunFor(0.5f);
+    EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "BringCow");
+    EXPECT_EQ(button()->LocalScale(), kOne);
+
+    Tap(button()->Get<Button>());
+    EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "RopeCow");
+    RunFor(3);
+    EXPECT_EQ(Player().Rope().GetAnimal(), nullptr) << "Not at once again, as he stands beside her";
+    EXPECT_EQ(button()->LocalScale(), kZero);
+    WalkTo(Thing("cowYard").Position() - kForward * 5.f);
+    Lead(mother, "cowBirthHouse");
+    EXPECT_TRUE(RunUntil([&] { return mother.IsIn<BirthProcessState>(); }, 10)) << "She can be taken again";
+
+    const support::TempFolder anotherGame;
+    options.desktop.dataFolder = anotherGame.Path();
+    Start([] {
+        SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
+        SaveFile::Instance().quest() = "QuestMilkCow";
+        AddQuietYard().LactationHouseLevels = {1};
+        SetProgress("Lactation House Upgrade", 1);
+        AddAnimal<LactationState>();
+    });
+    Rope(*Cows().AnimalsIn<LactationState>().at(0));
+    ASSERT_EQ(Progress("QuestTakeMilkCow"), 1);
+    Tap(button()->Get<Button>());
+    EXPECT_EQ(Progress("QuestTakeMilkCow"), 0) << "The quest asks for a cow again";
 }
 
 TEST_F(YardTest, BothYardsCanBeBoughtToTheirLastLevelWithEveryPlaceWithinReach) {

@@ -159,6 +159,11 @@ void BaseAnimal::ReleaseFromBandit() {
     _isFollowingBandit = false;
 }
 
+void BaseAnimal::LetGoBy(Collider& unit) {
+    ReleaseFromBandit();
+    _bystanders.SendAway(unit);
+}
+
 void BaseAnimal::RemoveMyData() {
     if (RemoveFirst(SaveFile::Instance().animals(), _saveData)) OnRemoved.Invoke(*this);
 }

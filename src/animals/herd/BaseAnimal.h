@@ -112,6 +112,8 @@ public:
     /// On someone's rope.
     bool IsLed() const;
     void ReleaseFromBandit();
+    /// Sends it back to its place, and it waits for whoever let it go there to step away before he can take it again.
+    void LetGoBy(Collider& unit);
 
     // Leaving the game
 

@@ -9,14 +9,22 @@ namespace animals {
 
 void Bystanders::Add(Collider& collider) {
     _units.RemoveIf([](const auto& entry) { return !entry.first; });
+    if (std::find(_sentAway.begin(), _sentAway.end(), &collider) != _sentAway.end()) return;
     if (auto* unit = collider.Object().Find<level::IInteractor>()) _units[collider] = unit;
 }
 
 void Bystanders::Remove(Collider& collider) {
+    std::erase_if(_sentAway, [&](const Handle<Collider>& unit) { return !unit || unit == &collider; });
     const Handle<level::IInteractor>* unit = _units.Find(&collider);
     if (!unit) return;
     if (*unit == _current) EndTurn();
     _units.Remove(&collider);
+}
+
+void Bystanders::SendAway(Collider& collider) {
+    if (const Handle<level::IInteractor>* unit = _units.Find(&collider); unit && *unit == _current) EndTurn();
+    _units.Remove(&collider);
+    _sentAway.emplace_back(collider);
 }
 
 bool Bystanders::Contains(Collider& collider) const {

@@ -15,10 +15,12 @@ class Bystanders {
 public:
     explicit Bystanders(Handle<level::FillBarInteractable> bar) : _bar(std::move(bar)) {}
 
-    /// Colliders that belong to no unit are ignored.
+    /// Colliders that belong to no unit are ignored, and so is one sent away until he has left.
     void Add(Collider& collider);
     /// Ends the turn of a unit that leaves.
     void Remove(Collider& collider);
+    /// Ends his turn, and he counts again only once he has left and come back.
+    void SendAway(Collider& collider);
     bool Contains(Collider& collider) const;
 
     /// The first unit with free hands that is ready to deal with `offer`, or none.
@@ -36,6 +38,7 @@ private:
     Handle<level::FillBarInteractable> _bar;
     OrderedMap<Handle<Collider>, Handle<level::IInteractor>> _units;
     Handle<level::IInteractor> _current;
+    std::vector<Handle<Collider>> _sentAway;
 };
 
 }  // namespace animals

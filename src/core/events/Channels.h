@@ -64,6 +64,9 @@ struct OnBirdDisappearEvent : BaseEventSO<animals::BaseBird&> {};
 struct GatesStateChangedEvent : BaseEventSO<bool> {};
 /// Whether the player is now on horseback.
 struct PlayerMountEvent : BaseEventSO<bool> {};
+/// The player has let go of the animal that he led, which is back where it can be taken again, and is now as a restart
+/// leaves him: on foot, with nothing in his hands.
+struct PlayerLetGoEvent : BaseEventSO<> {};
 /// The player's stack holds no building material any more.
 struct OnBuildingItemsDroppedEvent : BaseEventSO<> {};
 struct OnBuildingReceiptUpdatedEvent : BaseEventSO<> {};

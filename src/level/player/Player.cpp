@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoCatcher.h"
@@ -103,6 +104,16 @@ void Player::AddCatchingBird(BackpackItem& bird) {
 
 void Player::RemoveCatchingBird(BackpackItem& bird) {
     _catchingBirds.Remove(&bird);
+}
+
+void Player::LetGo() {
+    if (!Rope().Follower()) return;
+    animals::BaseAnimal* animal = Rope().GetAnimal();
+    Rope().Free();
+    Rope().Unstick();
+    if (!animal) return;
+    animal->LetGoBy(Object().Get<Collider>());
+    if (!_isMounted && !IsHolding()) Shared<PlayerLetGoEvent>().Invoke();
 }
 
 void Player::DismountAndClearUp(Action onComplete) {
@@ -255,10 +266,7 @@ Routine Player::Walk(Vec3 position, Action onComplete) {
 Routine Player::ClearUp(Action onComplete) {
     if (_isMounted) Shared<PlayerMountEvent>().Invoke(false);
     co_await Until([&] { return !_isOnHorse; });
-    animals::BaseAnimal* animal = Rope().GetAnimal();
-    Rope().Free();
-    Rope().Unstick();
-    if (animal) animal->ReleaseFromBandit();
+    LetGo();
     _setup.lassoCatcher->PauseCatching(true);
     Backpack().Object().SetActive(false);
     HideHoldings(true);

@@ -74,6 +74,9 @@ public:
     void AddCatchingBird(BackpackItem& bird) override;
     void RemoveCatchingBird(BackpackItem& bird) override;
 
+    /// Sends the animal on his rope back to its place, where it waits to be taken again.
+    void LetGo();
+
     // Cut scenes
 
     /// Gets him off the horse, lets his animal go, and hides all that he carries.

@@ -65,6 +65,7 @@ void QuestsController::OnCreated() {
     _initialCameraFollowYOffset = _setup.questCamera->FollowOffset().y;
     Shared<QuestStartEventSO>().Subscribe(this, &QuestsController::OnStartRequested);
     Shared<ProgressEvent>().Subscribe(this, &QuestsController::OnProgress);
+    Shared<PlayerLetGoEvent>().Subscribe(this, &QuestsController::OnLetGo);
 }
 
 void QuestsController::OnFirstFrame() {
@@ -79,6 +80,12 @@ void QuestsController::ApplyStartRules() const {
         if (std::any_of(rule.ExceptProgresses.begin(), rule.ExceptProgresses.end(), isRaised)) continue;
         for (const std::string& key : rule.ProgressesToRevert) save._progress().Remove(key);
     }
+}
+
+void QuestsController::OnLetGo() {
+    if (!_quest) return;
+    ApplyStartRules();
+    BeginQuest();
 }
 
 Routine QuestsController::InitSoon() {

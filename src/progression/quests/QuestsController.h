@@ -51,6 +51,8 @@ private:
     void OnFirstFrame() override;
 
     void ApplyStartRules() const;
+    /// What a restart undoes is undone, and the quest goes on from there.
+    void OnLetGo();
     Routine InitSoon();
     void Init();
     void OnStartRequested();

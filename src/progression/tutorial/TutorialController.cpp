@@ -45,6 +45,7 @@ void TutorialController::OnCreated() {
     Shared<TutorialStepManualActivateEvent>().Subscribe(this, &TutorialController::OnManualActivation);
     Shared<UpdateTutorialCounterEvent>().Subscribe(this, &TutorialController::OnCounterUpdated);
     Shared<TutorialProgressEvent>().Subscribe(this, &TutorialController::OnProgress);
+    Shared<PlayerLetGoEvent>().Subscribe(this, &TutorialController::OnLetGo);
 }
 
 void TutorialController::OnFirstFrame() {
@@ -100,6 +101,15 @@ void TutorialController::OnProgress(const std::string& stepName) {
 
 void TutorialController::OnCounterUpdated() {
     if (_current && SaveFile::Instance().tutorialCounter() >= _current->Counter) StartRoutine(CompleteStep());
+}
+
+void TutorialController::OnLetGo() {
+    const TutorialInfo* fetch = _current ? List().GetInfo(_current->ResumesAt) : nullptr;
+    if (!fetch) return;
+    ActivatePointer(false);
+    _isRepeat = true;
+    MakeCurrent(*fetch);
+    ActivatePointer(true);
 }
 
 Routine TutorialController::CompleteStep() {

@@ -32,6 +32,8 @@ private:
     void OnManualActivation(const std::string& stepName);
     void OnProgress(const std::string& stepName);
     void OnCounterUpdated();
+    /// As after a restart, a step that is done with something in hand begins again with its fetching.
+    void OnLetGo();
     Routine CompleteStep();
     /// Answers whether the step runs at once.
     bool MakeCurrent(const TutorialInfo& step);

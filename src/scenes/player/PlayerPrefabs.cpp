@@ -18,8 +18,11 @@
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
+#include "level/ropes/LetGoButton.h"
+#include "scenes/animals/AnimalKit.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/StackPanel.h"
 #include "scenes/pits/PitPrefabs.h"
@@ -65,6 +68,18 @@ PlayerRvEffect& AddAura(GameObject& self) {
     return self.Add<PlayerRvEffect>({.effect = aura});
 }
 
+/// Above the horse's dismount button and the birds' release.
+void AddLetGoButton(Hud& hud, Player& player) {
+    constexpr float kSize = 128;
+    Button& button = ui::IconButton(hud.Screen(), ui::sprites::RoundButton(),
+                                    UiPlace::At(anchor::kBottomRight, {-92, 600}, Vec2(kSize)));
+    Image& portrait = ui::Icon(button, {}, kSize * 0.545f, {0, 1});
+    ui::Icon(button, ui::sprites::Close(), 54, {40, -40});
+    button.OnClick.Subscribe(
+        &button.Object().Add<LetGoButton>({.player = player, .portrait = portrait, .portraitOf = AnimalIcon}),
+        &LetGoButton::OnClick);
+}
+
 void AddControls(GameObject& hero, GameObject& root) {
     root.AddChild("FollowCamera").Add<VirtualCamera>({.follow = hero, .aimOffset = {-0.6f, 0, 1.9f}, .damping = 0.12f});
     ui::FloatingJoystick(root);
@@ -104,6 +119,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     AddStackPanel(self, self.Get<Player>().Backpack());
     AddPlayerDigger(self, figure);
     AddControls(self, ranch.Root());
+    AddLetGoButton(Hud::Of(self), self.Get<Player>());
 }
 
 }  // namespace
