@@ -11,6 +11,7 @@
 #include "meta/upgrades/UpgradeUI.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/OfflineAnalytics.h"
+#include "progression/quests/QuestTargets.h"
 #include "progression/quests/QuestUITrigger.h"
 #include "support/GameTest.h"
 
@@ -165,24 +166,30 @@ TEST_F(UpgradesTest, ThePlateOpensTheMenuOnceThatIsUnlocked) {
     EXPECT_TRUE(Joystick::Main()->IsReachable());
 }
 
-TEST_F(UpgradesTest, AHandTapsTheMenuButtonWhileTheQuestAsksForTheMenu) {
+TEST_F(UpgradesTest, WhileTheQuestAsksForTheMenuOnlyThePlateIsPointedAtAndAHandTapsTheButtonOnlyWithoutOne) {
     Start([] {
         UnlockMenu();
         SaveFile::Instance().quest() = "QuestOpenUpgradeMenu";
     });
     RunFor(1);
-    const GameObject& hand = The<progression::QuestUITrigger>().Highlighted();
-    EXPECT_TRUE(hand.IsActive());
-    EXPECT_TRUE(Menu().OpenButton().IsReachable());
-
-    Tap(Menu().OpenButton());
-    RunFor(1);
-    EXPECT_FALSE(hand.IsActive());
-    EXPECT_NE(SaveFile::Instance().quest(), "QuestOpenUpgradeMenu");
-
-    Restart();
-    RunFor(1);
+    EXPECT_EQ(Shared<progression::QuestTargets>().TargetOf("QuestOpenUpgradeMenu", 1), &Thing("upgrades"));
     EXPECT_FALSE(The<progression::QuestUITrigger>().Highlighted().IsActive());
+
+    // A quest with no place to lead to has the hand tap the button.
+    Shared<progression::QuestTargets>().Withdraw(Thing("upgrades"), "QuestOpenUpgradeMenu");
+    Handle<GameObject> hand;
+    Instantiate([&](GameObject& self) {
+        hand = self.AddChild("Hand");
+        self.Add<progression::QuestUITrigger>({.objToEnable = hand, .questName = "QuestOpenUpgradeMenu"});
+    });
+    RunFor(1);
+    EXPECT_TRUE(hand->IsActive());
+
+    StandAt(Thing("upgrades"));
+    EXPECT_FALSE(Menu().Hidden());
+    RunFor(1);
+    EXPECT_NE(SaveFile::Instance().quest(), "QuestOpenUpgradeMenu");
+    EXPECT_FALSE(hand->IsActive());
 }
 
 }  // namespace

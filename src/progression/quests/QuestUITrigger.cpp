@@ -31,6 +31,11 @@ void QuestUITrigger::OnQuestUpdated() {
 
 Routine QuestUITrigger::Highlight() {
     co_await Until([] { return !IsRewardPending(); });
+    // The places of the ranch sign up for their steps as they are created.
+    co_await NextFrame();
+    const Quest* quest = Shared<QuestListSO>().FindQuest(_setup.questName);
+    const QuestData* step = quest ? quest->Current() : nullptr;
+    if (step && step->Target()) co_return;
     Show(true);
     _setup.objToEnable->ScaleTo(_setup.objToEnable->LocalScale() * _setup.targetScale, _setup.pulseDuration)
         .SetEase(Ease::InOutQuad)

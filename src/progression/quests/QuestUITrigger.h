@@ -8,7 +8,8 @@ class Button;
 
 namespace progression {
 
-/// Draws the eye to one thing on the HUD, and locks other buttons, for as long as one quest runs.
+/// Draws the eye to one thing on the HUD, and locks other buttons, for as long as one quest runs. A quest whose step
+/// has a place on the ranch is pointed at there instead, so that the player is shown one way to do it, never two.
 class QuestUITrigger final : public Component {
 public:
     struct Setup {
