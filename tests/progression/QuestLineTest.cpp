@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "progression/quests/QuestTargets.h"
+#include "progression/quests/QuestUITrigger.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "support/GameTest.h"
@@ -184,6 +186,26 @@ TEST_F(QuestLineTest, EveryStepHasAPlaceOnTheFinishedRanch) {
             EXPECT_TRUE(step.Target() || Contains(onAnimals, step.Condition)) << step.Name;
         }
     }
+}
+
+TEST_F(QuestLineTest, AHudHandThatTeachesAStepGoesOnceTheStepIsDone) {
+    StartAt("QuestDigForGold");
+    QuestTargets& targets = Shared<QuestTargets>();
+    GameObject* prospector = targets.TargetOf("QuestTalkToProspector", 1);
+    ASSERT_NE(prospector, nullptr);
+    targets.Withdraw(*prospector, "QuestTalkToProspector");
+    Handle<GameObject> hand;
+    Instantiate([&](GameObject& self) {
+        hand = self.AddChild("Hand");
+        self.Add<QuestUITrigger>({.objToEnable = hand, .questName = "QuestDigForGold"});
+    });
+    RunFor(1);
+    ASSERT_TRUE(hand->IsActive());
+
+    ReportProgress("QuestTalkToProspector");
+    RunFor(0.5f);
+    EXPECT_EQ(Save().quest(), "QuestDigForGold");
+    EXPECT_FALSE(hand->IsActive());
 }
 
 TEST_F(QuestLineTest, FoodInTheTroughCountsAsAFeedingWhenTheButcherIsHired) {

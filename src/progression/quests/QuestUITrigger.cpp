@@ -17,11 +17,15 @@ void QuestUITrigger::OnCreated() {
 
 void QuestUITrigger::OnQuestUpdated() {
     const bool isRunning = SaveFile::Instance().quest() == _setup.questName;
-    if (std::exchange(_hasTriggered, isRunning) == isRunning) return;
-    if (isRunning) {
+    const Quest* quest = isRunning ? Shared<QuestListSO>().FindQuest(_setup.questName) : nullptr;
+    const QuestData* step = quest ? quest->Current() : nullptr;
+    if (!_step) {
+        if (!step) return;
+        _step = step;
         _waitRoutine = StartRoutine(Highlight());
         return;
     }
+    if (step == _step) return;
 
     _waitRoutine.Stop();
     Shared<QuestUpdatedEventSO>().UnsubscribeAll(this);
@@ -33,9 +37,7 @@ Routine QuestUITrigger::Highlight() {
     co_await Until([] { return !IsRewardPending(); });
     // The places of the ranch sign up for their steps as they are created.
     co_await NextFrame();
-    const Quest* quest = Shared<QuestListSO>().FindQuest(_setup.questName);
-    const QuestData* step = quest ? quest->Current() : nullptr;
-    if (step && step->Target()) co_return;
+    if (_step->Target()) co_return;
     Show(true);
     _setup.objToEnable->ScaleTo(_setup.objToEnable->LocalScale() * _setup.targetScale, _setup.pulseDuration)
         .SetEase(Ease::InOutQuad)

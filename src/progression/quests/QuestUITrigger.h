@@ -8,8 +8,11 @@ class Button;
 
 namespace progression {
 
-/// Draws the eye to one thing on the HUD, and locks other buttons, for as long as one quest runs. A quest whose step
-/// has a place on the ranch is pointed at there instead, so that the player is shown one way to do it, never two.
+struct QuestData;
+
+/// Draws the eye to one thing on the HUD, and locks other buttons, while the step at which one quest stands when it
+/// begins is under way. A step with a place on the ranch is pointed at there instead, so that the player is shown one
+/// way to do it, never two; and once the step is done there is nothing left to show.
 class QuestUITrigger final : public Component {
 public:
     struct Setup {
@@ -33,7 +36,7 @@ private:
 
     Setup _setup;
     RoutineHandle _waitRoutine;
-    bool _hasTriggered = false;
+    const QuestData* _step = nullptr;  ///< The step that it teaches, once the quest has begun.
 };
 
 }  // namespace progression
