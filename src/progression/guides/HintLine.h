@@ -20,7 +20,7 @@ public:
         Handle<GameObject> note;
         Handle<Text> text;
         std::string savingUpText = "Sell goods at the market and collect the money there";
-        std::string ticketsText = "Your tickets are at the top. Each one gets a Free reward without the video";
+        std::string ticketsText = "Your tickets are at the top. Each one pays for a reward instead of a video";
     };
 
     explicit HintLine(Setup setup) : _setup(std::move(setup)) {}
