@@ -84,33 +84,43 @@ Mat4 Canvas::DrawMatrix(Quat cameraRotation) const {
 
 Mat4 Canvas::DrawMatrix(const Camera& camera) const {
     const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
-    const Vec2 slide = ScreenSlide(camera);
-    return slide == Vec2(0) ? matrix : matrix * glm::translate(Mat4(1), Vec3(slide, 0));
+    const Placement place = ScreenPlace(camera);
+    if (place.slide == Vec2(0) && place.scale == 1) return matrix;
+    const Vec3 middle(place.middle, 0);
+    return matrix * glm::translate(Mat4(1), Vec3(place.slide, 0) + middle) * glm::scale(Mat4(1), Vec3(place.scale)) *
+           glm::translate(Mat4(1), -middle);
 }
 
-Vec2 Canvas::ScreenSlide(const Camera& camera) const {
-    if (!_setup.keepsOnScreen || _setup.space != CanvasSpace::FacingCamera) return Vec2(0);
+Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
+    if (!_setup.keepsOnScreen || _setup.space != CanvasSpace::FacingCamera) return {};
     const std::optional<Rect> content = ContentArea();
-    if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return Vec2(0);
+    if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return {};
     const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
     Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
         const Vec2 pixel = camera.WorldToScreen(matrix * Vec4(content->At(corner), 0, 1));
         seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
     }
-    if (seen.IsEmpty()) return Vec2(0);
+    if (seen.IsEmpty()) return {};
     const float margin = kScreenMargin * ScaleFactor();
     const Rect screen = Rect{Vec2(0), camera.PixelSize()}.Inset(Insets::All(margin));
+    const Vec2 owner(camera.WorldToScreen(Position()));
+    const Vec2 pixels = camera.PixelSize();
     Vec2 inside;
+    float beyond = 0;  ///< How far its object is out of sight, in sizes of the canvas.
     for (int axis = 0; axis < 2; ++axis) {
         inside[axis] = SlideInside(seen.min[axis], seen.max[axis], screen.min[axis], screen.max[axis]);
+        const float out = std::max({0.f, -owner[axis], owner[axis] - pixels[axis]});
+        beyond = std::max(beyond, out / seen.Size()[axis]);
     }
-    inside = glm::clamp(inside, -seen.Size(), seen.Size());
+    // Square to the camera, the canvas is seen at one scale across.
+    const float units = content->Size().x / seen.Size().x;
     std::vector<Rect> kept = Shared<UiSystem>().SignFreeAreas();
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
     const Vec2 slide = inside + ClearOf(Moved(seen, inside), screen, kept);
-    // Square to the camera, the canvas is seen at one scale across.
-    return slide * (content->Size().x / seen.Size().x);
+    // Never quite nothing, so that the drawing stays one that can be undone for touches.
+    constexpr float kLeastScale = 0.001f;
+    return {.slide = slide * units, .scale = std::max(kLeastScale, 1 - beyond), .middle = content->Center()};
 }
 
 std::optional<Rect> Canvas::ContentArea() const {

@@ -32,8 +32,8 @@ public:
         Vec2 size{100, 100};
         float unit = 0.01f;  ///< The world length of one canvas unit.
         bool onTop = false;  ///< Never hidden by the scenery.
-        /// Facing the camera: slides back wholly inside the screen when its object nears an edge, by at most its own
-        /// size, so that it still leaves the screen with an object that has gone out of sight.
+        /// Facing the camera: slides back wholly inside the screen when its object nears an edge, and shrinks away
+        /// there while its object goes on out of sight, so that it is never seen cut off.
         bool keepsOnScreen = false;
     };
 
@@ -52,13 +52,21 @@ public:
     /// The same, as `camera` sees it, slid inside the screen when it keeps there.
     Mat4 DrawMatrix(const Camera& camera) const;
     /// How far a canvas that keeps on the screen is slid to stay there, in canvas units.
-    Vec2 ScreenSlide(const Camera& camera) const;
+    Vec2 ScreenSlide(const Camera& camera) const { return ScreenPlace(camera).slide; }
 
 private:
     friend class UiSystem;
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+    /// Where a canvas that keeps on the screen is seen: slid, and shrunk about the middle of what it shows.
+    struct Placement {
+        Vec2 slide{0};
+        float scale = 1;
+        Vec2 middle{0};
+    };
+    Placement ScreenPlace(const Camera& camera) const;
 
     void FitScreen();
     /// What its shown children cover, in canvas units from its object.

@@ -132,16 +132,19 @@ TEST_F(UiTest, ButtonsOnTheScreenAndInTheWorldWinOverTheJoystick) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndLeaveWithIt) {
+TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrinkAwayAsItLeaves) {
     Camera& camera = Camera::Main();
     camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
     const Vec2 screen = camera.PixelSize();
+    enum class Seen { Whole, Shrunk, Not };
     struct Case {
         Vec2 owner;  ///< Where the owner is seen, in pixels.
-        bool seen;
+        Seen seen;
     };
-    for (const Case& c : {Case{{screen.x - 2, 600}, true}, Case{{3, 600}, true}, Case{{360, screen.y - 1}, true},
-                          Case{{0, 0}, true}, Case{{screen.x + 900, 600}, false}, Case{{360, -900}, false}}) {
+    for (const Case& c :
+         {Case{{screen.x - 2, 600}, Seen::Whole}, Case{{3, 600}, Seen::Whole}, Case{{360, screen.y - 1}, Seen::Whole},
+          Case{{0, 0}, Seen::Whole}, Case{{screen.x + 100, 600}, Seen::Shrunk}, Case{{screen.x + 900, 600}, Seen::Not},
+          Case{{360, -900}, Seen::Not}}) {
         SCOPED_TRACE(testing::Message() << "owner at " << c.owner.x << ", " << c.owner.y);
         GameObject& owner = NewObject();
         owner.SetPosition(camera.ScreenToWorld({c.owner, 20}));
@@ -157,14 +160,20 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndLeave
         const Rect drawn{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
         const Rect whole{cut.ScreenPoint(anchor::kBottomLeft), cut.ScreenPoint(anchor::kTopRight)};
         const Rect inside{Vec2(0), screen};
-        EXPECT_GT(drawn.Size().x, 20);
-        EXPECT_THAT(drawn.Size(), IsAt(whole.Size().x, whole.Size().y));
-        if (c.seen) {
-            EXPECT_FALSE(inside.Contains(whole.min) && inside.Contains(whole.max)) << "would show whole anyway";
+        EXPECT_GT(whole.Size().x, 20);
+        EXPECT_FALSE(inside.Contains(whole.min) && inside.Contains(whole.max)) << "would show whole anyway";
+        if (c.seen == Seen::Not) {
+            EXPECT_LT(drawn.Size().x, 1) << "shows for an owner out of sight";
+        } else {
             EXPECT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max))
                 << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", " << drawn.max.y;
-        } else {
-            EXPECT_TRUE(inside.Intersection(drawn).IsEmpty()) << "shows for an owner out of sight";
+        }
+        if (c.seen == Seen::Whole) {
+            EXPECT_THAT(drawn.Size(), IsAt(whole.Size().x, whole.Size().y));
+        }
+        if (c.seen == Seen::Shrunk) {
+            EXPECT_LT(drawn.Size().x, whole.Size().x * 0.9f);
+            EXPECT_GT(drawn.Size().x, whole.Size().x * 0.5f);
         }
         owner.Destroy();
         RunFrames();
