@@ -83,7 +83,7 @@ Mat4 Canvas::DrawMatrix(Quat cameraRotation) const {
 }
 
 Mat4 Canvas::DrawMatrix(const Camera& camera) const {
-    const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
+    Mat4 matrix = DrawMatrix(camera.Object().Rotation());
     const Placement place = ScreenPlace(camera);
     if (place.slide == Vec2(0) && place.scale == 1) return matrix;
     const Vec3 middle(place.middle, 0);
