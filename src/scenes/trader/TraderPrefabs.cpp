@@ -37,6 +37,8 @@ constexpr Vec3 kPlayerPlace{4.5f, 0, -0.6f};
 /// Round the trader; it takes in the whole of the player's place.
 constexpr float kTradeReach = 2.4f;
 constexpr Vec3 kOverhead{0, 2.3f, 0};
+/// Where the cart shows what the order pays, on its roof rather than stacked over the trader's own bubble.
+constexpr Vec3 kAboveCart{0, 3.9f, 0};
 
 void FlyingNugget(GameObject& self) {
     self.Add<level::MoneyItem>({.base = DressItem(self, ResourceType::GoldenNugget)});
@@ -68,7 +70,7 @@ TraderDialogue& AddDialogue(GameObject& trader) {
 }
 
 TraderOrderRewardView& AddRewardView(GameObject& stop) {
-    Canvas& sign = ui::Sign(stop, {kTradePoint.x, 4.6f, kTradePoint.z}, {370, 70});
+    Canvas& sign = ui::Sign(stop, kAboveCart, {370, 70});
     Layout& row = ui::Row(sign, 10);
     const auto addReward = [&](ResourceType type, float width) -> ResourceInfoView& {
         Image& pill = ui::Picture(row, ui::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f));
