@@ -5,7 +5,9 @@
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "level/flow/LevelLoader.h"
 #include "level/plates/ActivationPlate.h"
@@ -152,6 +154,31 @@ TEST_F(MapTest, TheBannerNamesTheRanchInTheChosenLanguageAndItsIncomeIsClaimedOn
     EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + 7);
     EXPECT_EQ(SaveFile::Instance().GetLevelData().OfflineIncomeAmount, 0);
     EXPECT_FALSE(The<MapLevelBanner>().ClaimButton().IsReachable());
+}
+
+TEST_F(MapTest, TheBannerLeavesTheRiderInSightOnATallAndOnAWideScreen) {
+    constexpr float kTitleOverhang = 40;
+    Start([] {
+        SetSecondRanchBuilt(false);
+        SaveFile::Instance().newOpenedLevel = 1;
+    });
+    The<MapController>().HideExitButton();
+    The<MapController>().Show();
+    WaitForMap();
+    ASSERT_TRUE(RideTo(Plate("Texas").Position()));
+    const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
+    ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1280, 720)}) {
+        SCOPED_TRACE(screen.x);
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(1);
+        const Vec2 rider = Camera::Main().WorldToScreen(The<MapPlayer>().Position());
+        const Rect window{banner.ScreenPoint(anchor::kBottomLeft), banner.ScreenPoint(anchor::kTopRight)};
+        EXPECT_TRUE(Rect({0, 0}, screen).Contains(window.min) && Rect({0, 0}, screen).Contains(window.max));
+        // The title sticks out above the window.
+        const Rect covered = window.Inset({0, 0, 0, -kTitleOverhang * Canvas::ScaleFactor()});
+        EXPECT_FALSE(covered.Contains(rider)) << "the rider's feet at " << rider.x << ", " << rider.y;
+    }
 }
 
 using IncomeTest = support::ServicesTest;

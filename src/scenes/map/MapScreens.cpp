@@ -23,7 +23,10 @@ Text& AddNuggetCard(UiRect& body, float x, const std::string& title) {
 }
 
 void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
-    GameObject& banner = ui::Group(screen, UiPlace::At(anchor::kBottom, {0, 290}, {600, 420})).Object();
+    // On a wide screen there is no room below the rider, who stands low in the view: it goes to the side.
+    const UiPlace below = UiPlace::At(anchor::kBottom, {0, 290}, {600, 420});
+    const UiPlace beside = UiPlace::At(anchor::kRight, {-360, -40}, {600, 420});
+    GameObject& banner = ui::PlacedByShape(ui::Group(screen, below), below, beside).Object();
     const ui::WindowParts window = ui::Window(banner, "", {600, 420});
     const ui::BarParts bar = ui::Bar(window.body, ui::Hue::Green, UiPlace::Across(1, -34, 48, 10));
     const auto addButton = [&](float x, ui::Hue hue, const std::string& title) -> Button& {

@@ -2,6 +2,7 @@
 
 #include "core/Layers.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 
 namespace scenes::ui {
 namespace {
@@ -95,7 +96,38 @@ private:
     Setup _setup;
 };
 
+/// Moves a widget between its places for tall and for wide screens as the screen changes shape.
+class PlaceByShape final : public Component {
+public:
+    struct Setup {
+        Handle<UiRect> rect;
+        UiPlace tall;
+        UiPlace wide;
+    };
+    explicit PlaceByShape(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnCreated() override { Follow(); }
+    void OnLateFrame() override { Follow(); }
+
+    void Follow() {
+        const Vec2 screen = Input::ScreenSize();
+        const bool isWide = screen.x > screen.y;
+        if (_isWide == isWide) return;
+        _isWide = isWide;
+        _setup.rect->SetPlace(isWide ? _setup.wide : _setup.tall);
+    }
+
+    Setup _setup;
+    std::optional<bool> _isWide;
+};
+
 }  // namespace
+
+UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide) {
+    rect.Object().Add<PlaceByShape>({.rect = rect, .tall = tall, .wide = wide});
+    return rect;
+}
 
 Canvas& Screen(Parent parent, std::string name, int order) {
     GameObject& object = parent.object.AddChild(std::move(name));

@@ -46,6 +46,8 @@ inline constexpr TextStyle kTitle{
 // Canvases
 
 Canvas& Screen(Parent parent, std::string name, int order = order::kHud);
+/// Keeps a widget of a screen canvas at `tall` on a screen taller than wide, and at `wide` otherwise.
+UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide);
 /// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
 /// owner stands at an edge.
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});
