@@ -9,6 +9,7 @@
 #include "animals/yards/Nursery.h"
 #include "art/buildings/Buildings.h"
 #include "art/land/Fences.h"
+#include "core/Layers.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/plates/TutorialCounters.h"
@@ -20,6 +21,7 @@
 #include "scenes/animals/Pens.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
@@ -198,7 +200,7 @@ void HayShedPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     AddStaticModel(self, art::HayShed());
     self.Add<NavObstacle>({.size = art::kHayShedSize});
     AddZone(self, kFront, ResourceIcon(ResourceType::Hay));
-    AddReach(self, {2.4f, 1.6f}, kFront);
+    AddCardTrigger(self, kZoneSize, MaskOf(layer::kPlayer, layer::kWorker), kFront);
     ranch.Clear(self, {4, 5}, kFront / 2.f);
 
     GameObject& front = ranch.AddWalkPoint(self, "Take", kFront);

@@ -7,17 +7,21 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "scenes/hud/Icons.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
 namespace {
 
 constexpr float kPrizeBubbleHeight = 2.6f;
+/// Of the patch of light, whose rays fade out to its very rim.
+constexpr float kPrizeRadius = 1.3f;
 
 /// Shows a prize swaying and bobbing over a patch of light.
 GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
     GameObject& prize = self.AddChild("Prize");
-    Image& rays = ui::Picture(ui::Decal(prize, kZero, {260, 260}), ui::sprites::Sunburst(), UiPlace::Fill());
+    Canvas& light = ui::Decal(prize, kZero, Vec2(2 * kPrizeRadius / Canvas::Setup().unit));
+    Image& rays = ui::Picture(light, ui::sprites::Sunburst(), UiPlace::Fill());
     rays.Object().RotateBy({0, 0, 360}, 9).SetEase(Ease::Linear).SetLoops(kForever);
 
     GameObject& shown = AddModel(prize, std::move(model), kUp * 0.4f, -48).Object();
@@ -27,8 +31,9 @@ GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
     return prize;
 }
 
+/// The hero takes the prize as soon as his body is on its light.
 Collider& AddReach(GameObject& self) {
-    return self.Add<Collider>({.shape = Shape::Sphere(0.9f, kUp * 0.6f), .mask = MaskOf(layer::kPlayer)});
+    return AddSpotTrigger(self, kPrizeRadius, MaskOf(layer::kPlayer));
 }
 
 }  // namespace

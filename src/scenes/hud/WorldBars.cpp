@@ -1,7 +1,7 @@
 #include "scenes/hud/WorldBars.h"
 
 #include "core/Layers.h"
-#include "engine/physics/Collider.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -29,9 +29,7 @@ TriggerFillBar& AddStandStillZone(GameObject& parent, Vec3 position, Sprite icon
                                    .fillAmount = 0});
     FillBar& bar = marker.canvas.Object().Add<FillBar>({.bar = fill});
 
-    // A little inside the marking, because the player's own width counts too.
-    const float reach = size * 0.75f;
-    zone.Add<Collider>({.shape = Shape::Box({reach, 2, reach}, kUp), .mask = MaskOf(layer::kPlayer)});
+    AddCardTrigger(zone, size, MaskOf(layer::kPlayer));
     return zone.Add<TriggerFillBar>({.fillBar = bar});
 }
 

@@ -3,12 +3,12 @@
 #include "art/buildings/Buildings.h"
 #include "core/Layers.h"
 #include "core/localisation/TextLocalizer.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/piles/WarehouseListeners.h"
 #include "level/zones/ZoneHighlight.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/Items.h"
 #include "scenes/ui/Widgets.h"
 
@@ -18,8 +18,6 @@ namespace {
 constexpr float kGap = 0.04f;
 constexpr float kPalletRim = 0.2f;
 constexpr float kMaxSignClearance = 0.8f;
-/// Of a zone's width: the carrier's own counts too.
-constexpr float kTriggerShare = 0.85f;
 
 int VisibleAmount(const PilePlan& plan) {
     return plan.columns * plan.rows * plan.visibleLayers;
@@ -64,9 +62,7 @@ GameObject& AddZone(GameObject& parent, Vec3 position, Sprite icon, float size) 
     GameObject& zone = parent.AddChild("Zone", position);
     zone.SetRotation(kNoRotation);
     const ui::ZoneParts marker = ui::ZoneMarker(zone, std::move(icon), size);
-    const float reach = size * kTriggerShare;
-    zone.Add<Collider>(
-        {.shape = Shape::Box({reach, 2, reach}, kUp), .mask = MaskOf(layer::kPlayer, layer::kWorker, layer::kBandit)});
+    AddCardTrigger(zone, size, MaskOf(layer::kPlayer, layer::kWorker, layer::kBandit));
     zone.Add<level::ZoneHighlight>({.ground = marker.ground, .idle = ui::kZoneIdle, .active = ui::kZoneActive});
     return zone;
 }

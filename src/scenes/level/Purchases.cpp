@@ -6,10 +6,10 @@
 #include "core/pops/Pops.h"
 #include "core/tuning/ProgressLists.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/Items.h"
 #include "scenes/ui/Widgets.h"
 
@@ -108,8 +108,7 @@ GameObject& AddTag(GameObject& parent, Vec3 position) {
 }
 
 ActivationPlate& MakeActivatable(GameObject& tag, const ui::PlateParts& sign, float size) {
-    // The card as it is drawn: the hero is on it as soon as his body is, which his ring shows well over its edge.
-    tag.Add<Collider>({.shape = Shape::Box({size, 2, size}, kUp), .mask = MaskOf(layer::kPlayer)});
+    AddCardTrigger(tag, size, MaskOf(layer::kPlayer));
     return tag.Add<ActivationPlate>(
         {.bar = sign.fill, .barParent = sign.fill.Object(), .defaultFill = ui::kPlateFill, .redFill = kShortfallFill});
 }

@@ -93,6 +93,30 @@ TEST_F(ZoneTest, GoodsGoOneAtATimeOntoTheStackUpToItsCapacityAndOffAgain) {
     EXPECT_EQ(Save().wareHouses().ValueOr("to", 0), 2);
 }
 
+TEST_F(ZoneTest, TheHeroLoadsAsSoonAsHisBodyIsOnTheSquareAsDrawn) {
+    constexpr float kEdge = kZoneSize / 2;
+    const struct {
+        Vec3 at;
+        bool loads;
+    } spots[] = {{{0, 0, 0}, true},
+                 {{0, 0, -kEdge}, true},
+                 {{0, 0, -kEdge - 0.3f}, true},
+                 {{kEdge + 0.3f, 0, 0}, true},
+                 {{kEdge - 0.1f, 0, kEdge - 0.1f}, true},
+                 {{0, 0, -kEdge - 0.6f}, false},
+                 {{-kEdge - 0.6f, 0, 0}, false},
+                 {{kEdge + 0.3f, 0, -kEdge - 0.3f}, false}};
+    Warehouse& pile = NewPile({.type = Milk}, 20);
+    AddTakeZone(NewObject(), kZero, pile);
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(testing::Message() << "at " << spot.at.x << ", " << spot.at.z);
+        StandAt(spot.at, 0.3f);
+        EXPECT_EQ(Stack().GetAmount(Milk) > 0, spot.loads);
+        while (Stack().GetAmount(Milk) > 0) pile.MoveToWarehouse(*hero);
+        StandAt(kAway, 0.5f);
+    }
+}
+
 TEST_F(ZoneTest, ATouchStopsThePlayerButNotAWorkerWhoIsAllowed) {
     level::FactoryTake& zone = AddTakeZone(NewObject(), kZero, NewPile({.type = Milk}, 20));
     Porter& worker = NewPorter(kZero);

@@ -65,6 +65,30 @@ TEST_F(ZonesTest, AZoneFillsOnlyForAHeroWhoStandsStillAndOnceAVisit) {
     EXPECT_EQ(completions, 2);
 }
 
+/// Spots by how far beyond the edge of what is drawn they lie: the hero's body is 0.8 across.
+TEST_F(ZonesTest, ASquareAndAPrizeMeetTheHeroAsSoonAsHisBodyIsOnWhatIsDrawn) {
+    const struct {
+        float beyondEdge;
+        bool meets;
+    } spots[] = {{-0.5f, true}, {0, true}, {0.3f, true}, {0.6f, false}, {1.5f, false}};
+    const FillBar& bar = *NewZone().Object().FindInChildren<FillBar>();
+    constexpr float kSquareEdge = 1.9f / 2;
+    constexpr float kPrizeRadius = 1.3f;
+    const Vec3 prizeAt = -kAway;
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(testing::Message() << spot.beyondEdge << " beyond the edge");
+        StandAt(-kForward * (kSquareEdge + spot.beyondEdge), 0.2f);
+        EXPECT_EQ(bar.Fill() > 0, spot.meets);
+
+        Save().playerItems = InventoryItemsFlags::None;
+        Instantiate([](GameObject& self) { ToolPickup(self, InventoryItemsFlags::Shovel); }, nullptr, prizeAt);
+        StandAt(prizeAt + kRight * (kPrizeRadius + spot.beyondEdge), 1.5f);
+        EXPECT_EQ(Save().playerItems == InventoryItemsFlags::Shovel, spot.meets);
+        if (InventoryItem* left = Find<InventoryItem>()) left->Object().Destroy();
+        StandAt(kAway, 0.1f);
+    }
+}
+
 TEST_F(ZonesTest, AZoneThatPausesTheGameCompletesOnce) {
     NewZone().OnInteractionComplete.Subscribe(this, [] { Time::SetScale(0); });
     StandAt(kZero, 1.5f);

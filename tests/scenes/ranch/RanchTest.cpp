@@ -3,10 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "core/fillbars/TriggerFillBar.h"
+#include "core/inventory/InventoryItem.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/localisation/TextLocalizer.h"
 #include "core/save/PlayerRecords.h"
 #include "core/save/SaveFile.h"
+#include "core/tickets/TicketsTutorial.h"
 #include "core/tuning/DialogueContainerSO.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/ProgressLists.h"
@@ -16,10 +19,13 @@
 #include "core/xp/XpUI.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
+#include "level/plates/ActivationPlate.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "level/zones/ZoneHighlight.h"
 #include "meta/upgrades/UpgradeItemUI.h"
 #include "progression/characters/DialogueController.h"
 #include "progression/guides/HintLine.h"
@@ -39,6 +45,9 @@ namespace fs = std::filesystem;
 
 /// Seconds; some buildings appear only when the camera has come to look at them.
 constexpr float kAllCameraShows = 120;
+
+/// As far as the hero's body reaches from where he stands.
+constexpr float kHeroReach = 0.4f;
 
 /// The smallest share of its size that a label may shrink its text to, in any language.
 constexpr float kReadableShare = 0.65f;
@@ -233,6 +242,28 @@ protected:
         RunFor(kAllCameraShows);
     }
 
+    /// The triggers of every square and spot on the ground that the hero can step on now.
+    static std::vector<const Collider*> ActiveCards() {
+        std::vector<const Collider*> cards;
+        const auto add = [&](const Component* owner) {
+            const Collider* trigger = owner->Object().Find<Collider>();
+            if (trigger && trigger->IsTrigger() && trigger->IsActiveAndEnabled()) cards.push_back(trigger);
+        };
+        const Scenes& scenes = Shared<Scenes>();
+        for (const auto* zone : scenes.FindAll<level::ZoneHighlight>()) add(zone);
+        for (const auto* plate : scenes.FindAll<level::ActivationPlate>()) add(plate);
+        for (const auto* zone : scenes.FindAll<TriggerFillBar>()) add(zone);
+        for (const auto* spot : scenes.FindAll<TicketsTutorialSpot>()) add(spot);
+        for (const auto* prize : scenes.FindAll<InventoryItem>()) add(prize);
+        return cards;
+    }
+
+    static float GapXZ(const Bounds& a, const Bounds& b) {
+        const float x = std::max({a.min.x - b.max.x, b.min.x - a.max.x, 0.f});
+        const float z = std::max({a.min.z - b.max.z, b.min.z - a.max.z, 0.f});
+        return std::hypot(x, z);
+    }
+
     static void ExpectReachable(const GameObject& point, float tolerance) {
         const Vec3 position = point.Position();
         EXPECT_TRUE(Navigation::CanReach(Hero().Position(), position, tolerance))
@@ -257,6 +288,37 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
         for (const Handle<GameObject>& point : The<RanchSurvey>().walkPoints) {
             if (point) ExpectReachable(*point, 0.1f);
         }
+    });
+}
+
+/// A hero who stands on one square, even at its edge, must not set off another: he would take, drop or buy by accident.
+/// The squares of one building may lie closer, such as a nest's two, between which its keeper stands in both.
+TEST_F(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOfAnother) {
+    ForEachRanch([this](const TuningAssets&) {
+        const auto expectApart = [](const std::string& stage) {
+            const std::vector<const Collider*> cards = ActiveCards();
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                    const GameObject &one = cards[i]->Object(), &other = cards[j]->Object();
+                    if (one.Parent() == other.Parent()) continue;
+                    EXPECT_GT(GapXZ(cards[i]->WorldBounds(), cards[j]->WorldBounds()), kHeroReach)
+                        << one.Path() << " and " << other.Path() << " " << stage;
+                }
+            }
+        };
+        for (int bought = 0;; ++bought) {
+            expectApart(fmt::format("after {} purchases", bought));
+            const std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
+            const auto onSale = std::ranges::find_if(plates, [](const level::UpgradePlate* plate) {
+                const Collider* tag = plate->Object().FindInChildren<Collider>();
+                return plate->HaveUpgrades() && tag && tag->IsActiveAndEnabled();
+            });
+            if (onSale == plates.end()) break;
+            (*onSale)->Module().Unlock();
+            RunFor(6);
+        }
+        BuyEverything();
+        expectApart("with everything bought");
     });
 }
 
