@@ -155,9 +155,10 @@ TEST_F(YardTest, AnAnimalRopedByMistakeIsLetGoByTheHudsButtonAndTheGuidanceGoesB
     RunFor(3);
     EXPECT_EQ(Player().Rope().GetAnimal(), nullptr) << "Not at once again, as he stands beside her";
     EXPECT_EQ(button()->LocalScale(), kZero);
-    WalkTo(Thing("cowYard").Position() - kForward * 5.f);
+    WalkTo(mother.Object(), 0.6f);
+    EXPECT_TRUE(RunUntil([&] { return Player().Rope().GetAnimal() == &mother; }, 5)) << "A step to her, and she is his";
     Lead(mother, "cowBirthHouse");
-    EXPECT_TRUE(RunUntil([&] { return mother.IsIn<BirthProcessState>(); }, 10)) << "She can be taken again";
+    EXPECT_TRUE(RunUntil([&] { return mother.IsIn<BirthProcessState>(); }, 10));
 
     const support::TempFolder anotherGame;
     options.desktop.dataFolder = anotherGame.Path();

@@ -1,20 +1,30 @@
 #include "animals/herd/Bystanders.h"
 
+#include "core/common/Extensions.h"
 #include "engine/physics/Collider.h"
 #include "level/ropes/SimpleRope.h"
 #include "level/workers/IInteractor.h"
 #include "level/zones/FillBarInteractable.h"
 
 namespace animals {
+namespace {
+
+/// Farther than the crowd nudges someone who stands still.
+constexpr float kStep = 0.3f;
+
+}  // namespace
 
 void Bystanders::Add(Collider& collider) {
     _units.RemoveIf([](const auto& entry) { return !entry.first; });
-    if (std::find(_sentAway.begin(), _sentAway.end(), &collider) != _sentAway.end()) return;
+    std::erase_if(_sentAway, [&](const auto& sent) {
+        return !sent.first || !IsInRangeXZ(sent.first->Position(), sent.second, kStep);
+    });
+    if (std::ranges::any_of(_sentAway, [&](const auto& sent) { return sent.first == &collider; })) return;
     if (auto* unit = collider.Object().Find<level::IInteractor>()) _units[collider] = unit;
 }
 
 void Bystanders::Remove(Collider& collider) {
-    std::erase_if(_sentAway, [&](const Handle<Collider>& unit) { return !unit || unit == &collider; });
+    std::erase_if(_sentAway, [&](const auto& sent) { return !sent.first || sent.first == &collider; });
     const Handle<level::IInteractor>* unit = _units.Find(&collider);
     if (!unit) return;
     if (*unit == _current) EndTurn();
@@ -24,7 +34,7 @@ void Bystanders::Remove(Collider& collider) {
 void Bystanders::SendAway(Collider& collider) {
     if (const Handle<level::IInteractor>* unit = _units.Find(&collider); unit && *unit == _current) EndTurn();
     _units.Remove(&collider);
-    _sentAway.emplace_back(collider);
+    _sentAway.emplace_back(collider, collider.Position());
 }
 
 bool Bystanders::Contains(Collider& collider) const {

@@ -15,11 +15,12 @@ class Bystanders {
 public:
     explicit Bystanders(Handle<level::FillBarInteractable> bar) : _bar(std::move(bar)) {}
 
-    /// Colliders that belong to no unit are ignored, and so is one sent away until he has left.
+    /// Colliders that belong to no unit are ignored, and so is one sent away until he takes a step or leaves.
     void Add(Collider& collider);
     /// Ends the turn of a unit that leaves.
     void Remove(Collider& collider);
-    /// Ends his turn, and he counts again only once he has left and come back.
+    /// Ends his turn, and he counts again once he has moved: so an animal just let go is not roped again at once by
+    /// whoever stands beside her, but by his next stop there.
     void SendAway(Collider& collider);
     bool Contains(Collider& collider) const;
 
@@ -38,7 +39,8 @@ private:
     Handle<level::FillBarInteractable> _bar;
     OrderedMap<Handle<Collider>, Handle<level::IInteractor>> _units;
     Handle<level::IInteractor> _current;
-    std::vector<Handle<Collider>> _sentAway;
+    /// Each with where he stood when sent away.
+    std::vector<std::pair<Handle<Collider>, Vec3>> _sentAway;
 };
 
 }  // namespace animals
