@@ -141,6 +141,13 @@ TEST_F(RendererTest, ASilhouetteShowsThroughWhatStandsJustInFrontButNotThroughIt
     EXPECT_NEAR(throughWall.b, 128, 12);
     EXPECT_EQ(ColorAt({-1, 0.8f, -1.4f}), Pack(kWhite));
     EXPECT_EQ(ColorAt({0, 2, 0}), Pack(kRed));
+
+    // A sign over him, even one drawn over all else, leaves him showing and covers only what is beside him.
+    GameObject& sign = scene.AddChild("Sign", {0, 2, -3});
+    sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = {600, 400}, .onTop = true});
+    UiRect::Create(sign, "Board", UiPlace::Fill()).Object().Add<Image>({.tint = kWhite});
+    EXPECT_EQ(ColorAt({0, 1.5f, 0}), Pack(kRed));
+    EXPECT_EQ(ColorAt({2.3f, 1.5f, 0}), Pack(kWhite));
 }
 
 TEST_F(RendererTest, TheUiShowsWhatAPictureCameraSees) {

@@ -78,6 +78,10 @@ void UiPass::DrawWorld(const Camera& camera, DrawStats& stats) {
         });
     }
 
+    // Signs stand behind the hero: where the scene marked his body, seen or as a silhouette, they leave him showing.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
@@ -85,6 +89,7 @@ void UiPass::DrawWorld(const Camera& camera, DrawStats& stats) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
     Draw(onTop, camera.ViewProjection(), stats);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void UiPass::DrawScreen(DrawStats& stats) {
