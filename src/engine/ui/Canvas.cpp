@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
+#include <tuple>
+
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiBatch.h"
@@ -9,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kScreenMargin = 8;  ///< In screen canvas units, kept clear round a canvas that keeps on the screen.
+/// In screen canvas units, how much shorter another way off the HUD must be before a sign leaves the way it took.
+constexpr float kSideStickiness = 40;
 
 Vec2 ScreenInUnits() {
     return Input::ScreenSize() / Canvas::ScaleFactor();
@@ -28,37 +33,56 @@ Rect Moved(const Rect& area, Vec2 by) {
     return {area.min + by, area.max + by};
 }
 
+bool Covers(const Rect& box, Vec2 point) {
+    return box.min.x < point.x && point.x < box.max.x && box.min.y < point.y && point.y < box.max.y;
+}
+
+struct Clearing {
+    Vec2 moved{0};
+    int side = Canvas::kNoSide;  ///< The way of the first move.
+};
+
 /// The shortest move, square to an edge, that takes `box` off each area that it covers while keeping it inside
-/// `screen`; a move that leads onto another area is taken only when there is no other.
-Vec2 ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas) {
+/// `screen`. A move that leads onto another area is taken only when there is no other, and one that covers `owner`
+/// only when all others do too. The first move keeps to `side`, the way taken last time, unless another is shorter by
+/// more than `stickiness`, so that a sign with two ways about as long does not flick from one to the other.
+Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, Vec2 owner, int side, float stickiness) {
     constexpr int kMostMoves = 3;
-    Vec2 moved(0);
+    Clearing clearing;
     for (int move = 0; move < kMostMoves; ++move) {
         const auto covered = std::find_if(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(box, a); });
         if (covered == areas.end()) break;
         const Rect& area = *covered;
-        std::optional<Vec2> best;
-        bool bestIsClear = false;
-        for (const Vec2& step : {Vec2(area.min.x - box.max.x, 0), Vec2(area.max.x - box.min.x, 0),
-                                 Vec2(0, area.min.y - box.max.y), Vec2(0, area.max.y - box.min.y)}) {
-            const Rect next = Moved(box, step);
+        struct Way {
+            Vec2 step;
+            int side;
+            bool isClear;
+            bool coversOwner;
+            float cost;
+        };
+        std::optional<Way> best;
+        const std::array<Vec2, 4> steps{Vec2(area.min.x - box.max.x, 0), Vec2(area.max.x - box.min.x, 0),
+                                        Vec2(0, area.min.y - box.max.y), Vec2(0, area.max.y - box.min.y)};
+        for (int way = 0; way < int(steps.size()); ++way) {
+            const Rect next = Moved(box, steps[way]);
             if (next.min.x < screen.min.x || next.min.y < screen.min.y || next.max.x > screen.max.x ||
                 next.max.y > screen.max.y) {
                 continue;
             }
             const bool isClear =
                 std::none_of(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(next, a); });
-            const bool isBetter = !best || (isClear && !bestIsClear) ||
-                                  (isClear == bestIsClear && glm::length(step) < glm::length(*best));
-            if (!isBetter) continue;
-            best = step;
-            bestIsClear = isClear;
+            const bool isKept = move == 0 && way == side;
+            const Way candidate{steps[way], way, isClear, Covers(next, owner),
+                                glm::length(steps[way]) - (isKept ? stickiness : 0)};
+            const auto rank = [](const Way& w) { return std::tuple(!w.isClear, w.coversOwner, w.cost); };
+            if (!best || rank(candidate) < rank(*best)) best = candidate;
         }
         if (!best) break;
-        box = Moved(box, *best);
-        moved += *best;
+        box = Moved(box, best->step);
+        clearing.moved += best->step;
+        if (move == 0) clearing.side = best->side;
     }
-    return moved;
+    return clearing;
 }
 
 }  // namespace
@@ -117,7 +141,10 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     const float units = content->Size().x / seen.Size().x;
     std::vector<Rect> kept = Shared<UiSystem>().SignFreeAreas();
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
-    const Vec2 slide = inside + ClearOf(Moved(seen, inside), screen, kept);
+    const Clearing clearing =
+        ClearOf(Moved(seen, inside), screen, kept, owner, _slideSide, kSideStickiness * ScaleFactor());
+    _slideSide = clearing.side;
+    const Vec2 slide = inside + clearing.moved;
     // Never quite nothing, so that the drawing stays one that can be undone for touches.
     constexpr float kLeastScale = 0.001f;
     return {.slide = slide * units, .scale = std::max(kLeastScale, 1 - beyond), .middle = content->Center()};

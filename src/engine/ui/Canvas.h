@@ -23,6 +23,8 @@ enum class CanvasSpace {
 class Canvas final : public UiRect {
 public:
     static constexpr Vec2 kReferenceSize{720, 1280};
+    /// No way taken off the HUD.
+    static constexpr int kNoSide = -1;
 
     struct Setup {
         CanvasSpace space = CanvasSpace::Screen;
@@ -73,6 +75,8 @@ private:
     std::optional<Rect> ContentArea() const;
 
     Setup _setup;
+    /// The way a sign that keeps on the screen last took off the HUD, kept while another is not clearly shorter.
+    mutable int _slideSide = kNoSide;
 };
 
 /// Fades everything under its object as one, and decides whether any of it can be touched.

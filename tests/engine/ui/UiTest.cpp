@@ -11,6 +11,7 @@
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiAtlas.h"
 #include "engine/ui/UiBatch.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -177,6 +178,38 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
         }
         owner.Destroy();
         RunFrames();
+    }
+}
+
+TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorter) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    GameObject& screen = NewObject();
+    screen.Add<Canvas>({});
+    // A tall strip down the middle, so that the ways round it to the left and right are the shortest.
+    UiRect& strip = UiRect::Create(screen, "Strip", UiPlace::Centered({100, 800}));
+    Shared<UiSystem>().KeepSignsOff(strip);
+    RunFrames();
+    const float middle = strip.ScreenPoint(anchor::kCenter).x;
+    const float unit = Canvas::ScaleFactor();
+
+    GameObject& owner = NewObject();
+    owner.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+    UiRect& bubble = UiRect::Create(owner, "Bubble", UiPlace::Centered({200, 100}).Pivoted(anchor::kBottom));
+    struct Step {
+        float offset;  ///< Of the owner from the strip's middle, in screen canvas units.
+        bool onTheLeft;
+    };
+    for (const Step& step :
+         {Step{-6, true}, Step{6, true}, Step{-6, true}, Step{30, false}, Step{-6, false}, Step{-30, true}}) {
+        SCOPED_TRACE(testing::Message() << "owner " << step.offset << " from the middle");
+        owner.SetPosition(
+            camera.ScreenToWorld({middle + step.offset * unit, strip.ScreenPoint(anchor::kCenter).y, 20}));
+        RunFrames();
+        const Rect seen{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
+        const Rect hud{strip.ScreenPoint(anchor::kBottomLeft), strip.ScreenPoint(anchor::kTopRight)};
+        EXPECT_TRUE(seen.Intersection(hud).IsEmpty());
+        EXPECT_EQ(seen.Center().x < middle, step.onTheLeft);
     }
 }
 

@@ -29,12 +29,14 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithT
     RunFrames();
     struct Case {
         std::string where;
-        Vec2 owner;  ///< Where the owner is seen, in pixels.
+        Vec2 owner;                ///< Where the owner is seen, in pixels.
+        bool leavesOwner = false;  ///< A small bubble slides off the HUD to one side, not down over the owner.
     };
     const std::vector<Case> cases{{"at the right edge", {screen.x - 4, screen.y * 0.5f}},
                                   {"at the left edge", {4, screen.y * 0.4f}},
-                                  {"under a button", {button.Center().x, button.min.y - 20}},
-                                  {"beside a button", {button.min.x - 30, button.Center().y - 40}}};
+                                  {"under a button", {button.Center().x, button.min.y - 20}, true},
+                                  {"well under a button", {button.Center().x, button.min.y - 100}, true},
+                                  {"beside a button", {button.min.x - 30, button.Center().y - 40}, true}};
     for (const bool round : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE((round ? "Round bubble " : "Bubble ") + c.where);
@@ -49,6 +51,10 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithT
             EXPECT_TRUE(Rect({0, 0}, screen).Contains(seen.min) && Rect({0, 0}, screen).Contains(seen.max));
             for (const Rect& hud : Shared<UiSystem>().SignFreeAreas()) {
                 EXPECT_FALSE(Overlap(seen, hud)) << "under the HUD at " << hud.min.x << ", " << hud.min.y;
+            }
+            if (round && c.leavesOwner) {
+                EXPECT_FALSE(seen.min.x < c.owner.x && c.owner.x < seen.max.x && seen.min.y < c.owner.y)
+                    << "covers its owner though there is room beside the button";
             }
             const bool tailShows = tail.Object().WorldScale().y > 0;
             if (!tailShows) {
