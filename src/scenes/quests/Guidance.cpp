@@ -24,7 +24,8 @@ namespace {
 using namespace progression;
 
 constexpr float kPointerHeight = 1.4f;
-constexpr float kBubbleHeight = 4.2f;
+/// Low over its place: seen from above and behind, a bubble higher up seems to speak of what stands beyond it.
+constexpr float kBubbleHeight = 1.5f;
 constexpr float kBubbleReach = 3;
 
 template <class Arrow>
