@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "animals/feeders/Feeder.h"
+#include "core/currencies/Currencies.h"
+#include "core/currencies/CurrencyViews.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
@@ -51,6 +55,56 @@ TEST_F(QuestLineTest, ThePanelCountsThenPaysThenShowsTheNextQuest) {
 }
 
 // Without a backend cloud sync never starts, which is the desktop's usual case and nothing to warn of.
+// The notes stream from the card into the money counter's icon. At every window's shape the next quest waits until
+// they are in, and none passes over another counter or over the money counter's number on the way.
+TEST_F(QuestLineTest, ARewardsNotesLeaveTheNextTitleAndTheCountersInSight) {
+    Start([] {
+        Save().quest() = "QuestTakeMilk";
+        Save().rvTicketsActivated = true;
+        Save().sheriffBadgesActivated = true;
+    });
+    const auto seen = [](const UiRect& rect) {
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    const auto notes = [] {
+        std::vector<const UiRect*> flying;
+        for (const UiRect* rect : Shared<Scenes>().FindAll<UiRect>()) {
+            if (rect->Object().Name() == "Flying banknote") flying.push_back(rect);
+        }
+        return flying;
+    };
+    const char* quests[] = {"QuestTakeMilk", "QuestBringMilkToTheMarket", "QuestTakeMoney"};
+    const Vec2 screens[] = {{540, 960}, {1080, 2400}, {1280, 720}};
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(fmt::format("{}x{}", screens[turn].x, screens[turn].y));
+        Shared<Input>().SetScreenSize(screens[turn]);
+        const Quest& quest = Named(quests[turn]);
+        while (!quest.IsCompleted()) ReportProgress(quests[turn]);
+        const int paid = Money() + quest.MoneyReward;
+        ASSERT_TRUE(RunUntil([&] { return !notes().empty(); }, 4));
+
+        const auto& money = The<core::Money>();
+        std::vector<Rect> others;
+        for (const auto* counter : Shared<Scenes>().FindAll<core::BaseCurrencyView>()) {
+            if (counter != &money && counter->Object().IsActive())
+                others.push_back(seen(counter->Object().Get<UiRect>()));
+        }
+        ASSERT_EQ(Count(others), 3) << "the other counters show";
+        const float intoIcon = seen(money.IconTransform().Get<UiRect>()).Center().x;
+        while (!notes().empty()) {
+            EXPECT_TRUE(PanelShows("Mission Completed")) << "the next quest came before the notes were in";
+            for (const UiRect* note : notes()) {
+                const Rect at = seen(*note);
+                for (const Rect& counter : others)
+                    ASSERT_TRUE(at.Intersection(counter).IsEmpty()) << "a note crossed a counter";
+                ASSERT_LE(at.Center().x, intoIcon + 1) << "a note crossed the money counter's number";
+            }
+            RunFor(0.02f);
+        }
+        ASSERT_TRUE(RunUntil([&] { return Money() == paid && !PanelShows("Mission Completed"); }, 2));
+    }
+}
+
 TEST_F(QuestLineTest, WithoutTheBackendACompletedQuestAndALostFocusWarnOfNothing) {
     std::vector<std::string> warnings;
     const LogCapture capture([&](LogLevel level, std::string_view line) {

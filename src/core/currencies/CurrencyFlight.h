@@ -31,14 +31,18 @@ protected:
     /// Told the number of each piece that arrives, counted from 0 in the order of their launch.
     using Landing = std::function<void(int)>;
 
-    /// Ends when the last piece is on its way.
+    /// Ends once every piece in the air, also of an earlier launch, has arrived.
     Routine Launch(int count, Landing onLanded);
 
 private:
     Routine FlyPiece(int index, Landing onLanded);
+    float Draw(const FloatRange& range);
     Vec3 CenterOf(const UiRect& rect) const;
 
     Setup _setup;
+    /// The pieces scatter and tumble by a stream of their own, so that a flight never changes how the game plays.
+    Random _random;
+    int _inFlight = 0;
 };
 
 }  // namespace core

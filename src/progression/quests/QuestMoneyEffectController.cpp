@@ -17,12 +17,12 @@ void Pay(int amount) {
 
 }  // namespace
 
-void QuestMoneyEffectController::Play(int amount, int reward) {
-    if (reward <= 0) return;
+RoutineHandle QuestMoneyEffectController::Play(int amount, int reward) {
+    if (reward <= 0) return {};
     SaveFile::Instance()._progress()[kMoneyInFlight] += reward;
 
     const int coins = std::max(std::clamp(amount, _minMaxMoneyAmount.Min, _minMaxMoneyAmount.Max), 1);
-    StartRoutine(Launch(coins, [coins, piece = reward / coins, left = std::make_shared<int>(reward)](int index) {
+    return StartRoutine(Launch(coins, [coins, piece = reward / coins, left = std::make_shared<int>(reward)](int index) {
         const int share = index == coins - 1 ? *left : std::min(piece, *left);
         *left -= share;
         if (share > 0) Pay(share);

@@ -10,14 +10,14 @@ class QuestMoneyEffectController final : public CurrencyFlight {
 public:
     struct Setup {
         CurrencyFlight::Setup base;
-        IntRange minMaxMoneyAmount{5, 20};
+        IntRange minMaxMoneyAmount{4, 8};
     };
 
     explicit QuestMoneyEffectController(Setup setup)
         : CurrencyFlight(std::move(setup.base)), _minMaxMoneyAmount(setup.minMaxMoneyAmount) {}
 
-    /// About `amount` coins add exactly `reward` as they arrive.
-    void Play(int amount, int reward);
+    /// About `amount` coins add exactly `reward` as they arrive. The flight runs until the last has arrived.
+    RoutineHandle Play(int amount, int reward);
 
 private:
     void OnFirstFrame() override;

@@ -55,11 +55,8 @@ bool QuestUI::GivePendingRewards() {
     SaveFile::Instance().questPendingRewards().clear();
     _autoRewardTween.Kill();
     StopPulse();
-    _nextQuestDelay.Kill();
-    _nextQuestDelay = Tween::DelayedCall(*this, _setup.delayToShowNextQuestAfterClick, [this] {
-                          OnQuestUpdated(_nextQuest, _nextQuestData);
-                      }).SetUnscaled();
-    _setup.moneyEffectController->Play(amount, amount);
+    _nextQuestWait.Stop();
+    _nextQuestWait = StartRoutine(ShowNextQuestAfter(_setup.moneyEffectController->Play(amount, amount)));
     Sounds::Play(SoundType::Money);
     return true;
 }
@@ -81,7 +78,7 @@ void QuestUI::OnQuestUpdated(const Quest* quest, const QuestData* step) {
     _nextQuestData = step;
     if (IsRewardPending()) return ShowRewardCard();
 
-    _nextQuestDelay.Kill();
+    _nextQuestWait.Stop();
     _questData = step;
     if (quest) return ShowQuest(*quest);
     DoPopDown(Object());
@@ -151,6 +148,11 @@ void QuestUI::ShowRewardCard() {
     if (lesson && lesson->GetProgress() == 0) return ShowLesson(true);
     _autoRewardTween =
         Tween::DelayedCall(*this, _setup.autoClaimRewardDelay, [this] { GivePendingRewards(); }).SetUnscaled();
+}
+
+Routine QuestUI::ShowNextQuestAfter(RoutineHandle flight) {
+    co_await flight;
+    OnQuestUpdated(_nextQuest, _nextQuestData);
 }
 
 void QuestUI::StopPulse() {

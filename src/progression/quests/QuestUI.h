@@ -64,7 +64,6 @@ public:
         float autoClaimRewardDelay = 2;
         float rewardScale = 1.2f;
         float rewardScaleDuration = 0.6f;
-        float delayToShowNextQuestAfterClick = 0.35f;
         bool earnProgressBarEnabled = false;
         FirstRewardLesson firstReward;
     };
@@ -90,6 +89,8 @@ private:
     void ShowRewardCard();
     void StopPulse();
     bool IsLessonShowing() const;
+    /// The next quest waits for the reward's notes, so that they never cover its title.
+    Routine ShowNextQuestAfter(RoutineHandle flight);
     void ShowLesson(bool shown);
 
     Setup _setup;
@@ -99,7 +100,7 @@ private:
     std::string _currentQuestDescription;  ///< In English.
     Tween _rewardScaleTween;
     Tween _autoRewardTween;
-    Tween _nextQuestDelay;
+    RoutineHandle _nextQuestWait;
 };
 
 }  // namespace progression

@@ -19,8 +19,8 @@ constexpr float kMarkSize = 26;
 constexpr Color kIconDisc = Rgb(0xF3D9A4);
 constexpr Color kOpenMark = Rgb(0xC9A877);
 constexpr Color kRewardInk = Rgb(0x3E8E3A);
-/// How far right of the quest panel the reward's notes appear.
-constexpr float kRewardOutlet = 40;
+/// Of a flying banknote, a little smaller than the money counter's icon that it flies into.
+constexpr float kBanknoteSize = 56;
 
 /// An icon on the left, a title, and under the title a bar or a row of marks.
 struct Face {
@@ -59,22 +59,25 @@ GameObject& AddMark(Layout& row) {
 }
 
 void FlyingBanknote(GameObject& self) {
-    self.Add<UiRect>().SetPlace(UiPlace::Centered({70, 70}));
+    self.SetName("Flying banknote");
+    self.Add<UiRect>().SetPlace(UiPlace::Centered(Vec2(kBanknoteSize)));
     self.Add<Image>({.sprite = GoodIcon(art::Good::Money), .keepAspect = true});
 }
 
-/// The notes burst out beside the panel's right end, under the counter, so that they leave the next quest's title
-/// readable.
-QuestMoneyEffectController& AddRewardFlight(Hud& hud, Image& frame) {
-    UiRect& outlet = ui::Group(frame, UiPlace::At(anchor::kRight, {kRewardOutlet, -10}, {20, 20}));
+/// A few notes rise from the card's reward in a tight bunch and stream into the money counter's icon. The next quest
+/// waits until they are in, and they keep within the card and clear of the counters' numbers meanwhile.
+QuestMoneyEffectController& AddRewardFlight(Hud& hud, UiRect& rewardIcon) {
     UiRect& counter = hud.Screen().Object().FindInChildren<Money>()->IconTransform().Get<UiRect>();
     return ui::Group(hud.Screen())
         .Object()
         .Add<QuestMoneyEffectController>({.base = {.piece = FlyingBanknote,
-                                                   .startPos = outlet,
+                                                   .startPos = rewardIcon,
                                                    .target = counter,
-                                                   .startPosRandomness = {-12, 12},
-                                                   .randomStartPointTargetMod = {20, 50}}});
+                                                   .startPosRandomness = {-8, 8},
+                                                   .spawnRate = {0.04f, 0.07f},
+                                                   .duration = {0.55f, 0.75f},
+                                                   .rotationDuration = {0.2f, 0.3f},
+                                                   .randomStartPointTargetMod = {12, 30}}});
 }
 
 QuestUI::FirstRewardLesson AddFirstRewardLesson(Hud& hud, Image& frame, const std::string& key) {
@@ -110,13 +113,13 @@ void AddTutorialPanel(Hud& hud) {
 void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& firstRewardKey) {
     const Face face = AddFace(hud, "Quest panel");
     const Sprite money = GoodIcon(art::Good::Money);
-    ui::Icon(face.frame, money, UiPlace::At(anchor::kRight, {-88, -18}, {36, 36}));
+    Image& rewardIcon = ui::Icon(face.frame, money, UiPlace::At(anchor::kRight, {-88, -18}, {36, 36}));
     Text& reward = ui::Label(face.frame, "", ui::kBody.Sized(23).Colored(kRewardInk).Aligned(anchor::kLeft),
                              UiPlace::At(anchor::kRight, {-42, -18}, {52, 30}));
 
     QuestUI::Setup setup{
         .priceList = &prices,
-        .moneyEffectController = AddRewardFlight(hud, face.frame),
+        .moneyEffectController = AddRewardFlight(hud, rewardIcon.Frame()),
         .text = face.title,
         .icon = face.icon,
         .additionalIcon = ui::Icon(face.disc, {}, 32, {20, -20}),
@@ -131,7 +134,6 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
         .defaultBg = ui::sprites::FramedPanel(),
         .completedBg = ui::sprites::ButtonFace(ui::Hue::Gold),
         .rewardScale = 1.06f,
-        .delayToShowNextQuestAfterClick = 0.8f,
         .earnProgressBarEnabled = true,
         .firstReward = AddFirstRewardLesson(hud, face.frame, firstRewardKey)};
     for (int i = 0; i < kMarks; ++i) {
