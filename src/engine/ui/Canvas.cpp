@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiBatch.h"
 #include "engine/ui/UiSystem.h"
 
@@ -108,11 +109,20 @@ Mat4 Canvas::DrawMatrix(Quat cameraRotation) const {
 
 Mat4 Canvas::DrawMatrix(const Camera& camera) const {
     Mat4 matrix = DrawMatrix(camera.Object().Rotation());
-    const Placement place = ScreenPlace(camera);
+    const Placement place = Placed(camera);
     if (place.slide == Vec2(0) && place.scale == 1) return matrix;
     const Vec3 middle(place.middle, 0);
     return matrix * glm::translate(Mat4(1), Vec3(place.slide, 0) + middle) * glm::scale(Mat4(1), Vec3(place.scale)) *
            glm::translate(Mat4(1), -middle);
+}
+
+Canvas::Placement Canvas::Placed(const Camera& camera) const {
+    const Mat4& view = camera.Object().WorldMatrix();
+    const Mat4& canvas = Object().WorldMatrix();
+    if (_kept.frame != Time::Frame() || _kept.camera != &camera || _kept.view != view || _kept.canvas != canvas)
+        _kept = {
+            .frame = Time::Frame(), .camera = &camera, .view = view, .canvas = canvas, .place = ScreenPlace(camera)};
+    return _kept.place;
 }
 
 Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiRect.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -54,7 +55,7 @@ public:
     /// The same, as `camera` sees it, slid inside the screen when it keeps there.
     Mat4 DrawMatrix(const Camera& camera) const;
     /// How far a canvas that keeps on the screen is slid to stay there, in canvas units.
-    Vec2 ScreenSlide(const Camera& camera) const { return ScreenPlace(camera).slide; }
+    Vec2 ScreenSlide(const Camera& camera) const { return Placed(camera).slide; }
 
 private:
     friend class UiSystem;
@@ -69,6 +70,9 @@ private:
         Vec2 middle{0};
     };
     Placement ScreenPlace(const Camera& camera) const;
+    /// The same, worked out once a frame while neither the camera nor the canvas moves: a sign is asked where it is by
+    /// its tail, by its drawing and by every touch, and its choice of side must not be made twice.
+    Placement Placed(const Camera& camera) const;
 
     void FitScreen();
     /// What its shown children cover, in canvas units from its object.
@@ -77,6 +81,14 @@ private:
     Setup _setup;
     /// The way a sign that keeps on the screen last took off the HUD, kept while another is not clearly shorter.
     mutable int _slideSide = kNoSide;
+    struct KeptPlacement {
+        std::int64_t frame = -1;
+        const Camera* camera = nullptr;
+        Mat4 view{0};
+        Mat4 canvas{0};
+        Placement place;
+    };
+    mutable KeptPlacement _kept;
 };
 
 /// Fades everything under its object as one, and decides whether any of it can be touched.

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -80,10 +81,14 @@ Control* UiSystem::ControlAt(Vec2 point) const {
 void UiSystem::KeepSignsOff(UiRect& widget) {
     std::erase_if(_signFree, [](const Handle<UiRect>& kept) { return !kept; });
     _signFree.emplace_back(widget);
+    _signFreeFrame = -1;
 }
 
-std::vector<Rect> UiSystem::SignFreeAreas() const {
-    std::vector<Rect> areas;
+const std::vector<Rect>& UiSystem::SignFreeAreas() const {
+    if (_signFreeFrame == Time::Frame()) return _signFreeAreas;
+    _signFreeFrame = Time::Frame();
+    std::vector<Rect>& areas = _signFreeAreas;
+    areas.clear();
     for (const Handle<UiRect>& widget : _signFree) {
         const UiRect* rect = widget.Get();
         const Canvas* canvas = rect ? rect->Object().FindInParents<Canvas>() : nullptr;

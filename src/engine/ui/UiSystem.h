@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -32,8 +33,9 @@ public:
     /// Has signs in the world that keep on the screen slide out from under a widget of a screen canvas, such as a
     /// HUD's button, while it shows.
     void KeepSignsOff(UiRect& widget);
-    /// The pixels of those that show now.
-    std::vector<Rect> SignFreeAreas() const;
+    /// The pixels of those that show, as they stood when first asked for in this frame: every sign asks, and the HUD
+    /// holds still while they do.
+    const std::vector<Rect>& SignFreeAreas() const;
 
 private:
     friend class Canvas;
@@ -57,6 +59,8 @@ private:
     std::vector<Canvas*> _worldCanvases;
     std::vector<Layout*> _layouts;
     std::vector<Handle<UiRect>> _signFree;
+    mutable std::vector<Rect> _signFreeAreas;
+    mutable std::int64_t _signFreeFrame = -1;
     Handle<Control> _touched;
     Vec2 _touchStart{0};
     Vec2 _screenSize{0};
