@@ -38,7 +38,7 @@ constexpr const char* kRanchNames[] = {"texas", "arizona", "oklahoma"};
 constexpr int kMeasuredFrames = 3600;  ///< A minute of play.
 constexpr float kPlayedMinutes = 5;
 constexpr float kWarmUp = 5;
-constexpr int kLevelChanges = 50;
+constexpr int kLevelChanges = 51;  ///< At least fifty, and a whole number of rounds of the three ranches.
 
 /// Every benchmark shares the saves, which take a while to make.
 BusyRanch& Ranches() {
@@ -204,19 +204,22 @@ void LevelChange(benchmark::State& state) {
 }
 BENCHMARK(LevelChange)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The memory in use after the first round of the three ranches and after fifty changes.
+/// The memory in use after the first round of the three ranches and again fifty-one changes later, on the same ranch:
+/// each ranch holds a different amount while it is played.
 void LevelChangeMemory(benchmark::State& state) {
     BusyRanch& ranch = Ranches();
     ranch.Play();
+    constexpr int kRound = 3;
     for (auto _ : state) {
         double afterRound = 0;
-        for (int change = 1; change <= kLevelChanges; ++change) {
+        for (int change = 1; change <= kRound + kLevelChanges; ++change) {
             ChangeLevel(ranch, change % 3);
             ranch.Wait(1);
-            if (change == 3) afterRound = ResidentMegabytes();
+            if (change == kRound) afterRound = ResidentMegabytes();
         }
         state.counters["rss_mb_after_3"] = afterRound;
-        state.counters["rss_mb_after_50"] = ResidentMegabytes();
+        state.counters["rss_mb_51_later"] = ResidentMegabytes();
+        state.SetLabel(kRanchNames[(kRound + kLevelChanges) % 3]);
     }
     ranch.Close();
 }
