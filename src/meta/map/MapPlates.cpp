@@ -91,6 +91,7 @@ void MapLevelController::OnEnabled() {
     const bool isOpen = campaign::IsOpen(_setup.levelIndex);
     _setup.obstacles->SetActive(!isOpen);
     _setup.smoke->SetActive(!isOpen);
+    _setup.lock->SetActive(!isOpen);
     _setup.marker->SetActive(_setup.levelIndex == SaveFile::Instance().GetLevelIndex());
     if (LevelEnterPlate* plate = _setup.levelEnterPlate.Get()) plate->Object().SetActive(isOpen && plate->IsOffered());
 }

@@ -65,6 +65,7 @@ public:
         Handle<LevelEnterPlate> levelEnterPlate;  ///< None for a ranch that is not built.
         Handle<GameObject> obstacles;
         Handle<GameObject> smoke;
+        Handle<GameObject> lock;  ///< Shows with the smoke, under the ranch's name.
         Handle<GameObject> marker;
     };
 

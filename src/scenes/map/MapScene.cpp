@@ -96,12 +96,13 @@ meta::LevelEnterPlate& AddEnterPlate(GameObject& site, int index, const std::str
     return plate.Add<meta::LevelEnterPlate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
 }
 
-GameObject& AddCloud(GameObject& site, bool isBuilt) {
-    GameObject& cloud = AddModel(site, art::MapCloud()).Object();
-    Canvas& sign = ui::Sign(cloud, {0, 2, -0.6f}, {480, 300});
-    ui::Icon(sign, ui::sprites::Lock(), 170, {0, 40});
-    if (!isBuilt) Localize(ui::Label(sign, "", ui::kHeading.Sized(64), UiPlace::Across(0, 56, 90)), "map.coming_soon");
-    return cloud;
+/// The lock over a shut ranch's cloud hangs under its name, on the same sign, so that the two slide together where the
+/// name keeps on the screen instead of the name sliding over the lock.
+GameObject& AddLock(Canvas& name, bool isBuilt) {
+    UiRect& lock = ui::Group(name, UiPlace::Centered({240, 150}, {0, -150}));
+    ui::Icon(lock, ui::sprites::Lock(), 85, {0, 25});
+    if (!isBuilt) Localize(ui::Label(lock, "", ui::kHeading.Sized(32), UiPlace::Across(0, 28, 45)), "map.coming_soon");
+    return lock.Object();
 }
 
 /// Returns where the rider starts while this is the current ranch.
@@ -114,6 +115,7 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, boo
     sign.Object().SetLocalScale(2);
     Localize(ui::Label(ui::WoodPanel(sign, UiPlace::Fill()), name, ui::kTitle.Sized(38), UiPlace::Fill(10)),
              meta::RegionTextId(name));
+    GameObject& lock = AddLock(sign, isBuilt);
 
     GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
     AddSolid(boulders, Pillar(art::kMapRanchRadius));
@@ -121,7 +123,8 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, boo
     site.Add<meta::MapLevelController>({.levelIndex = index,
                                         .levelEnterPlate = hasPlate ? &AddEnterPlate(site, index, name) : nullptr,
                                         .obstacles = boulders,
-                                        .smoke = AddCloud(site, isBuilt),
+                                        .smoke = AddModel(site, art::MapCloud()).Object(),
+                                        .lock = lock,
                                         .marker = AddModel(site, art::MapPin(), {-3.2f, 1, 0.8f}).Object()});
     return site.AddChild("Start", kStartOffset, Yaw(110));
 }
