@@ -15,6 +15,16 @@ namespace {
 constexpr float kScreenMargin = 8;  ///< In screen canvas units, kept clear round a canvas that keeps on the screen.
 /// In screen canvas units, how much shorter another way off the HUD must be before a sign leaves the way it took.
 constexpr float kSideStickiness = 40;
+/// How far a sign slid off the HUD may end up from its owner, in its own smaller sizes; past that it would seem to
+/// speak of something else, so it stays by its owner and shrinks into the room the HUD leaves there instead.
+constexpr float kFarthestSlide = 0.8f;
+/// How much nearer than that a sign that shrank must come back before it slides again, in the same sizes.
+constexpr float kSlideStickiness = 0.15f;
+/// A sign with room for less than this share of its size, by the screen's edge or by the HUD, is shrunk away already
+/// rather than shown as a speck; with more, it shrinks only as far as that room needs.
+constexpr float kSmallestShown = 0.35f;
+/// How wide its owner is taken to be, in its heights from the ground up to the sign.
+constexpr float kOwnerWidth = 0.5f;
 
 Vec2 ScreenInUnits() {
     return Input::ScreenSize() / Canvas::ScaleFactor();
@@ -34,12 +44,15 @@ Rect Moved(const Rect& area, Vec2 by) {
     return {area.min + by, area.max + by};
 }
 
-bool Covers(const Rect& box, Vec2 point) {
-    return box.min.x < point.x && point.x < box.max.x && box.min.y < point.y && point.y < box.max.y;
+/// How far `point` is from `box`; none when it is inside.
+float Gap(const Rect& box, Vec2 point) {
+    return glm::length(glm::max(Vec2(0), glm::max(box.min - point, point - box.max)));
 }
 
 struct Clearing {
     Vec2 moved{0};
+    Rect box;                    ///< Where it ends up.
+    bool isClear = true;         ///< Of every area.
     int side = Canvas::kNoSide;  ///< The way of the first move.
 };
 
@@ -47,12 +60,15 @@ struct Clearing {
 /// `screen`. A move that leads onto another area is taken only when there is no other, and one that covers `owner`
 /// only when all others do too. The first move keeps to `side`, the way taken last time, unless another is shorter by
 /// more than `stickiness`, so that a sign with two ways about as long does not flick from one to the other.
-Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, Vec2 owner, int side, float stickiness) {
+Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, const Rect& owner, int side,
+                 float stickiness) {
     constexpr int kMostMoves = 3;
-    Clearing clearing;
+    const auto coversOwner = [&](const Rect& next) { return !owner.IsEmpty() && Overlap(next, owner); };
+    Clearing clearing{.box = box};
     for (int move = 0; move < kMostMoves; ++move) {
         const auto covered = std::find_if(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(box, a); });
-        if (covered == areas.end()) break;
+        clearing.isClear = covered == areas.end();
+        if (clearing.isClear) break;
         const Rect& area = *covered;
         struct Way {
             Vec2 step;
@@ -73,7 +89,7 @@ Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, V
             const bool isClear =
                 std::none_of(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(next, a); });
             const bool isKept = move == 0 && way == side;
-            const Way candidate{steps[way], way, isClear, Covers(next, owner),
+            const Way candidate{steps[way], way, isClear, coversOwner(next),
                                 glm::length(steps[way]) - (isKept ? stickiness : 0)};
             const auto rank = [](const Way& w) { return std::tuple(!w.isClear, w.coversOwner, w.cost); };
             if (!best || rank(candidate) < rank(*best)) best = candidate;
@@ -81,9 +97,31 @@ Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, V
         if (!best) break;
         box = Moved(box, best->step);
         clearing.moved += best->step;
+        clearing.box = box;
         if (move == 0) clearing.side = best->side;
     }
+    if (coversOwner(clearing.box)) clearing.isClear = false;
     return clearing;
+}
+
+/// The largest scale, up to 1, at which `box` shrunk about `pivot`, a point inside it, covers none of `areas`. The
+/// shrunk boxes lie one inside another, so each area allows all scales below the first at which it is touched.
+float LargestClearScale(const Rect& box, Vec2 pivot, const std::vector<Rect>& areas) {
+    float largest = 1;
+    for (const Rect& area : areas) {
+        float allowed = 0;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float ahead = box.max[axis] - pivot[axis];
+            const float behind = pivot[axis] - box.min[axis];
+            if (area.min[axis] >= pivot[axis]) {
+                allowed = std::max(allowed, ahead > 0 ? (area.min[axis] - pivot[axis]) / ahead : 1.f);
+            } else if (area.max[axis] <= pivot[axis]) {
+                allowed = std::max(allowed, behind > 0 ? (pivot[axis] - area.max[axis]) / behind : 1.f);
+            }
+        }
+        largest = std::min(largest, allowed);
+    }
+    return largest;
 }
 
 }  // namespace
@@ -151,13 +189,40 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     const float units = content->Size().x / seen.Size().x;
     std::vector<Rect> kept = Shared<UiSystem>().SignFreeAreas();
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
-    const Clearing clearing =
-        ClearOf(Moved(seen, inside), screen, kept, owner, _slideSide, kSideStickiness * ScaleFactor());
+    const Rect start = Moved(seen, inside);
+    const Vec2 near = glm::clamp(owner, screen.min, screen.max);
+    const Clearing clearing = ClearOf(start, screen, kept, OwnerArea(camera, owner, seen, margin), _slideSide,
+                                      kSideStickiness * ScaleFactor());
     _slideSide = clearing.side;
-    const Vec2 slide = inside + clearing.moved;
-    // Never quite nothing, so that the drawing stays one that can be undone for touches.
-    constexpr float kLeastScale = 0.001f;
-    return {.slide = slide * units, .scale = std::max(kLeastScale, 1 - beyond), .middle = content->Center()};
+    const float farthest =
+        (kFarthestSlide - (_isTucked ? kSlideStickiness : 0)) * std::min(seen.Size().x, seen.Size().y);
+    _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
+    const auto shown = [](float room) {
+        // Never quite nothing, so that the drawing stays one that can be undone for touches.
+        constexpr float kLeastScale = 0.001f;
+        return room >= 1 ? 1 : std::max(kLeastScale, (room - kSmallestShown) / (1 - kSmallestShown));
+    };
+    // Shrunk about its point nearest its owner, it keeps by it. Tucked by its owner, it leaves it showing below.
+    const Rect box = _isTucked ? Rect{glm::min(start.min, near), glm::max(start.max, near)} : clearing.box;
+    const Vec2 pivot = glm::clamp(near, box.min, box.max);
+    const float room = std::min(1 - beyond, _isTucked ? LargestClearScale(box, pivot, kept) : 1.f);
+    const Vec2 slide = _isTucked ? inside : inside + clearing.moved;
+    return {.slide = slide * units, .scale = shown(room), .middle = (pivot - slide - owner) * units};
+}
+
+Rect Canvas::OwnerArea(const Camera& camera, Vec2 tip, const Rect& seen, float margin) const {
+    Vec3 ground = Position();
+    if (const GameObject* holder = Object().Parent()) ground.y = std::min(ground.y, holder->Position().y);
+    const Vec2 foot(camera.WorldToScreen(ground));
+    const float top = std::min(tip.y, seen.min.y) - margin;
+    const float bottom = std::min(foot.y, top - margin);
+    const float halfWidth = std::max(margin, (tip.y - foot.y) * kOwnerWidth * 0.5f);
+    return {{tip.x - halfWidth, bottom}, {tip.x + halfWidth, top}};
+}
+
+Vec2 Canvas::Unmoved(const Camera& camera, Vec2 point) const {
+    const Placement place = Placed(camera);
+    return place.middle + (point - place.slide - place.middle) / place.scale;
 }
 
 std::optional<Rect> Canvas::ContentArea() const {

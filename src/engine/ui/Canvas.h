@@ -54,8 +54,9 @@ public:
     Mat4 DrawMatrix(Quat cameraRotation = kNoRotation) const;
     /// The same, as `camera` sees it, slid inside the screen when it keeps there.
     Mat4 DrawMatrix(const Camera& camera) const;
-    /// How far a canvas that keeps on the screen is slid to stay there, in canvas units.
-    Vec2 ScreenSlide(const Camera& camera) const { return Placed(camera).slide; }
+    /// The point of the canvas as drawn, slid and shrunk to keep on the screen, that is seen where `point` would be
+    /// seen were it not moved; such as where a bubble's tail must reach to point at its owner.
+    Vec2 Unmoved(const Camera& camera, Vec2 point) const;
 
 private:
     friend class UiSystem;
@@ -74,6 +75,10 @@ private:
     /// its tail, by its drawing and by every touch, and its choice of side must not be made twice.
     Placement Placed(const Camera& camera) const;
 
+    /// The pixels taken to show its object: from `tip`, where the sign's point is seen, down to the ground, below what
+    /// the sign itself covers at `seen` when not slid.
+    Rect OwnerArea(const Camera& camera, Vec2 tip, const Rect& seen, float margin) const;
+
     void FitScreen();
     /// What its shown children cover, in canvas units from its object.
     std::optional<Rect> ContentArea() const;
@@ -81,6 +86,8 @@ private:
     Setup _setup;
     /// The way a sign that keeps on the screen last took off the HUD, kept while another is not clearly shorter.
     mutable int _slideSide = kNoSide;
+    /// Whether it last stayed by its owner, shrunk into the room the HUD leaves, instead of being slid off it.
+    mutable bool _isTucked = false;
     struct KeptPlacement {
         std::int64_t frame = -1;
         const Camera* camera = nullptr;

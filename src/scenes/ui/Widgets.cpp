@@ -31,7 +31,8 @@ std::optional<Vec2> TailTarget(const UiRect& body) {
     const Camera* camera = Camera::FindMain();
     const Vec2 scale(body.Object().LocalScale());
     if (!canvas || !camera || scale.x == 0 || scale.y == 0) return std::nullopt;
-    return -canvas->ScreenSlide(*camera) / scale;
+    const Vec2 tip(body.Object().LocalPosition());
+    return (canvas->Unmoved(*camera, tip) - tip) / scale;
 }
 
 /// Keeps a bubble's tail under its owner while the bubble is slid along to stay on the screen, and takes it away

@@ -176,6 +176,12 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
             EXPECT_LT(drawn.Size().x, whole.Size().x * 0.9f);
             EXPECT_GT(drawn.Size().x, whole.Size().x * 0.5f);
         }
+        if (c.seen != Seen::Not) {
+            // Where a tail must reach to point at the owner, however the sign is slid and shrunk.
+            const Canvas& canvas = kept.Get<Canvas>();
+            const Vec3 tip = canvas.DrawMatrix(camera) * Vec4(canvas.Unmoved(camera, Vec2(0)), 0, 1);
+            EXPECT_THAT(Vec2(camera.WorldToScreen(tip)), IsAt(c.owner.x, c.owner.y));
+        }
         owner.Destroy();
         RunFrames();
     }
@@ -210,6 +216,79 @@ TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorter) {
         const Rect hud{strip.ScreenPoint(anchor::kBottomLeft), strip.ScreenPoint(anchor::kTopRight)};
         EXPECT_TRUE(seen.Intersection(hud).IsEmpty());
         EXPECT_EQ(seen.Center().x < middle, step.onTheLeft);
+    }
+}
+
+TEST_F(UiTest, ASignWithNoShortWayOffTheHudStaysByItsOwnerAndShrinksIntoTheRoomLeftWithoutCoveringIt) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    const Vec2 screen = camera.PixelSize();
+    const Vec2 tip{screen.x * 0.5f, screen.y * 0.6f};
+    // The owner stands on the ground under the sign's point.
+    const auto newOwner = [&] {
+        return std::ref(NewObject().AddChild("Owner", camera.ScreenToWorld({tip, 20}) - kUp * 2.f));
+    };
+    const auto newSign = [&](GameObject& owner) -> UiRect& {
+        GameObject& sign = owner.AddChild("Sign", kUp * 2.f);
+        sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+        return UiRect::Create(sign, "Bubble", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
+    };
+    const auto seenArea = [](const UiRect& rect) {
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    GameObject& probe = newOwner();
+    RunFrames();
+    const Vec2 size = seenArea(newSign(probe)).Size();
+    const Vec2 foot(camera.WorldToScreen(probe.Position()));
+    probe.Destroy();
+    const Rect owner{{tip.x - 2, foot.y}, {tip.x + 2, tip.y - 2}};
+
+    enum class Seen { Whole, Shrunk, Gone };
+    struct Case {
+        const char* what;
+        Rect hud;  ///< In pixels.
+        Seen seen;
+    };
+    const float top = screen.y;
+    const std::vector<Case> cases{
+        {"a button over a top corner, shorter to go round over the owner",
+         {tip + size * Vec2(0.35f, 0.8f), tip + size * Vec2(0.6f, 1.6f)},
+         Seen::Whole},
+        {"a panel across the screen down to near its point",
+         {{0, tip.y + size.y * 0.8f}, {screen.x, top}},
+         Seen::Shrunk},
+        {"a box far wider than the sign, the way round it far off",
+         {{tip.x - size.x * 1.5f, tip.y + size.y * 0.8f}, {tip.x + size.x * 1.5f, top}},
+         Seen::Shrunk},
+        {"a panel down over its point", {{0, tip.y - 10}, {screen.x, top}}, Seen::Gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& hudCanvas = NewScreen();
+        UiRect& hud =
+            UiRect::Create(hudCanvas, "Panel", UiPlace::Centered(c.hud.Size(), c.hud.Center() - screen * 0.5f));
+        Shared<UiSystem>().KeepSignsOff(hud);
+        GameObject& holder = newOwner();
+        const UiRect& bubble = newSign(holder);
+        RunFrames();
+
+        const Rect seen = seenArea(bubble);
+        if (c.seen != Seen::Gone) {
+            EXPECT_TRUE(seen.Intersection(c.hud).IsEmpty()) << "under the HUD";
+            EXPECT_TRUE(seen.Intersection(owner).IsEmpty()) << "over its owner";
+            EXPECT_LE(glm::length(glm::max(Vec2(0), glm::max(seen.min - tip, tip - seen.max))), size.y) << "far off";
+        }
+        switch (c.seen) {
+            case Seen::Whole: EXPECT_THAT(seen.Size(), IsAt(size.x, size.y)); break;
+            case Seen::Shrunk:
+                EXPECT_LT(seen.Size().x, size.x * 0.9f);
+                EXPECT_GT(seen.Size().x, size.x * 0.2f);
+                break;
+            case Seen::Gone: EXPECT_LT(seen.Size().x, 1); break;
+        }
+        holder.Destroy();
+        hudCanvas.Destroy();
+        RunFrames();
     }
 }
 

@@ -22,21 +22,33 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
-TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithTheirTailsAtThem) {
+TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightOffItAndByTheirOwnersWithTheirTailsAtThem) {
     Camera& camera = Camera::Main();
     const Vec2 screen = camera.PixelSize();
-    const Rect button = SeenArea(Find<Hud>()->AddRoundButton({}).Object().Get<UiRect>());
-    RunFrames();
+    const UiRect& added = Find<Hud>()->AddRoundButton({}).Object().Get<UiRect>();
+    RunFrames();  // Until the button has its place among the others.
+    const Rect button = SeenArea(added);
+    // How wide a bubble would be seen were it neither slid nor shrunk.
+    const auto wholeWidth = [&](const Canvas& sign, const UiRect& body) {
+        const Mat4 unmoved = sign.DrawMatrix(camera.Object().Rotation());
+        const auto seen = [&](Vec2 share) {
+            const Vec3 onSign = sign.Object().ToLocal(body.Object().ToWorld(Vec3(body.Area().At(share), 0)));
+            return Vec2(camera.WorldToScreen(unmoved * Vec4(onSign, 1)));
+        };
+        return seen(anchor::kRight).x - seen(anchor::kLeft).x;
+    };
+    enum class Seen { Whole, Shrunk, Any };
     struct Case {
         std::string where;
-        Vec2 owner;                ///< Where the owner is seen, in pixels.
-        bool leavesOwner = false;  ///< A small bubble slides off the HUD to one side, not down over the owner.
+        Vec2 owner;  ///< Where the owner is seen, in pixels.
+        Seen seen;
     };
-    const std::vector<Case> cases{{"at the right edge", {screen.x - 4, screen.y * 0.5f}},
-                                  {"at the left edge", {4, screen.y * 0.4f}},
-                                  {"under a button", {button.Center().x, button.min.y - 20}, true},
-                                  {"well under a button", {button.Center().x, button.min.y - 100}, true},
-                                  {"beside a button", {button.min.x - 30, button.Center().y - 40}, true}};
+    const std::vector<Case> cases{{"at the right edge", {screen.x - 4, screen.y * 0.5f}, Seen::Whole},
+                                  {"at the left edge", {4, screen.y * 0.4f}, Seen::Whole},
+                                  {"past the right edge", {screen.x + 40, screen.y * 0.45f}, Seen::Shrunk},
+                                  {"under a button", {button.Center().x, button.min.y - 20}, Seen::Any},
+                                  {"well under a button", {button.Center().x, button.min.y - 100}, Seen::Whole},
+                                  {"beside a button", {button.min.x - 30, button.Center().y - 40}, Seen::Any}};
     for (const bool round : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE((round ? "Round bubble " : "Bubble ") + c.where);
@@ -48,14 +60,29 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithT
             RunFrames(2);
 
             const Rect seen = SeenArea(body);
+            const float shown = seen.Size().x / wholeWidth(sign, body);
+            if (c.seen == Seen::Whole) {
+                EXPECT_NEAR(shown, 1, 0.01f);
+            } else if (c.seen == Seen::Shrunk) {
+                EXPECT_TRUE(shown > 0.1f && shown < 0.95f) << shown;
+            }
+            if (seen.Size().x < 1) {  // Gone while there is no room for it by its owner.
+                owner.Destroy();
+                RunFrames();
+                continue;
+            }
             EXPECT_TRUE(Rect({0, 0}, screen).Contains(seen.min) && Rect({0, 0}, screen).Contains(seen.max));
             for (const Rect& hud : Shared<UiSystem>().SignFreeAreas()) {
                 EXPECT_FALSE(Overlap(seen, hud)) << "under the HUD at " << hud.min.x << ", " << hud.min.y;
             }
-            if (round && c.leavesOwner) {
-                EXPECT_FALSE(seen.min.x < c.owner.x && c.owner.x < seen.max.x && seen.min.y < c.owner.y)
-                    << "covers its owner though there is room beside the button";
-            }
+            // A round bubble's picture has room for its tail below its point; any bubble may sit a margin low.
+            EXPECT_FALSE(seen.min.x < c.owner.x && c.owner.x < seen.max.x &&
+                         seen.min.y < c.owner.y - 0.2f * seen.Size().y)
+                << "covers its owner";
+            const Vec2 nearest = glm::clamp(c.owner, seen.min, seen.max);
+            EXPECT_LT(glm::distance(nearest, glm::clamp(c.owner, Vec2(0), screen)),
+                      std::min(seen.Size().x, seen.Size().y) / shown)
+                << "far from its owner";
             const bool tailShows = tail.Object().WorldScale().y > 0;
             if (!tailShows) {
                 EXPECT_LT(seen.min.y, c.owner.y) << "the tail is gone though the owner is not covered";
@@ -64,7 +91,7 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightAndOffItWithT
                 EXPECT_NEAR(tip.x, c.owner.x, 2);
                 EXPECT_NEAR(tip.y, c.owner.y, 2);
             } else {
-                EXPECT_NEAR(tail.ScreenPoint(anchor::kBottom).x, c.owner.x, 0.2f * seen.Size().x);
+                EXPECT_NEAR(tail.ScreenPoint(anchor::kBottom).x, nearest.x, 0.2f * seen.Size().x);
             }
             owner.Destroy();
             RunFrames();
