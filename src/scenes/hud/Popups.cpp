@@ -54,7 +54,12 @@ void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiR
 }
 
 void BuildFeedbackBanner(ui::Parent screen) {
-    CanvasGroup& banner = ui::FadingGroup(screen, UiPlace::At(anchor::kBottom, {0, 220}, {500, 124}));
+    // Over the hint on an upright screen. A wide one shows little ground below the hero, so there it keeps to the
+    // corner, clear of the ground around him.
+    const UiPlace overTheHint = UiPlace::At(anchor::kBottom, {0, 220}, {500, 124});
+    const UiPlace inTheCorner = UiPlace::At(anchor::kBottomLeft, {290, 90}, {500, 124});
+    CanvasGroup& banner = ui::FadingGroup(screen, overTheHint);
+    ui::PlacedByShape(banner.Object().Get<UiRect>(), overTheHint, inTheCorner);
     Image& panel = ui::Panel(banner, UiPlace::Fill());
     ui::Icon(panel, ui::sprites::Star(), UiPlace::At(anchor::kLeft, {64, 2}, {72, 72}));
     Localize(ui::Label(panel, "", ui::kParagraph, UiPlace::Fill({110, 20, 36, 16})), "hud.feedback");
