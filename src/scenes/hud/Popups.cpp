@@ -9,8 +9,9 @@
 namespace scenes {
 namespace {
 
+/// A little larger than the counter's icon that it flies into, so that it lands on the icon and not over the number.
 void FlyingTicket(GameObject& self) {
-    self.Add<UiRect>().SetPlace(UiPlace::Centered({110, 110}));
+    self.Add<UiRect>().SetPlace(UiPlace::Centered({84, 84}));
     self.Add<Image>({.sprite = ui::sprites::Ticket(), .keepAspect = true});
 }
 
