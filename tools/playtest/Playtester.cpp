@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/Player.h"
 #include "level/trolley/Trolley.h"
@@ -142,7 +143,7 @@ void Playtester::TakeTurn() {
     Survey ranch;
     if (ranch.guidance.isSavingUp) NoteSavings();
     ranch.buysAhead = _setup.monkey;
-    WatchProgress(ranch.guidance);
+    WatchProgress(ranch);
     const level::Trolley* trolley = ranch.First<level::Trolley>();
     if (trolley && trolley->IsBoarded() && !meta::MapController::IsOnMap()) return _hands.Wait(kGlance);
     // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
@@ -160,14 +161,18 @@ void Playtester::TakeTurn() {
     errand ? Run(*errand) : _hands.Wait(kGlance);
 }
 
-void Playtester::WatchProgress(const Guidance& guidance) {
+void Playtester::WatchProgress(const Survey& ranch) {
+    const Guidance& guidance = ranch.guidance;
     _step = guidance.step;
     const SaveFile& save = SaveFile::Instance();
     if (!_step.empty()) NoteProgress(fmt::format("ranch {}: {}", save.level + 1, _step));
     if (SaveFile::Instance().GetProgress(economy::MarketController::FirstOrderProgress) > 0) {
         NoteProgress(fmt::format("ranch {}: first sale", save.level + 1));
     }
-    if (!guidance.quest.empty() && !progression::IsRewardPending()) _session.Photograph(guidance.quest);
+    // The panel shows a quest only once the notes of the reward before it are in.
+    const progression::QuestUI* panel = ranch.First<progression::QuestUI>();
+    const bool showsQuest = panel && panel->DescriptionLabel()->String() != progression::QuestUI::Setup().completedText;
+    if (!guidance.quest.empty() && !progression::IsRewardPending() && showsQuest) _session.Photograph(guidance.quest);
 }
 
 void Playtester::NoteProgress(const std::string& line) {

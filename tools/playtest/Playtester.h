@@ -39,7 +39,7 @@ private:
     void PlayUntilInterrupted();
     void TakeTurn();
 
-    void WatchProgress(const Guidance& guidance);
+    void WatchProgress(const Survey& ranch);
     void NoteSavings();
     void NoteProgress(const std::string& line);
     [[noreturn]] void GiveUp(const std::string& reason) const;
