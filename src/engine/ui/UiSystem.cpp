@@ -47,6 +47,14 @@ bool IsUsable(const Control* control) {
     return control && control->IsActiveAndEnabled() && control->IsInteractable();
 }
 
+/// Faded out with a group it is in, as the HUD is while the map shows: then it covers nothing.
+bool IsFadedOut(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (const CanvasGroup* group = at->Find<CanvasGroup>(); group && group->Alpha() == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 UiSystem::UiSystem() {
@@ -92,7 +100,9 @@ const std::vector<Rect>& UiSystem::SignFreeAreas() const {
     for (const Handle<UiRect>& widget : _signFree) {
         const UiRect* rect = widget.Get();
         const Canvas* canvas = rect ? rect->Object().FindInParents<Canvas>() : nullptr;
-        if (!canvas || !canvas->IsActiveAndEnabled() || !rect->Object().IsActive()) continue;
+        if (!canvas || !canvas->IsActiveAndEnabled() || !rect->Object().IsActive() || IsFadedOut(rect->Object())) {
+            continue;
+        }
         const Vec2 corner = rect->ScreenPoint(anchor::kBottomLeft);
         const Vec2 opposite = rect->ScreenPoint(anchor::kTopRight);
         const Rect area{glm::min(corner, opposite), glm::max(corner, opposite)};

@@ -187,6 +187,19 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
     }
 }
 
+// The HUD fades out while the map shows, and the map's signs stand where they are.
+TEST_F(UiTest, AWidgetFadedOutWithItsGroupKeepsNoSignOff) {
+    GameObject& hud = NewWidget(NewScreen());
+    CanvasGroup& fading = hud.Add<CanvasGroup>();
+    Shared<UiSystem>().KeepSignsOff(NewWidget(hud, UiPlace::Centered({100, 100})).Get<UiRect>());
+    RunFrames();
+    EXPECT_EQ(Count(Shared<UiSystem>().SignFreeAreas()), 1);
+
+    fading.SetAlpha(0);
+    RunFrames();
+    EXPECT_THAT(Shared<UiSystem>().SignFreeAreas(), testing::IsEmpty());
+}
+
 TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorter) {
     Camera& camera = Camera::Main();
     camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
