@@ -2,6 +2,7 @@
 #include "economy/fields/FarmPlowCar.h"
 #include "economy/fields/GardenGrid.h"
 #include "level/carrying/BackpackController.h"
+#include "level/carrying/BackpackItem.h"
 
 namespace scenes {
 namespace {
@@ -34,8 +35,17 @@ protected:
 
     void Harvest(GardenGrid& field, int amount) {
         const level::BackpackController& stack = Player().Backpack();
+        const auto wantsMore = [&] { return stack.CanAdd() && stack.GetAmount(ResourceType::Corn) < amount; };
         for (const auto& cell : field.GetCells()) {
-            if (stack.CanAdd() && stack.GetAmount(ResourceType::Corn) < amount) StandAt(cell->Object(), 1.2f);
+            if (wantsMore()) StandAt(cell->Object(), 1.2f);
+        }
+        // A cob knocked loose by a full stack may roll off its patch; a player walks over to it.
+        std::vector<Handle<level::BackpackItem>> loose;
+        for (level::BackpackItem* item : Shared<Scenes>().FindAll<level::BackpackItem>()) {
+            if (item->Type() == ResourceType::Corn && item->CanTakeFromGround()) loose.emplace_back(item);
+        }
+        for (const Handle<level::BackpackItem>& cob : loose) {
+            if (cob && cob->CanTakeFromGround() && wantsMore()) StandAt(cob->Object(), 1);
         }
     }
 };
