@@ -11,6 +11,9 @@ struct Shape {
     enum class Kind { Box, Sphere, Capsule };
 
     static Shape Box(Vec3 size, Vec3 center = kZero) { return {Kind::Box, size, center}; }
+    /// A box whose edges and corners are rounded off to `radius`, within its size: a box of `size - 2 * radius` grown
+    /// by `radius` all round.
+    static Shape RoundedBox(Vec3 size, float radius, Vec3 center = kZero) { return {Kind::Box, size, center, radius}; }
     static Shape Sphere(float radius, Vec3 center = kZero) { return {Kind::Sphere, Vec3(2 * radius), center}; }
     /// Upright, and standing on the object's origin.
     static Shape Capsule(float radius, float height) {
@@ -20,6 +23,7 @@ struct Shape {
     Kind kind = Kind::Box;
     Vec3 size = kOne;
     Vec3 center = kZero;
+    float rounding = 0;  ///< Of a box.
 };
 
 /// Gives an object a volume. Who meets whom:
@@ -45,6 +49,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _setup.role == Role::Trigger; }
+    LayerMask Mask() const { return _setup.mask; }
     const Shape& GetShape() const { return _setup.shape; }
     void SetShape(const Shape& shape);
 

@@ -18,10 +18,16 @@ float Largest(Vec3 size) {
     return std::max({size.x, size.y, size.z});
 }
 
-std::shared_ptr<btConvexShape> MakeForm(Shape::Kind kind, Vec3 size) {
+std::shared_ptr<btConvexShape> MakeForm(Shape::Kind kind, Vec3 size, float rounding) {
     // Made with `new`, which Bullet overloads to align its shapes.
     using Owner = std::shared_ptr<btConvexShape>;
-    if (kind == Shape::Kind::Box) return Owner(new btBoxShape(ToBullet(size / 2.f)));
+    if (kind == Shape::Kind::Box) {
+        auto box = Owner(new btBoxShape(ToBullet(size / 2.f)));
+        // Bullet keeps the outer size and rounds the box off by its margin, which it measures from the core.
+        const float smallest = std::min({size.x, size.y, size.z}) / 2;
+        if (rounding > 0) box->setMargin(std::min(rounding, smallest));
+        return box;
+    }
     if (kind == Shape::Kind::Sphere) return Owner(new btSphereShape(Largest(size) / 2));
     const float width = std::max(size.x, size.z);
     return Owner(new btCapsuleShape(width / 2, std::max(size.y - width, 0.f)));
@@ -31,9 +37,12 @@ std::shared_ptr<btConvexShape> MakeForm(Shape::Kind kind, Vec3 size) {
 
 void Convex::Place(const Shape& shape, const Pose& pose) {
     const Vec3 size = glm::max(glm::abs(shape.size * pose.scale), Vec3(kSmallestSize));
-    if (size != _size || shape.kind != _kind) _form = MakeForm(shape.kind, size);
+    const Vec3 scale = glm::abs(pose.scale);
+    const float rounding = shape.rounding * std::min({scale.x, scale.y, scale.z});
+    if (size != _size || shape.kind != _kind || rounding != _rounding) _form = MakeForm(shape.kind, size, rounding);
     _size = size;
     _kind = shape.kind;
+    _rounding = rounding;
 
     const Quat& turn = pose.rotation;
     const Vec3 center = pose.position + turn * (shape.center * pose.scale);

@@ -41,6 +41,7 @@ private:
     Bounds _box;
     Shape::Kind _kind = Shape::Kind::Box;
     Vec3 _size = kZero;
+    float _rounding = 0;
 };
 
 Pose WorldPoseOf(const GameObject& object);

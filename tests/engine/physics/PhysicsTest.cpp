@@ -121,6 +121,14 @@ TEST_F(PhysicsTest, ShapesFollowTheTurnAndScaleOfTheirObject) {
     EXPECT_EQ(touches(5), 0u);
 }
 
+TEST_F(PhysicsTest, ARoundedBoxKeepsItsSidesAndRoundsOffItsCorners) {
+    const Collider& box = New("box", {.shape = Shape::RoundedBox({4, 4, 4}, 1)}).Get<Collider>();
+    EXPECT_TRUE(box.Contains({1.95f, 0, 0}));
+    EXPECT_TRUE(box.Contains({1.6f, 0, 1.6f}));
+    EXPECT_FALSE(box.Contains({1.9f, 0, 1.9f})) << "A sharp box would hold its corner";
+    EXPECT_EQ(box.WorldBounds().max, Vec3(2));
+}
+
 TEST_F(PhysicsTest, ARayFindsTheNearestColliderOnItsLayers) {
     NewGround().SetLayer(1);
     GameObject& hero = NewHero();
