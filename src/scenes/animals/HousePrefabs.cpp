@@ -29,7 +29,7 @@ constexpr Vec3 kPileAt{3.7f, 0, -0.6f};
 constexpr Vec3 kTakeZoneAt{3.7f, 0, -2.9f};
 /// On the doorstep: the buyer is left outside the new house, and short of the plate's next place.
 constexpr Vec3 kPlateAt{0, 0, -2.5f};
-constexpr Vec3 kUpgradePlateAt{0, 0, -5.7f};
+constexpr Vec3 kUpgradePlateAt{0, 0, -6.7f};
 constexpr int kPileCapacity = 30;
 
 /// What every house has: the building, and the marked entrance to which animals are led.
