@@ -7,6 +7,7 @@
 #include "core/fillbars/FillBar.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/Piles.h"
 
 namespace animals {
@@ -152,6 +153,35 @@ TEST_F(HousesTest, ACalfLyingThereSinceARestartIsHandedOverOnTheSquareButNotBeyo
 
     WalkTo(corner, 0.05f);
     EXPECT_TRUE(RunUntil([] { return Player().IsHolding(); }, 3));
+}
+
+/// Both are led to a square, and react to the hero as soon as the middle of his ring is over its front edge.
+TEST_F(HousesTest, TheBirthHouseAndTheNurseryTakeTheirAnimalsOnceTheHerosRingIsOnTheirSquares) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+    });
+    const auto before = [](std::string_view place, float beyondReach) {
+        const GameObject& square = Thing(place).Child("Entrance");
+        const float out = scenes::kZoneSize / 2 + scenes::kHeroReach + beyondReach;
+        return square.Position() + square.Rotation() * Vec3(0, 0, -out);
+    };
+    BaseAnimal& mother = Animal("Cow 0");
+    Rope(mother);
+    Player().Warp(before("cowBirthHouse", 0.1f));
+    RunFor(1);
+    EXPECT_EQ(Player().Rope().GetAnimal(), &mother) << "His ring is short of the birth house's square";
+    Player().Warp(before("cowBirthHouse", -0.1f));
+    EXPECT_TRUE(RunUntil([] { return Player().Rope().GetAnimal() == nullptr; }, 2));
+
+    ASSERT_TRUE(RunUntil([] { return CowsIn<BornState>() == 1; }, 15));
+    WalkTo(Thing("cowBirthHouse").Child("Entrance"));
+    ASSERT_TRUE(RunUntil([] { return Player().IsHolding(); }, 3));
+    Player().Warp(before("calfNursery", 0.1f));
+    RunFor(1);
+    EXPECT_TRUE(Player().IsHolding()) << "His ring is short of the nursery's square";
+    Player().Warp(before("calfNursery", -0.1f));
+    EXPECT_TRUE(RunUntil([] { return !Player().IsHolding(); }, 2));
 }
 
 TEST_F(HousesTest, AnOldCowBecomesFifteenMeat) {

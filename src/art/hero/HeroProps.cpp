@@ -7,8 +7,11 @@ namespace art {
 
 ModelRef HeroRing() {
     static const ModelRef model = BuildModel("HeroRing", [](ModelBuilder& m) {
-        m.Lathe(kTeal, {{0.82f, 0}, {0.64f, 0}}, At(0, 0.075f, 0), {.sides = 28});
-        m.Lathe(kWhite, {{0.78f, 0}, {0.68f, 0}}, At(0, 0.085f, 0), {.sides = 28});
+        // A white stripe down the middle of the teal band.
+        constexpr float kOuter = kHeroRingRadius + kHeroRingBand / 2, kInner = kHeroRingRadius - kHeroRingBand / 2;
+        constexpr float kStripeInset = 0.04f;
+        m.Lathe(kTeal, {{kOuter, 0}, {kInner, 0}}, At(0, 0.075f, 0), {.sides = 28});
+        m.Lathe(kWhite, {{kOuter - kStripeInset, 0}, {kInner + kStripeInset, 0}}, At(0, 0.085f, 0), {.sides = 28});
     });
     return model;
 }

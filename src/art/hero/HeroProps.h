@@ -8,8 +8,11 @@ namespace art {
 
 using namespace engine;
 
-/// The ring on the ground that tells him from everyone else.
+/// The ring on the ground that tells him from everyone else, around his feet and about as wide as his hat.
 ModelRef HeroRing();
+/// From his middle to the middle of the ring's band, which is `kHeroRingBand` wide.
+inline constexpr float kHeroRingRadius = 0.73f;
+inline constexpr float kHeroRingBand = 0.18f;
 /// A riding crop, held at its origin.
 ModelRef DrivingStick();
 /// Where his horse waits for him. The rail runs along x.

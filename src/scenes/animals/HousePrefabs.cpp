@@ -6,6 +6,7 @@
 #include "art/buildings/ChoppingBlock.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
+#include "core/Layers.h"
 #include "core/tuning/ProductionSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
@@ -15,6 +16,7 @@
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
@@ -45,7 +47,10 @@ Shell AddShell(GameObject& house, const ContentNode& thing, Ranch& ranch, ModelR
     ModelRenderer& model = AddStaticModel(house, std::move(building));
     house.Add<NavObstacle>({.size = {3.9f, 1.8f}, .center = {0, 0.95f}});
     for (const float x : {-1.95f, 1.95f}) house.Add<NavObstacle>({.size = {0.2f, 1.8f}, .center = {x, -0.8f}});
-    AddReach(house, {3.4f, 3.4f}, {0, 0, -2});
+    // The entrance's square, and on from it to the door.
+    constexpr float kDoorstepFront = kEntranceAt.z - kZoneSize / 2, kDoorstepBack = -0.3f;
+    AddGroundTrigger(house, {kZoneSize, kDoorstepBack - kDoorstepFront}, MaskOf(layer::kPlayer, layer::kWorker),
+                     {0, 0, (kDoorstepFront + kDoorstepBack) / 2});
     ranch.Clear(house, {5, 6.4f}, {0, 0, -1});
 
     AddBoostEffect(house);

@@ -178,13 +178,15 @@ void NurseryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const Vec3 front{0, 0, -size.y / 2};
     const ResourceType young = YoungOf(ReadAnimalType(thing));
     AddFence(self, {.size = size, .style = art::FenceStyle::Low, .opening = kNurseryOpening}, front);
-    AddZone(self, front - kForward * 0.4f, ResourceIcon(young));
-    AddReach(self, size + Vec2(0, 1.4f), {0, 0, -0.7f});
+    const Vec3 zoneAt = front - kForward * 0.4f;
+    AddZone(self, zoneAt, ResourceIcon(young));
+    // The young are taken from whoever brings them onto the square before the gate.
+    AddCardTrigger(self, kZoneSize, MaskOf(layer::kPlayer, layer::kWorker), zoneAt);
     ranch.KeepOpen(self, size + Vec2(2));
     ranch.Clear(self, Vec2(kNurseryOpening), front);
 
     const ContentNode trough = thing["trough"];
-    GameObject& entrance = ranch.AddWalkPoint(self, "Entrance", front - kForward * 0.4f);
+    GameObject& entrance = ranch.AddWalkPoint(self, "Entrance", zoneAt);
     Nursery::Setup setup{.feeder = AddTrough(self.AddChild("Trough", trough["at"].As<Vec3>()), trough, ranch),
                          .resource = young,
                          .amountCounter = AddCowCounter(self, thing),

@@ -31,9 +31,9 @@ GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
     return prize;
 }
 
-/// The hero takes the prize as soon as his body is on its light.
+/// The hero takes the prize as soon as the middle of his ring is on its light.
 Collider& AddReach(GameObject& self) {
-    return AddSpotTrigger(self, kPrizeRadius, MaskOf(layer::kPlayer));
+    return AddSpotTrigger(self, kPrizeRadius);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void AddControls(GameObject& hero, GameObject& root) {
 void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) {
     const auto& settings = Shared<Tuning>().Global().Get<PlayerSettingsSO>();
     self.SetLayer(layer::kPlayer);
-    self.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
+    self.Add<Collider>({.shape = Shape::Capsule(kHeroBodyRadius, 1.8f), .role = Collider::Role::Body});
     NavAgent& agent = self.Add<NavAgent>({.angularSpeed = 1080, .acceleration = 40});
 
     ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));

@@ -4,6 +4,9 @@
 
 namespace scenes {
 
+/// Of the hero's body, which sets off triggers. Fences stop him by his walking agent.
+inline constexpr float kHeroBodyRadius = 0.4f;
+
 /// `Player`: the cowboy with his stack, the camera that follows him and the joystick.
 void AddPlayerPrefabs(PrefabCatalogue& prefabs);
 

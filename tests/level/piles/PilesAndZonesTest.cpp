@@ -1,6 +1,7 @@
 #include "core/fillbars/FillBar.h"
 #include "level/BareYardTest.h"
 #include "level/piles/WarehouseListeners.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/ProgressCallers.h"
 
 namespace scenes {
@@ -93,27 +94,42 @@ TEST_F(ZoneTest, GoodsGoOneAtATimeOntoTheStackUpToItsCapacityAndOffAgain) {
     EXPECT_EQ(Save().wareHouses().ValueOr("to", 0), 2);
 }
 
-TEST_F(ZoneTest, TheHeroLoadsAsSoonAsHisBodyIsOnTheSquareAsDrawn) {
-    constexpr float kEdge = kZoneSize / 2;
+/// The hero reaches as far as the middle of his ring, a worker as far as his body.
+TEST_F(ZoneTest, TheHeroLoadsAsSoonAsHisRingIsOnTheSquareAsDrawnAndAWorkerAsSoonAsHisBodyIs) {
+    constexpr float kEdge = kZoneSize / 2, kBody = 0.4f;
     const struct {
         Vec3 at;
-        bool loads;
-    } spots[] = {{{0, 0, 0}, true},
-                 {{0, 0, -kEdge}, true},
-                 {{0, 0, -kEdge - 0.3f}, true},
-                 {{kEdge + 0.3f, 0, 0}, true},
-                 {{kEdge - 0.1f, 0, kEdge - 0.1f}, true},
-                 {{0, 0, -kEdge - 0.6f}, false},
-                 {{-kEdge - 0.6f, 0, 0}, false},
-                 {{kEdge + 0.3f, 0, -kEdge - 0.3f}, false}};
+        bool heroLoads;
+        bool workerLoads;
+    } spots[] = {{{0, 0, 0}, true, true},
+                 {{0, 0, -kEdge - kBody + 0.1f}, true, true},
+                 {{0, 0, -kEdge - kBody - 0.1f}, true, false},
+                 {{0, 0, -kEdge - kHeroReach + 0.1f}, true, false},
+                 {{kEdge + kHeroReach - 0.1f, 0, 0}, true, false},
+                 {{kEdge + 0.35f, 0, -kEdge - 0.35f}, true, false},
+                 {{0, 0, -kEdge - kHeroReach - 0.1f}, false, false},
+                 {{-kEdge - kHeroReach - 0.1f, 0, 0}, false, false},
+                 {{kEdge + 0.6f, 0, -kEdge - 0.6f}, false, false}};
     Warehouse& pile = NewPile({.type = Milk}, 20);
-    AddTakeZone(NewObject(), kZero, pile);
+    level::FactoryTake& zone = AddTakeZone(NewObject(), kZero, pile);
+    Porter& worker = NewPorter(-kAway);
+    zone.AllowedConsumers.Add(worker);
+    const auto unload = [&](level::IConsumer& carrier) {
+        const bool loaded = carrier.Backpack().GetAmount(Milk) > 0;
+        while (carrier.Backpack().GetAmount(Milk) > 0) pile.MoveToWarehouse(carrier);
+        return loaded;
+    };
     for (const auto& spot : spots) {
         SCOPED_TRACE(testing::Message() << "at " << spot.at.x << ", " << spot.at.z);
         StandAt(spot.at, 0.3f);
-        EXPECT_EQ(Stack().GetAmount(Milk) > 0, spot.loads);
-        while (Stack().GetAmount(Milk) > 0) pile.MoveToWarehouse(*hero);
+        EXPECT_EQ(unload(*hero), spot.heroLoads);
         StandAt(kAway, 0.5f);
+
+        worker.Object().SetPosition(spot.at);
+        RunFor(0.5f);
+        EXPECT_EQ(unload(worker), spot.workerLoads);
+        worker.Object().SetPosition(-kAway);
+        RunFor(0.5f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "level/progress/ProgressReactors.h"
 #include "progression/quests/QuestTargets.h"
 #include "progression/tutorial/TutorialManualActivator.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
 
@@ -63,19 +64,19 @@ TEST_F(PlateTest, TheExactPriceFliesTheCoinsThenPaysAndBuilds) {
     EXPECT_THAT(heard, testing::ElementsAre("plate", "Barn", "last"));
 }
 
-TEST_F(PlateTest, TheHeroIsOnTheCardAsSoonAsHisBodyIsOnWhatIsDrawn) {
+TEST_F(PlateTest, TheHeroIsOnTheCardAsSoonAsTheMiddleOfHisRingIsOnWhatIsDrawn) {
     constexpr float kEdge = kPlateSize / 2;
     const struct {
         Vec3 at;
         bool starts;
     } spots[] = {{{0, 0, 0}, true},
                  {{kEdge, 0, 0}, true},
-                 {{0, 0, -kEdge}, true},
-                 {{-kEdge - 0.3f, 0, 0}, true},
-                 {{kEdge - 0.1f, 0, kEdge - 0.1f}, true},
-                 {{kEdge + 0.6f, 0, 0}, false},
-                 {{0, 0, kEdge + 0.6f}, false},
-                 {{kEdge + 0.3f, 0, kEdge + 0.3f}, false}};
+                 {{0, 0, -kEdge - kHeroReach + 0.1f}, true},
+                 {{-kEdge - kHeroReach + 0.1f, 0, 0}, true},
+                 {{kEdge + 0.3f, 0, kEdge + 0.3f}, true},
+                 {{kEdge + kHeroReach + 0.1f, 0, 0}, false},
+                 {{0, 0, kEdge + kHeroReach + 0.1f}, false},
+                 {{kEdge + 0.6f, 0, kEdge + 0.6f}, false}};
     NewBarn({35});
     Purse().SetValue(35);
     const auto& plate = Tag().Get<level::ActivationPlate>();

@@ -9,6 +9,7 @@
 #include "scenes/hud/HudTest.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/hud/WorldBars.h"
+#include "scenes/level/GroundCards.h"
 
 namespace scenes {
 namespace {
@@ -65,12 +66,12 @@ TEST_F(ZonesTest, AZoneFillsOnlyForAHeroWhoStandsStillAndOnceAVisit) {
     EXPECT_EQ(completions, 2);
 }
 
-/// Spots by how far beyond the edge of what is drawn they lie: the hero's body is 0.8 across.
-TEST_F(ZonesTest, ASquareAndAPrizeMeetTheHeroAsSoonAsHisBodyIsOnWhatIsDrawn) {
+/// Spots by how far beyond the edge of what is drawn the hero's middle lies.
+TEST_F(ZonesTest, ASquareAndAPrizeMeetTheHeroAsSoonAsTheMiddleOfHisRingIsOnWhatIsDrawn) {
     const struct {
         float beyondEdge;
         bool meets;
-    } spots[] = {{-0.5f, true}, {0, true}, {0.3f, true}, {0.6f, false}, {1.5f, false}};
+    } spots[] = {{-0.5f, true}, {0, true}, {kHeroReach - 0.1f, true}, {kHeroReach + 0.1f, false}, {1.5f, false}};
     const FillBar& bar = *NewZone().Object().FindInChildren<FillBar>();
     constexpr float kSquareEdge = 1.9f / 2;
     constexpr float kPrizeRadius = 1.3f;

@@ -34,6 +34,8 @@
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialViews.h"
+#include "scenes/level/GroundCards.h"
+#include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
 #include "support/GameTest.h"
 #include "units/trader/TraderViews.h"
@@ -45,9 +47,6 @@ namespace fs = std::filesystem;
 
 /// Seconds; some buildings appear only when the camera has come to look at them.
 constexpr float kAllCameraShows = 120;
-
-/// As far as the hero's body reaches from where he stands.
-constexpr float kHeroReach = 0.4f;
 
 /// The smallest share of its size that a label may shrink its text to, in any language.
 constexpr float kReadableShare = 0.65f;
@@ -242,12 +241,16 @@ protected:
         RunFor(kAllCameraShows);
     }
 
-    /// The triggers of every square and spot on the ground that the hero can step on now.
+    /// The triggers that the hero sets off, of every square and spot on the ground that he can step on now.
     static std::vector<const Collider*> ActiveCards() {
         std::vector<const Collider*> cards;
         const auto add = [&](const Component* owner) {
-            const Collider* trigger = owner->Object().Find<Collider>();
-            if (trigger && trigger->IsTrigger() && trigger->IsActiveAndEnabled()) cards.push_back(trigger);
+            for (const Component* part : owner->Object().Components()) {
+                const auto* trigger = dynamic_cast<const Collider*>(part);
+                if (trigger && trigger->IsTrigger() && trigger->IsActiveAndEnabled() && Hero().IsIn(trigger->Mask())) {
+                    cards.push_back(trigger);
+                }
+            }
         };
         const Scenes& scenes = Shared<Scenes>();
         for (const auto* zone : scenes.FindAll<level::ZoneHighlight>()) add(zone);
@@ -292,7 +295,9 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
 }
 
 /// A hero who stands on one square, even at its edge, must not set off another: he would take, drop or buy by accident.
-/// The squares of one building may lie closer, such as a nest's two, between which its keeper stands in both.
+/// Squares as drawn must therefore lie more than twice his reach apart; his triggers stand out beyond them by as much
+/// as his reach does beyond his body. The squares of one building may lie closer, such as a nest's two, between which
+/// its keeper stands in both.
 TEST_F(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOfAnother) {
     ForEachRanch([this](const TuningAssets&) {
         const auto expectApart = [](const std::string& stage) {
@@ -301,8 +306,9 @@ TEST_F(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOf
                 for (std::size_t j = i + 1; j < cards.size(); ++j) {
                     const GameObject &one = cards[i]->Object(), &other = cards[j]->Object();
                     if (one.Parent() == other.Parent()) continue;
-                    EXPECT_GT(GapXZ(cards[i]->WorldBounds(), cards[j]->WorldBounds()), kHeroReach)
-                        << one.Path() << " and " << other.Path() << " " << stage;
+                    const float triggersApart = GapXZ(cards[i]->WorldBounds(), cards[j]->WorldBounds());
+                    const float apart = triggersApart + 2 * (kHeroReach - kHeroBodyRadius);
+                    EXPECT_GT(apart, 2 * kHeroReach) << one.Path() << " and " << other.Path() << " " << stage;
                 }
             }
         };
