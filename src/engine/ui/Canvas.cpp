@@ -157,10 +157,32 @@ Mat4 Canvas::DrawMatrix(const Camera& camera) const {
 Canvas::Placement Canvas::Placed(const Camera& camera) const {
     const Mat4& view = camera.Object().WorldMatrix();
     const Mat4& canvas = Object().WorldMatrix();
-    if (_kept.frame != Time::Frame() || _kept.camera != &camera || _kept.view != view || _kept.canvas != canvas)
-        _kept = {
-            .frame = Time::Frame(), .camera = &camera, .view = view, .canvas = canvas, .place = ScreenPlace(camera)};
+    const std::int64_t frame = Time::Frame();
+    if (_kept.frame == frame && _kept.camera == &camera && _kept.view == view && _kept.canvas == canvas) {
+        return _kept.place;
+    }
+    const Placement target = ScreenPlace(camera);
+    if (_easing.frame != frame) _eased = _easing;
+    _easing = Eased(target, frame);
+    _kept = {.frame = frame, .camera = &camera, .view = view, .canvas = canvas, .place = _easing.Shown(target.middle)};
     return _kept.place;
+}
+
+Canvas::Easing Canvas::Eased(const Placement& target, std::int64_t frame) const {
+    // A point q of the canvas is drawn at q * scale + shift.
+    const Easing aim{.frame = frame, .scale = target.scale, .shift = target.slide + (1 - target.scale) * target.middle};
+    const Easing& last = _eased;
+    if (last.frame != frame - 1) return aim;  // Not shown just before: nothing to ease from.
+    constexpr float kJumpScale = 0.1f;
+    constexpr float kJumpShift = 24;  ///< In canvas units; a sign follows smaller moves at once.
+    constexpr float kEasing = 0.08f;  ///< Seconds for what is left of a jump to fall to a third.
+    const bool jumps =
+        std::abs(aim.scale - last.scale) > kJumpScale || glm::length(aim.shift - last.shift) > kJumpShift;
+    const float left = std::exp(-Time::UnscaledDelta() / kEasing);
+    Easing eased = aim;
+    eased.scaleLeft = (last.scaleLeft + (jumps ? last.scale - aim.scale : 0)) * left;
+    eased.shiftLeft = (last.shiftLeft + (jumps ? last.shift - aim.shift : Vec2(0))) * left;
+    return eased;
 }
 
 Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {

@@ -75,6 +75,22 @@ private:
     /// its tail, by its drawing and by every touch, and its choice of side must not be made twice.
     Placement Placed(const Camera& camera) const;
 
+    /// Where a sign that keeps on the screen is aimed at one frame, and how much of a jump it made to get there is
+    /// still left to ease away, so that it glides and shrinks when its way off the HUD changes instead of leaping.
+    struct Easing {
+        std::int64_t frame = -1;
+        float scale = 1;
+        Vec2 shift{0};
+        float scaleLeft = 0;
+        Vec2 shiftLeft{0};
+
+        Placement Shown(Vec2 middle) const {
+            const float shown = scale + scaleLeft;
+            return {.slide = shift + shiftLeft - (1 - shown) * middle, .scale = shown, .middle = middle};
+        }
+    };
+    Easing Eased(const Placement& target, std::int64_t frame) const;
+
     /// The pixels taken to show its object: from `tip`, where the sign's point is seen, down to the ground, below what
     /// the sign itself covers at `seen` when not slid.
     Rect OwnerArea(const Camera& camera, Vec2 tip, const Rect& seen, float margin) const;
@@ -96,6 +112,8 @@ private:
         Placement place;
     };
     mutable KeptPlacement _kept;
+    mutable Easing _easing;  ///< This frame's.
+    mutable Easing _eased;   ///< The frame before's.
 };
 
 /// Fades everything under its object as one, and decides whether any of it can be touched.

@@ -200,7 +200,7 @@ TEST_F(UiTest, AWidgetFadedOutWithItsGroupKeepsNoSignOff) {
     EXPECT_THAT(Shared<UiSystem>().SignFreeAreas(), testing::IsEmpty());
 }
 
-TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorter) {
+TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorterAndGlidesOverWhenItChanges) {
     Camera& camera = Camera::Main();
     camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
     GameObject& screen = NewObject();
@@ -219,16 +219,29 @@ TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorter) {
         float offset;  ///< Of the owner from the strip's middle, in screen canvas units.
         bool onTheLeft;
     };
+    const auto fromOwner = [&] {
+        return bubble.ScreenPoint(anchor::kCenter).x - camera.WorldToScreen(owner.Position()).x;
+    };
+    std::optional<bool> wasOnTheLeft;
+    float wasFromOwner = 0;
     for (const Step& step :
          {Step{-6, true}, Step{6, true}, Step{-6, true}, Step{30, false}, Step{-6, false}, Step{-30, true}}) {
         SCOPED_TRACE(testing::Message() << "owner " << step.offset << " from the middle");
         owner.SetPosition(
             camera.ScreenToWorld({middle + step.offset * unit, strip.ScreenPoint(anchor::kCenter).y, 20}));
         RunFrames();
+        const float onTheWay = fromOwner();
+        RunFor(0.5f);
         const Rect seen{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
         const Rect hud{strip.ScreenPoint(anchor::kBottomLeft), strip.ScreenPoint(anchor::kTopRight)};
         EXPECT_TRUE(seen.Intersection(hud).IsEmpty());
         EXPECT_EQ(seen.Center().x < middle, step.onTheLeft);
+        if (wasOnTheLeft && *wasOnTheLeft != step.onTheLeft) {
+            EXPECT_GT(std::abs(onTheWay - wasFromOwner), seen.Size().x * 0.1f) << "does not move at once";
+            EXPECT_GT(std::abs(onTheWay - fromOwner()), seen.Size().x * 0.1f) << "leaps across";
+        }
+        wasOnTheLeft = step.onTheLeft;
+        wasFromOwner = fromOwner();
     }
 }
 
