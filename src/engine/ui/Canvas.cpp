@@ -20,9 +20,11 @@ constexpr float kSideStickiness = 40;
 constexpr float kFarthestSlide = 0.8f;
 /// How much nearer than that a sign that shrank must come back before it slides again, in the same sizes.
 constexpr float kSlideStickiness = 0.15f;
-/// A sign with room for less than this share of its size, by the screen's edge or by the HUD, is shrunk away already
-/// rather than shown as a speck; with more, it shrinks only as far as that room needs.
-constexpr float kSmallestShown = 0.35f;
+/// A sign with room for less than this share of its size, by the screen's edge or by the HUD, is shrunk away rather
+/// than shown as a speck; with more, it shrinks only as far as that room needs.
+constexpr float kSmallestShown = 0.5f;
+/// How much more room than that a sign shrunk away needs to show again, in shares of its size.
+constexpr float kShownStickiness = 0.05f;
 /// How wide its owner is taken to be, in its heights from the ground up to the sign.
 constexpr float kOwnerWidth = 0.5f;
 
@@ -219,10 +221,11 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     const float farthest =
         (kFarthestSlide - (_isTucked ? kSlideStickiness : 0)) * std::min(seen.Size().x, seen.Size().y);
     _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
-    const auto shown = [](float room) {
+    const auto shown = [this](float room) {
+        _isShrunkAway = room < kSmallestShown + (_isShrunkAway ? kShownStickiness : 0);
         // Never quite nothing, so that the drawing stays one that can be undone for touches.
         constexpr float kLeastScale = 0.001f;
-        return room >= 1 ? 1 : std::max(kLeastScale, (room - kSmallestShown) / (1 - kSmallestShown));
+        return _isShrunkAway ? kLeastScale : room;
     };
     // Shrunk about its point nearest its owner, it keeps by it. Tucked by its owner, it leaves it showing below.
     const Rect box = _isTucked ? Rect{glm::min(start.min, near), glm::max(start.max, near)} : clearing.box;

@@ -104,6 +104,8 @@ private:
     mutable int _slideSide = kNoSide;
     /// Whether it last stayed by its owner, shrunk into the room the HUD leaves, instead of being slid off it.
     mutable bool _isTucked = false;
+    /// Whether it last had too little room to show.
+    mutable bool _isShrunkAway = false;
     struct KeptPlacement {
         std::int64_t frame = -1;
         const Camera* camera = nullptr;

@@ -308,7 +308,7 @@ TEST_F(UiTest, ASignWithNoShortWayOffTheHudStaysByItsOwnerAndShrinksIntoTheRoomL
             case Seen::Whole: EXPECT_THAT(seen.Size(), IsAt(size.x, size.y)); break;
             case Seen::Shrunk:
                 EXPECT_LT(seen.Size().x, size.x * 0.9f);
-                EXPECT_GT(seen.Size().x, size.x * 0.2f);
+                EXPECT_GT(seen.Size().x, size.x * 0.49f) << "shown as a speck";
                 break;
             case Seen::Gone: EXPECT_LT(seen.Size().x, 1); break;
         }

@@ -71,6 +71,7 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightOffItAndByThe
                 RunFrames();
                 continue;
             }
+            EXPECT_GT(shown, 0.49f) << "shown as a speck";
             EXPECT_TRUE(Rect({0, 0}, screen).Contains(seen.min) && Rect({0, 0}, screen).Contains(seen.max));
             for (const Rect& hud : Shared<UiSystem>().SignFreeAreas()) {
                 EXPECT_FALSE(Overlap(seen, hud)) << "under the HUD at " << hud.min.x << ", " << hud.min.y;
