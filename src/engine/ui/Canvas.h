@@ -36,7 +36,9 @@ public:
         float unit = 0.01f;  ///< The world length of one canvas unit.
         bool onTop = false;  ///< Never hidden by the scenery.
         /// Facing the camera: slides back wholly inside the screen when its object nears an edge, and shrinks away
-        /// there while its object goes on out of sight, so that it is never seen cut off.
+        /// there while its object goes on out of sight, so that it is never seen cut off. It keeps off the HUD too:
+        /// slid aside where a short way leads off it, else shrunk into the room left by its object, which it never
+        /// covers, or away while there is none.
         bool keepsOnScreen = false;
     };
 
@@ -64,7 +66,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    /// Where a canvas that keeps on the screen is seen: slid, and shrunk about the middle of what it shows.
+    /// Where a canvas that keeps on the screen is seen: slid, and shrunk about `middle`, in canvas units unslid.
     struct Placement {
         Vec2 slide{0};
         float scale = 1;
