@@ -132,8 +132,12 @@ Canvas::Canvas(Setup setup)
     : UiRect(setup.space == CanvasSpace::Screen ? ScreenInUnits() : setup.size), _setup(setup) {}
 
 float Canvas::ScaleFactor() {
-    const Vec2 ratio = glm::max(Input::ScreenSize(), Vec2(1)) / kReferenceSize;
-    return std::min(ratio.x, ratio.y);
+    const Vec2 screen = glm::max(Input::ScreenSize(), Vec2(1));
+    const auto fitting = [screen](Vec2 shown) {
+        const Vec2 ratio = screen / shown;
+        return std::min(ratio.x, ratio.y);
+    };
+    return std::max(fitting(kReferenceSize), fitting(kWideReferenceSize));
 }
 
 Mat4 Canvas::DrawMatrix(Quat cameraRotation) const {

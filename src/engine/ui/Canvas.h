@@ -18,12 +18,17 @@ enum class CanvasSpace {
 
 /// The root of a tree of widgets, drawn parents first and later siblings on top. Disabling it hides them all.
 ///
-/// A screen canvas covers the window and is scaled so that at least 720 x 1280 units fit, whatever the window's shape.
+/// A screen canvas covers the window. It is scaled as large as it can be while 720 x 1280 units fit into an upright
+/// window, or 1280 x 960 into a wide one: a wide window is measured by its height, as a game held sideways is, so
+/// the HUD stays as large as on an upright window of that height, and windows built for an upright screen fit
+/// themselves in (`ScreenFit`).
 /// A world canvas is turned and shrunk only as it is drawn, so its object keeps an ordinary pose, of scale 1, to move
 /// and pop; the world positions of the widgets under it mean nothing.
 class Canvas final : public UiRect {
 public:
     static constexpr Vec2 kReferenceSize{720, 1280};
+    /// At least as wide as the upright size is tall, so that no upright window is drawn any smaller for it.
+    static constexpr Vec2 kWideReferenceSize{1280, 960};
     /// No way taken off the HUD.
     static constexpr int kNoSide = -1;
 

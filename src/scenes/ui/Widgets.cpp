@@ -3,6 +3,7 @@
 #include "core/Layers.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScreenFit.h"
 
 namespace scenes::ui {
 namespace {
@@ -295,10 +296,16 @@ Joystick& FloatingJoystick(Parent parent, bool isMain) {
 }
 
 WindowParts Window(Parent parent, std::string title, Vec2 size) {
-    GameObject& window = NewWidget(parent, "Window", UiPlace::Centered(size));
+    // It hangs from an empty rectangle of its size, which shrinks it onto a screen too low to hold it and leaves the
+    // window itself free to pop.
+    GameObject& fit = NewWidget(parent, "Window", UiPlace::Centered(size));
+    GameObject& window = NewWidget(fit, "Frame", UiPlace::Fill());
     window.Add<Image>({.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = true});
+    constexpr float kBannerDrop = 8;
     const Vec2 bannerSize(std::min(size.x - 150, 440.0f), 88);
-    Image& banner = Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -8}, bannerSize));
+    Image& banner =
+        Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -kBannerDrop}, bannerSize));
+    fit.Add<ScreenFit>({.overhang = {.top = bannerSize.y / 2 - kBannerDrop}});
     Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
     return {window, heading, Group(window, UiPlace::Fill({32, 40, 32, 64}))};
 }

@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 
 /// The kit that every screen and world sign is built from. Each function adds one child to `parent` and returns what
-/// game code will want to hold. Lengths are canvas units, y up: 720 x 1280 on the screen, 100 to a unit in the world.
+/// game code will want to hold. Lengths are canvas units, y up: at least 720 x 1280 on an upright screen and 1280 x 960
+/// on a wide one, 100 to a unit in the world.
 ///
 ///     Image& panel = ui::Panel(ui::Screen(root, "Quest"), UiPlace::At(anchor::kTop, {0, -160}, {400, 100}));
 ///     Text& title = ui::Label(panel, "Bring milk", ui::kBody, UiPlace::Centered({360, 30}, {0, 20}));
@@ -147,7 +148,8 @@ struct WindowParts {
     Text& title;
     UiRect& body;
 };
-/// A framed window with its title on a banner, in the middle of its parent. It has no way to close.
+/// A framed window with its title on a banner, in the middle of its parent. It shrinks to keep inside a screen too low
+/// to hold it. It has no way to close.
 WindowParts Window(Parent parent, std::string title, Vec2 size);
 /// The red cross on a window's top right corner.
 Button& AddCloseButton(Parent window);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScreenFit.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
@@ -78,9 +79,67 @@ TEST_F(UiTest, WidgetsKeepToTheirAnchorsInAnyWindow) {
     strip.SetActive(false);
     input.SetScreenSize({1600, 640});
     RunFrames();
-    EXPECT_THAT(corner.Position(), IsAt(1570, 615));
+    EXPECT_THAT(corner.Position(), IsAt(1560, 640 - 50 / 1.5f));
     EXPECT_THAT(corner.AnchoredPosition(), IsAt(-40, 0));
-    EXPECT_THAT(strip.Get<UiRect>().Size(), IsAt(3160, 100));
+    EXPECT_THAT(strip.Get<UiRect>().Size(), IsAt(2360, 100));
+}
+
+TEST_F(UiTest, AnUprightScreenShowsTheWholeReferenceAndAWideOneIsMeasuredByItsHeight) {
+    struct Case {
+        Vec2 screen;
+        float unit;  ///< Pixels to a canvas unit.
+    };
+    for (const Case& c :
+         {Case{{720, 1280}, 1}, Case{{540, 960}, 0.75f}, Case{{1080, 2400}, 1.5f}, Case{{1000, 1000}, 0.78125f},
+          Case{{1280, 720}, 0.75f}, Case{{2400, 1080}, 1.125f}, Case{{1280, 1000}, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
+        input.SetScreenSize(c.screen);
+        EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), c.unit);
+    }
+}
+
+TEST_F(UiTest, AWindowTooTallForTheScreenShrinksOntoItWithAMarginAndOneInsideItNoFurther) {
+    constexpr float kTitle = 40;  // How far its title sticks out above the tall window.
+    const auto newWindow = [](GameObject& parent, const UiPlace& place, float title = 0) -> GameObject& {
+        GameObject& fit = NewWidget(parent, place);
+        fit.Add<ScreenFit>({.overhang = {.top = title}});
+        return NewWidget(fit);
+    };
+    GameObject& screen = NewScreen();
+    GameObject& window = newWindow(screen, UiPlace::Centered({680, 930}), kTitle);
+    GameObject& inner = newWindow(window, UiPlace::Centered({680, 930}));
+    GameObject& low = newWindow(screen, UiPlace::At(anchor::kBottom, {0, 300}, {600, 700}));
+    const auto seen = [](const GameObject& widget) {
+        const UiRect& rect = widget.Get<UiRect>();
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    const auto fitted = [](const GameObject& window) { return window.Parent()->Get<ScreenFit>().Fitted(); };
+
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        input.SetScreenSize(size);
+        window.SetLocalScale(0.5f);  // Halfway through a pop, which the fit must not take for its size.
+        RunFrames();
+        window.SetLocalScale(1);
+        const float unit = Canvas::ScaleFactor();
+        const float margin = ScreenFit::kMargin * unit;
+        const Rect room = Rect{Vec2(0), size}.Inset(Insets::All(margin - 0.01f));
+        const float titleTop = seen(window).max.y + kTitle * unit * fitted(window);
+        for (const Rect& shown : {seen(window), seen(low)}) {
+            EXPECT_TRUE(room.Contains(shown.min) && room.Contains(shown.max));
+        }
+        EXPECT_LE(titleTop, room.max.y);
+        // Each shrinks no further than it must: the tall one until its title keeps the top margin, the low one until
+        // its lower edge keeps the bottom margin.
+        const bool isUpright = size.y > size.x;
+        EXPECT_EQ(fitted(window) == 1, isUpright);
+        if (!isUpright) {
+            EXPECT_NEAR(titleTop, size.y - margin, 0.1f);
+        }
+        EXPECT_NEAR(seen(low).min.y, margin, 0.1f);
+        EXPECT_FLOAT_EQ(fitted(inner), 1);
+        EXPECT_THAT(seen(inner).min, IsAt(seen(window).min.x, seen(window).min.y));
+    }
 }
 
 TEST_F(UiTest, ButtonClicksWhilePausedUnlessTheFingerSlidesOff) {
