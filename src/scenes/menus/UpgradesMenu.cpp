@@ -27,6 +27,9 @@ using meta::UpgradeUI;
 NAMED_ENUM(HeroUpgrade, Capacity, Speed, Profit, Storage);
 
 constexpr Vec2 kWindowSize{680, 930};
+/// How far below the middle of an upright screen the window stands, so that its title keeps below the HUD's counter of
+/// tickets at the top right rather than cutting it in two.
+constexpr float kUprightDrop = 48;
 constexpr Vec2 kRowSize{604, 164};
 constexpr Vec2 kPayButtonSize{186, 70};
 constexpr Vec2 kPipSize{44, 24};
@@ -193,7 +196,9 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& screen = ui::Screen(ranch.Root(), "Upgrades", ui::order::kWindow).Object();
     CloseBackground& background = AddCloseBackground(screen);
     CanvasGroup& group = ui::FadingGroup(screen);
-    const ui::WindowParts window = ui::Window(group, "", kWindowSize);
+    const UiPlace upright = UiPlace::Fill({0, 0, 0, 2 * kUprightDrop});
+    const ui::WindowParts window =
+        ui::Window(ui::PlacedByShape(ui::Group(group, upright), upright, UiPlace::Fill()), "", kWindowSize);
     Localize(window.title, "upgrades.title");
     Button& close = ui::AddCloseButton(window.root);
 
