@@ -70,7 +70,7 @@ TraderDialogue& AddDialogue(GameObject& trader) {
 }
 
 TraderOrderRewardView& AddRewardView(GameObject& stop) {
-    Canvas& sign = ui::Sign(stop, kAboveCart, {370, 70});
+    Canvas& sign = ui::Tag(stop, kAboveCart, {370, 70});
     Layout& row = ui::Row(sign, 10);
     const auto addReward = [&](ResourceType type, float width) -> ResourceInfoView& {
         Image& pill = ui::Picture(row, ui::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f));

@@ -142,6 +142,11 @@ Canvas& Sign(Parent parent, Vec3 position, Vec2 size) {
     return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true, .keepsOnScreen = true});
 }
 
+Canvas& Tag(Parent parent, Vec3 position, Vec2 size) {
+    GameObject& object = parent.object.AddChild("Tag", position);
+    return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true});
+}
+
 Canvas& Decal(Parent parent, Vec3 position, Vec2 size) {
     GameObject& object = parent.object.AddChild("Decal", position + kUp * kDecalLift);
     return object.Add<Canvas>({.space = CanvasSpace::Ground, .size = size});

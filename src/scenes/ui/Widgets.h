@@ -52,6 +52,8 @@ UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide);
 /// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
 /// owner stands at an edge.
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});
+/// The same, for a label that belongs on its owner, such as what a cart pays: it goes out of sight with it.
+Canvas& Tag(Parent parent, Vec3 position, Vec2 size);
 /// Lies on the ground, just above a local position.
 Canvas& Decal(Parent parent, Vec3 position, Vec2 size);
 /// Painted on a board or a wall, and read from -z.
