@@ -9,12 +9,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "progression/quests/QuestTargets.h"
 #include "progression/quests/QuestUITrigger.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
+#include "scenes/hud/Icons.h"
 #include "support/GameTest.h"
 
 namespace progression {
@@ -52,6 +54,26 @@ TEST_F(QuestLineTest, ThePanelCountsThenPaysThenShowsTheNextQuest) {
     RunFor(6);
     EXPECT_EQ(Money(), money + quest.MoneyReward);
     EXPECT_TRUE(PanelShows("Bring milk to the market"));
+}
+
+TEST_F(QuestLineTest, AQuestThatPaysNothingShowsNoReward) {
+    StartAt("QuestOpenUpgradeMenu");
+    ASSERT_EQ(Named("QuestOpenUpgradeMenu").MoneyReward, 0);
+    const auto showsABanknote = [] {
+        const Sprite banknote = scenes::GoodIcon(art::Good::Money);
+        const auto images = Thing("Quest panel").FindAllInChildren<Image>();
+        return std::ranges::any_of(
+            images, [&](const Image* image) { return image->Object().IsActive() && image->Sprite() == banknote; });
+    };
+    EXPECT_TRUE(PanelShows("Open the upgrades"));
+    EXPECT_FALSE(PanelShows("0"));
+    EXPECT_FALSE(showsABanknote());
+
+    ReportProgress("QuestOpenUpgradeMenu");
+    RunFor(1);
+    EXPECT_TRUE(PanelShows("Upgrade your capacity"));
+    EXPECT_TRUE(PanelShows(std::to_string(Named("QuestUpgradeCapacity").MoneyReward)));
+    EXPECT_TRUE(showsABanknote());
 }
 
 // Without a backend cloud sync never starts, which is the desktop's usual case and nothing to warn of.

@@ -88,7 +88,7 @@ void QuestUI::ShowQuest(const Quest& quest) {
     _setup.bg->SetSprite(_setup.defaultBg);
     _setup.icon->SetSprite(quest.Icon ? quest.Icon : _setup.emptyIcon);
     _setup.additionalIcon->SetSprite(quest.AdditionalIcon);
-    _setup.reward->SetText(PrettifyNumber(quest.MoneyReward));
+    ShowReward(quest.MoneyReward);
 
     const Quest::Checkmarks marks = quest.GetCheckmarks();
     const bool hasBar = _questData && (_questData->IsCounter || (_questData->IsEarn && _setup.earnProgressBarEnabled));
@@ -132,9 +132,16 @@ void QuestUI::ShowCounter() {
     _setup.fillBar->SetFillAmount(InverseLerp(0, float(_questData->Level), float(progress)));
 }
 
+void QuestUI::ShowReward(int amount) {
+    // A quest that pays nothing shows no banknote with a nought beside it.
+    _setup.reward->Object().SetActive(amount > 0);
+    if (_setup.rewardIcon) _setup.rewardIcon->SetActive(amount > 0);
+    _setup.reward->SetText(PrettifyNumber(amount));
+}
+
 void QuestUI::ShowRewardCard() {
     _setup.bg->SetSprite(_setup.completedBg);
-    _setup.reward->SetText(PrettifyNumber(PendingSum()));
+    ShowReward(PendingSum());
     _setup.checkmarksParent->SetActive(false);
     _setup.barParent->SetActive(false);
     _currentQuestDescription = _setup.completedText;

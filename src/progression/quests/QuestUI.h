@@ -55,6 +55,7 @@ public:
         Handle<Text> counter;
         Handle<GameObject> moneyParent;  ///< Marks the bar as one of money.
         Handle<Text> reward;
+        Handle<GameObject> rewardIcon;  ///< Hidden with the amount when there is nothing to pay.
         Handle<GameObject> checkmarksParent;
         std::vector<Handle<QuestCheckmark>> checkmarks;
         Sprite emptyIcon;
@@ -86,6 +87,7 @@ private:
     void ShowTitle();
     void ShowMoneyBar();
     void ShowCounter();
+    void ShowReward(int amount);
     void ShowRewardCard();
     void StopPulse();
     bool IsLessonShowing() const;

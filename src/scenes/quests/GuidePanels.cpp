@@ -129,6 +129,7 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
         .counter = face.bar.text,
         .moneyParent = ui::Icon(face.bar.root, money, UiPlace::At(anchor::kLeft, {10, 0}, {34, 34})).Object(),
         .reward = reward,
+        .rewardIcon = rewardIcon.Object(),
         .checkmarksParent = face.marks.Object(),
         .emptyIcon = ui::sprites::Star(),
         .defaultBg = ui::sprites::FramedPanel(),
