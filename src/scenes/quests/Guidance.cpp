@@ -32,7 +32,8 @@ template <class Arrow>
 void AddHeroArrow(GameObject& parent) {
     GameObject& arrow = parent.AddChild("Hero arrow");
     arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true, .inFront = true}});
-    parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 2.7f, .hideDistance = 3.2f});
+    // It goes before it would lie on what it points to: 2.7 m out, it is on a plate's edge from 4 m away.
+    parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 2.7f, .hideDistance = 4.6f});
 }
 
 void AddTutorial(const ContentNode& file, Ranch& ranch) {
