@@ -40,9 +40,13 @@ GameObject& AddRideCamera(GameObject& horse) {
     return camera;
 }
 
+/// Above the birds' release and the let-go button, which may show with it. A wide screen is too low for that column to
+/// stay clear of the HUD's buttons at the top right, so there it stands left of the let-go button.
 void AddDismountButton(Hud& hud) {
-    Button& button =
-        ui::RoundButton(hud.Screen(), HorseIcon(), UiPlace::At(anchor::kBottomRight, {-92, 300}, {128, 128}));
+    const UiPlace above = UiPlace::At(anchor::kBottomRight, {-92, 600}, {128, 128});
+    const UiPlace beside = UiPlace::At(anchor::kBottomRight, {-240, 300}, {128, 128});
+    Button& button = ui::RoundButton(hud.Screen(), HorseIcon(), above);
+    ui::PlacedByShape(button.Object().Get<UiRect>(), above, beside);
     Image& arrow = ui::Icon(button, ui::sprites::GuideArrow(), 62, {40, -40});
     arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
     button.OnClick.Subscribe(&button.Object().Add<DismountButton>(DismountButton::Setup{}), &DismountButton::OnClick);

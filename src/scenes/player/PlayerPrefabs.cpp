@@ -68,14 +68,13 @@ PlayerRvEffect& AddAura(GameObject& self) {
     return self.Add<PlayerRvEffect>({.effect = aura});
 }
 
-/// Above the horse's dismount button and the birds' release. A wide screen is too low for that column to stay clear of
-/// the HUD's buttons at the top right, so there it stands left of the dismount button.
+/// The lowest of the round buttons at the right, below the birds' release and the horse's dismount button, on a screen
+/// of any shape: it shows whenever he leads an animal to a square, and higher up it would lie over the squares he walks
+/// to from the left.
 void AddLetGoButton(Hud& hud, Player& player) {
     constexpr float kSize = 128;
-    const UiPlace above = UiPlace::At(anchor::kBottomRight, {-92, 600}, Vec2(kSize));
-    const UiPlace beside = UiPlace::At(anchor::kBottomRight, {-240, 300}, Vec2(kSize));
-    Button& button = ui::IconButton(hud.Screen(), ui::sprites::RoundButton(), above);
-    ui::PlacedByShape(button.Object().Get<UiRect>(), above, beside);
+    Button& button = ui::IconButton(hud.Screen(), ui::sprites::RoundButton(),
+                                    UiPlace::At(anchor::kBottomRight, {-92, 300}, Vec2(kSize)));
     Image& portrait = ui::Icon(button, {}, kSize * 0.545f, {0, 1});
     ui::Icon(button, ui::sprites::Close(), 54, {40, -40});
     button.OnClick.Subscribe(
