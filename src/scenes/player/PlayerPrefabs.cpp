@@ -95,7 +95,8 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
 
     ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));
     Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});
-    model.Object().Add<Silhouette>({.owner = self});
+    // Behind a house or a stall he shows in a warm orange that no roof or awning has, not as a shadow on it.
+    model.Object().Add<Silhouette>({.color = art::kOrange.WithAlpha(0.7f), .owner = self});
     GameObject& ring = self.AddChild("Ring");
     ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
     AddBlobShadow(ring);
