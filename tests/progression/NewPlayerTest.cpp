@@ -205,5 +205,13 @@ TEST_F(NewPlayerTest, ARestartAtAnyStepLeavesTheArrowOnSomethingThatCanBeDone) {
     FollowTheArrowUntil("QuestBuildMarket");
 }
 
+TEST_F(NewPlayerTest, ACalfDroppedByARestartIsFetchedAgainBeforeTheArrowLeadsToTheNursery) {
+    StartAtTheSecondCalf();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestBringCalf"));
+    Restart();
+    RunFor(0.5f);
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestFeedCalf"));
+}
+
 }  // namespace
 }  // namespace progression
