@@ -56,9 +56,10 @@ void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiR
 
 void BuildFeedbackBanner(ui::Parent screen) {
     // Over the hint on an upright screen. A wide one shows little ground below the hero, so there it keeps to the
-    // bottom right, clear of the ground around him, of the joystick's home at the bottom left and of the debug switch.
+    // bottom right, clear of the ground around him, of the joystick's home at the bottom left and, on a screen as wide
+    // as 16 : 9, of the hint.
     const UiPlace overTheHint = UiPlace::At(anchor::kBottom, {0, 220}, {500, 124});
-    const UiPlace inTheCorner = UiPlace::At(anchor::kBottomRight, {-380, 90}, {500, 124});
+    const UiPlace inTheCorner = UiPlace::At(anchor::kBottomRight, {-360, 90}, {500, 124});
     CanvasGroup& banner = ui::FadingGroup(screen, overTheHint);
     ui::PlacedByShape(banner.Object().Get<UiRect>(), overTheHint, inTheCorner);
     Image& panel = ui::Panel(banner, UiPlace::Fill());

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "animals/birds/ReleaseBirdsButton.h"
+#include "core/currencies/CurrencyViews.h"
 #include "core/fillbars/TriggerFillBar.h"
 #include "core/inventory/InventoryItem.h"
 #include "core/localisation/LocalizerSyncer.h"
@@ -15,17 +17,23 @@
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TraderSettingsSO.h"
 #include "core/tuning/WorkerUpgrades.h"
+#include "core/widgets/FeedbackBanner.h"
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/ui/UiSystem.h"
 #include "level/plates/ActivationPlate.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "level/riding/DismountButton.h"
+#include "level/ropes/LetGoButton.h"
 #include "level/zones/ZoneHighlight.h"
+#include "meta/map/MapOpenButton.h"
 #include "meta/upgrades/UpgradeItemUI.h"
 #include "progression/characters/DialogueController.h"
 #include "progression/guides/HintLine.h"
@@ -50,6 +58,9 @@ constexpr float kAllCameraShows = 120;
 
 /// The smallest share of its size that a label may shrink its text to, in any language.
 constexpr float kReadableShare = 0.65f;
+
+/// In screen canvas units, how far two pieces of the HUD may overlap at their edges.
+constexpr float kTouchingEdges = 2.5f;
 
 /// The window sizes at which every text has to fit: upright phones, short and tall, and a landscape screen.
 constexpr Vec2 kScreens[] = {{540, 960}, {1080, 2400}, {1280, 720}};
@@ -371,6 +382,52 @@ TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFi
             if (contentLabels.contains(label) || !HasWords(shown)) continue;
             EXPECT_TRUE(std::ranges::any_of(finnish, [&](const std::string& text) { return Matches(shown, text); }))
                 << label->Object().Path() << " shows " << shown;
+        }
+    });
+}
+
+TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAWideScreen) {
+    ForEachRanch([this](const TuningAssets&) {
+        BuyEverything();
+        // Those that show only at times, all at once.
+        std::vector<const GameObject*> pieces;
+        const auto showAll = [&]<class T>(std::type_identity<T>) {
+            for (T* piece : Shared<Scenes>().FindAll<T>()) {
+                piece->Object().SetActive(true);
+                piece->Object().SetLocalScale(1);  // Popped up.
+                pieces.push_back(&piece->Object());
+            }
+        };
+        showAll(std::type_identity<level::LetGoButton>());
+        showAll(std::type_identity<level::DismountButton>());
+        showAll(std::type_identity<animals::ReleaseBirdsButton>());
+        showAll(std::type_identity<FeedbackBanner>());
+        for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
+            counter->ManualActivate();
+        }
+        // Shown from the second ranch on; the HUD keeps signs off it already.
+        for (meta::MapOpenButton* button : Shared<Scenes>().FindAll<meta::MapOpenButton>()) {
+            button->Object().SetActive(true);
+        }
+        // Upright screens keep the layout they have, where the rating banner over the hint meets the dismount button.
+        for (const Vec2& screen : {Vec2(1280, 720), Vec2(2400, 1080)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(0.1f);
+            std::vector<Rect> areas = Shared<UiSystem>().SignFreeAreas();
+            for (const GameObject* piece : pieces) {
+                const UiRect& rect = piece->Get<UiRect>();
+                areas.push_back({rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)});
+            }
+            // Their edges may touch, or overlap by the width of an outline.
+            for (Rect& area : areas) area = area.Inset(Insets::All(kTouchingEdges * Canvas::ScaleFactor()));
+            for (int one = 0; one < Count(areas); ++one) {
+                for (int other = one + 1; other < Count(areas); ++other) {
+                    EXPECT_TRUE(areas[one].Intersection(areas[other]).IsEmpty())
+                        << "pieces " << one << " and " << other << " at " << areas[one].min.x << ", "
+                        << areas[one].min.y << " and " << areas[other].min.x << ", " << areas[other].min.y;
+                }
+            }
         }
     });
 }
