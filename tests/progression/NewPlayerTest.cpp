@@ -1,10 +1,13 @@
 #include "animals/HerdTest.h"
+#include "core/common/Extensions.h"
 #include "core/currencies/Currencies.h"
+#include "engine/render/ModelRenderer.h"
 #include "level/carrying/BackpackController.h"
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
+#include "progression/tutorial/TutorialStepController.h"
 #include "progression/tutorial/TutorialViews.h"
 
 namespace progression {
@@ -211,6 +214,21 @@ TEST_F(NewPlayerTest, ACalfDroppedByARestartIsFetchedAgainBeforeTheArrowLeadsToT
     Restart();
     RunFor(0.5f);
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestFeedCalf"));
+}
+
+TEST_F(NewPlayerTest, APointerOverAPlaceKeepsOutOfTheFaceOfTheHeroStandingThere) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("TakeCalfHay"));
+    const Handle<GameObject> pointer = Shared<TutorialListSO>().Listeners["TakeCalfHay"]->Pointer();
+    ASSERT_TRUE(RunUntil([&] { return pointer->IsActive(); }));
+    const ModelRenderer& model = The<ModelRenderer>(*pointer);
+    EXPECT_TRUE(model.IsEnabled()) << "seen from afar";
+
+    const Vec3 place = WithY(pointer->Position(), 0);
+    WalkTo(place);
+    EXPECT_FALSE(model.IsEnabled()) << "sticking into his hat";
+    WalkTo(place + Vec3(0, 0, -4));
+    EXPECT_TRUE(model.IsEnabled()) << "once he has walked off";
 }
 
 }  // namespace

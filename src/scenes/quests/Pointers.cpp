@@ -4,13 +4,16 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/ModelRenderer.h"
 #include "progression/guides/Bobbing.h"
+#include "progression/guides/ClearOfTheHero.h"
 
 namespace scenes {
 
 GameObject& AddPointer(GameObject& parent, float height) {
     GameObject& pointer = parent.AddChild("Pointer", kUp * height);
-    pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true, .inFront = true}});
+    ModelRenderer& model =
+        pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true, .inFront = true}});
     pointer.Add<progression::Bobbing>({.duration = 0.6f});
+    pointer.Add<progression::ClearOfTheHero>({.model = model});
     return pointer;
 }
 
