@@ -176,7 +176,7 @@ Canvas::Placement Canvas::Placed(const Camera& camera) const {
 
 Canvas::Easing Canvas::Eased(const Placement& target, std::int64_t frame) const {
     // A point q of the canvas is drawn at q * scale + shift.
-    const Easing aim{.frame = frame, .scale = target.scale, .shift = target.slide + (1 - target.scale) * target.middle};
+    Easing aim{.frame = frame, .scale = target.scale, .shift = target.slide + (1 - target.scale) * target.middle};
     const Easing& last = _eased;
     if (last.frame != frame - 1) return aim;  // Not shown just before: nothing to ease from.
     constexpr float kJumpScale = 0.1f;
