@@ -4,6 +4,7 @@
 #include "core/tuning/OfflineIncomeProgressListSO.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -114,6 +115,9 @@ TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
         SaveFile::Instance().GetLevelData();
         AddRecord(SaveFile::Instance().levelData);
     });
+    int rustles = 0;  // The map's paper, which no other swish shares its pitch with.
+    Shared<Audio>().OnStarted.Subscribe(
+        this, [&](const Playback& playback) { rustles += playback.clip->name == "Swish" && playback.pitch < 1; });
     const Vec3 hero = Hero().Position();
     Tap(The<MapOpenButton>().Object().Get<Button>());
     WaitForMap();
@@ -124,7 +128,11 @@ TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     EXPECT_LT(Distance(Hero().Position(), hero), 0.01f);
 
     Tap(Exit());
-    RunFor(1.5f);
+    RunFor(0.3f);
+    The<MapController>().Show();  // As a tap on the map button does while the map rolls up.
+    RunFor(1.2f);
+    EXPECT_FALSE(MapController::IsOnMap());
+    EXPECT_EQ(rustles, 1) << "A map that does not open makes no sound";
     EXPECT_GT(SaveFile::Instance().adsTimeOnLevel(), advertClock);
     EXPECT_TRUE(Camera::Main().Sees(Hero()));
     EXPECT_TRUE(Camera::Main().IsInView(Bounds::Around(hero, kOne)));

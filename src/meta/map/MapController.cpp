@@ -32,9 +32,9 @@ void SetLevelJoystickEnabled(bool enabled) {
 }  // namespace
 
 void MapController::Show() {
-    Sounds::Play(SoundType::Swish, kPaperPitch);
     if (_state != State::Hidden) return;
     _state = State::Opening;
+    Sounds::Play(SoundType::Swish, kPaperPitch);
     PlaceRider();
     _setup.endOfTrail->SetActive(IsDeadEnd());
     SetLevelJoystickEnabled(false);
