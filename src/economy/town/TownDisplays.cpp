@@ -66,7 +66,7 @@ void BuildingStatusOverlay::ShowCountdown(float secondsLeft) {
         Shared<LocalizerSyncer>().GetLocalizationById("town.arrivesIn", text, {Train::CountdownText(secondsLeft)});
     } else {
         Shared<LocalizerSyncer>().GetLocalizationById(
-            _setup.train->IsBlockedToArrive() ? "town.unloadFirst" : "town.arriving", text);
+            _setup.train->IsBlockedToArrive() ? "town.arrivalBlocked" : "town.arriving", text);
     }
     _setup.timerText->SetText(std::move(text));
 }
