@@ -1,6 +1,7 @@
 #include "animals/HerdTest.h"
 #include "economy/fields/FarmPlowCar.h"
 #include "economy/fields/GardenGrid.h"
+#include "economy/market/MarketController.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
 
@@ -69,6 +70,14 @@ TEST_F(OklahomaTest, TheQuestsLeadFromTheArrivalToTheFirstSaleOnTheStartingMoney
     WalkTo(Thing("market").Child("Takings"), 1);
     EXPECT_TRUE(RunUntil([] { return SaveFile::Instance().quest() == "QuestHirePlowman"; }, 60))
         << SaveFile::Instance().quest();
+}
+
+TEST_F(OklahomaTest, AMarketWithoutAYardOrdersNeitherWoolNorMeat) {
+    Arrive();
+    const economy::MarketController& market = The<economy::MarketController>();
+    for (const ResourceType goods : {ResourceType::Wool, ResourceType::Meat, ResourceType::SheepMeat}) {
+        EXPECT_FALSE(market.CanOrderItem(goods)) << NameOf(goods);
+    }
 }
 
 }  // namespace
