@@ -3,6 +3,7 @@
 #include "animals/feeders/Feeder.h"
 #include "core/currencies/Currencies.h"
 #include "core/currencies/CurrencyViews.h"
+#include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
@@ -201,6 +202,22 @@ TEST_F(QuestLineTest, AHalfDoneQuestPaysNoXpAgainAfterALoad) {
     ReportProgress("Something else");
     EXPECT_EQ(Save().xpData.XP, paid);
     EXPECT_TRUE(The<QuestsController>().IsCurrentQuestData("QuestDigPit"));
+}
+
+// Letting go of the led cow takes the roping back, as a restart does; roping her again is no new step.
+TEST_F(QuestLineTest, AStepThatIsTakenBackPaysNoXpWhenItIsDoneAgain) {
+    StartAt("QuestMilkCow");
+    ReportProgress("QuestTakeMilkCow");
+    const float paid = Save().xpData.XP;
+
+    for (const bool restarts : {true, false}) {
+        restarts ? Restart() : Shared<PlayerLetGoEvent>().Invoke();
+        RunFor(0.5f);
+        ASSERT_EQ(Save().GetProgress("QuestTakeMilkCow"), 0) << (restarts ? "After a restart" : "After letting go");
+        ReportProgress("QuestTakeMilkCow");
+        EXPECT_EQ(Save().xpData.XP, paid) << (restarts ? "After a restart" : "After letting go");
+        EXPECT_TRUE(The<QuestsController>().IsCurrentQuestData("QuestBringMilkCow"));
+    }
 }
 
 TEST_F(QuestLineTest, ARewardCutShortInFlightIsPaidExactlyOnce) {

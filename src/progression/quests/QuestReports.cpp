@@ -74,4 +74,12 @@ void ReportCompletions(const Quest& quest) {
     }
 }
 
+bool HasUnreportedCompletion(const Quest& quest) {
+    const std::vector<std::string> met = quest.GetCompletedNames();
+    return std::ranges::any_of(met, [&](const std::string& stepName) {
+        const SentQuests* record = FindRecord(quest, stepName);
+        return !record || !record->IsCompleteSent;
+    });
+}
+
 }  // namespace progression

@@ -158,9 +158,12 @@ void QuestsController::OnProgress(const std::string& key) {
 }
 
 void QuestsController::CompleteStep() {
-    SaveFile::Instance().xpData.XP += List().XpPerQuest;
+    // Each step pays once in the life of the save, as it is reported once.
+    if (HasUnreportedCompletion(*_quest)) {
+        SaveFile::Instance().xpData.XP += List().XpPerQuest;
+        Shared<OnXpEarnedEvent>().Invoke();
+    }
     Sounds::Play(SoundType::Quest);
-    Shared<OnXpEarnedEvent>().Invoke();
     StopCameras();
     Advance();
 }
