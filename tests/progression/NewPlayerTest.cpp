@@ -3,6 +3,8 @@
 #include "core/currencies/Currencies.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/carrying/BackpackController.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/OfflineAnalytics.h"
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestsController.h"
@@ -214,6 +216,28 @@ TEST_F(NewPlayerTest, ACalfDroppedByARestartIsFetchedAgainBeforeTheArrowLeadsToT
     Restart();
     RunFor(0.5f);
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestFeedCalf"));
+}
+
+TEST_F(NewPlayerTest, AStepThatARestartAsksForAgainIsReportedOnlyTheFirstTime) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("BringCow"));
+    Restart();  // The cow is let go, and she is roped again before she is led.
+    RunFor(0.5f);
+    ASSERT_EQ(Step(), "RopeCow");
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("TakeCalf"));
+    RunFor(2);
+
+    const auto count = [](std::string_view event, std::string_view step) {
+        const auto& sent = platform::Installed<platform::OfflineCustomAnalytics>().sent.All();
+        return std::ranges::count_if(sent, [&](const platform::SentReport& report) {
+            const std::string* name = report.parameters.Find("Name");
+            return report.name == event && name && *name == step;
+        });
+    };
+    EXPECT_EQ(count("Tutor_finished", "RopeCow"), 0);
+    EXPECT_EQ(count("Tutor_started", "BringCow"), 0);
+    EXPECT_EQ(count("Tutor_finished", "BringCow"), 1);
+    EXPECT_EQ(count("Tutor_started", "TakeCalf"), 1);
 }
 
 TEST_F(NewPlayerTest, APointerOverAPlaceKeepsOutOfTheFaceOfTheHeroStandingThere) {

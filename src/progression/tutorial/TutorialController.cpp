@@ -115,14 +115,18 @@ void TutorialController::OnLetGo() {
 Routine TutorialController::CompleteStep() {
     // No step is current meanwhile, so that what the rewards set off cannot complete this one again.
     const TutorialInfo& finished = *std::exchange(_current, nullptr);
-    const bool isPaid = std::exchange(_isRepeat, false);
+    // A step done again after a restart or a let-go was paid and reported the first time, and so was the next one's
+    // start.
+    const bool isRepeat = std::exchange(_isRepeat, false);
     ActivatePointer(false);
     Shared<TutorialStepChangedEvent>().Invoke("");
 
     for (const std::string& key : finished.Progress) level::ReportProgress(key);
-    Report("Tutor_finished", finished);
-    if (!isPaid) _setup.moneyReward->Give(finished.MoneyReward);
-    Shared<platform::ZelvoMorsk>().TutorialStepCompleted();
+    if (!isRepeat) {
+        Report("Tutor_finished", finished);
+        _setup.moneyReward->Give(finished.MoneyReward);
+        Shared<platform::ZelvoMorsk>().TutorialStepCompleted();
+    }
 
     if (&finished == &List().Steps.back()) {
         SaveFile::Instance().tutorialStepName() = TutorialListSO::kCompletedStep;
@@ -132,10 +136,10 @@ Routine TutorialController::CompleteStep() {
     }
 
     if (!MakeCurrent(List().Steps[NumberOf(finished)])) co_return;
-    ReportStart(*_current);
+    if (!isRepeat) ReportStart(*_current);
     co_await Seconds(finished.DelayAfterComplete + _setup.delayBetweenSteps);
     ActivatePointer(true);
-    if (!isPaid) AddXp();
+    if (!isRepeat) AddXp();
 }
 
 bool TutorialController::MakeCurrent(const TutorialInfo& step) {

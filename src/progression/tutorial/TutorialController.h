@@ -41,7 +41,7 @@ private:
 
     Setup _setup;
     const TutorialInfo* _current = nullptr;
-    bool _isRepeat = false;  ///< The current step has been paid for before.
+    bool _isRepeat = false;  ///< The current step has been paid for and reported before.
 };
 
 }  // namespace progression
