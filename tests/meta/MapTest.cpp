@@ -115,9 +115,10 @@ TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
         SaveFile::Instance().GetLevelData();
         AddRecord(SaveFile::Instance().levelData);
     });
-    int rustles = 0;  // The map's paper, which no other swish shares its pitch with.
-    Shared<Audio>().OnStarted.Subscribe(
-        this, [&](const Playback& playback) { rustles += playback.clip->name == "Swish" && playback.pitch < 1; });
+    const auto rustles = std::make_shared<int>(0);  // The map's paper, which no other swish shares its pitch with.
+    Shared<Audio>().OnStarted.Subscribe(this, [rustles](const Playback& playback) {
+        *rustles += playback.clip->name == "Swish" && playback.pitch < 1;
+    });
     const Vec3 hero = Hero().Position();
     Tap(The<MapOpenButton>().Object().Get<Button>());
     WaitForMap();
@@ -132,7 +133,7 @@ TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     The<MapController>().Show();  // As a tap on the map button does while the map rolls up.
     RunFor(1.2f);
     EXPECT_FALSE(MapController::IsOnMap());
-    EXPECT_EQ(rustles, 1) << "A map that does not open makes no sound";
+    EXPECT_EQ(*rustles, 1) << "A map that does not open makes no sound";
     EXPECT_GT(SaveFile::Instance().adsTimeOnLevel(), advertClock);
     EXPECT_TRUE(Camera::Main().Sees(Hero()));
     EXPECT_TRUE(Camera::Main().IsInView(Bounds::Around(hero, kOne)));
