@@ -49,7 +49,7 @@ bool TrolleyReceiptPlate::MoveToWarehouse(IConsumer& consumer) {
 
     BackpackItem& item = **needed;
     CountDelivery(item.Type());
-    item.OnRemoved.Subscribe(this, &TrolleyReceiptPlate::Refresh);
+    item.OnRemoved.Subscribe(this, &TrolleyReceiptPlate::OnDelivered);
     item.Remove(stack, {.position = _setup.itemDropTr->Position(),
                         .rotation = _setup.itemDropTr->Rotation(),
                         .destroyAtFinish = true});
@@ -71,6 +71,12 @@ void TrolleyReceiptPlate::OnCreated() {
 void TrolleyReceiptPlate::OnActivated() {
     _canDropItems = true;
     if (!CheckForCompletion()) _shake.Play(*_setup.canvas);
+}
+
+void TrolleyReceiptPlate::OnDelivered() {
+    Refresh();
+    // The player who stands on the plate with all that it asks for is not made to step off and on again.
+    if (_canDropItems) CheckForCompletion();
 }
 
 bool TrolleyReceiptPlate::CheckForCompletion() {

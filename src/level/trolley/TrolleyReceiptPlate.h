@@ -18,7 +18,8 @@ class ActivationPlate;
 class Trolley;
 
 /// The plate of a trolley that wants cargo as well as its fare. Standing on it opens the delivery, and what has been
-/// delivered is saved. It pays and sets off once the goods, the money and the town's population are all there.
+/// delivered is saved. It pays and sets off once the goods, the money and the town's population are all there: when
+/// the player stands on it, or as the last goods land while he is still there.
 class TrolleyReceiptPlate final : public BaseWarehouse {
 public:
     struct Setup {
@@ -49,6 +50,8 @@ private:
     void OnCreated() override;
 
     void OnActivated();
+    /// Goods have landed on the cart.
+    void OnDelivered();
     bool CheckForCompletion();
     int Population() const;
     int RequiredPopulation() const;

@@ -142,6 +142,16 @@ TEST_F(TrolleyTest, AReceiptTakesOnlyItsGoodsKeepsThemAndLeavesWhenAllIsThere) {
     EXPECT_EQ(Money(), 0);
 }
 
+TEST_F(TrolleyTest, AReceiptLeavesAsItsLastGoodsLandWithoutThePlayerSteppingOffAndOnAgain) {
+    AddToTexas("tuning.yaml", "trolley: {goods: [{type: Milk, amount: 2}]}");
+    Start(OpenStation);
+    SetMoney(Exit().GetCost());
+    Player().Backpack().AddItem(ResourceType::Milk, 2);
+    StepOntoPlate();
+    EXPECT_TRUE(RunUntil([] { return Exit().IsBoarded(); }, 2)) << "with nothing left to hand over";
+    EXPECT_EQ(Money(), 0);
+}
+
 TEST_F(TrolleyTest, OnlyTheIncomingTrolleyRidesInAndOnlyUntilThePlayerHasArrivedOnce) {
     AddToTexas("things/zz.yaml", "- {prefab: IncomingTrolley, id: arrival, at: [0, 26], passengers: [Lady]}");
     Start();
