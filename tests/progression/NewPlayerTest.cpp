@@ -2,7 +2,9 @@
 #include "core/common/Extensions.h"
 #include "core/currencies/Currencies.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
+#include "level/ropes/LetGoButton.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
 #include "progression/guides/HintLine.h"
@@ -208,13 +210,27 @@ TEST_F(NewPlayerTest, ARestartAtAnyStepLeavesTheArrowOnSomethingThatCanBeDone) {
         RunFor(0.5f);
     }
     FollowTheArrowUntil("QuestBuildMarket");
+    EXPECT_EQ(Progress("QuestTakeCalf"), 1) << "the calf that the restart dropped counts as taken once";
 }
 
-TEST_F(NewPlayerTest, ACalfDroppedByARestartIsFetchedAgainBeforeTheArrowLeadsToTheNursery) {
+TEST_F(NewPlayerTest, AnAnimalDroppedOnItsWayIsFetchedAgainAndItsStepIsNoLongerTicked) {
     StartAtTheSecondCalf();
-    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestBringCalf"));
-    Restart();
-    RunFor(0.5f);
+    const std::pair<const char*, bool> drops[] = {
+        {"QuestBringPregnantCow", true}, {"QuestBringPregnantCow", false}, {"QuestBringCalf", true}};
+    for (const auto& [step, restarts] : drops) {
+        ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil(step));
+        if (restarts) {
+            Restart();
+        } else {
+            Tap(The<level::LetGoButton>().Object().Get<Button>());
+            WalkTo(Hero().Position() + Vec3(0, 0, -1.5f));  // She is not roped again by whoever stays beside her.
+        }
+        RunFor(0.5f);
+        const std::string how = fmt::format("after {} at {}", restarts ? "a restart" : "letting go", step);
+        const Quest& quest = *The<QuestsController>().CurrentQuest();
+        EXPECT_EQ(Step(), quest.SubQuests[quest.GetSubIndex(step) - 1].Name) << how;
+        EXPECT_EQ(quest.GetCheckmarks().met, quest.GetSubIndex(Step())) << how;
+    }
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestFeedCalf"));
 }
 

@@ -61,6 +61,7 @@ bool QuestsController::HasEnoughMoneyForEarnQuest() const {
 }
 
 void QuestsController::OnCreated() {
+    TakeBackUndelivered();
     ApplyStartRules();
     _initialCameraFollowYOffset = _setup.questCamera->FollowOffset().y;
     Shared<QuestStartEventSO>().Subscribe(this, &QuestsController::OnStartRequested);
@@ -70,6 +71,18 @@ void QuestsController::OnCreated() {
 
 void QuestsController::OnFirstFrame() {
     StartRoutine(InitSoon());
+}
+
+void QuestsController::TakeBackUndelivered(const Quest* quest) const {
+    const auto isAskedFor = [quest](const std::string& key) {
+        return !quest ||
+               std::ranges::any_of(quest->Steps(), [&](const QuestData& step) { return step.Condition == key; });
+    };
+    SaveFile& save = SaveFile::Instance();
+    for (const auto& [taken, brought] : _setup.deliveries) {
+        const int delivered = save.GetProgress(brought);
+        if (isAskedFor(taken) && save.GetProgress(taken) > delivered) save._progress()[taken] = delivered;
+    }
 }
 
 void QuestsController::ApplyStartRules() const {
@@ -84,6 +97,7 @@ void QuestsController::ApplyStartRules() const {
 
 void QuestsController::OnLetGo() {
     if (!_quest) return;
+    TakeBackUndelivered(_quest);
     ApplyStartRules();
     BeginQuest();
 }

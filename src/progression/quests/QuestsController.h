@@ -27,6 +27,9 @@ public:
         float cameraDuration = 1.5f;
         bool startQuestsLineOnInit = false;  ///< Otherwise the line waits for `QuestStartEventSO`.
         std::vector<StartRules> startRules;
+        /// The key counted where someone takes an animal, and the one counted where he brings her. Nobody leads or
+        /// carries anything into a new start, so at each start the first is taken back to the second.
+        OrderedMap<std::string, std::string> deliveries;
     };
 
     explicit QuestsController(Setup setup) : _setup(std::move(setup)) {}
@@ -50,6 +53,9 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
 
+    /// The animals that were on their way have to be taken again: at a start all of them, and when the player lets
+    /// go only those that `quest` asks for, since hired hands may be leading others meanwhile.
+    void TakeBackUndelivered(const Quest* quest = nullptr) const;
     void ApplyStartRules() const;
     /// What a restart undoes is undone, and the quest goes on from there.
     void OnLetGo();

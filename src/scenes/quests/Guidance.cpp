@@ -80,7 +80,8 @@ void AddQuestLine(const ContentNode& file, Ranch& ranch) {
                                 .questCamera = AddShotOf(self).Get<VirtualCamera>(),
                                 .cameraDuration = 1.8f,
                                 .startQuestsLineOnInit = file.Or("startsAtOnce", false),
-                                .startRules = file.Or("startRules", std::vector<StartRules>())});
+                                .startRules = file.Or("startRules", std::vector<StartRules>()),
+                                .deliveries = file.Or("deliveries", OrderedMap<std::string, std::string>())});
     self.Add<QuestsControllerRefSetter>();
     if (file.Has("startsAfter")) self.Add<QuestActivator>(file["startsAfter"].As<std::string>());
     AddQuestPanel(Hud::Of(self), prices, file.Or("firstRewardKey", ""));

@@ -10,8 +10,9 @@ namespace scenes {
 /// `tutorial.yaml` has `steps`, and may give `xpPerStep` and `completeOnRestart` (names of steps).
 ///
 /// `quests.yaml` has `quests`, and may give the variants `horsesSwitchedQuests` and `xpProgressionQuests`, `xpPerStep`,
-/// `startRules` and `firstRewardKey`. The line starts with the ranch if `startsAtOnce` is set, and otherwise when the
-/// key `startsAfter` is raised or the player steps off the incoming trolley.
+/// `startRules`, `deliveries` (a map from the key of taking an animal to that of bringing her) and `firstRewardKey`.
+/// The line starts with the ranch if `startsAtOnce` is set, and otherwise when the key `startsAfter` is raised or the
+/// player steps off the incoming trolley.
 void BuildGuidance(Ranch& ranch);
 
 }  // namespace scenes
