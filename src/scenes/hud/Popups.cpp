@@ -55,13 +55,15 @@ void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiR
 }
 
 void BuildFeedbackBanner(ui::Parent screen) {
-    // Over the hint on an upright screen. A wide one shows little ground below the hero, so there it keeps to the
-    // bottom right, clear of the ground around him, of the joystick's home at the bottom left and, on a screen as wide
-    // as 16 : 9, of the hint.
-    const UiPlace overTheHint = UiPlace::At(anchor::kBottom, {0, 220}, {500, 124});
+    // Over the hint, between the tools at the left and the let-go button at the right, even on the narrowest upright
+    // screen. A wide one shows little ground below the hero, so there it keeps to the bottom right, clear of the ground
+    // around him, of the joystick's home at the bottom left and of the hint; a screen narrower than 16 : 9 leaves no
+    // room for it beside the hint, and there it stands over the hint as on an upright one.
+    const UiPlace overTheHint = UiPlace::At(anchor::kBottom, {-20, 220}, {440, 124});
     const UiPlace inTheCorner = UiPlace::At(anchor::kBottomRight, {-360, 90}, {500, 124});
+    constexpr float kCornerFrom = 1680;  // Where the corner's left edge passes the right edge of the hint.
     CanvasGroup& banner = ui::FadingGroup(screen, overTheHint);
-    ui::PlacedByShape(banner.Object().Get<UiRect>(), overTheHint, inTheCorner);
+    ui::PlacedByShape(banner.Object().Get<UiRect>(), overTheHint, inTheCorner, kCornerFrom);
     Image& panel = ui::Panel(banner, UiPlace::Fill());
     ui::Icon(panel, ui::sprites::Star(), UiPlace::At(anchor::kLeft, {64, 2}, {72, 72}));
     Localize(ui::Label(panel, "", ui::kParagraph, UiPlace::Fill({110, 20, 36, 16})), "hud.feedback");

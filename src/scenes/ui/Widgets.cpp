@@ -105,6 +105,7 @@ public:
         Handle<UiRect> rect;
         UiPlace tall;
         UiPlace wide;
+        float wideFrom = 0;
     };
     explicit PlaceByShape(Setup setup) : _setup(std::move(setup)) {}
 
@@ -114,7 +115,7 @@ private:
 
     void Follow() {
         const Vec2 screen = Input::ScreenSize();
-        const bool isWide = screen.x > screen.y;
+        const bool isWide = screen.x > screen.y && screen.x / Canvas::ScaleFactor() >= _setup.wideFrom;
         if (_isWide == isWide) return;
         _isWide = isWide;
         _setup.rect->SetPlace(isWide ? _setup.wide : _setup.tall);
@@ -126,8 +127,8 @@ private:
 
 }  // namespace
 
-UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide) {
-    rect.Object().Add<PlaceByShape>({.rect = rect, .tall = tall, .wide = wide});
+UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, float wideFrom) {
+    rect.Object().Add<PlaceByShape>({.rect = rect, .tall = tall, .wide = wide, .wideFrom = wideFrom});
     return rect;
 }
 

@@ -47,8 +47,10 @@ inline constexpr TextStyle kTitle{
 // Canvases
 
 Canvas& Screen(Parent parent, std::string name, int order = order::kHud);
-/// Keeps a widget of a screen canvas at `tall` on a screen taller than wide, and at `wide` otherwise.
-UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide);
+/// Keeps a widget of a screen canvas at `tall` on a screen taller than wide, and at `wide` otherwise, provided that the
+/// screen canvas is at least `wideFrom` units wide: on one as narrow as 4 : 3 or 16 : 10 a place meant for 16 : 9 may
+/// have too little room beside what stands in the middle.
+UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, float wideFrom = 0);
 /// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
 /// owner stands at an edge.
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});

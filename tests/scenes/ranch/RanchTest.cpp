@@ -7,6 +7,7 @@
 #include "core/currencies/CurrencyViews.h"
 #include "core/fillbars/TriggerFillBar.h"
 #include "core/inventory/InventoryItem.h"
+#include "core/inventory/InventoryViews.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/localisation/TextLocalizer.h"
 #include "core/save/PlayerRecords.h"
@@ -59,11 +60,18 @@ constexpr float kAllCameraShows = 120;
 /// The smallest share of its size that a label may shrink its text to, in any language.
 constexpr float kReadableShare = 0.65f;
 
+/// In pixels, from the bottom left.
+std::string Describe(const Rect& area) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
 /// In screen canvas units, how far two pieces of the HUD may overlap at their edges.
 constexpr float kTouchingEdges = 2.5f;
 
-/// The window sizes at which every text has to fit: upright phones, short and tall, and a landscape screen.
-constexpr Vec2 kScreens[] = {{540, 960}, {1080, 2400}, {1280, 720}};
+/// The window sizes at which every text has to fit and the HUD's pieces keep apart: upright phones, short and tall,
+/// and landscape screens, with tablets and phones of 16 : 10 and 4 : 3 both ways up.
+constexpr Vec2 kScreens[] = {{540, 960},  {1080, 2400}, {1280, 720}, {2400, 1080},
+                             {800, 1280}, {1280, 800},  {768, 1024}, {1024, 768}};
 
 /// A label, and every English wording that the game may hand it.
 struct Wordings {
@@ -386,7 +394,7 @@ TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFi
     });
 }
 
-TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAWideScreen) {
+TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScreen) {
     ForEachRanch([this](const TuningAssets&) {
         BuyEverything();
         // Those that show only at times, all at once.
@@ -409,8 +417,11 @@ TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAWideS
         for (meta::MapOpenButton* button : Shared<Scenes>().FindAll<meta::MapOpenButton>()) {
             button->Object().SetActive(true);
         }
-        // Upright screens keep the layout they have, where the rating banner over the hint meets the dismount button.
-        for (const Vec2& screen : {Vec2(1280, 720), Vec2(2400, 1080)}) {
+        // The tools, once the player has one.
+        for (InventoryView* tools : Shared<Scenes>().FindAll<InventoryView>()) {
+            tools->Object().Get<CanvasGroup>().SetAlpha(1);
+        }
+        for (const Vec2& screen : kScreens) {
             SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
             Shared<Input>().SetScreenSize(screen);
             RunFor(0.1f);
@@ -424,8 +435,8 @@ TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAWideS
             for (int one = 0; one < Count(areas); ++one) {
                 for (int other = one + 1; other < Count(areas); ++other) {
                     EXPECT_TRUE(areas[one].Intersection(areas[other]).IsEmpty())
-                        << "pieces " << one << " and " << other << " at " << areas[one].min.x << ", "
-                        << areas[one].min.y << " and " << areas[other].min.x << ", " << areas[other].min.y;
+                        << "pieces " << one << " and " << other << " at " << Describe(areas[one]) << " and "
+                        << Describe(areas[other]);
                 }
             }
         }
