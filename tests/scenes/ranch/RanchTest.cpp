@@ -304,6 +304,12 @@ TEST_F(RanchTest, EveryPlateHasAPriceAndAnUnlockEntry) {
     });
 }
 
+TEST_F(RanchTest, EveryRanchIsEnteredOnceForTheFirstTime) {
+    // Only the first ranch's own start or an arriving trolley marks the visit; without one, every later entry would
+    // hand out the starting money again.
+    ForEachRanch([](const TuningAssets&) { EXPECT_FALSE(SaveFile::Instance().isNewLevelLoadingFirstTime()); });
+}
+
 TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
     ForEachRanch([this](const TuningAssets&) {
         BuyEverything();
