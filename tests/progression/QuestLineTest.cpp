@@ -237,6 +237,22 @@ TEST_F(QuestLineTest, ARewardCutShortInFlightIsPaidExactlyOnce) {
     }
 }
 
+TEST_F(QuestLineTest, ATutorialRewardIsPaidOnceAlsoWhenTheGameClosesAsItIsGiven) {
+    Start([] { Save().tutorialStepName() = "BringCalf"; });
+    RunFor(0.5f);
+    Shared<TutorialProgressEvent>().Invoke("TakeCalf");  // The start asks for the calf again, and pays nothing for it.
+    const int money = Money();
+    const int reward = Shared<TutorialListSO>().GetInfo("BringCalf")->MoneyReward;
+    ASSERT_GT(reward, 0);
+    Shared<TutorialProgressEvent>().Invoke("BringCalf");
+
+    for (int restarts = 0; restarts < 2; ++restarts) {
+        Restart();
+        RunFor(1);
+        EXPECT_EQ(Money(), money + reward);
+    }
+}
+
 TEST_F(QuestLineTest, ARewardPendingAfterTheEndOfTheLineIsPaid) {
     Start([] { Save().questPendingRewards() = {7, 30}; });
     ASSERT_EQ(Save().quest(), QuestListSO::kCompleted);

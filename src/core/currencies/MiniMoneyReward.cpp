@@ -1,9 +1,17 @@
 #include "core/currencies/MiniMoneyReward.h"
 
-#include "core/currencies/Currencies.h"
+#include "core/currencies/MoneyInFlight.h"
 #include "level/player/PlayerRefSO.h"
 
 namespace core {
+namespace {
+
+const MoneyInFlight& InFlight() {
+    static const MoneyInFlight inFlight("TutorialRewardInFlight");
+    return inFlight;
+}
+
+}  // namespace
 
 void MiniMoneyReward::Give(int amount) {
     if (amount <= 0) return;
@@ -11,7 +19,12 @@ void MiniMoneyReward::Give(int amount) {
     if (const Handle<GameObject> player = Shared<level::PlayerRefSO>().Object()) {
         Instantiate(_setup.burst, nullptr, player->Position());
     }
-    Tween::DelayedCall(*this, _setup.giveMoneyIn, [amount] { Shared<MoneySO>().Add(amount); }).SetUnscaled();
+    InFlight().SetOff(amount);
+    Tween::DelayedCall(*this, _setup.giveMoneyIn, [amount] { InFlight().Arrive(amount); }).SetUnscaled();
+}
+
+void MiniMoneyReward::OnFirstFrame() {
+    InFlight().ArriveOwed();
 }
 
 }  // namespace core

@@ -4,7 +4,8 @@
 
 namespace core {
 
-/// Pays a small reward: a burst of banknotes at the player, and the money a moment later.
+/// Pays a small reward: a burst of banknotes at the player, and the money a moment later. What a closed game kept
+/// from arriving is paid at the ranch's next start.
 class MiniMoneyReward final : public Component {
 public:
     struct Setup {
@@ -17,6 +18,8 @@ public:
     void Give(int amount);
 
 private:
+    void OnFirstFrame() override;
+
     Setup _setup;
 };
 
