@@ -1,9 +1,11 @@
 #include "ads/service/DesktopAdvertView.h"
 #include "core/currencies/Currencies.h"
+#include "core/currencies/CurrencyViews.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
@@ -147,6 +149,23 @@ TEST_F(UpgradesTest, EachRowReportsItsVideoOnceForEachOpening) {
     Tap(Menu().CloseButton());
     Tap(Menu().OpenButton());
     EXPECT_EQ(Count(suggestions()), 6);
+}
+
+TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheMoneyCountersClear) {
+    StartAndOpen(200);
+    const auto area = [](const GameObject& object) {
+        const UiRect& rect = object.Get<UiRect>();
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(768, 1024), Vec2(1280, 720), Vec2(1280, 800), Vec2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(0.5f);
+        const Rect close = area(Menu().CloseButton().Object());
+        for (const GameObject* counter : {&The<core::Money>().Object(), &The<GoldNuggetsView>().Object()}) {
+            EXPECT_TRUE(close.Intersection(area(*counter)).IsEmpty()) << counter->Path();
+        }
+    }
 }
 
 TEST_F(UpgradesTest, ThePlateOpensTheMenuOnceThatIsUnlocked) {

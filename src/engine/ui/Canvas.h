@@ -19,16 +19,18 @@ enum class CanvasSpace {
 /// The root of a tree of widgets, drawn parents first and later siblings on top. Disabling it hides them all.
 ///
 /// A screen canvas covers the window. It is scaled as large as it can be while 720 x 1280 units fit into an upright
-/// window, or 1280 x 960 into a wide one: a wide window is measured by its height, as a game held sideways is, so
+/// window, or 1440 x 960 into a wide one: a wide window is measured by its height, as a game held sideways is, so
 /// the HUD stays as large as on an upright window of that height, and windows built for an upright screen fit
-/// themselves in (`ScreenFit`).
+/// themselves in (`ScreenFit`). One as narrow as 4 : 3 is measured by its width instead.
 /// A world canvas is turned and shrunk only as it is drawn, so its object keeps an ordinary pose, of scale 1, to move
 /// and pop; the world positions of the widgets under it mean nothing.
 class Canvas final : public UiRect {
 public:
     static constexpr Vec2 kReferenceSize{720, 1280};
-    /// At least as wide as the upright size is tall, so that no upright window is drawn any smaller for it.
-    static constexpr Vec2 kWideReferenceSize{1280, 960};
+    /// At least as wide as the upright size is tall, so that no upright window is drawn any smaller for it, and so
+    /// much wider that a window of the upright width, with the close button on its corner, leaves the counters at the
+    /// top corners of the HUD clear.
+    static constexpr Vec2 kWideReferenceSize{1440, 960};
     /// No way taken off the HUD.
     static constexpr int kNoSide = -1;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 /// The kit that every screen and world sign is built from. Each function adds one child to `parent` and returns what
-/// game code will want to hold. Lengths are canvas units, y up: at least 720 x 1280 on an upright screen and 1280 x 960
+/// game code will want to hold. Lengths are canvas units, y up: at least 720 x 1280 on an upright screen and 1440 x 960
 /// on a wide one, 100 to a unit in the world.
 ///
 ///     Image& panel = ui::Panel(ui::Screen(root, "Quest"), UiPlace::At(anchor::kTop, {0, -160}, {400, 100}));
