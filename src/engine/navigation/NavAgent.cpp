@@ -181,7 +181,7 @@ NavSpot NavAgent::FindFooting() {
     if (_polygon && !movedByOthers) return {_position, _polygon};
 
     const Vec3 position = movedByOthers ? Position() : _position;
-    auto [mesh, spot] = world.Locate(position);
+    auto [mesh, spot] = world.Locate(position, NavWorld::kAnyDistance, _setup.clearance);
     if (mesh && mayBeCovered && DistanceXZ(spot.position, position) > kSamePlace) {
         spot = mesh->NearestInTheOpen(position).value_or(spot);
     }

@@ -22,6 +22,7 @@ public:
         float acceleration = 20;
         float stoppingDistance = 0;
         float radius = 0.4f;  ///< The room that other walkers try to leave it; 0 to take no part in that.
+        float clearance = 0;  ///< How far its middle keeps from obstacles, if further than the surface's own.
     };
 
     explicit NavAgent(Setup setup) : _setup(setup) {}
@@ -32,6 +33,7 @@ public:
     void SetAngularSpeed(float degreesPerSecond) { _setup.angularSpeed = degreesPerSecond; }
     float Acceleration() const { return _setup.acceleration; }
     void SetAcceleration(float acceleration) { _setup.acceleration = acceleration; }
+    float Clearance() const { return _setup.clearance; }
     float StoppingDistance() const { return _setup.stoppingDistance; }
     void SetStoppingDistance(float distance) { _setup.stoppingDistance = distance; }
 

@@ -25,9 +25,12 @@ public:
     using Footprint = NavObstacle::Footprint;
 
     NavMesh(const NavSurface::Setup& setup, Vec3 origin);
+    /// The same ground, kept `clearance` from obstacles. Its tiles are built at the next `Rebuild`.
+    NavMesh(const NavMesh& ground, float clearance);
     ~NavMesh();
 
     const Bounds& Extent() const { return _extent; }
+    float Clearance() const { return _clearance; }
 
     /// Notes that an obstacle came or went, and says what ground that may change.
     Bounds Invalidate(const Footprint& footprint);
@@ -56,6 +59,8 @@ private:
         void operator()(dtNavMeshQuery* query) const;
     };
 
+    /// Sets Detour up for the extent, and says how many columns and rows of tiles that takes.
+    glm::ivec2 Prepare();
     Bounds BoundsOf(const Footprint& footprint) const;
     void Carve(Cells& cells, const Tile& tile, const Footprint& footprint) const;
     void Replace(const Tile& tile, Cells& cells);

@@ -125,15 +125,11 @@ NavMesh::NavMesh(const NavSurface::Setup& setup, Vec3 origin)
     for (const Outline& area : setup.areas) {
         for (Vec2 corner : area) _extent.Include(origin + Vec3(corner.x, 0, corner.y));
     }
-    const int columns = int(_extent.Size().x / kTileSize) + 1;
-    const int rows = int(_extent.Size().z / kTileSize) + 1;
+    const glm::ivec2 tiles = Prepare();
     const Vec3 start = _extent.min;
-    const dtNavMeshParams grid{{start.x, start.y, start.z}, kTileSize, kTileSize, columns * rows, kMostPolygonsInATile};
-    Check(_mesh->init(&grid));
-    Check(_query->init(_mesh.get(), kMostSearchNodes));
 
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < tiles.y; ++row) {
+        for (int column = 0; column < tiles.x; ++column) {
             const Vec3 min = start + Vec3(column, 0, row) * kTileSize;
             const Vec2 corner(min.x - origin.x, min.z - origin.z);
             Cells ground(kCellCount, DT_TILECACHE_NULL_AREA);
@@ -144,7 +140,24 @@ NavMesh::NavMesh(const NavSurface::Setup& setup, Vec3 origin)
     }
 }
 
+NavMesh::NavMesh(const NavMesh& ground, float clearance)
+    : _extent(ground._extent), _clearance(clearance), _mesh(dtAllocNavMesh()), _query(dtAllocNavMeshQuery()) {
+    Prepare();
+    _tiles = ground._tiles;
+    for (Tile& tile : _tiles) tile.stale = true;
+}
+
 NavMesh::~NavMesh() = default;
+
+glm::ivec2 NavMesh::Prepare() {
+    const int columns = int(_extent.Size().x / kTileSize) + 1;
+    const int rows = int(_extent.Size().z / kTileSize) + 1;
+    const Vec3 start = _extent.min;
+    const dtNavMeshParams grid{{start.x, start.y, start.z}, kTileSize, kTileSize, columns * rows, kMostPolygonsInATile};
+    Check(_mesh->init(&grid));
+    Check(_query->init(_mesh.get(), kMostSearchNodes));
+    return {columns, rows};
+}
 
 void NavMesh::Free::operator()(dtNavMesh* mesh) const {
     dtFreeNavMesh(mesh);

@@ -18,6 +18,9 @@ public:
 
     explicit NavObstacle(Setup setup) : _setup(setup) {}
 
+    /// How far a point is from what it covers as it now stands, on the ground; 0 inside.
+    float DistanceTo(Vec3 point) const;
+
     /// What an obstacle covers in the world: a turned rectangle, grown all round by a radius.
     struct Footprint {
         Vec3 center = kZero;

@@ -13,10 +13,15 @@ using Outline = std::vector<Vec2>;
 Outline RectangleOutline(Vec2 center, Vec2 size, float yaw = 0);
 
 /// Level ground that agents walk on: its areas, less its holes and the obstacles that stand on it. The mesh is always
-/// up to date when it is used, so there is no rebuild to ask or wait for. Its edges are true to about 0.15 units.
-/// Agents use the surface nearest to them.
+/// up to date when it is used, so there is no rebuild to ask or wait for. Its edges are true to `kAccuracy`. Agents use
+/// the surface nearest to them; one that keeps further from obstacles than the surface's clearance walks on a copy of
+/// it that keeps its own, made when it is first needed.
 class NavSurface final : public Component {
 public:
+    /// How far an edge of the mesh may stray towards an obstacle, beyond the clearance: the grid's half cell and the
+    /// straight edges that cut across its steps, and across the curve round a cylinder.
+    static constexpr float kAccuracy = 0.2f;
+
     /// Outlines are measured from where the object stands when it is enabled, along the world's axes.
     struct Setup {
         std::vector<Outline> areas;  ///< Where an agent's middle may be. They may touch and overlap.

@@ -23,12 +23,12 @@ NavWorld::NavWorld() {
 }
 
 void NavWorld::Add(NavMesh& mesh) {
-    _meshes.push_back(&mesh);
+    _surfaces.push_back({&mesh, {}});
     _changes.push_back(mesh.Extent());
 }
 
 void NavWorld::Remove(NavMesh& mesh) {
-    RemoveFirst(_meshes, &mesh);
+    std::erase_if(_surfaces, [&](const Surface& surface) { return surface.mesh == &mesh; });
     _changes.push_back(mesh.Extent());
 }
 
@@ -54,29 +54,28 @@ void NavWorld::Refresh() {
         for (const Bounds& change : changes) distance = std::min(distance, DistanceTo(change, position));
         agent->OnMeshChanged(distance);
     }
-    std::vector<NavObstacle::Footprint> footprints;
-    for (const NavObstacle* obstacle : _obstacles) footprints.push_back(obstacle->_carved);
-    for (NavMesh* mesh : _meshes) mesh->Rebuild(footprints);
+    const std::vector<NavObstacle::Footprint> footprints = Footprints();
+    ForEachMesh([&](NavMesh& mesh) { mesh.Rebuild(footprints); });
 }
 
-NavWorld::Place NavWorld::Locate(Vec3 point, float reach) {
+NavWorld::Place NavWorld::Locate(Vec3 point, float reach, float clearance) {
     Refresh();
     Place best{.spot = {point}};
     float bestDistance = kAnyDistance;
-    const auto search = [&](const NavMesh* mesh) {
-        if (DistanceTo(mesh->Extent(), point) >= bestDistance) return;
-        const std::optional<NavSpot> spot = mesh->Nearest(point, std::min(reach, bestDistance));
+    const auto search = [&](Surface& surface) {
+        if (DistanceTo(surface.mesh->Extent(), point) >= bestDistance) return;
+        const NavMesh& mesh = MeshOf(surface, clearance);
+        const std::optional<NavSpot> spot = mesh.Nearest(point, std::min(reach, bestDistance));
         if (!spot || Distance(spot->position, point) >= bestDistance) return;
-        best = {mesh, *spot};
+        best = {&mesh, *spot};
         bestDistance = Distance(spot->position, point);
     };
     // The likeliest surface goes first, which mostly spares the others a search.
-    const auto likeliest = std::min_element(_meshes.begin(), _meshes.end(), [&](const auto* a, const auto* b) {
-        return DistanceTo(a->Extent(), point) < DistanceTo(b->Extent(), point);
-    });
-    if (likeliest != _meshes.end()) search(*likeliest);
-    for (const NavMesh* mesh : _meshes) {
-        if (mesh != *likeliest) search(mesh);
+    const auto likeliest = std::ranges::min_element(
+        _surfaces, {}, [&](const Surface& surface) { return DistanceTo(surface.mesh->Extent(), point); });
+    if (likeliest != _surfaces.end()) search(*likeliest);
+    for (auto surface = _surfaces.begin(); surface != _surfaces.end(); ++surface) {
+        if (surface != likeliest) search(*surface);
     }
     return best;
 }
@@ -110,9 +109,34 @@ void NavWorld::FollowObstacles() {
 }
 
 void NavWorld::Invalidate(const NavObstacle::Footprint& footprint) {
-    for (NavMesh* mesh : _meshes) {
-        const Bounds change = mesh->Invalidate(footprint);
-        if (change.Overlaps(mesh->Extent())) _changes.push_back(change);
+    ForEachMesh([&](NavMesh& mesh) {
+        const Bounds change = mesh.Invalidate(footprint);
+        if (change.Overlaps(mesh.Extent())) _changes.push_back(change);
+    });
+}
+
+const NavMesh& NavWorld::MeshOf(Surface& surface, float clearance) {
+    if (clearance <= surface.mesh->Clearance()) return *surface.mesh;
+    for (const std::unique_ptr<NavMesh>& mesh : surface.wider) {
+        if (mesh->Clearance() == clearance) return *mesh;
+    }
+    NavMesh& mesh = *surface.wider.emplace_back(std::make_unique<NavMesh>(*surface.mesh, clearance));
+    mesh.Rebuild(Footprints());
+    return mesh;
+}
+
+std::vector<NavObstacle::Footprint> NavWorld::Footprints() const {
+    std::vector<NavObstacle::Footprint> footprints;
+    footprints.reserve(_obstacles.size());
+    for (const NavObstacle* obstacle : _obstacles) footprints.push_back(obstacle->_carved);
+    return footprints;
+}
+
+template <class Visit>
+void NavWorld::ForEachMesh(Visit visit) {
+    for (Surface& surface : _surfaces) {
+        visit(*surface.mesh);
+        for (const std::unique_ptr<NavMesh>& mesh : surface.wider) visit(*mesh);
     }
 }
 

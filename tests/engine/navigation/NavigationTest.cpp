@@ -252,5 +252,41 @@ TEST_F(NavigationTest, ACrowdOnClutteredChangingGroundAllArriveAtOnePoint) {
     for (const NavAgent* agent : crowd) EXPECT_EQ(agent->Position(), goal);
 }
 
+TEST_F(NavigationTest, AWiderAgentKeepsItsOwnClearanceWhereverItIsPushedAndAsksTheWayForItself) {
+    constexpr float kWide = 0.55f;
+    NavAgent& wide = New<NavAgent>({.speed = 5, .clearance = kWide}, kZero);
+    float nearest = 10;
+    for (float yaw = 0; yaw < 360; yaw += 11) {
+        const Vec3 across = Yaw(yaw) * kRight;
+        const Vec3 along = Yaw(yaw) * kForward;
+        NavObstacle& fence = NewBox(kZero, {0.24f, 6}, yaw);
+        NavObstacle& post = New<NavObstacle>({.radius = 0.3f}, along * 5.f);
+        for (const float slant : {0.f, 0.4f, 1.f, 3.f}) {
+            wide.Warp(-(across + along) * 2.f);
+            for (int step = 0; step < 160; ++step) {
+                wide.Move((across + along * slant) * 0.05f);
+                nearest = std::min({nearest, fence.DistanceTo(wide.Position()), post.DistanceTo(wide.Position())});
+            }
+        }
+        fence.SetEnabled(false);
+        post.SetEnabled(false);
+    }
+    EXPECT_GT(nearest, kWide - NavSurface::kAccuracy);
+
+    // A gap of 1.2 in a wall lets a narrow walker through, but not a wide one.
+    NewBox({-1.1f, 0, 20}, {1, 3});
+    NewBox({1.1f, 0, 20}, {1, 3});
+    for (const float x : {-31.6f, 31.6f}) NewBox({x, 0, 20}, {60, 0.2f});
+    EXPECT_TRUE(Navigation::CanReach({0, 0, 15}, {0, 0, 25}));
+    EXPECT_FALSE(Navigation::CanReach({0, 0, 15}, {0, 0, 25}, 0.05f, kWide));
+    wide.Warp({0, 0, 15});
+    wide.SetDestination({0, 0, 25});
+    EXPECT_FALSE(wide.IsPathComplete());
+    NavAgent& narrow = NewAgent({0, 0, 15});
+    narrow.SetDestination({0, 0, 25});
+    RunToEnd(narrow);
+    EXPECT_EQ(narrow.Position(), Vec3(0, 0, 25));
+}
+
 }  // namespace
 }  // namespace engine
