@@ -9,6 +9,8 @@ namespace art {
 namespace {
 
 constexpr float kSpan = 1.55f;
+constexpr float kStoneWidth = 0.38f;
+constexpr float kStoneTurn = 6;
 
 // A span is drawn about its middle, along z.
 
@@ -33,9 +35,9 @@ void Logs(ModelBuilder& m, float length) {
 
 void Stones(ModelBuilder& m, float length) {
     for (int i = 0; i < 3; ++i) {
-        const Vec3 size{0.38f, m.Rng().Range(0.45f, 0.62f), length / 3};
+        const Vec3 size{kStoneWidth, m.Rng().Range(0.45f, 0.62f), length / 3};
         m.Box(i % 2 ? kStone : kStoneLight, size,
-              At(0, size.y / 2, float(i - 1) * size.z).Yaw(m.Rng().Range(-6.f, 6.f)), 0.09f);
+              At(0, size.y / 2, float(i - 1) * size.z).Yaw(m.Rng().Range(-kStoneTurn, kStoneTurn)), 0.09f);
     }
 }
 
@@ -59,12 +61,22 @@ FenceLook LookOf(FenceStyle style) {
     return {kWood, 1.05f, [](ModelBuilder& m, float length) { Rails(m, kWoodLight, 1.05f, length); }};
 }
 
-void DrawLeaningPost(ModelBuilder& m, const FenceLook& look, Vec2 at) {
-    const Place place = At(OnGround(at)).Pitch(m.Rng().Range(-2.5f, 2.5f)).Roll(m.Rng().Range(-2.5f, 2.5f));
+/// Square to its rails, so that it stands no wider than they run.
+void DrawLeaningPost(ModelBuilder& m, const FenceLook& look, Vec2 at, Vec2 along) {
+    const Place place =
+        At(OnGround(at)).Yaw(HeadingOf(along)).Pitch(m.Rng().Range(-2.5f, 2.5f)).Roll(m.Rng().Range(-2.5f, 2.5f));
     DrawPost(m, look.height + m.Rng().Range(0.f, 0.1f), place, look.posts, kFenceThickness);
 }
 
 }  // namespace
+
+float ThicknessOf(FenceStyle style) {
+    if (style != FenceStyle::Stone) return kFenceThickness;
+    // A stone a third of a span long, turned as far as it may be.
+    const float stone = kSpan / 3;
+    const float turn = glm::radians(kStoneTurn);
+    return kStoneWidth * std::cos(turn) + stone * std::sin(turn);
+}
 
 ModelRef FenceModel(const Polyline& corners, FenceStyle style) {
     const FenceLook look = LookOf(style);
@@ -75,12 +87,14 @@ ModelRef FenceModel(const Polyline& corners, FenceStyle style) {
             const Vec2 step = side / float(spans);
             for (int i = 0; i < spans; ++i) {
                 const Vec2 start = corners[corner] + step * float(i);
-                DrawLeaningPost(m, look, start);
+                DrawLeaningPost(m, look, start, step);
                 m.Group(At(OnGround(start + step / 2.f)).Yaw(HeadingOf(step)),
                         [&] { look.span(m, glm::length(step)); });
             }
         }
-        if (corners.size() > 1 && corners.front() != corners.back()) DrawLeaningPost(m, look, corners.back());
+        if (corners.size() > 1 && corners.front() != corners.back()) {
+            DrawLeaningPost(m, look, corners.back(), corners.back() - corners[corners.size() - 2]);
+        }
     });
 }
 

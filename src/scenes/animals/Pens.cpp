@@ -18,7 +18,8 @@ GameObject& AddFence(GameObject& parent, const Pen& pen, Vec3 position) {
         const Vec2 middle = from + half;
         GameObject& stretch =
             AddStaticModel(fence, art::FenceModel({-half, half}, pen.style), {middle.x, 0, middle.y}).Object();
-        stretch.Add<NavObstacle>({.size = glm::max(glm::abs(to - from), Vec2(art::kFenceThickness))});
+        // From the outer face of one end post to that of the other.
+        stretch.Add<NavObstacle>({.size = glm::abs(to - from) + Vec2(art::ThicknessOf(pen.style))});
     };
     const auto addSide = [&](Vec2 from, Vec2 to, bool isOpen, float openingAt) {
         if (!isOpen) return addStretch(from, to);

@@ -138,7 +138,9 @@ private:
             const Vec2 side = fence.through[i + 1] - fence.through[i];
             GameObject& stretch =
                 _land.AddChild("Fence", OnGround(fence.through[i] + side / 2.f), Yaw(art::HeadingOf(side)));
-            stretch.Add<NavObstacle>({.size = {art::kFenceThickness, glm::length(side)}});
+            // From the outer face of one end post to that of the other.
+            const float thickness = art::ThicknessOf(fence.style);
+            stretch.Add<NavObstacle>({.size = {thickness, glm::length(side) + thickness}});
         }
     }
 
