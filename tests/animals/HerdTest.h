@@ -73,7 +73,7 @@ protected:
     void BringHay(GameObject& trough) {
         WalkTo(Thing("hay").Child("Take"));
         ASSERT_TRUE(RunUntil([&] { return Player().IsHolding(); }, 5));
-        WalkTo(trough, 1.4f);
+        WalkTo(trough, 0.8f);
         ASSERT_TRUE(RunUntil([&] { return trough.Get<Feeder>().AreFoodAvailable(); }, 5));
     }
 

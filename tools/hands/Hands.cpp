@@ -2,8 +2,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Control.h"
+#include "level/player/Player.h"
 #include "level/player/PlayerRefSO.h"
 
 namespace tools {
@@ -43,7 +45,7 @@ bool Hands::WalkTo(const std::function<Vec3()>& goal, float tolerance, float tim
     bool arrived = false;
     for (float left = timeout; left > 0; left -= kFrame) {
         const Vec3 here = steered();
-        const NavPath path = Navigation::FindPath(here, goal());
+        const NavPath path = Navigation::FindPath(here, goal(), HeroClearance());
         if (path.corners.empty()) break;
         arrived = (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance;
         if (arrived) break;
@@ -95,6 +97,12 @@ bool Hands::Tap(Handle<Control> control, float timeout) {
 
 Vec3 Hands::HeroPosition() {
     return Shared<level::PlayerRefSO>().Object()->Position();
+}
+
+/// Also while he rides: a way wide enough for him on foot is wide enough for his horse.
+float Hands::HeroClearance() {
+    const Handle<level::Player> hero = Shared<level::PlayerRefSO>().Instance();
+    return hero ? hero->Agent().Clearance() : 0;
 }
 
 }  // namespace tools

@@ -41,6 +41,7 @@ public:
 
 private:
     static Vec3 HeroPosition();
+    static float HeroClearance();
 
     Action _step;
     Vec2 _pressedAt{0};

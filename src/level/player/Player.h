@@ -50,6 +50,8 @@ public:
 
     BackpackController& Backpack() const override { return *_setup.backpack; }
     PlayerMovement& Movement() const { return *_setup.movement; }
+    /// What he walks with. Ask the way for him with its clearance, which is wider than an animal's.
+    NavAgent& Agent() const { return *_setup.agent; }
     PlayerRvEffect& RvEffect() const { return *_setup.rvEffect; }
 
     // Riding

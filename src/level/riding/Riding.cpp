@@ -117,7 +117,8 @@ void HorseMount::Dismount() {
 
     GameObject& rider = Rider().Object();
     const Vec3 dropPoint = _setup.dropPoint->Position();
-    const Vec3 landing = Navigation::Raycast(Flat(rider.Position()), dropPoint).value_or(dropPoint);
+    const float clearance = Rider().Agent().Clearance();
+    const Vec3 landing = Navigation::Raycast(Flat(rider.Position()), dropPoint, clearance).value_or(dropPoint);
     _jump.Kill();
     rider.SetParent(nullptr);
     // The saddle rocks, and he must not keep its tilt.

@@ -3,7 +3,9 @@
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "level/player/Player.h"
 #include "level/player/PlayerRefSO.h"
 
 namespace progression {
@@ -44,7 +46,8 @@ Vec3 DirectionalArrow::NextBend(Vec3 from, const GameObject& target) {
     _walkTarget = &target;
     _walkStart = from;
     _nextSurvey = Time::Now() + kSurveyInterval;
-    const NavPath walk = Navigation::FindPath(from, target.Position());
+    const float clearance = Shared<level::PlayerRefSO>().Instance()->Agent().Clearance();
+    const NavPath walk = Navigation::FindPath(from, target.Position(), clearance);
     const auto bend = std::find_if(walk.corners.begin(), walk.corners.end(),
                                    [&](Vec3 corner) { return DistanceXZ(from, corner) > kBendRadius; });
     // The last corner is only as near as one can get to the goal, which may stand on a fence or in a house.

@@ -91,7 +91,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     const auto& settings = Shared<Tuning>().Global().Get<PlayerSettingsSO>();
     self.SetLayer(layer::kPlayer);
     self.Add<Collider>({.shape = Shape::Capsule(kHeroBodyRadius, 1.8f), .role = Collider::Role::Body});
-    NavAgent& agent = self.Add<NavAgent>({.angularSpeed = 1080, .acceleration = 40});
+    NavAgent& agent = self.Add<NavAgent>({.angularSpeed = 1080, .acceleration = 40, .clearance = kHeroClearance});
 
     ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));
     Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});

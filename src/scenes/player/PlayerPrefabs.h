@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/navigation/NavSurface.h"
 #include "scenes/ranch/Ranch.h"
 
 namespace scenes {
 
-/// Of the hero's body, which sets off triggers. Fences stop him by his walking agent.
+/// Of the hero's body, which sets off triggers.
 inline constexpr float kHeroBodyRadius = 0.4f;
+/// Fences and walls stop him by his walking agent, whose middle keeps this far from them, so that they never go into
+/// his body. The mesh may stray a little towards them, and that is added.
+inline constexpr float kHeroClearance = kHeroBodyRadius + engine::NavSurface::kAccuracy;
 
 /// `Player`: the cowboy with his stack, the camera that follows him and the joystick.
 void AddPlayerPrefabs(PrefabCatalogue& prefabs);

@@ -22,6 +22,8 @@
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
@@ -315,6 +317,38 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
         BuyEverything();
         for (const Handle<GameObject>& point : The<RanchSurvey>().walkPoints) {
             if (point) ExpectReachable(*point, 0.1f);
+        }
+    });
+}
+
+/// Only his walking agent stops him, and it must keep what stops him out of his body, also where he slides along it or
+/// round its end.
+TEST_F(RanchTest, WithEverythingBoughtNoFenceOrWallGoesIntoTheHerosBodyWhenHeWalksIntoItOrAlongIt) {
+    ForEachRanch([this](const TuningAssets&) {
+        BuyEverything();
+        std::vector<const NavObstacle*> obstacles;
+        for (const NavObstacle* obstacle : Shared<Scenes>().FindAll<NavObstacle>()) {
+            if (obstacle->IsActiveAndEnabled()) obstacles.push_back(obstacle);
+        }
+        const auto clearance = [&] {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (const NavObstacle* obstacle : obstacles) {
+                nearest = std::min(nearest, obstacle->DistanceTo(Hero().Position()));
+            }
+            return nearest;
+        };
+        for (const NavObstacle* obstacle : obstacles) {
+            for (float yaw = 0; yaw < 360; yaw += 90) {
+                Hero().Get<NavAgent>().Warp(obstacle->Position() + Yaw(yaw) * kForward * 3.f);
+                const Vec3 towards = -(Yaw(yaw) * kForward), aside = Yaw(yaw) * kRight;
+                for (const Vec3& push : {towards, towards + aside, towards - aside}) {
+                    for (int frame = 0; frame < 15; ++frame) {
+                        hands.Push(Normalized(push));
+                        ASSERT_GT(clearance(), kHeroBodyRadius) << obstacle->Object().Path() << " from " << yaw;
+                    }
+                }
+                hands.Lift();
+            }
         }
     });
 }
