@@ -99,7 +99,7 @@ Vec3 Hands::HeroPosition() {
     return Shared<level::PlayerRefSO>().Object()->Position();
 }
 
-/// Also while he rides: a way wide enough for him on foot is wide enough for his horse.
+/// Also while he rides, since his horse keeps the same.
 float Hands::HeroClearance() {
     const Handle<level::Player> hero = Shared<level::PlayerRefSO>().Instance();
     return hero ? hero->Agent().Clearance() : 0;

@@ -63,7 +63,9 @@ void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& horse = self.AddChild("Mount");
     horse.Add<Collider>({.shape = Shape::Sphere(kMountingRange, kUp), .mask = MaskOf(layer::kPlayer)});
     const float speed = thing.Or("speed", kRideSpeed);
-    NavAgent& agent = horse.Add<NavAgent>({.speed = speed, .angularSpeed = 480, .radius = 0.7f});
+    // Its rider sits over its middle, which keeps fences as far from his legs as from him on foot.
+    NavAgent& agent =
+        horse.Add<NavAgent>({.speed = speed, .angularSpeed = 480, .radius = 0.7f, .clearance = kHeroClearance});
 
     ModelRenderer& model = AddModel(horse, art::SaddledHorse());
     Animator& animator = model.Object().Add<Animator>({.graph = art::MountGraph()});

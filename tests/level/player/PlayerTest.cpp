@@ -3,6 +3,7 @@
 #include "core/tuning/Tuning.h"
 #include "core/tuning/UnitSettings.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "level/player/Player.h"
@@ -10,6 +11,7 @@
 #include "level/riding/HorseMount.h"
 #include "level/ropes/RopeFollower.h"
 #include "level/ropes/SimpleRope.h"
+#include "scenes/player/PlayerPrefabs.h"
 #include "support/GameTest.h"
 
 namespace level {
@@ -132,6 +134,28 @@ TEST_F(PlayerTest, MountsRidesAndDismountsAndTheHorseWalksHome) {
     EXPECT_TRUE(RunUntil([&] { return horse.CanMount(); }));
     EXPECT_LT(Distance(horse.Position(), home), 0.05f);
     Mount();
+}
+
+TEST_F(PlayerTest, RidingIntoFencesKeepsThemOffHisLegs) {
+    Start();
+    std::vector<const NavObstacle*> obstacles;
+    for (const NavObstacle* obstacle : Shared<Scenes>().FindAll<NavObstacle>()) {
+        if (obstacle->IsActiveAndEnabled()) obstacles.push_back(obstacle);
+    }
+    NavAgent& horse = The<HorseMount>().Object().Get<NavAgent>();
+    const Vec3 home = horse.Position();
+    Mount();
+    float nearest = 10;
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        horse.Warp(home);
+        for (int frame = 0; frame < 150; ++frame) {
+            hands.Push(Yaw(yaw) * kForward);
+            for (const NavObstacle* obstacle : obstacles) {
+                nearest = std::min(nearest, obstacle->DistanceTo(Hero().Position()));
+            }
+        }
+    }
+    EXPECT_GT(nearest, scenes::kHeroBodyRadius);
 }
 
 TEST_F(PlayerTest, DoesNotMountWithFullHandsOrAFingerOnTheScreen) {
