@@ -58,12 +58,19 @@ struct Clearing {
     int side = Canvas::kNoSide;  ///< The way of the first move.
 };
 
+/// How near a sign must stay to its owner's point to be seen as its owner's.
+struct Reach {
+    Vec2 near;
+    float farthest;
+};
+
 /// The shortest move, square to an edge, that takes `box` off each area that it covers while keeping it inside
-/// `screen`. A move that leads onto another area is taken only when there is no other, and one that covers `owner`
-/// only when all others do too. The first move keeps to `side`, the way taken last time, unless another is shorter by
-/// more than `stickiness`, so that a sign with two ways about as long does not flick from one to the other.
-Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, const Rect& owner, int side,
-                 float stickiness) {
+/// `screen`. A move that leads onto another area is taken only when there is no other, one that covers `owner` only
+/// when all others do too, and one that ends beyond `reach` only when no nearer one is as good. The first move keeps
+/// to `side`, the way taken last time, unless another is shorter by more than `stickiness`, so that a sign with two
+/// ways about as long does not flick from one to the other.
+Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, const Rect& owner, const Reach& reach,
+                 int side, float stickiness) {
     constexpr int kMostMoves = 3;
     const auto coversOwner = [&](const Rect& next) { return !owner.IsEmpty() && Overlap(next, owner); };
     Clearing clearing{.box = box};
@@ -77,6 +84,7 @@ Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, c
             int side;
             bool isClear;
             bool coversOwner;
+            bool isFar;
             float cost;
         };
         std::optional<Way> best;
@@ -91,9 +99,13 @@ Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, c
             const bool isClear =
                 std::none_of(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(next, a); });
             const bool isKept = move == 0 && way == side;
-            const Way candidate{steps[way], way, isClear, coversOwner(next),
+            const Way candidate{steps[way],
+                                way,
+                                isClear,
+                                coversOwner(next),
+                                Gap(next, reach.near) > reach.farthest,
                                 glm::length(steps[way]) - (isKept ? stickiness : 0)};
-            const auto rank = [](const Way& w) { return std::tuple(!w.isClear, w.coversOwner, w.cost); };
+            const auto rank = [](const Way& w) { return std::tuple(!w.isClear, w.coversOwner, w.isFar, w.cost); };
             if (!best || rank(candidate) < rank(*best)) best = candidate;
         }
         if (!best) break;
@@ -215,15 +227,19 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     }
     // Square to the camera, the canvas is seen at one scale across.
     const float units = content->Size().x / seen.Size().x;
-    std::vector<Rect> kept = Shared<UiSystem>().SignFreeAreas();
+    const UiSystem& ui = Shared<UiSystem>();
+    std::vector<Rect> kept = ui.SignFreeAreas();
+    for (const auto& [figure, area] : ui.SignFreeFigures(camera)) {
+        if (!Object().IsUnder(*figure)) kept.push_back(area);
+    }
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
     const Rect start = Moved(seen, inside);
     const Vec2 near = glm::clamp(owner, screen.min, screen.max);
-    const Clearing clearing = ClearOf(start, screen, kept, OwnerArea(camera, owner, seen, margin), _slideSide,
-                                      kSideStickiness * ScaleFactor());
-    _slideSide = clearing.side;
     const float farthest =
         (kFarthestSlide - (_isTucked ? kSlideStickiness : 0)) * std::min(seen.Size().x, seen.Size().y);
+    const Clearing clearing = ClearOf(start, screen, kept, OwnerArea(camera, owner, seen, margin), {near, farthest},
+                                      _slideSide, kSideStickiness * ScaleFactor());
+    _slideSide = clearing.side;
     _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
     const auto shown = [this](float room) {
         _isShrunkAway = room < kSmallestShown + (_isShrunkAway ? kShownStickiness : 0);

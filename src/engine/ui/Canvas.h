@@ -43,9 +43,10 @@ public:
         float unit = 0.01f;  ///< The world length of one canvas unit.
         bool onTop = false;  ///< Never hidden by the scenery.
         /// Facing the camera: slides back wholly inside the screen when its object nears an edge, and shrinks away
-        /// there while its object goes on out of sight, so that it is never seen cut off. It keeps off the HUD too:
-        /// slid aside where a short way leads off it, else shrunk into the room left by its object, which it never
-        /// covers, or away while there is none.
+        /// there while its object goes on out of sight, so that it is never seen cut off. It keeps off the HUD too,
+        /// and off the figures that `UiSystem::KeepSignsOff` names unless it is on one: slid aside where a short way
+        /// leads off them, else shrunk into the room left by its object, which it never covers, or away while there
+        /// is none.
         bool keepsOnScreen = false;
     };
 

@@ -111,6 +111,37 @@ const std::vector<Rect>& UiSystem::SignFreeAreas() const {
     return areas;
 }
 
+void UiSystem::KeepSignsOff(GameObject& figure, float radius, float height) {
+    std::erase_if(_figures, [](const Figure& kept) { return !kept.object; });
+    _figures.push_back({.object = figure, .radius = radius, .height = height});
+    _figuresSeen.frame = -1;
+}
+
+const std::vector<UiSystem::FigureArea>& UiSystem::SignFreeFigures(const Camera& camera) const {
+    FiguresSeen& seen = _figuresSeen;
+    const Mat4& view = camera.Object().WorldMatrix();
+    if (seen.frame == Time::Frame() && seen.camera == &camera && seen.view == view) return seen.areas;
+    seen.frame = Time::Frame();
+    seen.camera = &camera;
+    seen.view = view;
+    seen.areas.clear();
+    for (const Figure& figure : _figures) {
+        const GameObject* object = figure.object.Get();
+        if (!object || !object->IsActive()) continue;
+        const Vec3 foot = object->Position();
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        bool isInFront = true;
+        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(-1, 1, -1),
+                                   Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(1, 1, 1)}) {
+            const Vec3 pixel = camera.WorldToScreen(foot + corner * Vec3(figure.radius, figure.height, figure.radius));
+            isInFront &= pixel.z > 0;
+            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+        }
+        if (isInFront && !area.IsEmpty()) seen.areas.push_back({object, area});
+    }
+    return seen.areas;
+}
+
 void UiSystem::Register(Canvas& canvas) {
     (canvas.IsOnScreen() ? _screenCanvases : _worldCanvases).push_back(&canvas);
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Control;
 class GameObject;
@@ -37,6 +38,17 @@ public:
     /// holds still while they do.
     const std::vector<Rect>& SignFreeAreas() const;
 
+    /// Has those signs keep off a figure in the world as well, such as the player's hero, over whom another's bubble
+    /// would read as his own: standing upright, `radius` round his position and `height` up from it, not turning with
+    /// him. Signs on him or on what he holds stand where they are.
+    void KeepSignsOff(GameObject& figure, float radius, float height);
+    struct FigureArea {
+        const GameObject* figure;
+        Rect area;  ///< In pixels.
+    };
+    /// Where `camera` sees those figures that show, as they stood when first asked for in this frame.
+    const std::vector<FigureArea>& SignFreeFigures(const Camera& camera) const;
+
 private:
     friend class Canvas;
     friend class Layout;
@@ -61,6 +73,19 @@ private:
     std::vector<Handle<UiRect>> _signFree;
     mutable std::vector<Rect> _signFreeAreas;
     mutable std::int64_t _signFreeFrame = -1;
+    struct Figure {
+        Handle<GameObject> object;
+        float radius;
+        float height;
+    };
+    std::vector<Figure> _figures;
+    struct FiguresSeen {
+        std::int64_t frame = -1;
+        const Camera* camera = nullptr;
+        Mat4 view{0};
+        std::vector<FigureArea> areas;
+    };
+    mutable FiguresSeen _figuresSeen;
     Handle<Control> _touched;
     Vec2 _touchStart{0};
     Vec2 _screenSize{0};

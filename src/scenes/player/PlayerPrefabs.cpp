@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/UiSystem.h"
 #include "level/carrying/BackpackController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
@@ -37,6 +38,9 @@ using namespace level;
 
 /// The town's materials that he can carry besides his goods.
 constexpr int kBuildingItemsCapacity = 25;
+/// How far his hat's brim reaches out round him, and how high it is: its crown, tilted back, is seen no higher.
+constexpr float kHeroSeenRadius = 0.5f;
+constexpr float kHeroSeenHeight = 1.75f;
 
 /// On an object of its own, which cut scenes hide.
 BackpackController& AddHeroStack(GameObject& self, const PlayerSettingsSO& settings) {
@@ -123,6 +127,8 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     AddPlayerDigger(self, figure);
     AddControls(self, ranch.Root());
     AddLetGoButton(Hud::Of(self), self.Get<Player>());
+    // Another's bubble seen over him would read as his own.
+    Shared<UiSystem>().KeepSignsOff(self, kHeroSeenRadius, kHeroSeenHeight);
 }
 
 }  // namespace

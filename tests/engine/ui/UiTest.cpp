@@ -377,6 +377,81 @@ TEST_F(UiTest, ASignWithNoShortWayOffTheHudStaysByItsOwnerAndShrinksIntoTheRoomL
     }
 }
 
+// A bubble seen over the player's hero reads as his own, so the others keep off him as they keep off the HUD.
+TEST_F(UiTest, SignsKeepOffAFigureInTheWorldUnlessTheyAreHisOwn) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    constexpr float kHeight = 1.9f;
+    const auto seenArea = [](const UiRect& rect) {
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    const auto seen = [&](Vec3 point) { return Vec2(camera.WorldToScreen(point)); };
+
+    enum class Seen { Unmoved, Aside, Gone };
+    struct Case {
+        const char* what;
+        Vec3 figure;  ///< From the owner.
+        float radius = 0.5f;
+        bool isOwnSign = false;  ///< The owner is on the figure, as what he carries is.
+        bool isShown = true;
+        Seen seen = Seen::Aside;
+    };
+    const std::vector<Case> cases{
+        {.what = "far off", .figure = {3, 0, 0}, .seen = Seen::Unmoved},
+        {.what = "just behind the owner", .figure = {0, 0, 1.2f}},
+        {.what = "behind and beside the owner", .figure = {0.8f, 0, 1.4f}},
+        {.what = "on the owner's place", .figure = {0, 0, 0.3f}},
+        {.what = "in front of the owner", .figure = {0.3f, 0, -1}},
+        {.what = "just behind the owner, hidden", .figure = {0, 0, 1.2f}, .isShown = false, .seen = Seen::Unmoved},
+        {.what = "far wider than the sign, with no near way round",
+         .figure = {0, 0, 1.2f},
+         .radius = 3,
+         .seen = Seen::Gone},
+        {.what = "his own sign", .figure = {0, 0, 0}, .isOwnSign = true, .seen = Seen::Unmoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& figure = NewObject();
+        Shared<UiSystem>().KeepSignsOff(figure, c.radius, kHeight);
+        figure.SetActive(c.isShown);
+        GameObject& owner = c.isOwnSign ? figure.AddChild("Owner") : NewObject();
+        owner.SetPosition(-c.figure);
+        GameObject& sign = owner.AddChild("Sign", kUp * 1.5f);
+        Canvas& canvas = sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+        const UiRect& bubble = UiRect::Create(sign, "Bubble", UiPlace::Centered({200, 100}).Pivoted(anchor::kBottom));
+        RunFor(0.5f);
+
+        const Rect drawn = seenArea(bubble);
+        const Vec2 tip = seen(sign.Position());
+        const Vec2 size = Vec2(camera.WorldToScreen(sign.Position() + kRight * 2.f)) - tip;
+        switch (c.seen) {
+            case Seen::Unmoved:
+                EXPECT_NEAR(drawn.Size().x, size.x, 1);
+                EXPECT_NEAR(drawn.Center().x, tip.x, 1);
+                EXPECT_NEAR(drawn.min.y, tip.y, 1);
+                break;
+            case Seen::Aside:
+                EXPECT_GT(drawn.Size().x, size.x * 0.49f) << "shown as a speck";
+                for (const float height : {0.3f, 1.f, 1.7f}) {
+                    EXPECT_FALSE(drawn.Contains(seen(figure.Position() + kUp * height))) << "over him " << height;
+                }
+                for (const float height : {0.f, 0.8f}) {
+                    EXPECT_FALSE(drawn.Contains(seen(owner.Position() + kUp * height))) << "over its owner";
+                }
+                EXPECT_LE(glm::length(glm::max(Vec2(0), glm::max(drawn.min - tip, tip - drawn.max))), drawn.Size().y)
+                    << "far from its owner";
+                break;
+            case Seen::Gone: EXPECT_LT(drawn.Size().x, 1); break;
+        }
+        // Its tail must reach there to point at its owner, however the sign is slid and shrunk.
+        const Vec3 aim = canvas.DrawMatrix(camera) * Vec4(canvas.Unmoved(camera, Vec2(0)), 0, 1);
+        EXPECT_THAT(seen(aim), IsAt(tip.x, tip.y));
+        figure.Destroy();
+        owner.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(UiTest, JoystickFloatsToTheFingerAndLetsGoWhenDisabled) {
     Joystick& joystick = NewJoystick();
     Hold({200, 300}, {250, 300});

@@ -2,16 +2,19 @@
 #include "core/kinds/ResourceType.h"
 #include "core/tuning/Tuning.h"
 #include "core/tuning/UnitSettings.h"
+#include "engine/camera/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "level/player/Player.h"
 #include "level/riding/DismountButton.h"
 #include "level/riding/HorseMount.h"
 #include "level/ropes/RopeFollower.h"
 #include "level/ropes/SimpleRope.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/ui/Widgets.h"
 #include "support/GameTest.h"
 
 namespace level {
@@ -169,6 +172,34 @@ TEST_F(PlayerTest, DoesNotMountWithFullHandsOrAFingerOnTheScreen) {
     hands.Lift();
     RunFor(1.5f);
     EXPECT_FALSE(Cowboy().IsMounted());
+}
+
+// Seen over him, a cow's or a prize's bubble would read as his own.
+TEST_F(PlayerTest, AnothersBubbleKeepsOffTheHeroStandingJustBehindItsOwner) {
+    Start();
+    const Camera& camera = Camera::Main();
+    const Vec3 towardsCamera = Normalized(Flat(camera.Object().Position() - Hero().Position()));
+    const auto seen = [&](Vec3 point) { return Vec2(camera.WorldToScreen(point)); };
+    struct Case {
+        const char* what;
+        float height;  ///< Of the sign over its owner.
+        bool isRound;
+    };
+    for (const Case& c : {Case{"a cow's", 2.1f, true}, Case{"a prize's", 2.6f, false}}) {
+        SCOPED_TRACE(c.what);
+        // He stands just behind its owner, and a little to the side.
+        GameObject& owner = NewObject(Hero().Position() + towardsCamera * 1.3f + kRight * 0.3f);
+        Canvas& sign = scenes::ui::Sign(owner, kUp * c.height);
+        const UiRect& body = c.isRound ? *scenes::ui::IconBubble(sign, {}).Object().Parent()->Find<UiRect>()
+                                       : scenes::ui::Bubble(sign, {420, 130}).Object().Get<UiRect>();
+        RunFor(0.5f);
+        const Rect drawn{body.ScreenPoint(anchor::kBottomLeft), body.ScreenPoint(anchor::kTopRight)};
+        EXPECT_GT(drawn.Size().x, 10) << "gone";
+        for (const float height : {0.9f, 1.4f, 1.8f}) {
+            EXPECT_FALSE(drawn.Contains(seen(Hero().Position() + kUp * height))) << "over him " << height;
+        }
+        owner.Destroy();
+    }
 }
 
 }  // namespace
