@@ -31,6 +31,12 @@ TextStyle TextStyle::Wrapped() const {
     return style;
 }
 
+TextStyle TextStyle::Balanced() const {
+    TextStyle style = Wrapped();
+    style.balances = true;
+    return style;
+}
+
 Text::Text(Setup setup) : Graphic(setup.style.color), _setup(std::move(setup)) {}
 
 Text::~Text() = default;

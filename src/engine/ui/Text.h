@@ -18,11 +18,15 @@ struct TextStyle {
     float shadow = 0;   ///< How far a copy in the outline's colour drops below the letters.
     Vec2 align = anchor::kCenter;
     bool wraps = false;
+    /// Wrapped into lines as nearly of a length as the same number of lines can be, rather than each filled in turn,
+    /// so that no word is left alone on the last line that a line above could have shared.
+    bool balances = false;
 
     TextStyle Sized(float units) const;
     TextStyle Colored(Color tint) const;
     TextStyle Aligned(Vec2 point) const;
     TextStyle Wrapped() const;
+    TextStyle Balanced() const;
 };
 
 /// A label of UTF-8 text in any of the game's languages. Text too long for its rectangle shrinks until it fits.

@@ -54,8 +54,76 @@ std::vector<Line> BreakLines(const std::u32string& text, float width) {
     return lines;
 }
 
+/// Lays the characters [begin, end), which hold no line break, out in `count` lines, breaking only where a line may
+/// break: first as narrow as they can be, then with their lengths as even as that width allows, the last line's too.
+std::vector<Line> Balance(const std::u32string& text, int begin, int end, int count) {
+    Font& font = Shared<Font>();
+    std::vector<int> starts{begin};  // Where a line may start.
+    std::vector<float> pens{0};      // The advance from `begin` to each character.
+    for (int i = begin; i < end; ++i) {
+        if (i > begin && MayBreakBetween(text[i - 1], text[i])) starts.push_back(i);
+        pens.push_back(pens.back() + font.Advance(text[i]));
+    }
+    starts.push_back(end);
+    const int ends = Count(starts);
+    // From one start to a later one, without the spaces before the second.
+    const auto width = [&](int from, int to) {
+        int last = starts[to];
+        while (last > starts[from] && text[last - 1] == ' ') --last;
+        return pens[last - begin] - pens[starts[from] - begin];
+    };
+    constexpr float kNone = std::numeric_limits<float>::max();
+    // For `lines` lines up to each start: the narrowest widest line, and then the least sum of squared shortfalls.
+    std::vector<std::vector<float>> widest(count + 1, std::vector<float>(ends, kNone));
+    widest[0][0] = 0;
+    for (int lines = 1; lines <= count; ++lines) {
+        for (int to = 1; to < ends; ++to) {
+            for (int from = 0; from < to; ++from) {
+                if (widest[lines - 1][from] == kNone) continue;
+                widest[lines][to] = std::min(widest[lines][to], std::max(widest[lines - 1][from], width(from, to)));
+            }
+        }
+    }
+    const float room = widest[count][ends - 1];
+    if (room == kNone) return {};
+    std::vector<std::vector<float>> unevenness(count + 1, std::vector<float>(ends, kNone));
+    std::vector<std::vector<int>> previous(count + 1, std::vector<int>(ends, 0));
+    unevenness[0][0] = 0;
+    for (int lines = 1; lines <= count; ++lines) {
+        for (int to = 1; to < ends; ++to) {
+            for (int from = 0; from < to; ++from) {
+                const float line = width(from, to);
+                if (unevenness[lines - 1][from] == kNone || line > room + kSlack) continue;
+                const float cost = unevenness[lines - 1][from] + (room - line) * (room - line);
+                if (cost >= unevenness[lines][to]) continue;
+                unevenness[lines][to] = cost;
+                previous[lines][to] = from;
+            }
+        }
+    }
+    std::vector<Line> lines(count);
+    for (int line = count, to = ends - 1; line > 0; to = previous[line--][to]) {
+        const int from = previous[line][to];
+        lines[line - 1] = {starts[from], starts[to], width(from, to)};
+    }
+    return lines;
+}
+
 std::vector<Line> BreakLines(const std::u32string& text, const TextStyle& style, float width) {
-    return BreakLines(text, style.wraps ? width : std::numeric_limits<float>::max());
+    std::vector<Line> lines = BreakLines(text, style.wraps ? width : std::numeric_limits<float>::max());
+    if (!style.balances) return lines;
+    // Each paragraph, between hard breaks, keeps the number of lines that filling them in turn gave it.
+    std::vector<Line> balanced;
+    for (auto first = lines.begin(); first != lines.end();) {
+        auto last = first;
+        while (last + 1 != lines.end() && last->end == (last + 1)->begin) ++last;
+        const int count = int(last - first) + 1;
+        std::vector<Line> paragraph = count > 1 ? Balance(text, first->begin, last->end, count) : std::vector<Line>();
+        if (paragraph.empty()) paragraph.assign(first, last + 1);
+        balanced.insert(balanced.end(), paragraph.begin(), paragraph.end());
+        first = last + 1;
+    }
+    return balanced;
 }
 
 Vec2 Extent(const std::vector<Line>& lines) {

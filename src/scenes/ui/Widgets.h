@@ -38,8 +38,8 @@ enum : int { kJoystick = -10, kPointers = -5, kHud = 0, kWindow = 10, kPopup = 2
 // Lettering: ink for parchment, outlined for everything else. Vary with `.Sized()`, `.Colored()` and `.Aligned()`.
 inline constexpr TextStyle kBody{.size = 26, .color = kInk};
 inline constexpr TextStyle kHeading{.size = 34, .color = kInk};
-inline constexpr TextStyle kParagraph{.size = 26, .color = kInk, .wraps = true};
-inline constexpr TextStyle kNote{.size = 20, .color = kFadedInk, .wraps = true};
+inline constexpr TextStyle kParagraph{.size = 26, .color = kInk, .wraps = true, .balances = true};
+inline constexpr TextStyle kNote{.size = 20, .color = kFadedInk, .wraps = true, .balances = true};
 inline constexpr TextStyle kOutlined{.size = 28, .color = kWhite, .outlineColor = kInk, .outline = 0.12f};
 inline constexpr TextStyle kTitle{
     .size = 40, .color = kLettering, .outlineColor = kInk, .outline = 0.11f, .shadow = 0.06f};

@@ -560,5 +560,56 @@ TEST_F(UiTest, LongTextWrapsBetweenWordsAndShrinksIntoItsBox) {
     EXPECT_LE(TextBlock::Measure("Milchverarbeitung", style.Sized(longWord.fontSize), 90).x, 90.1f);
 }
 
+/// The words of each line as set, from the top.
+std::vector<std::vector<std::string>> WordsByLine(const TextBlock& block, std::string_view text) {
+    std::vector<std::vector<std::string>> lines;
+    const TextBlock::Letter* previous = nullptr;
+    for (const TextBlock::Letter& letter : block.letters) {
+        if (!previous || letter.pen.y != previous->pen.y) lines.emplace_back();
+        if (!previous || letter.pen.y != previous->pen.y || letter.index != previous->index + 1) {
+            lines.back().emplace_back();
+        }
+        lines.back().back() += text.at(std::size_t(letter.index));  // The texts here are plain ASCII.
+        previous = &letter;
+    }
+    return lines;
+}
+
+TEST_F(UiTest, BalancedTextLeavesNoWordAloneThatALineAboveCouldShare) {
+    const TextStyle filled{.size = 38, .wraps = true};
+    const TextStyle balanced = filled.Balanced();
+    struct Case {
+        std::string text;
+        std::string widestLine;  ///< Which sets the box's width, so that filling lines in turn leaves a word alone.
+        std::vector<int> wordsByLine;
+    };
+    for (const Case& c : {Case{"Calves need hay to grow", "Calves need hay to", {2, 3}},
+                          Case{"Feed them\nCalves need hay to grow", "Calves need hay to", {2, 2, 3}},
+                          Case{"Bring the milk to the market", "Bring the milk to the", {3, 3}},
+                          Case{"Milchverarbeitung in the barn", "Milchverarbeitung", {1, 3}}}) {
+        SCOPED_TRACE(c.text);
+        const float width = TextBlock::Measure(c.widestLine, filled, 1e4f).x + 1;
+        const Vec2 box{width, 400};
+        const auto byLine = WordsByLine(TextBlock(c.text, filled, box), c.text);
+        const auto even = WordsByLine(TextBlock(c.text, balanced, box), c.text);
+        ASSERT_EQ(even.size(), c.wordsByLine.size());
+        EXPECT_EQ(even.size(), byLine.size()) << "takes more lines than it needs";
+        std::string words;
+        for (int line = 0; line < Count(even); ++line) {
+            EXPECT_EQ(Count(even[line]), c.wordsByLine[line]) << "line " << line;
+            std::string shown;
+            for (const std::string& word : even[line]) shown += (shown.empty() ? "" : " ") + word;
+            if (Count(even[line]) > 1) {
+                EXPECT_LE(TextBlock::Measure(shown, filled, 1e4f).x, width) << shown;
+            }
+            words += (words.empty() ? "" : " ") + shown;
+        }
+        std::string flat = c.text;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        EXPECT_EQ(words, flat);
+        EXPECT_EQ(TextBlock(c.text, balanced, box).fontSize, filled.size) << "shrunk";
+    }
+}
+
 }  // namespace
 }  // namespace engine

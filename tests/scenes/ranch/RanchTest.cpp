@@ -228,13 +228,53 @@ std::vector<std::string> Slots(const std::string& text) {
     return slots;
 }
 
-/// Where a label would set a text: the share of the label's own font size that it shrinks to.
-float FittedShare(const Text& label, const std::string& text) {
+/// The text as a label would show it, with a wide number in each placeholder.
+std::string Filled(const std::string& text) {
     std::string filled = text;
     for (std::size_t at = filled.find('{'); at != filled.npos; at = filled.find('{', at + 1)) {
         if (at + 2 < filled.size() && filled[at + 2] == '}') filled.replace(at, 3, "88:88");
     }
-    return TextBlock(filled, label.Style(), label.Frame().Size()).fontSize / label.Style().size;
+    return filled;
+}
+
+/// Where a label would set a text: the share of the label's own font size that it shrinks to.
+float FittedShare(const Text& label, const std::string& text) {
+    return TextBlock(Filled(text), label.Style(), label.Frame().Size()).fontSize / label.Style().size;
+}
+
+/// The last line of a wrapped text when it holds a single word, to which the line above could have passed its own last
+/// word and still been the longer line; else nothing.
+std::string LoneWord(const Text& label, const std::string& text) {
+    const std::string filled = Filled(text);
+    std::vector<std::size_t> starts;  // Of each character, in bytes.
+    for (std::size_t at = 0; at < filled.size(); ++at) {
+        if ((filled[at] & 0xC0) != 0x80) starts.push_back(at);
+    }
+    starts.push_back(filled.size());
+    const TextBlock block(filled, label.Style(), label.Frame().Size());
+    // Each word as first and last character.
+    std::vector<std::vector<std::pair<int, int>>> lines;
+    const TextBlock::Letter* previous = nullptr;
+    for (const TextBlock::Letter& letter : block.letters) {
+        const bool isNewLine = !previous || letter.pen.y != previous->pen.y;
+        if (isNewLine) lines.emplace_back();
+        if (isNewLine || letter.index != previous->index + 1) lines.back().emplace_back(letter.index, letter.index);
+        lines.back().back().second = letter.index;
+        previous = &letter;
+    }
+    if (lines.size() < 2 || lines.back().size() != 1 || lines[lines.size() - 2].size() < 2) return {};
+    const auto span = [&](int first, int last) {
+        return filled.substr(starts[first], starts[last + 1] - starts[first]);
+    };
+    const auto width = [&](const std::string& words) {
+        return TextBlock::Measure(words, label.Style().Sized(block.fontSize), 1e6f).x;
+    };
+    const auto& above = lines[lines.size() - 2];
+    const auto [first, last] = lines.back().front();
+    const std::string alone = span(first, last);
+    const bool couldShare =
+        width(span(above.back().first, last)) <= width(span(above.front().first, above.end()[-2].second));
+    return couldShare ? alone : std::string();
 }
 
 /// The rules that would otherwise stall play silently, for every ranch that is built.
@@ -503,6 +543,10 @@ TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
                     for (const auto& [language, translation] : text->Items) {
                         EXPECT_GE(FittedShare(*label, translation), kReadableShare)
                             << label->Object().Path() << " in " << NameOf(language) << ": " << translation;
+                        if (!label->Style().wraps) continue;
+                        EXPECT_THAT(LoneWord(*label, translation), testing::IsEmpty())
+                            << label->Object().Path() << " leaves a word alone in " << NameOf(language) << ": "
+                            << translation;
                     }
                 }
             }
