@@ -222,7 +222,10 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     float beyond = 0;  ///< How far its object is out of sight, in sizes of the canvas.
     for (int axis = 0; axis < 2; ++axis) {
         inside[axis] = SlideInside(seen.min[axis], seen.max[axis], screen.min[axis], screen.max[axis]);
-        const float out = std::max({0.f, -owner[axis], owner[axis] - pixels[axis]});
+        // Its object hangs below its point, and has left through the bottom edge by the time that point reaches it:
+        // there it counts as out of sight by as much as leaves too little room to show.
+        const float hanging = axis == 1 ? (kSmallestShown + kShownStickiness) * seen.Size().y : 0;
+        const float out = std::max({0.f, hanging - owner[axis], owner[axis] - pixels[axis]});
         beyond = std::max(beyond, out / seen.Size()[axis]);
     }
     // Square to the camera, the canvas is seen at one scale across.

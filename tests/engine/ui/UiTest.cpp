@@ -203,8 +203,10 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
     };
     for (const Case& c :
          {Case{{screen.x - 2, 600}, Seen::Whole}, Case{{3, 600}, Seen::Whole}, Case{{360, screen.y - 1}, Seen::Whole},
-          Case{{0, 0}, Seen::Whole}, Case{{screen.x + 100, 600}, Seen::Shrunk}, Case{{screen.x + 900, 600}, Seen::Not},
-          Case{{360, -900}, Seen::Not}}) {
+          Case{{0, 110}, Seen::Whole}, Case{{screen.x + 100, 600}, Seen::Shrunk},
+          Case{{screen.x + 900, 600}, Seen::Not}, Case{{360, -900}, Seen::Not},
+          // Below its point its owner has nearly gone through the bottom edge, and then has.
+          Case{{3, 40}, Seen::Shrunk}, Case{{0, 0}, Seen::Not}}) {
         SCOPED_TRACE(testing::Message() << "owner at " << c.owner.x << ", " << c.owner.y);
         GameObject& owner = NewObject();
         owner.SetPosition(camera.ScreenToWorld({c.owner, 20}));
