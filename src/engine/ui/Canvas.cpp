@@ -232,6 +232,10 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     const float units = content->Size().x / seen.Size().x;
     const UiSystem& ui = Shared<UiSystem>();
     std::vector<Rect> kept = ui.SignFreeAreas();
+    // With its object hidden under the HUD, it would seem to speak of nothing there.
+    const Vec2 foot = OwnerFoot(camera);
+    const bool isOwnerUnderHud =
+        std::ranges::any_of(kept, [&](const Rect& area) { return area.Contains(owner) && area.Contains(foot); });
     for (const auto& [figure, area] : ui.SignFreeFigures(camera)) {
         if (!Object().IsUnder(*figure)) kept.push_back(area);
     }
@@ -240,7 +244,7 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     const Vec2 near = glm::clamp(owner, screen.min, screen.max);
     const float farthest =
         (kFarthestSlide - (_isTucked ? kSlideStickiness : 0)) * std::min(seen.Size().x, seen.Size().y);
-    const Clearing clearing = ClearOf(start, screen, kept, OwnerArea(camera, owner, seen, margin), {near, farthest},
+    const Clearing clearing = ClearOf(start, screen, kept, OwnerArea(owner, foot, seen, margin), {near, farthest},
                                       _slideSide, kSideStickiness * ScaleFactor());
     _slideSide = clearing.side;
     _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
@@ -253,15 +257,19 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     // Shrunk about its point nearest its owner, it keeps by it. Tucked by its owner, it leaves it showing below.
     const Rect box = _isTucked ? Rect{glm::min(start.min, near), glm::max(start.max, near)} : clearing.box;
     const Vec2 pivot = glm::clamp(near, box.min, box.max);
-    const float room = std::min(1 - beyond, _isTucked ? LargestClearScale(box, pivot, kept) : 1.f);
+    const float room =
+        isOwnerUnderHud ? 0 : std::min(1 - beyond, _isTucked ? LargestClearScale(box, pivot, kept) : 1.f);
     const Vec2 slide = _isTucked ? inside : inside + clearing.moved;
     return {.slide = slide * units, .scale = shown(room), .middle = (pivot - slide - owner) * units};
 }
 
-Rect Canvas::OwnerArea(const Camera& camera, Vec2 tip, const Rect& seen, float margin) const {
+Vec2 Canvas::OwnerFoot(const Camera& camera) const {
     Vec3 ground = Position();
     if (const GameObject* holder = Object().Parent()) ground.y = std::min(ground.y, holder->Position().y);
-    const Vec2 foot(camera.WorldToScreen(ground));
+    return Vec2(camera.WorldToScreen(ground));
+}
+
+Rect Canvas::OwnerArea(Vec2 tip, Vec2 foot, const Rect& seen, float margin) const {
     const float top = std::min(tip.y, seen.min.y) - margin;
     const float bottom = std::min(foot.y, top - margin);
     const float halfWidth = std::max(margin, (tip.y - foot.y) * kOwnerWidth * 0.5f);

@@ -46,7 +46,7 @@ public:
         /// there while its object goes on out of sight, so that it is never seen cut off. It keeps off the HUD too,
         /// and off the figures that `UiSystem::KeepSignsOff` names unless it is on one: slid aside where a short way
         /// leads off them, else shrunk into the room left by its object, which it never covers, or away while there
-        /// is none.
+        /// is none. While its object is hidden under the HUD, it is shrunk away too.
         bool keepsOnScreen = false;
     };
 
@@ -101,9 +101,11 @@ private:
     };
     Easing Eased(const Placement& target, std::int64_t frame) const;
 
-    /// The pixels taken to show its object: from `tip`, where the sign's point is seen, down to the ground, below what
-    /// the sign itself covers at `seen` when not slid.
-    Rect OwnerArea(const Camera& camera, Vec2 tip, const Rect& seen, float margin) const;
+    /// Where its object is seen to stand: on the ground under the sign, or at its holder's feet.
+    Vec2 OwnerFoot(const Camera& camera) const;
+    /// The pixels taken to show its object: from `tip`, where the sign's point is seen, down to `foot`, below what the
+    /// sign itself covers at `seen` when not slid.
+    Rect OwnerArea(Vec2 tip, Vec2 foot, const Rect& seen, float margin) const;
 
     void FitScreen();
     /// What its shown children cover, in canvas units from its object.

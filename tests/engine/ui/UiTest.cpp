@@ -348,6 +348,9 @@ TEST_F(UiTest, ASignWithNoShortWayOffTheHudStaysByItsOwnerAndShrinksIntoTheRoomL
          {{tip.x - size.x * 1.5f, tip.y + size.y * 0.8f}, {tip.x + size.x * 1.5f, top}},
          Seen::Shrunk},
         {"a panel down over its point", {{0, tip.y - 10}, {screen.x, top}}, Seen::Gone},
+        {"a button over the owner itself, from its foot to its point",
+         {{tip.x - size.x * 0.2f, foot.y - 10}, {tip.x + size.x * 0.2f, tip.y + 10}},
+         Seen::Gone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
