@@ -220,6 +220,29 @@ TEST_F(QuestLineTest, AStepThatIsTakenBackPaysNoXpWhenItIsDoneAgain) {
     }
 }
 
+// A restart takes the rider off his horse, and so the herd off his heels: the sale has to begin in the saddle again.
+TEST_F(QuestLineTest, ARestartBeforeTheSaleOfTheHerdSendsThePlayerBackToTheHorse) {
+    struct Ranch {
+        int level;
+        std::string quest;
+        std::string sale;
+    };
+    for (const auto& [level, quest, sale] :
+         {Ranch{0, "QuestSellHorses", "Sell Horse Progress"}, Ranch{1, "QuestSellBuffalo", "Sell Buffalo Progress"}}) {
+        const auto ride = [&] {
+            Save().level = level;
+            Save().CreateCachedLevelData();
+            Save().tutorialStepName() = TutorialListSO::kCompletedStep;
+            Save().quest() = quest;
+            Save()._progress().Remove(sale);
+            SetProgress("QuestMountHorse", 1);
+        };
+        Start(ride);
+        RunFor(0.5f);
+        EXPECT_TRUE(The<QuestsController>().IsCurrentQuestData("QuestMountHorse")) << quest;
+    }
+}
+
 TEST_F(QuestLineTest, ARewardCutShortInFlightIsPaidExactlyOnce) {
     StartAt("QuestTakeMoney");
     const int money = Money();

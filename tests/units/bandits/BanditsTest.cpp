@@ -6,6 +6,7 @@
 #include "level/lasso/LassoTarget.h"
 #include "level/nuggets/GoldenNugget.h"
 #include "progression/quests/Quest.h"
+#include "progression/quests/QuestsController.h"
 #include "units/bandits/Bandit.h"
 #include "units/bandits/BanditsSpawner.h"
 
@@ -148,6 +149,28 @@ TEST_F(BanditsTest, AWordWithTheSheriffBringsTheFirstWaveEvenAcrossARestart) {
     ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
     Restart();
     EXPECT_TRUE(RunUntil([] { return !Bandits().empty(); }, 15));
+}
+
+TEST_F(BanditsTest, AThiefLostToARestartIsCaughtAgainBeforeTheQuestSendsThePlayerToTheJail) {
+    guided = true;
+    StartWith({{30, {kThief}}, {240, {kThief}}}, 0, "QuestCatchThief");
+    SetProgress("Death House Upgrade", 1);
+    Restart();
+    AddWool("shearing2", 5);
+    WalkTo(Thing("sheriff").Child("Talk"));
+    ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
+    WalkTo({-14, 0, 0});
+    Lasso(WaitForLoot());
+    const auto step = [] { return The<progression::QuestsController>().CurrentQuestData()->Condition; };
+    ASSERT_TRUE(RunUntil([&] { return step() == "Move thief to prison"; }, 2));
+
+    Restart();
+    RunFor(1);
+    EXPECT_EQ(step(), "Catch thief") << "The thief on his rope is gone, and there is nobody to take to the jail";
+    WalkTo({-14, 0, 0});
+    Lasso(WaitForLoot());
+    WalkTo(Thing("prison").Child("Entrance"));
+    EXPECT_TRUE(RunUntil([] { return Progress("Move thief to prison") == 1; }, 2));
 }
 
 TEST_F(BanditsTest, AWaveReleasesThePopupQueueOnceAndAnEmptyOneDoesNotKeepIt) {
