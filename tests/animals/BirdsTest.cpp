@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/carrying/BackpackController.h"
+#include "progression/quests/QuestsController.h"
+#include "progression/tutorial/TutorialListSO.h"
 
 namespace animals {
 namespace {
@@ -157,6 +159,25 @@ TEST_F(BirdsTest, ACarriedTurkeyCanBeLetGoAndTheLastOneUsedUpIsReplaced) {
     EXPECT_EQ(SaveFile::Instance().birds().size(), 1);
     ASSERT_EQ(Yard().Birds().size(), 1);
     EXPECT_NE(Yard().Birds().at(0).Get(), first.Get());
+}
+
+TEST_F(BirdsTest, ATurkeyLostToARestartIsToBeCaughtAgain) {
+    guided = true;
+    StartWith({});
+    SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
+    SaveFile::Instance().quest() = "QuestFirstTurkey";
+    Restart();
+    RunFor(8);
+    const auto step = [] { return The<progression::QuestsController>().CurrentQuestData()->Condition; };
+    Catch();
+    ASSERT_TRUE(RunUntil([&] { return step() == "QuestNestTurkey"; }, 2));
+    Restart();
+    RunFor(1);
+    ASSERT_FALSE(Stack().HaveBirds());
+    EXPECT_EQ(step(), "QuestCatchTurkey") << "The nest is no use without the turkey, which stayed in the yard";
+    Catch();
+    StandAt(The<BirdNestDrop>(Thing("nest1")).Object());
+    EXPECT_EQ(Progress("QuestNestTurkey"), 1);
 }
 
 TEST_F(BirdsTest, TheKeeperHatchesEveryEggButOne) {
