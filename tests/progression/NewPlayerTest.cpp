@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "animals/HerdTest.h"
 #include "core/common/Extensions.h"
 #include "core/currencies/Currencies.h"
