@@ -3,6 +3,7 @@
 #include "animals/HerdTest.h"
 #include "core/common/Extensions.h"
 #include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
@@ -234,6 +235,22 @@ TEST_F(NewPlayerTest, AnAnimalDroppedOnItsWayIsFetchedAgainAndItsStepIsNoLongerT
         EXPECT_EQ(quest.GetCheckmarks().met, quest.GetSubIndex(Step())) << how;
     }
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestFeedCalf"));
+}
+
+TEST_F(NewPlayerTest, LettingGoTakesBackOnlyTheStepThatLeadsTheAnimalOnTheRope) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("BringCow"));
+    Tap(The<level::LetGoButton>().Object().Get<Button>());
+    WalkTo(Hero().Position() + Vec3(0, 0, -1.5f));  // She is not roped again by whoever stays beside her.
+    RunFor(0.5f);
+    EXPECT_EQ(Step(), "RopeCow");
+
+    // On his way to the calf with its hay he ropes a cow and lets her go: he still carries the hay.
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("FeedCalf"));
+    Shared<PlayerLetGoEvent>().Invoke();
+    RunFor(0.5f);
+    EXPECT_EQ(Step(), "FeedCalf");
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("FeedCows"));
 }
 
 TEST_F(NewPlayerTest, AStepThatARestartAsksForAgainIsReportedOnlyTheFirstTime) {

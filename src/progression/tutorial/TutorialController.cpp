@@ -104,7 +104,7 @@ void TutorialController::OnCounterUpdated() {
 }
 
 void TutorialController::OnLetGo() {
-    const TutorialInfo* fetch = _current ? List().GetInfo(_current->ResumesAt) : nullptr;
+    const TutorialInfo* fetch = _current && _current->LetGoResumes ? List().GetInfo(_current->ResumesAt) : nullptr;
     if (!fetch) return;
     ActivatePointer(false);
     _isRepeat = true;

@@ -26,6 +26,9 @@ struct TutorialInfo {
     Sprite Icon;
     /// For a delivery, whose load a restart takes away: the step that fetches it, which is then asked for again.
     std::string ResumesAt;
+    /// Its load is the animal on the hero's rope, so that letting her go also asks for `ResumesAt` again. Letting go
+    /// of some other animal on the way does not take away goods that he carries.
+    bool LetGoResumes = false;
 };
 
 /// The tutorial of the loaded ranch and the places where its steps happen: `Shared<TutorialListSO>()`.

@@ -54,6 +54,7 @@ void Read(const ContentNode& node, TutorialInfo& step) {
     step.Icon = ReadIcon(node, "icon");
     node.Optional("count", step.Counter);
     node.Optional("resumesAt", step.ResumesAt);
+    node.Optional("letGoResumes", step.LetGoResumes);
     node.Optional("manual", step.Manual);
     node.Optional("raises", step.Progress);
     node.Optional("reward", step.MoneyReward);

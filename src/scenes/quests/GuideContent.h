@@ -8,8 +8,8 @@
 // person, or one of Heart, Upgrade, Market, House, Storage and Trolley. Texts are in English, as in `content/texts/`.
 namespace progression {
 
-/// `name`, and any of `text`, `hint`, `icon`, `count`, `manual`, `resumesAt`, `raises` (keys), `reward`, `marks`
-/// ([done, all]), `delayAfter`, `camera`, `cameraDelay`, `cameraDuration` and `arrow`.
+/// `name`, and any of `text`, `hint`, `icon`, `count`, `manual`, `resumesAt`, `letGoResumes`, `raises` (keys),
+/// `reward`, `marks` ([done, all]), `delayAfter`, `camera`, `cameraDelay`, `cameraDuration` and `arrow`.
 void Read(const ContentNode& node, TutorialInfo& step);
 
 /// Either `key` or `buy` (a key with a price, which the player is asked to save up), and any of `name` (else the key),
