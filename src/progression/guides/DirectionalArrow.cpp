@@ -18,6 +18,39 @@ constexpr float kSurveyInterval = 0.25f;
 constexpr float kSurveyDrift = 0.5f;
 /// A bend nearer than this is underfoot and already taken.
 constexpr float kBendRadius = 0.4f;
+/// A new walk replaces the one the arrow keeps to only when it is shorter by this many metres, or by this share of
+/// what is left of the old one if that is more: the ways round either side of a pen or a house are often nearly as
+/// long, and which one is shorter changes with every step the player or a wandering animal takes.
+constexpr float kLeastGain = 3;
+constexpr float kLeastGainShare = 0.05f;
+
+/// How near a bend must be for the player to be watched for taking it at every frame, not only at each survey.
+constexpr float kBendLookout = 1.5f;
+
+bool IsBlocked(Vec3 from, Vec3 to, float clearance) {
+    return Navigation::Raycast(from, to, clearance).has_value();
+}
+
+/// The corners of the walk from `from` to `goal` that lie ahead: its bends, unless they are underfoot, and its end.
+std::vector<Vec3> WalkOn(Vec3 from, Vec3 goal, float clearance) {
+    const NavPath walk = Navigation::FindPath(from, goal, clearance);
+    std::vector<Vec3> ahead;
+    for (std::size_t i = 1; i < walk.corners.size(); ++i) {
+        const bool isEnd = i + 1 == walk.corners.size();
+        if (isEnd || !IsInRangeXZ(from, walk.corners[i], kBendRadius)) ahead.push_back(walk.corners[i]);
+    }
+    return ahead;
+}
+
+/// From `from` over `corners` in turn.
+float LengthXZ(Vec3 from, const std::vector<Vec3>& corners) {
+    float length = 0;
+    for (const Vec3& corner : corners) {
+        length += DistanceXZ(from, corner);
+        from = corner;
+    }
+    return length;
+}
 
 }  // namespace
 
@@ -39,21 +72,62 @@ void DirectionalArrow::OnLateFrame() {
 }
 
 Vec3 DirectionalArrow::NextBend(Vec3 from, const GameObject& target) {
-    const bool isDue =
-        &target != _walkTarget || Time::Now() >= _nextSurvey || !IsInRangeXZ(from, _walkStart, kSurveyDrift);
-    if (!isDue) return _bend;
+    const bool isNewGoal = &target != _walkTarget;
+    const float clearance = Shared<level::PlayerRefSO>().Instance()->Agent().Clearance();
+    if (isNewGoal || Time::Now() >= _nextSurvey || !IsInRangeXZ(from, _walkStart, kSurveyDrift)) {
+        Survey(from, target, clearance);
+    } else {
+        TakeBends(from, clearance, kBendLookout);
+    }
+    // The last corner is only as near as one can get to the goal, which may stand on a fence or in a house.
+    return _walk.size() > 1 ? _walk.front() : target.Position();
+}
 
+void DirectionalArrow::Survey(Vec3 from, const GameObject& target, float clearance) {
+    const bool isNewGoal = &target != _walkTarget;
     _walkTarget = &target;
     _walkStart = from;
     _nextSurvey = Time::Now() + kSurveyInterval;
-    const float clearance = Shared<level::PlayerRefSO>().Instance()->Agent().Clearance();
-    const NavPath walk = Navigation::FindPath(from, target.Position(), clearance);
-    const auto bend = std::find_if(walk.corners.begin(), walk.corners.end(),
-                                   [&](Vec3 corner) { return DistanceXZ(from, corner) > kBendRadius; });
-    // The last corner is only as near as one can get to the goal, which may stand on a fence or in a house.
-    const bool isStraight = bend == walk.corners.end() || bend + 1 == walk.corners.end();
-    _bend = isStraight ? target.Position() : *bend;
-    return _bend;
+    std::vector<Vec3> fresh = WalkOn(from, target.Position(), clearance);
+    const bool keeps = !isNewGoal && Resume(from, fresh.back(), clearance) && [&] {
+        const float left = LengthXZ(from, _walk);
+        return LengthXZ(from, fresh) > left - std::max(kLeastGain, kLeastGainShare * left);
+    }();
+    if (!keeps) _walk = std::move(fresh);
+}
+
+bool DirectionalArrow::Resume(Vec3 from, Vec3 end, float clearance) {
+    if (_walk.empty()) return false;
+    _walk.back() = end;  // The goal may have moved.
+    TakeBends(from, clearance, 0);
+    // A leg that he has stepped out of sight of, round a trough or a post, or that the goal's move or a new house has
+    // blocked, goes round by the way between its ends.
+    for (std::size_t i = 0; i < _walk.size(); ++i) {
+        const Vec3 start = i == 0 ? from : _walk[i - 1];
+        if (!IsBlocked(start, _walk[i], clearance)) continue;
+        const NavPath detour = Navigation::FindPath(start, _walk[i], clearance);
+        if (!detour.complete) return false;
+        _walk.insert(_walk.begin() + std::ptrdiff_t(i), detour.corners.begin() + 1, detour.corners.end() - 1);
+        i += detour.corners.size() - 2;
+    }
+    // Where his steps or the goal's have made a bend needless, it goes straight on.
+    for (std::size_t i = 0; i + 1 < _walk.size();) {
+        if (IsBlocked(i == 0 ? from : _walk[i - 1], _walk[i + 1], clearance)) {
+            ++i;
+        } else {
+            _walk.erase(_walk.begin() + std::ptrdiff_t(i));
+        }
+    }
+    return true;
+}
+
+void DirectionalArrow::TakeBends(Vec3 from, float clearance, float lookout) {
+    while (_walk.size() > 1) {
+        const float distance = DistanceXZ(from, _walk.front());
+        const bool isTaken = distance <= kBendRadius || (distance <= lookout && !IsBlocked(from, _walk[1], clearance));
+        if (!isTaken) return;
+        _walk.erase(_walk.begin());
+    }
 }
 
 void DirectionalArrow::Follow(Vec3 anchor, Vec3 bend, Vec3 target) {

@@ -5,8 +5,9 @@
 namespace progression {
 
 /// An arrow that floats beside the player and points the way: along the walk there, round fences and houses, and
-/// not straight at the goal. It pops away when the player is close to the goal and can see it. Subclasses say what
-/// the goal is.
+/// not straight at the goal. Once it has chosen a way round something it keeps to it, unless another becomes plainly
+/// shorter, so that it does not swing between two ways of nearly the same length. It pops away when the player is close
+/// to the goal and can see it. Subclasses say what the goal is.
 class DirectionalArrow : public Component {
 public:
     struct Setup {
@@ -33,13 +34,20 @@ private:
 
     /// The next bend of the walk to `target`, or the target itself once the way is straight.
     Vec3 NextBend(Vec3 from, const GameObject& target);
+    /// Looks the walk up again, and keeps to the old one unless the new one is plainly shorter.
+    void Survey(Vec3 from, const GameObject& target, float clearance);
+    /// Whether the walk kept from the last survey still leads from `from` to `end`, brought up to date for it.
+    bool Resume(Vec3 from, Vec3 end, float clearance);
+    /// Drops the bends that the player at `from` has taken: those underfoot, and those within `lookout` from which
+    /// he can already see the next.
+    void TakeBends(Vec3 from, float clearance, float lookout);
     void Follow(Vec3 anchor, Vec3 bend, Vec3 target);
     void SetHidden(bool hidden);
 
     Setup _setup;
     const GameObject* _walkTarget = nullptr;
     Vec3 _walkStart = kZero;
-    Vec3 _bend = kZero;
+    std::vector<Vec3> _walk;  ///< Its bends still ahead, and then its end.
     float _nextSurvey = 0;
     bool _isMounted = false;
     bool _hidden = false;
