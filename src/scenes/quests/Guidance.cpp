@@ -31,7 +31,9 @@ constexpr float kBubbleReach = 3;
 template <class Arrow>
 void AddHeroArrow(GameObject& parent) {
     GameObject& arrow = parent.AddChild("Hero arrow");
-    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true, .inFront = true}});
+    // Unlike the pointers over places, it lies low in front of the hero, and what stands before it hides it as it
+    // hides the ground: drawn in front of all, it would seem to lie on the roof of a house that he walks behind.
+    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}, .castsShadow = false});
     // It goes before it would lie on what it points to: 2.7 m out, it is on a plate's edge from 4 m away.
     parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 2.7f, .hideDistance = 4.6f});
 }
