@@ -4,11 +4,15 @@
 #include "economy/market/MarketController.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "units/bandits/Bandit.h"
 
 namespace scenes {
 namespace {
 
 using economy::GardenGrid;
+
+/// Game seconds that a newcomer may look round Oklahoma before he sets about its first sale.
+constexpr float kNewcomerLooksRound = 10 * 60;
 
 class OklahomaTest : public animals::HerdTest {
 protected:
@@ -34,6 +38,24 @@ protected:
         }
     }
 
+    void PlayToTheFirstSale() {
+        Buy("CornGarden Upgrade");
+        GardenGrid& field = The<GardenGrid>(Thing("corn1"));
+        PlowAndSow(field);
+        Buy("Corn Factory Upgrade");
+        RunFor(16);
+        for (int trip = 0; trip < 2 && Progress("QuestBringCorn") < 8; ++trip) {
+            Harvest(field, 8);
+            StandAt(Thing("mill1").Child("input"), 3);
+        }
+        Buy("Market Open Progress");
+        Harvest(field, 4);
+        StandAt(Thing("market").Child("Corn drop"), 3);
+        StandAt(Thing("mill1").Child("output"), 3);
+        StandAt(Thing("market").Child("FlourBag drop"), 3);
+        WalkTo(Thing("market").Child("Takings"), 1);
+    }
+
     void Harvest(GardenGrid& field, int amount) {
         const level::BackpackController& stack = Player().Backpack();
         const auto wantsMore = [&] { return stack.CanAdd() && stack.GetAmount(ResourceType::Corn) < amount; };
@@ -53,23 +75,18 @@ protected:
 
 TEST_F(OklahomaTest, TheQuestsLeadFromTheArrivalToTheFirstSaleOnTheStartingMoney) {
     Arrive();
-    Buy("CornGarden Upgrade");
-    GardenGrid& field = The<GardenGrid>(Thing("corn1"));
-    PlowAndSow(field);
-    Buy("Corn Factory Upgrade");
-    RunFor(16);
-    for (int trip = 0; trip < 2 && Progress("QuestBringCorn") < 8; ++trip) {
-        Harvest(field, 8);
-        StandAt(Thing("mill1").Child("input"), 3);
-    }
-    Buy("Market Open Progress");
-    Harvest(field, 4);
-    StandAt(Thing("market").Child("Corn drop"), 3);
-    StandAt(Thing("mill1").Child("output"), 3);
-    StandAt(Thing("market").Child("FlourBag drop"), 3);
-    WalkTo(Thing("market").Child("Takings"), 1);
+    PlayToTheFirstSale();
     EXPECT_TRUE(RunUntil([] { return SaveFile::Instance().quest() == "QuestHirePlowman"; }, 60))
         << SaveFile::Instance().quest();
+}
+
+TEST_F(OklahomaTest, ANewcomerWhoLooksRoundFirstHasSoldHisFlourBeforeTheFirstBanditsCome) {
+    Arrive();
+    RunFor(kNewcomerLooksRound);
+    PlayToTheFirstSale();
+    ASSERT_TRUE(RunUntil([] { return Progress("QuestTakeMoney") > 0; }, 60));
+    EXPECT_TRUE(Shared<Scenes>().FindAll<units::Bandit>().empty());
+    EXPECT_GT(SaveFile::Instance().banditsDelay(), 0) << "the first raid is still counting down";
 }
 
 TEST_F(OklahomaTest, AMarketWithoutAYardOrdersNeitherWoolNorMeat) {
