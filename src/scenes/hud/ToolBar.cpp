@@ -2,6 +2,7 @@
 
 #include "core/inventory/InventoryViews.h"
 #include "engine/ui/UiSystem.h"
+#include "level/visuals/PlainSight.h"
 #include "scenes/hud/Icons.h"
 
 namespace scenes {
@@ -41,7 +42,10 @@ AllItemsView& AddGrid(ui::Parent bar) {
 }  // namespace
 
 void BuildToolBar(ui::Parent screen) {
-    CanvasGroup& bar = ui::FadingGroup(screen, UiPlace::At(anchor::kBottomLeft, {66, 330}, {100, 104}));
+    // The outer group lets a plate show through, the inner one shows the bar once the player has a tool.
+    CanvasGroup& place = ui::FadingGroup(screen, UiPlace::At(anchor::kBottomLeft, {66, 330}, {100, 104}));
+    CanvasGroup& bar = ui::FadingGroup(place, UiPlace::Fill());
+    place.Object().Add<level::GiveWayToGround>({.piece = bar.Object().Get<UiRect>(), .group = place});
     Shared<UiSystem>().KeepSignsOff(bar.Object().Get<UiRect>());
     bar.Object().Add<InventoryView>({.lastUsedItemView = AddLastUsedButton(bar),
                                      .allItemsView = AddGrid(bar),

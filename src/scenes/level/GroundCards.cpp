@@ -2,6 +2,7 @@
 
 #include "core/Layers.h"
 #include "engine/physics/Collider.h"
+#include "level/visuals/PlainSight.h"
 #include "scenes/player/PlayerPrefabs.h"
 
 namespace scenes {
@@ -19,6 +20,8 @@ constexpr LayerMask kHero = MaskOf(layer::kPlayer);
 }  // namespace
 
 void AddGroundTrigger(GameObject& owner, Vec2 size, LayerMask mask, Vec3 at) {
+    // What the hero is to step on, the HUD must not hide.
+    owner.Add<level::PlainSight>({.size = {size.x, 0, size.y}, .at = at});
     const Vec3 middle = at + kUp * (kHeight / 2);
     if (const LayerMask hero = mask & kHero) {
         // Grown round by his margin, as his ring is round.

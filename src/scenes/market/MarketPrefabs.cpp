@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "level/visuals/PlainSight.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
@@ -107,6 +108,9 @@ MoneyStack& AddMoneyPile(GameObject& built, const ContentNode& thing, Ranch& ran
         {.base = LayOutPile(pile, plan), .onTakeProgress = AddProgressCaller(point, thing, "progressOnMoney")});
 }
 
+/// Where a customer stands in the queue, with the bubble of his order: the player watches them while he serves.
+constexpr Vec3 kWaitingCustomer{1.2f, 2.6f, 1.2f};
+
 /// Each faces the one before it.
 std::vector<Handle<GameObject>> AddQueue(GameObject& market, const ContentNode& places, Ranch& ranch) {
     std::vector<Handle<GameObject>> queue;
@@ -114,6 +118,7 @@ std::vector<Handle<GameObject>> AddQueue(GameObject& market, const ContentNode& 
         GameObject& point = ranch.AddWalkPoint(market, "Queue", place, kCounterYaw);
         if (!queue.empty()) point.LookAt(queue.back()->Position());
         ranch.Clear(point, Vec2(1.5f));
+        point.Add<level::PlainSight>({.size = kWaitingCustomer});
         queue.emplace_back(point);
     }
     if (queue.size() < 2) places.Fail("expected at least two places");

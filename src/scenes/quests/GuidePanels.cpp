@@ -3,6 +3,7 @@
 #include "core/currencies/CurrencyViews.h"
 #include "engine/ui/UiSystem.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "level/visuals/PlainSight.h"
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestMoneyEffectController.h"
 #include "progression/quests/QuestUI.h"
@@ -148,8 +149,10 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
 
 void AddHintLine(Hud& hud) {
     // Low enough to leave the ground around the hero in view, below the banner that asks for a rating.
-    UiRect& place = ui::Group(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 90}, {460, 136}));
+    CanvasGroup& place = ui::FadingGroup(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 90}, {460, 136}));
     Image& note = ui::Panel(place, UiPlace::Fill());
+    // The customers waiting at the market stand below the hero, where the note is.
+    place.Object().Add<level::GiveWayToGround>({.piece = note.Frame(), .group = place});
     Shared<UiSystem>().KeepSignsOff(note.Object().Get<UiRect>());
     Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({416, 104}, {0, 2}));
     place.Object().Add<HintLine>({.note = note.Object(), .text = text});

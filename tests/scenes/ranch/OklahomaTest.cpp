@@ -1,9 +1,17 @@
 #include "animals/HerdTest.h"
+#include "core/inventory/InventoryViews.h"
 #include "economy/fields/FarmPlowCar.h"
 #include "economy/fields/GardenGrid.h"
+#include "economy/market/Customer.h"
 #include "economy/market/MarketController.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "progression/guides/HintLine.h"
 #include "units/bandits/Bandit.h"
 
 namespace scenes {
@@ -13,6 +21,28 @@ using economy::GardenGrid;
 
 /// Game seconds that a newcomer may look round Oklahoma before he sets about its first sale.
 constexpr float kNewcomerLooksRound = 10 * 60;
+/// The alpha below which a piece of the HUD lets the ranch show through.
+constexpr float kSeeThrough = 0.5f;
+
+/// In pixels.
+Rect ShownArea(const UiRect& piece) {
+    const Vec2 corner = piece.ScreenPoint(anchor::kBottomLeft);
+    const Vec2 opposite = piece.ScreenPoint(anchor::kTopRight);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+Vec2 Seen(Vec3 point) {
+    return Vec2(Camera::Main().WorldToScreen(point));
+}
+
+/// How much of a piece of the HUD shows, as its groups fade it.
+float Opacity(const GameObject& piece) {
+    float alpha = 1;
+    for (const GameObject* at = &piece; at; at = at->Parent()) {
+        if (const CanvasGroup* group = at->Find<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+}
 
 class OklahomaTest : public animals::HerdTest {
 protected:
@@ -35,6 +65,17 @@ protected:
         hands.Lift();
         for (int round = 0; round < Count(field.GetCells()) && field.CanSow(); ++round) {
             StandAt(field.GetPlowedCell(Hero().Position())->Object(), 1.2f);
+        }
+    }
+
+    /// Walks the hero to where the camera shows `point` under the middle of `piece`, as near as he can get.
+    void BringUnder(Vec3 point, const UiRect& piece) {
+        for (int round = 0; round < 3; ++round) {
+            const Ray ray = Camera::Main().ScreenToRay(ShownArea(piece).Center());
+            const Vec3 under = ray.At(-ray.origin.y / ray.direction.y);
+            const Vec3 goal = Hero().Position() + Flat(point - under);
+            std::ignore = hands.WalkTo([goal] { return goal; }, 0.2f, 20);
+            RunFor(1);  // The camera catches up.
         }
     }
 
@@ -87,6 +128,58 @@ TEST_F(OklahomaTest, ANewcomerWhoLooksRoundFirstHasSoldHisFlourBeforeTheFirstBan
     ASSERT_TRUE(RunUntil([] { return Progress("QuestTakeMoney") > 0; }, 60));
     EXPECT_TRUE(Shared<Scenes>().FindAll<units::Bandit>().empty());
     EXPECT_GT(SaveFile::Instance().banditsDelay(), 0) << "the first raid is still counting down";
+}
+
+TEST_F(OklahomaTest, TheToolBarLetsTheMillsPlateShowThroughWhileItLiesUnderIt) {
+    Start([] {
+        SaveFile::Instance().level = 2;
+        SaveFile::Instance().CreateCachedLevelData();
+        SaveFile::Instance().playerItems = InventoryItemsFlags::Shovel;
+        SetProgress("CornGarden Upgrade", 1);
+    });
+    Shared<Input>().SetScreenSize({540, 960});
+    RunFor(12);
+    const GameObject& tools = The<InventoryView>().Object();
+    GameObject& plate = Thing("UpgradePlate Corn Factory Upgrade").Child("Activation plate");
+    ASSERT_TRUE(plate.IsActive());
+    EXPECT_GT(Opacity(tools), 0.99f) << "over nothing that the player must see";
+
+    BringUnder(plate.Position(), tools.Get<UiRect>());
+    ASSERT_TRUE(ShownArea(tools.Get<UiRect>()).Contains(Seen(plate.Position())));
+    EXPECT_LT(Opacity(tools), kSeeThrough);
+    EXPECT_TRUE(tools.IsActive()) << "it only fades";
+
+    WalkTo(plate);
+    RunFor(1);
+    EXPECT_FALSE(ShownArea(tools.Get<UiRect>()).Contains(Seen(plate.Position())));
+    EXPECT_GT(Opacity(tools), 0.99f) << "the plate is under the hero, clear of the bar";
+}
+
+TEST_F(OklahomaTest, TheHintLetsTheCustomersAtTheMarketShowThroughWhileTheHeroServesThem) {
+    guided = true;
+    Start([] {
+        SaveFile::Instance().level = 2;
+        SaveFile::Instance().CreateCachedLevelData();
+        for (const char* key : {"CornGarden Upgrade", "Corn Factory Upgrade", "Market Open Progress"}) {
+            SetProgress(key, 1);
+        }
+        SaveFile::Instance().quest() = "QuestHirePlowman";
+    });
+    Shared<Input>().SetScreenSize({1280, 720});  // Where the head of the queue stands lowest.
+    RunFor(12);
+    SetMoney(0);
+    WalkTo(Thing("market").Child("FlourBag drop"));
+    const progression::HintLine& hint = The<progression::HintLine>();
+    const auto& customers = The<economy::MarketController>().Customers();
+    const auto isACustomerUnderTheHint = [&] {
+        const Rect note = ShownArea(hint.Label()->Object().Parent()->Get<UiRect>());
+        return std::ranges::any_of(customers, [&](const Handle<economy::Customer>& customer) {
+            return customer && note.Contains(Seen(customer->Position()));
+        });
+    };
+    ASSERT_TRUE(RunUntil([&] { return !hint.Hint().empty() && isACustomerUnderTheHint(); }, 30));
+    RunFor(0.5f);
+    EXPECT_LT(Opacity(*hint.Label()->Object().Parent()), kSeeThrough);
 }
 
 TEST_F(OklahomaTest, AMarketWithoutAYardOrdersNeitherWoolNorMeat) {

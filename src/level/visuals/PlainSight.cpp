@@ -1,0 +1,92 @@
+#include "level/visuals/PlainSight.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "level/player/Player.h"
+
+namespace level {
+namespace {
+
+constexpr Vec3 kCorners[] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f},
+                             {-0.5f, 1, -0.5f}, {0.5f, 1, -0.5f}, {-0.5f, 1, 0.5f}, {0.5f, 1, 0.5f}};
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
+}  // namespace
+
+std::optional<Rect> PlainSight::SeenBy(const Camera& camera) const {
+    const Mat4& world = Object().WorldMatrix();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    // A flat one needs only its lower four.
+    const int corners = _setup.size.y > 0 ? 8 : 4;
+    for (int i = 0; i < corners; ++i) {
+        const Vec3 pixel = camera.WorldToScreen(Vec3(world * Vec4(_setup.at + kCorners[i] * _setup.size, 1)));
+        if (pixel.z <= 0) return std::nullopt;
+        seen = {glm::min(seen.min, Vec2(pixel)), glm::max(seen.max, Vec2(pixel))};
+    }
+    return seen;
+}
+
+Vec3 PlainSight::Middle() const {
+    return Vec3(Object().WorldMatrix() * Vec4(_setup.at, 1));
+}
+
+void PlainSight::OnEnabled() {
+    Shared<PlainSightList>().Add(*this);
+}
+
+void PlainSight::OnDisabled() {
+    Shared<PlainSightList>().Remove(*this);
+}
+
+void PlainSightList::Add(PlainSight& patch) {
+    _patches.emplace_back(patch);
+}
+
+void PlainSightList::Remove(const PlainSight& patch) {
+    std::erase_if(_patches, [&](const Handle<PlainSight>& kept) { return !kept || kept.Get() == &patch; });
+}
+
+const std::vector<Handle<PlainSight>>& PlainSightList::Patches() {
+    std::erase_if(_patches, [](const Handle<PlainSight>& kept) { return !kept; });
+    return _patches;
+}
+
+std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 near, float reach) {
+    const Rect screen{Vec2(0), camera.PixelSize()};
+    std::vector<Rect> seen;
+    for (const Handle<PlainSight>& patch : Patches()) {
+        if (!patch->IsActiveAndEnabled()) continue;
+        if (reach > 0 && glm::distance(Flat(patch->Middle()), Flat(near)) > reach) continue;
+        const std::optional<Rect> area = patch->SeenBy(camera);
+        if (area && Overlap(*area, screen)) seen.push_back(*area);
+    }
+    return seen;
+}
+
+void GiveWayToGround::OnLateFrame() {
+    _isGivingWay = CoversAPatch();
+    CanvasGroup& group = *_setup.group;
+    const float target = _isGivingWay ? _setup.seeThrough : 1;
+    const float step = (1 - _setup.seeThrough) * Time::UnscaledDelta() / std::max(_setup.fade, 1e-3f);
+    group.SetAlpha(group.Alpha() + std::clamp(target - group.Alpha(), -step, step));
+}
+
+bool GiveWayToGround::CoversAPatch() const {
+    const UiRect& piece = *_setup.piece;
+    const Handle<Player> hero = Shared<PlayerRefSO>().Instance();
+    if (!piece.Object().IsActive() || !hero) return false;
+    const Vec2 corner = piece.ScreenPoint(anchor::kBottomLeft);
+    const Vec2 opposite = piece.ScreenPoint(anchor::kTopRight);
+    const Rect area{glm::min(corner, opposite), glm::max(corner, opposite)};
+    if (area.IsEmpty()) return false;
+    const Camera* camera = Camera::FindMain();
+    if (!camera) return false;
+    const std::vector<Rect> patches = Shared<PlainSightList>().SeenBy(*camera, hero->Position(), _setup.reach);
+    return std::ranges::any_of(patches, [&](const Rect& patch) { return Overlap(area, patch); });
+}
+
+}  // namespace level

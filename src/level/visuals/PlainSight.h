@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Game.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class UiRect;
+}  // namespace engine
+
+namespace level {
+
+/// A patch of the ranch that the player must see, such as a plate, a zone or the place where a customer waits: the
+/// pieces of the HUD that can give way keep from covering it. It stands on the ground round its object and turns with
+/// it; a flat one has no height.
+class PlainSight final : public Component {
+public:
+    struct Setup {
+        Vec3 size{0};     ///< Across, up and along, in metres.
+        Vec3 at = kZero;  ///< Its middle on the ground, in its object's space.
+    };
+
+    explicit PlainSight(Setup setup) : _setup(setup) {}
+
+    /// Where `camera` sees it, in pixels; none while any of it is behind the camera.
+    std::optional<Rect> SeenBy(const Camera& camera) const;
+    /// Its middle on the ground, in the world.
+    Vec3 Middle() const;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Setup _setup;
+};
+
+/// The patches that show, in the order they appeared.
+class PlainSightList {
+public:
+    void Add(PlainSight& patch);
+    void Remove(const PlainSight& patch);
+    const std::vector<Handle<PlainSight>>& Patches();
+
+    /// The pixels of those that `camera` sees within `reach` metres of `near` on the ground; a reach of 0 takes all.
+    std::vector<Rect> SeenBy(const Camera& camera, Vec3 near = kZero, float reach = 0);
+
+private:
+    std::vector<Handle<PlainSight>> _patches;
+};
+
+/// Lets the ranch show through a piece of the HUD while a patch that it must not hide lies under it, near the hero: the
+/// tool bar over a plate, the hint over a customer. It fades `group`, which holds the piece and nothing else, and
+/// comes back once the patch is clear of it. The piece still takes touches meanwhile.
+class GiveWayToGround final : public Component {
+public:
+    struct Setup {
+        Handle<UiRect> piece;       ///< What covers the ground.
+        Handle<CanvasGroup> group;  ///< Faded; owned by this alone.
+        float reach = 11;           ///< Metres from the hero; patches further away do not count.
+        float seeThrough = 0.3f;    ///< The group's alpha over a patch.
+        float fade = 0.2f;          ///< Seconds to fade either way.
+    };
+
+    explicit GiveWayToGround(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Whether it is letting a patch show through.
+    bool IsGivingWay() const { return _isGivingWay; }
+
+private:
+    void OnLateFrame() override;
+
+    bool CoversAPatch() const;
+
+    Setup _setup;
+    bool _isGivingWay = false;
+};
+
+}  // namespace level
