@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "level/lasso/LassoCatcher.h"
 #include "level/lasso/LassoTarget.h"
+#include "level/visuals/PlainSight.h"
 #include "meta/map/MapController.h"
 
 namespace level {
@@ -13,6 +14,8 @@ namespace {
 
 /// Seconds between the arrival of a raid and its markers.
 constexpr float kRaidDelay = 2.5f;
+/// Of a marker's size, the steps by which it tries places along the border, clear of what the player must see.
+constexpr float kSlideStep = 0.25f;
 constexpr float kPanelFade = 0.25f;
 
 bool IsInFrame(Vec3 viewport) {
@@ -93,7 +96,7 @@ void CatchablePointerUI::Place(TargetInfo& info, Vec3 target) const {
     Show(info);
 
     GameObject& pointer = *info.Pointer;
-    const Vec3 border(BorderPoint(viewport), 0);
+    const Vec3 border(ClearOfGround(BorderPoint(viewport), pointer, camera), 0);
     const bool jumps = std::exchange(info.WasDisabled, false);
     pointer.SetPosition(jumps ? border : Lerp(pointer.Position(), border, Time::Delta() * _setup.pointerSpeed));
     if (!info.Rotate) return;
@@ -109,6 +112,31 @@ Vec2 CatchablePointerUI::BorderPoint(Vec3 viewport) const {
     const Vec2 screen = Input::ScreenSize();
     const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
     return glm::clamp((fromCentre / (2 * reach) + 0.5f) * screen, margin, screen - margin);
+}
+
+Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, const GameObject& pointer, const Camera& camera) const {
+    const std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera);
+    if (ground.empty()) return point;
+    const Vec2 size = pointer.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
+    const auto isClear = [&](Vec2 at) {
+        const Rect marker = Rect::Around(at, size);
+        return std::ranges::none_of(ground, [&](const Rect& patch) { return !marker.Intersection(patch).IsEmpty(); });
+    };
+    const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
+    const Rect border{margin, Input::ScreenSize() - margin};
+    if (border.IsEmpty() || isClear(point)) return point;
+    // Along the side it is on: up and down at the left and right, across at the top and bottom.
+    const bool isOnASide = point.x <= border.min.x || point.x >= border.max.x;
+    const Vec2 along = isOnASide ? Vec2(0, 1) : Vec2(1, 0);
+    const float step = kSlideStep * std::max(isOnASide ? size.y : size.x, 1.f);
+    const float length = glm::dot(border.Size(), along);
+    for (float distance = step; distance <= length; distance += step) {
+        for (const float way : {1.f, -1.f}) {
+            const Vec2 tried = glm::clamp(point + along * distance * way, border.min, border.max);
+            if (isClear(tried)) return tried;
+        }
+    }
+    return point;
 }
 
 void LassoUI::OnCreated() {

@@ -4,8 +4,9 @@
 #include "level/lasso/ICatchable.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
-}
+}  // namespace engine
 
 namespace level {
 
@@ -41,6 +42,8 @@ private:
     void RemovePointer(ICatchable& catchable);
     void Place(TargetInfo& info, Vec3 target) const;
     Vec2 BorderPoint(Vec3 viewport) const;
+    /// The nearest point along the border to `point` where the marker leaves every plate, zone and queue in view.
+    Vec2 ClearOfGround(Vec2 point, const GameObject& pointer, const Camera& camera) const;
 
     Setup _setup;
     Handle<GameObject> _releaseTransform;

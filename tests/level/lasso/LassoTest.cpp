@@ -1,9 +1,13 @@
 #include "art/people/People.h"
+#include "core/Layers.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "level/lasso/LassoHud.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "support/GameTest.h"
 
@@ -102,6 +106,39 @@ TEST_F(LassoTest, TargetsOutOfSightGetAMarkerOnTheirSideOfTheScreen) {
     east.Object().SetPosition(Hero().Position() + kForward * 7.f);
     RunFor(0.5f);
     EXPECT_FALSE(pointers.PointerOf(east));
+}
+
+TEST_F(LassoTest, AMarkerSlidesAlongTheBorderOffASquareOnTheGroundThatItWouldCover) {
+    Scarecrow& east = AddTarget(kRight * 25.f);
+    const auto& pointers = The<CatchablePointerUI>();
+    RunFor(3.5f);
+    ASSERT_TRUE(pointers.PointerOf(east));
+    const GameObject& marker = *pointers.PointerOf(east);
+    const Vec2 first(marker.Position());
+
+    // A plate's square on the ground just where the marker is.
+    const Camera& camera = Camera::Main();
+    const Ray ray = camera.ScreenToRay(first);
+    constexpr float kPlate = 2.7f;
+    GameObject& square = Hero().SceneRoot().AddChild("Square", ray.At(-ray.origin.y / ray.direction.y));
+    scenes::AddCardTrigger(square, kPlate, MaskOf(layer::kPlayer));
+    const auto seen = [&] {
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1)}) {
+            const Vec2 pixel(camera.WorldToScreen(square.Position() + corner * kPlate * 0.5f));
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
+        return area;
+    };
+    ASSERT_TRUE(seen().Contains(first));
+    RunFor(1);
+    const Vec2 size = marker.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
+    EXPECT_TRUE(Rect::Around(Vec2(marker.Position()), size).Intersection(seen()).IsEmpty());
+    EXPECT_NEAR(marker.Position().x, first.x, 1) << "it keeps to its side of the screen";
+
+    square.Destroy();
+    RunFor(1);
+    EXPECT_LT(glm::distance(Vec2(marker.Position()), first), 2) << "and comes back once the square has gone";
 }
 
 }  // namespace
