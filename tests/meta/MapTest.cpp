@@ -190,6 +190,46 @@ TEST_F(MapTest, TheBannerLeavesTheRiderInSightOnATallAndOnAWideScreen) {
     }
 }
 
+/// Finishing the ranch of the parameter has opened the next one: the rider sets off facing its plate, which is on a
+/// tall, a very tall and a wide screen from the start, and gets there in a straight line.
+class MapLayoutTest : public MapTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MapLayoutTest, TheRanchJustOpenedLiesInSightOfTheRiderAndStraightAhead) {
+    constexpr float kPlateReach = 1.5f;  // About half the drawn square.
+    constexpr float kFacing = 30;        // Degrees either way.
+    const int finished = GetParam();
+    bool isNextBuilt = false;
+    Start([&] {
+        const LevelListSO& levels = Shared<Tuning>().Global().Get<LevelListSO>();
+        isNextBuilt = finished < levels.GetLastIndex() && levels.Levels[finished + 1].isBuilt;
+        SaveFile& save = SaveFile::Instance();
+        save.level = finished;
+        save.CreateCachedLevelData();
+        save.newOpenedLevel = finished + 1;
+    });
+    if (!isNextBuilt) GTEST_SKIP() << "the ranch after it is not built";
+    WaitForMap();
+    ASSERT_THAT(OfferedLevels(), testing::ElementsAre(finished + 1));
+    const auto plates = Shared<Scenes>().FindAll<LevelEnterPlate>();
+    const Vec3 plate = (*std::ranges::find(plates, finished + 1, &LevelEnterPlate::GetLevel))->Position();
+
+    const MapPlayer& rider = The<MapPlayer>();
+    const Vec3 way = Flat(plate - rider.Position());
+    EXPECT_GT(glm::dot(Normalized(way), Normalized(Flat(rider.Object().Forward()))), std::cos(glm::radians(kFacing)));
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(1);
+        for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+            const Vec2 seen = Camera::Main().WorldToScreen(plate + corner * kPlateReach);
+            EXPECT_TRUE(Rect({0, 0}, screen).Contains(seen))
+                << "on " << screen.x << "x" << screen.y << " a corner shows at " << seen.x << ", " << seen.y;
+        }
+    }
+    EXPECT_TRUE(RideTo(plate)) << "stopped short at " << glm::length(Flat(plate - rider.Position())) << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRanch, MapLayoutTest, testing::Range(0, 4));
+
 using IncomeTest = support::ServicesTest;
 
 TEST_F(IncomeTest, WholeHoursAccrueUpToTheLimit) {

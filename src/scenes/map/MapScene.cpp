@@ -38,7 +38,6 @@ constexpr Vec2 kUnitsPerDegree{2, 2.4f};
 // From a region's site.
 constexpr Vec3 kRanchOffset{0, 0, 0.6f};
 constexpr Vec3 kPlateOffset{0, 0.06f, -3};
-constexpr Vec3 kStartOffset{-4, 0, -3.6f};
 constexpr float kPlateSize = 3.2f;
 /// Above the ranch's own cameras, which go on cutting to things meanwhile.
 constexpr int kCameraPriority = 100;
@@ -105,8 +104,12 @@ GameObject& AddLock(Canvas& name, bool isBuilt) {
     return lock.Object();
 }
 
-/// Returns where the rider starts while this is the current ranch.
-GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, bool isBuilt) {
+Vec2 PlateOf(const ContentNode& region) {
+    return PointOf(region["site"]) + Vec2(kPlateOffset.x, kPlateOffset.z);
+}
+
+/// Returns where the rider starts while this is the current ranch, facing the plate of `next`.
+GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentNode& next, int index, bool isBuilt) {
     const auto name = region["name"].As<std::string>();
     GameObject& site = map.AddChild(name, OnGround(PointOf(region["site"])));
     AddModel(site, art::MapRanch(), kRanchOffset);
@@ -126,7 +129,8 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, int index, boo
                                         .smoke = AddModel(site, art::MapCloud()).Object(),
                                         .lock = lock,
                                         .marker = AddModel(site, art::MapPin(), {-3.2f, 1, 0.8f}).Object()});
-    return site.AddChild("Start", kStartOffset, Yaw(110));
+    const Vec2 start = PointOf(region["start"]);
+    return map.AddChild(name + " start", OnGround(start), Yaw(art::HeadingOf(PlateOf(next) - start)));
 }
 
 std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& list) {
@@ -134,11 +138,13 @@ std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& l
     const std::vector<ContentNode> regions = list.Items();
     if (regions.size() != levels.Levels.size() + 1) list.Fail("expected one for each level, and the grind level's");
 
+    // Each start faces the ranch that opens after it; the grind level's, with none after it, its own ranch.
     std::vector<Handle<GameObject>> starts;
     for (int index = 0; index <= levels.GetLastIndex(); ++index) {
-        starts.emplace_back(AddRegion(map, regions[index], index, levels.Levels[index].isBuilt));
+        starts.emplace_back(AddRegion(map, regions[index], regions[index + 1], index, levels.Levels[index].isBuilt));
     }
-    starts.emplace_back(AddRegion(map, regions.back(), SaveFile::kGrindLevelIndex, levels.GrindLevel.isBuilt));
+    starts.emplace_back(
+        AddRegion(map, regions.back(), regions.back(), SaveFile::kGrindLevelIndex, levels.GrindLevel.isBuilt));
     return starts;
 }
 
