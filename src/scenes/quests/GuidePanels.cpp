@@ -20,6 +20,8 @@ constexpr float kMarkSize = 26;
 constexpr Color kIconDisc = Rgb(0xF3D9A4);
 constexpr Color kOpenMark = Rgb(0xC9A877);
 constexpr Color kRewardInk = Rgb(0x3E8E3A);
+/// Metres from the hero within which a patch under the hint shows through it.
+constexpr float kHintGivesWayWithin = 7;
 /// Of a flying banknote, a little smaller than the money counter's icon that it flies into.
 constexpr float kBanknoteSize = 56;
 
@@ -151,8 +153,9 @@ void AddHintLine(Hud& hud) {
     // Low enough to leave the ground around the hero in view, below the banner that asks for a rating.
     CanvasGroup& place = ui::FadingGroup(hud.Screen(), UiPlace::At(anchor::kBottom, {0, 90}, {460, 136}));
     Image& note = ui::Panel(place, UiPlace::Fill());
-    // The customers waiting at the market stand below the hero, where the note is.
-    place.Object().Add<level::GiveWayToGround>({.piece = note.Frame(), .group = place});
+    // On a landscape screen the customers waiting at the market stand where the note is, below the hero. What lies
+    // further off counts for less than what the note says.
+    place.Object().Add<level::GiveWayToGround>({.piece = note.Frame(), .group = place, .reach = kHintGivesWayWithin});
     Shared<UiSystem>().KeepSignsOff(note.Object().Get<UiRect>());
     Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({416, 104}, {0, 2}));
     place.Object().Add<HintLine>({.note = note.Object(), .text = text});
