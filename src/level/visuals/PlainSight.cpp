@@ -68,9 +68,8 @@ std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 near, float 
 }
 
 void GiveWayToGround::OnLateFrame() {
-    _isGivingWay = CoversAPatch();
     CanvasGroup& group = *_setup.group;
-    const float target = _isGivingWay ? _setup.seeThrough : 1;
+    const float target = CoversAPatch() ? _setup.seeThrough : 1;
     const float step = (1 - _setup.seeThrough) * Time::UnscaledDelta() / std::max(_setup.fade, 1e-3f);
     group.SetAlpha(group.Alpha() + std::clamp(target - group.Alpha(), -step, step));
 }

@@ -66,16 +66,12 @@ public:
 
     explicit GiveWayToGround(Setup setup) : _setup(std::move(setup)) {}
 
-    /// Whether it is letting a patch show through.
-    bool IsGivingWay() const { return _isGivingWay; }
-
 private:
     void OnLateFrame() override;
 
     bool CoversAPatch() const;
 
     Setup _setup;
-    bool _isGivingWay = false;
 };
 
 }  // namespace level
