@@ -93,7 +93,9 @@ void DirectionalArrow::Survey(Vec3 from, const GameObject& target, float clearan
         const float left = LengthXZ(from, _walk);
         return LengthXZ(from, fresh) > left - std::max(kLeastGain, kLeastGainShare * left);
     }();
-    if (!keeps) _walk = std::move(fresh);
+    if (keeps) return;
+    _walk = std::move(fresh);
+    _legStart = from;
 }
 
 bool DirectionalArrow::Resume(Vec3 from, Vec3 end, float clearance) {
@@ -108,6 +110,7 @@ bool DirectionalArrow::Resume(Vec3 from, Vec3 end, float clearance) {
         const NavPath detour = Navigation::FindPath(start, _walk[i], clearance);
         if (!detour.complete) return false;
         _walk.insert(_walk.begin() + std::ptrdiff_t(i), detour.corners.begin() + 1, detour.corners.end() - 1);
+        if (i == 0) _legStart = from;
         i += detour.corners.size() - 2;
     }
     // Where his steps or the goal's have made a bend needless, it goes straight on.
@@ -116,6 +119,7 @@ bool DirectionalArrow::Resume(Vec3 from, Vec3 end, float clearance) {
             ++i;
         } else {
             _walk.erase(_walk.begin() + std::ptrdiff_t(i));
+            if (i == 0) _legStart = from;
         }
     }
     return true;
@@ -123,9 +127,14 @@ bool DirectionalArrow::Resume(Vec3 from, Vec3 end, float clearance) {
 
 void DirectionalArrow::TakeBends(Vec3 from, float clearance, float lookout) {
     while (_walk.size() > 1) {
-        const float distance = DistanceXZ(from, _walk.front());
-        const bool isTaken = distance <= kBendRadius || (distance <= lookout && !IsBlocked(from, _walk[1], clearance));
+        const Vec3 bend = _walk.front();
+        const float distance = DistanceXZ(from, bend);
+        // Beside a wall the next bend may lie along its very edge, out of sight by a hair: he has gone past this one.
+        const bool isPassed = glm::dot(Flat(from - bend), Flat(bend - _legStart)) > 0;
+        const bool isTaken =
+            distance <= kBendRadius || isPassed || (distance <= lookout && !IsBlocked(from, _walk[1], clearance));
         if (!isTaken) return;
+        _legStart = bend;
         _walk.erase(_walk.begin());
     }
 }

@@ -38,8 +38,8 @@ private:
     void Survey(Vec3 from, const GameObject& target, float clearance);
     /// Whether the walk kept from the last survey still leads from `from` to `end`, brought up to date for it.
     bool Resume(Vec3 from, Vec3 end, float clearance);
-    /// Drops the bends that the player at `from` has taken: those underfoot, and those within `lookout` from which
-    /// he can already see the next.
+    /// Drops the bends that the player at `from` has taken: those underfoot or behind him, and those within `lookout`
+    /// from which he can already see the next.
     void TakeBends(Vec3 from, float clearance, float lookout);
     void Follow(Vec3 anchor, Vec3 bend, Vec3 target);
     void SetHidden(bool hidden);
@@ -48,6 +48,7 @@ private:
     const GameObject* _walkTarget = nullptr;
     Vec3 _walkStart = kZero;
     std::vector<Vec3> _walk;  ///< Its bends still ahead, and then its end.
+    Vec3 _legStart = kZero;   ///< Where the way to the next of them began.
     float _nextSurvey = 0;
     bool _isMounted = false;
     bool _hidden = false;
