@@ -25,7 +25,8 @@ public:
     using Footprint = NavObstacle::Footprint;
 
     NavMesh(const NavSurface::Setup& setup, Vec3 origin);
-    /// The same ground, kept `clearance` from obstacles. Its tiles are built at the next `Rebuild`.
+    /// The same ground, kept `clearance` from obstacles and from the surface's holes as well, which its own mesh
+    /// leaves as they are. Its tiles are built at the next `Rebuild`.
     NavMesh(const NavMesh& ground, float clearance);
     ~NavMesh();
 
@@ -76,6 +77,7 @@ private:
 
     Bounds _extent;
     float _clearance;
+    std::vector<Outline> _holes;  ///< On the world's (x, z).
     std::vector<Tile> _tiles;
     std::unique_ptr<dtNavMesh, Free> _mesh;
     std::unique_ptr<dtNavMeshQuery, Free> _query;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/navigation/NavMesh.h"
@@ -57,6 +58,38 @@ void Fill(std::vector<unsigned char>& cells, Vec2 corner, const Outline& outline
         const auto line = cells.begin() + row * kTileCells;
         for (std::size_t i = 1; i < crossings.size(); i += 2) {
             std::fill(line + CellAfter(crossings[i - 1] - corner.x), line + CellAfter(crossings[i] - corner.x), area);
+        }
+    }
+}
+
+float DistanceToEdge(Vec2 point, const Outline& outline) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i];
+        const Vec2 side = outline[i + 1 < outline.size() ? i + 1 : 0] - from;
+        const float along = glm::dot(side, side) > 0 ? Clamp01(glm::dot(point - from, side) / glm::dot(side, side)) : 0;
+        nearest = std::min(nearest, glm::distance(point, from + side * along));
+    }
+    return nearest;
+}
+
+/// Closes what lies within `margin` of a hole; the hole itself is closed already. `corner` is the tile's, in the
+/// outline's space.
+void Shrink(std::vector<unsigned char>& cells, Vec2 corner, const Outline& hole, float margin) {
+    Vec2 min = hole.front();
+    Vec2 max = min;
+    for (const Vec2& point : hole) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    min -= corner + margin;
+    max -= corner - margin;
+    for (int z = CellAfter(min.y), endZ = CellAfter(max.y); z < endZ; ++z) {
+        for (int x = CellAfter(min.x), endX = CellAfter(max.x); x < endX; ++x) {
+            unsigned char& cell = cells[z * kTileCells + x];
+            if (cell && DistanceToEdge(corner + Vec2(SampleOf(x), SampleOf(z)), hole) < margin) {
+                cell = DT_TILECACHE_NULL_AREA;
+            }
         }
     }
 }
@@ -125,6 +158,10 @@ NavMesh::NavMesh(const NavSurface::Setup& setup, Vec3 origin)
     for (const Outline& area : setup.areas) {
         for (Vec2 corner : area) _extent.Include(origin + Vec3(corner.x, 0, corner.y));
     }
+    for (const Outline& hole : setup.holes) {
+        Outline& placed = _holes.emplace_back(hole);
+        for (Vec2& point : placed) point += Vec2(origin.x, origin.z);
+    }
     const glm::ivec2 tiles = Prepare();
     const Vec3 start = _extent.min;
 
@@ -141,10 +178,18 @@ NavMesh::NavMesh(const NavSurface::Setup& setup, Vec3 origin)
 }
 
 NavMesh::NavMesh(const NavMesh& ground, float clearance)
-    : _extent(ground._extent), _clearance(clearance), _mesh(dtAllocNavMesh()), _query(dtAllocNavMeshQuery()) {
+    : _extent(ground._extent),
+      _clearance(clearance),
+      _holes(ground._holes),
+      _mesh(dtAllocNavMesh()),
+      _query(dtAllocNavMeshQuery()) {
     Prepare();
     _tiles = ground._tiles;
-    for (Tile& tile : _tiles) tile.stale = true;
+    for (Tile& tile : _tiles) {
+        const Vec2 corner(tile.extent.min.x, tile.extent.min.z);
+        for (const Outline& hole : _holes) Shrink(tile.ground, corner, hole, clearance);
+        tile.stale = true;
+    }
 }
 
 NavMesh::~NavMesh() = default;

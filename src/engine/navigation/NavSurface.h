@@ -25,8 +25,10 @@ public:
     /// Outlines are measured from where the object stands when it is enabled, along the world's axes.
     struct Setup {
         std::vector<Outline> areas;  ///< Where an agent's middle may be. They may touch and overlap.
-        std::vector<Outline> holes;  ///< Cut out of the areas as they are: a river, a cliff.
-        float clearance = 0.3f;      ///< How far an agent's middle stays from obstacles.
+        /// Cut out of the areas: a river, a cliff. Agents of the surface's clearance may walk up to their edge; one
+        /// that keeps further from obstacles keeps as far from them.
+        std::vector<Outline> holes;
+        float clearance = 0.3f;  ///< How far an agent's middle stays from obstacles.
     };
 
     explicit NavSurface(Setup setup);

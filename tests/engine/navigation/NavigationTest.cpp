@@ -1,6 +1,7 @@
 #include "engine/navigation/Navigation.h"
 
 #include "engine/EngineTest.h"
+#include "engine/model/Outlines.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 
@@ -286,6 +287,46 @@ TEST_F(NavigationTest, AWiderAgentKeepsItsOwnClearanceWhereverItIsPushedAndAsksT
     narrow.SetDestination({0, 0, 25});
     RunToEnd(narrow);
     EXPECT_EQ(narrow.Position(), Vec3(0, 0, 25));
+}
+
+TEST_F(NavigationTest, AWiderAgentKeepsItsClearanceFromHolesTooAndFitsNoGapNarrowerThanItself) {
+    constexpr float kWide = 0.55f;
+    const Vec3 origin{300, 0, 0};
+    // A pond with a bank of rock on either side, a metre off it.
+    const std::vector<Outline> holes{EllipseOutline({3, 2}, 24), RectangleOutline({-10, 0}, {12, 1}),
+                                     RectangleOutline({11, 0}, {14, 1})};
+    New<NavSurface>({.areas = {RectangleOutline({0, 0}, {30, 30})}, .holes = holes}, origin);
+    const auto dry = [&](Vec3 point) {  // How far a point is from the holes, 0 in one.
+        const Vec2 at(point.x - origin.x, point.z - origin.z);
+        float nearest = 10;
+        for (const Outline& hole : holes) {
+            bool inside = false;
+            for (std::size_t i = 0, j = hole.size() - 1; i < hole.size(); j = i++) {
+                const Vec2 a = hole[i], side = hole[j] - hole[i];
+                nearest = std::min(
+                    nearest, glm::distance(at, a + side * Clamp01(glm::dot(at - a, side) / glm::dot(side, side))));
+                if ((a.y > at.y) != (hole[j].y > at.y) && at.x < a.x + side.x * (at.y - a.y) / side.y) inside = !inside;
+            }
+            if (inside) return 0.f;
+        }
+        return nearest;
+    };
+    NavAgent& wide = New<NavAgent>({.speed = 5, .clearance = kWide}, origin);
+    NavAgent& narrow = NewAgent(origin);
+    float nearestWide = 10, nearestNarrow = 10;
+    for (float yaw = 0; yaw < 360; yaw += 10) {
+        for (NavAgent* agent : {&wide, &narrow}) {
+            agent->Warp(origin + Yaw(yaw) * kForward * 5.f);
+            for (int step = 0; step < 120; ++step) agent->Move(Yaw(yaw + 170) * kForward * 0.05f);
+        }
+        nearestWide = std::min(nearestWide, dry(wide.Position()));
+        nearestNarrow = std::min(nearestNarrow, dry(narrow.Position()));
+    }
+    EXPECT_GT(nearestWide, kWide - NavSurface::kAccuracy);
+    EXPECT_LT(nearestNarrow, NavSurface::kAccuracy);  // The surface's own mesh leaves its holes as they are.
+
+    EXPECT_TRUE(Navigation::CanReach(origin + Vec3(0, 0, -6), origin + Vec3(0, 0, 6)));
+    EXPECT_FALSE(Navigation::CanReach(origin + Vec3(0, 0, -6), origin + Vec3(0, 0, 6), 0.05f, kWide));
 }
 
 }  // namespace
