@@ -1,6 +1,7 @@
 #include "scenes/land/Land.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/Layers.h"
 #include "engine/navigation/NavObstacle.h"
@@ -46,6 +47,13 @@ GroundMap MapAround(const Outline& walkable) {
 Outline Moved(Outline outline, Vec2 offset) {
     for (Vec2& point : outline) point += offset;
     return outline;
+}
+
+/// The radii of an ellipse about the origin that holds the outline.
+Vec2 Reach(const Outline& outline) {
+    Vec2 reach(0);
+    for (const Vec2& point : outline) reach = glm::max(reach, glm::abs(point));
+    return reach * std::numbers::sqrt2_v<float>;  // The ellipse round the box that holds it.
 }
 
 /// Lays one land out. The order matters: each step marks the ground that it takes, and the later ones keep off it.
@@ -163,13 +171,16 @@ private:
         const Vec2 radii = height.size / 2.f;
         const Vec3 size{radii.x, height.height, radii.y};
         const std::vector<Prop>& plants = height.form == art::Landform::Hill ? _plan.flora.wilds : _plan.flora.shrubs;
-        for (const Vec3& ledge : art::DrawLandform(_scenery, _plan.palette, height.form, height.at, size)) {
+        const art::LandformDrawing drawing = art::DrawLandform(_scenery, _plan.palette, height.form, height.at, size);
+        for (const Vec3& ledge : drawing.ledges) {
             const std::vector<Prop>& choice = _random.Chance(0.55f) ? plants : _plan.flora.onGround;
             if (!choice.empty()) Stamp(_scenery, _random.Pick(choice), At(ledge).Scale(_random.Range(0.7f, 1.1f)));
         }
+        // Walkers keep off its foot as it is drawn, scree and all.
+        for (const Outline& ground : drawing.ground) {
+            if (_map.HasWithin(height.at, Reach(ground), cover::kWalkable)) _holes.push_back(Moved(ground, height.at));
+        }
         const Outline foot = EllipseOutline(radii * art::kLandformFoot);
-        if (_map.HasWithin(height.at, radii * art::kLandformFoot, cover::kWalkable))
-            _holes.push_back(Moved(foot, height.at));
         _map.Mark(Scaled(foot, Vec2(0.9f)), height.at, cover::kBare);
     }
 
