@@ -11,6 +11,10 @@ namespace {
 constexpr float kSpan = 1.55f;
 constexpr float kStoneWidth = 0.38f;
 constexpr float kStoneTurn = 6;
+/// Degrees a post may lean either way, forwards and sideways.
+constexpr float kPostLean = 2.5f;
+/// How much taller than its fence a post may stand.
+constexpr float kPostExtra = 0.1f;
 
 // A span is drawn about its middle, along z.
 
@@ -63,19 +67,23 @@ FenceLook LookOf(FenceStyle style) {
 
 /// Square to its rails, so that it stands no wider than they run.
 void DrawLeaningPost(ModelBuilder& m, const FenceLook& look, Vec2 at, Vec2 along) {
-    const Place place =
-        At(OnGround(at)).Yaw(HeadingOf(along)).Pitch(m.Rng().Range(-2.5f, 2.5f)).Roll(m.Rng().Range(-2.5f, 2.5f));
-    DrawPost(m, look.height + m.Rng().Range(0.f, 0.1f), place, look.posts, kFenceThickness);
+    const Place place = At(OnGround(at))
+                            .Yaw(HeadingOf(along))
+                            .Pitch(m.Rng().Range(-kPostLean, kPostLean))
+                            .Roll(m.Rng().Range(-kPostLean, kPostLean));
+    DrawPost(m, look.height + m.Rng().Range(0.f, kPostExtra), place, look.posts, kFenceThickness);
 }
 
 }  // namespace
 
 float ThicknessOf(FenceStyle style) {
-    if (style != FenceStyle::Stone) return kFenceThickness;
+    // The top of the tallest post, leaning as far as it may either way.
+    const float post = kFenceThickness + 2 * (LookOf(style).height + kPostExtra) * std::sin(glm::radians(kPostLean));
+    if (style != FenceStyle::Stone) return post;
     // A stone a third of a span long, turned as far as it may be.
     const float stone = kSpan / 3;
     const float turn = glm::radians(kStoneTurn);
-    return kStoneWidth * std::cos(turn) + stone * std::sin(turn);
+    return std::max(post, kStoneWidth * std::cos(turn) + stone * std::sin(turn));
 }
 
 ModelRef FenceModel(const Polyline& corners, FenceStyle style) {
