@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "engine/base/Random.h"
@@ -95,6 +96,22 @@ float SignedArea(const Outline& outline) {
     float doubled = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) doubled += Cross(outline[i], outline[(i + 1) % outline.size()]);
     return doubled / 2;
+}
+
+float DistanceTo(const Outline& outline, Vec2 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    bool inside = false;
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
+        const Vec2 from = outline[previous];
+        const Vec2 side = outline[i] - from;
+        const float length = glm::dot(side, side);
+        const float along = length > 0 ? Clamp01(glm::dot(point - from, side) / length) : 0;
+        nearest = std::min(nearest, glm::distance(point, from + side * along));
+        if ((from.y > point.y) != (outline[i].y > point.y) && point.x < from.x + side.x * (point.y - from.y) / side.y) {
+            inside = !inside;
+        }
+    }
+    return inside ? 0 : nearest;
 }
 
 std::vector<std::uint32_t> Triangulate(const Outline& outline) {

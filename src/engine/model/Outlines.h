@@ -24,6 +24,8 @@ Outline BlobOutline(Random& random, Vec2 radii, int points = 24, float wobble = 
 Outline Scaled(Outline outline, Vec2 factors);
 /// Positive when the outline runs from +x towards +y.
 float SignedArea(const Outline& outline);
+/// How far a point is from what the outline encloses; 0 inside it.
+float DistanceTo(const Outline& outline, Vec2 point);
 /// Three indices into the outline for each triangle that fills it.
 std::vector<std::uint32_t> Triangulate(const Outline& outline);
 

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
+#include "engine/model/Outlines.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace engine {
@@ -62,17 +62,6 @@ void Fill(std::vector<unsigned char>& cells, Vec2 corner, const Outline& outline
     }
 }
 
-float DistanceToEdge(Vec2 point, const Outline& outline) {
-    float nearest = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i];
-        const Vec2 side = outline[i + 1 < outline.size() ? i + 1 : 0] - from;
-        const float along = glm::dot(side, side) > 0 ? Clamp01(glm::dot(point - from, side) / glm::dot(side, side)) : 0;
-        nearest = std::min(nearest, glm::distance(point, from + side * along));
-    }
-    return nearest;
-}
-
 /// Closes what lies within `margin` of a hole; the hole itself is closed already. `corner` is the tile's, in the
 /// outline's space.
 void Shrink(std::vector<unsigned char>& cells, Vec2 corner, const Outline& hole, float margin) {
@@ -87,7 +76,7 @@ void Shrink(std::vector<unsigned char>& cells, Vec2 corner, const Outline& hole,
     for (int z = CellAfter(min.y), endZ = CellAfter(max.y); z < endZ; ++z) {
         for (int x = CellAfter(min.x), endX = CellAfter(max.x); x < endX; ++x) {
             unsigned char& cell = cells[z * kTileCells + x];
-            if (cell && DistanceToEdge(corner + Vec2(SampleOf(x), SampleOf(z)), hole) < margin) {
+            if (cell && DistanceTo(hole, corner + Vec2(SampleOf(x), SampleOf(z))) < margin) {
                 cell = DT_TILECACHE_NULL_AREA;
             }
         }

@@ -34,6 +34,9 @@ public:
     explicit NavSurface(Setup setup);
     ~NavSurface() override;
 
+    /// Measured from where the object stands.
+    const std::vector<Outline>& Holes() const { return _setup.holes; }
+
 private:
     int Rank() const override { return rank::kEngine; }
     void OnEnabled() override;

@@ -296,19 +296,10 @@ TEST_F(NavigationTest, AWiderAgentKeepsItsClearanceFromHolesTooAndFitsNoGapNarro
     const std::vector<Outline> holes{EllipseOutline({3, 2}, 24), RectangleOutline({-10, 0}, {12, 1}),
                                      RectangleOutline({11, 0}, {14, 1})};
     New<NavSurface>({.areas = {RectangleOutline({0, 0}, {30, 30})}, .holes = holes}, origin);
-    const auto dry = [&](Vec3 point) {  // How far a point is from the holes, 0 in one.
-        const Vec2 at(point.x - origin.x, point.z - origin.z);
+    const auto dry = [&](Vec3 point) {
         float nearest = 10;
-        for (const Outline& hole : holes) {
-            bool inside = false;
-            for (std::size_t i = 0, j = hole.size() - 1; i < hole.size(); j = i++) {
-                const Vec2 a = hole[i], side = hole[j] - hole[i];
-                nearest = std::min(
-                    nearest, glm::distance(at, a + side * Clamp01(glm::dot(at - a, side) / glm::dot(side, side))));
-                if ((a.y > at.y) != (hole[j].y > at.y) && at.x < a.x + side.x * (at.y - a.y) / side.y) inside = !inside;
-            }
-            if (inside) return 0.f;
-        }
+        for (const Outline& hole : holes)
+            nearest = std::min(nearest, DistanceTo(hole, {point.x - origin.x, point.z - origin.z}));
         return nearest;
     };
     NavAgent& wide = New<NavAgent>({.speed = 5, .clearance = kWide}, origin);

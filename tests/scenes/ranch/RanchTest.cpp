@@ -22,6 +22,7 @@
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
 #include "engine/input/Input.h"
+#include "engine/model/Outlines.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
@@ -361,35 +362,103 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
     });
 }
 
-/// Only his walking agent stops him, and it must keep what stops him out of his body, also where he slides along it or
-/// round its end.
-TEST_F(RanchTest, WithEverythingBoughtNoFenceOrWallGoesIntoTheHerosBodyWhenHeWalksIntoItOrAlongIt) {
-    ForEachRanch([this](const TuningAssets&) {
-        BuyEverything();
-        std::vector<const NavObstacle*> obstacles;
+/// What stops the hero as it is drawn: obstacles, and the holes in the ground of ponds, creeks and the feet of heights.
+struct Stops {
+    std::vector<const NavObstacle*> obstacles;
+    std::vector<Outline> holes;  ///< On the world's (x, z).
+
+    static Stops Now() {
+        Stops stops;
         for (const NavObstacle* obstacle : Shared<Scenes>().FindAll<NavObstacle>()) {
-            if (obstacle->IsActiveAndEnabled()) obstacles.push_back(obstacle);
+            if (obstacle->IsActiveAndEnabled()) stops.obstacles.push_back(obstacle);
         }
-        const auto clearance = [&] {
-            float nearest = std::numeric_limits<float>::infinity();
-            for (const NavObstacle* obstacle : obstacles) {
-                nearest = std::min(nearest, obstacle->DistanceTo(Hero().Position()));
+        for (const NavSurface* surface : Shared<Scenes>().FindAll<NavSurface>()) {
+            for (Outline hole : surface->Holes()) {
+                for (Vec2& point : hole) point += Vec2(surface->Position().x, surface->Position().z);
+                stops.holes.push_back(std::move(hole));
             }
-            return nearest;
-        };
+        }
+        return stops;
+    }
+
+    float DistanceTo(Vec3 point) const {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const NavObstacle* obstacle : obstacles) nearest = std::min(nearest, obstacle->DistanceTo(point));
+        for (const Outline& hole : holes) nearest = std::min(nearest, engine::DistanceTo(hole, {point.x, point.z}));
+        return nearest;
+    }
+
+    /// What is nearest to a point, for a failure's message.
+    std::string NearestTo(Vec3 point) const {
+        std::string name;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const NavObstacle* obstacle : obstacles) {
+            if (obstacle->DistanceTo(point) < nearest) name = obstacle->Object().Path();
+            nearest = std::min(nearest, obstacle->DistanceTo(point));
+        }
+        for (const Outline& hole : holes) {
+            if (engine::DistanceTo(hole, {point.x, point.z}) < nearest) {
+                name = fmt::format("the hole through {}, {}", hole.front().x, hole.front().y);
+            }
+            nearest = std::min(nearest, engine::DistanceTo(hole, {point.x, point.z}));
+        }
+        return name;
+    }
+
+    /// Where to stand off each, and which way is towards it: four sides of an obstacle, and along the edge of a hole.
+    std::vector<std::pair<Vec3, Vec3>> Approaches() const {
+        constexpr float kSpacing = 2;
+        constexpr float kStandOff = 1.5f;
+        std::vector<std::pair<Vec3, Vec3>> approaches;
         for (const NavObstacle* obstacle : obstacles) {
             for (float yaw = 0; yaw < 360; yaw += 90) {
-                Hero().Get<NavAgent>().Warp(obstacle->Position() + Yaw(yaw) * kForward * 3.f);
-                const Vec3 towards = -(Yaw(yaw) * kForward), aside = Yaw(yaw) * kRight;
+                approaches.emplace_back(obstacle->Position() + Yaw(yaw) * kForward * 3.f, -(Yaw(yaw) * kForward));
+            }
+        }
+        for (const Outline& hole : holes) {
+            float due = 0;
+            for (std::size_t i = 0; i < hole.size(); ++i) {
+                const Vec2 from = hole[i], side = hole[(i + 1) % hole.size()] - from;
+                for (; due < glm::length(side); due += kSpacing) {
+                    const Vec2 edge = from + glm::normalize(side) * due;
+                    Vec2 out = glm::normalize(Vec2(side.y, -side.x));
+                    if (engine::DistanceTo(hole, edge + out * 0.1f) == 0) out = -out;
+                    const Vec2 start = edge + out * kStandOff;
+                    approaches.emplace_back(Vec3(start.x, 0, start.y), -Vec3(out.x, 0, out.y));
+                }
+                due -= glm::length(side);
+            }
+        }
+        return approaches;
+    }
+};
+
+/// Only his walking agent stops him, and it must keep what stops him out of his body, also where he slides along it or
+/// round its end, before anything is built and after everything is.
+TEST_F(RanchTest, AtNoStageDoesAnythingThatStopsTheHeroGoIntoHisBodyWhenHeWalksIntoItOrAlongIt) {
+    ForEachRanch([this](const TuningAssets&) {
+        const auto walkIntoEverything = [this](const char* stage) {
+            const Stops stops = Stops::Now();
+            for (const auto& [start, towards] : stops.Approaches()) {
+                const std::optional<Vec3> footing = Navigation::SamplePosition(start, 1, kHeroClearance);
+                if (!footing) continue;  // Off the ground, or in another hole.
+                Hero().Get<NavAgent>().Warp(*footing);
+                const Vec3 aside = Yaw(90) * towards;
                 for (const Vec3& push : {towards, towards + aside, towards - aside}) {
                     for (int frame = 0; frame < 15; ++frame) {
                         hands.Push(Normalized(push));
-                        ASSERT_GT(clearance(), kHeroBodyRadius) << obstacle->Object().Path() << " from " << yaw;
+                        ASSERT_GT(stops.DistanceTo(Hero().Position()), kHeroBodyRadius)
+                            << stops.NearestTo(Hero().Position()) << ", walked into from " << start.x << ", " << start.z
+                            << " " << stage;
                     }
                 }
                 hands.Lift();
             }
-        }
+        };
+        RunFor(kAllCameraShows);  // He may arrive seated.
+        walkIntoEverything("before anything is bought");
+        BuyEverything();
+        walkIntoEverything("with everything bought");
     });
 }
 
