@@ -1,4 +1,7 @@
 #include "animals/HerdTest.h"
+#include "engine/navigation/Navigation.h"
+#include "level/plates/UpgradeModule.h"
+#include "level/plates/UpgradePlate.h"
 #include "scenes/ranch/Ranch.h"
 
 namespace scenes {
@@ -77,6 +80,18 @@ TEST_F(ArizonaTest, EveryPlateCanBeBoughtInTurnAndEveryPlaceStaysReachable) {
         EXPECT_TRUE(agent.IsPathComplete()) << point->Parent()->Name() << "/" << point->Name();
         agent.ResetPath();
     }
+}
+
+TEST_F(ArizonaTest, WithEverythingBoughtTheHeroWalksStraightBetweenTheSheepYardAndTheLambNursery) {
+    Arrive();
+    for (level::UpgradePlate* plate : Shared<Scenes>().FindAll<level::UpgradePlate>()) {
+        while (plate->HaveUpgrades()) plate->Module().Unlock();
+    }
+    RunFor(120);
+    // The yard is 12.4 wide at its largest, the nursery 5.6.
+    const float between = (Thing("sheepYard").Position().x + 6.2f + Thing("lambNursery").Position().x - 2.8f) / 2;
+    const float clearance = Player().Agent().Clearance();
+    EXPECT_FALSE(Navigation::Raycast({between, 0, 2}, {between, 0, 9.5f}, clearance));
 }
 
 }  // namespace
