@@ -1,5 +1,8 @@
 #include "engine/model/Model.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Containers.h"
 
 namespace engine {
@@ -33,6 +36,26 @@ Bounds Model::ComputeBounds() const {
         for (const Vertex& vertex : parts[part].mesh.vertices) bounds.Include(Vec3(toModel * Vec4(vertex.position, 1)));
     }
     return bounds;
+}
+
+float Model::ReachBelow(float height) const {
+    float reach = 0;
+    const auto include = [&](Vec3 point) { reach = std::max(reach, std::hypot(point.x, point.z)); };
+    for (int part = 0; part < Count(parts); ++part) {
+        if (!IsShownAtRest(part)) continue;
+        const Mat4 toModel = RestMatrix(part);
+        const Mesh& mesh = parts[part].mesh;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vec3 a(toModel * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1));
+                const Vec3 b(toModel * Vec4(mesh.vertices[mesh.indices[i + (corner + 1) % 3]].position, 1));
+                if (a.y < height) include(a);
+                // Where a side crosses the height.
+                if ((a.y < height) != (b.y < height)) include(Lerp(a, b, InverseLerp(a.y, b.y, height)));
+            }
+        }
+    }
+    return reach;
 }
 
 int Model::TriangleCount() const {

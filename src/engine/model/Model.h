@@ -49,6 +49,9 @@ struct Model {
     bool IsShownAtRest(int part) const;
     /// Of the parts shown at rest.
     Bounds ComputeBounds() const;
+    /// How far what is shown at rest reaches from the upright axis through its origin, counting only what is lower
+    /// than `height`.
+    float ReachBelow(float height) const;
     int TriangleCount() const;
 };
 

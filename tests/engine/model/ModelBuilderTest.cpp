@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/model/Icon.h"
@@ -81,6 +82,19 @@ TEST(ModelBuilderTest, PartsLeaveShapesWhereGroupsWouldAndCarryNoScale) {
     const Pose& left = jointed->parts.at(jointed->FindPart("ArmLeft")).rest;
     EXPECT_EQ(left.position, Vec3(-0.5f, 1, 0));
     EXPECT_EQ(left.scale, kOne);
+}
+
+TEST(ModelBuilderTest, AModelReachesAsFarAsItsPartsBelowAHeightGoIncludingWhatCrossesIt) {
+    // A post with an arm that reaches out above a walker's head, and a pole that leans out from the ground.
+    const ModelRef lamp = BuildModel("Lamp", [](ModelBuilder& m) {
+        m.Box(kRed, {0.2f, 2, 0.2f}, At(0, 1, 0), 0);
+        m.Part("Arm", At(0, 1.9f, 0), [&] { m.Box(kRed, {0.1f, 0.1f, 1.2f}, At(0, 0, 0.6f), 0); });
+    });
+    const ModelRef pole = BuildModel("Pole", [](ModelBuilder& m) { m.Rod(kRed, kZero, {-2, 2, 0}, 0.05f, 4); });
+    EXPECT_NEAR(lamp->ReachBelow(1.8f), std::hypot(0.1f, 0.1f), 1e-4f);
+    EXPECT_NEAR(lamp->ReachBelow(2.5f), std::hypot(0.05f, 1.2f), 1e-4f);
+    EXPECT_NEAR(pole->ReachBelow(1), 1, 0.08f);
+    EXPECT_NEAR(pole->ReachBelow(3), 2, 0.08f);
 }
 
 TEST(ModelBuilderTest, APartNameCannotBeUsedTwice) {
