@@ -30,6 +30,9 @@ constexpr float kShrubSpacing = 4.6f;
 constexpr float kWildsSpacing = 1.9f;
 /// A shrub on the ranch leaves this much room around itself.
 constexpr float kElbowRoom = 1.7f;
+/// How high a walker's body reaches into what stands beside him: to a man's shoulders. A prop stops him where it
+/// reaches below that, and under the crown of a tree he would walk into its leaves.
+constexpr float kBodyHeight = 1.4f;
 
 constexpr float kRimSpacing = 7.5f;
 constexpr float kRimRowDepth = 8;
@@ -136,7 +139,12 @@ private:
     void DeckBank(Vec2 at) {
         if (!_random.Chance(0.3f) || _map.Has(at, cover::kBare)) return;
         const bool isRock = _random.Chance(0.3f);
-        Stamp(_scenery, isRock ? Prop::Rock : Prop::Reeds, At(OnGround(at)).Yaw(AnyYaw()).Scale(isRock ? 0.55f : 0.9f));
+        const float scale = isRock ? 0.55f : 0.9f;
+        const Place place = At(OnGround(at)).Yaw(AnyYaw()).Scale(scale);
+        const Prop prop = isRock ? Prop::Rock : Prop::Reeds;
+        const ModelRef& model = VariantOf(prop);
+        _scenery.Stamp(*model, place);
+        Block(prop, at, BlockingRadius(prop, *model) * scale);
     }
 
     void PutFence(const LandPlan::Fence& fence) {
@@ -153,18 +161,28 @@ private:
     }
 
     void PutProp(const LandPlan::Placed& placed) {
+        const ModelRef& model = VariantOf(placed.prop);
         if (placed.prop == Prop::Windmill) {
-            ModelRenderer& mill = AddModel(_land, VariantOf(placed.prop), OnGround(placed.at), placed.yaw);
+            ModelRenderer& mill = AddModel(_land, model, OnGround(placed.at), placed.yaw);
             mill.Object().SetLocalScale(placed.scale);
             mill.Part("Rotor").RotateBy({0, 0, 360}, kRotorTurnSeconds).SetEase(Ease::Linear).SetLoops(kForever);
         } else {
-            Stamp(_scenery, placed.prop, At(OnGround(placed.at)).Yaw(placed.yaw).Scale(placed.scale));
+            _scenery.Stamp(*model, At(OnGround(placed.at)).Yaw(placed.yaw).Scale(placed.scale));
         }
-        const float radius = art::BlockingRadiusOf(placed.prop) * placed.scale;
-        if (radius > 0 && _map.HasWithin(placed.at, Vec2(radius), cover::kWalkable)) {
-            _land.AddChild(NameOf(placed.prop), OnGround(placed.at)).Add<NavObstacle>({.radius = radius});
+        Block(placed.prop, placed.at, BlockingRadius(placed.prop, *model) * placed.scale);
+        _map.MarkDisc(placed.at, art::BlockingRadiusOf(placed.prop) * placed.scale + 0.3f, cover::kOpen);
+    }
+
+    /// Walkers keep off what it shows at the height of their bodies, and never less than its blocking radius.
+    static float BlockingRadius(Prop prop, const Model& model) {
+        const float least = art::BlockingRadiusOf(prop);
+        return least > 0 ? std::max(least, model.ReachBelow(kBodyHeight)) : 0;
+    }
+
+    void Block(Prop prop, Vec2 at, float radius) {
+        if (radius > 0 && _map.HasWithin(at, Vec2(radius), cover::kWalkable)) {
+            _land.AddChild(NameOf(prop), OnGround(at)).Add<NavObstacle>({.radius = radius});
         }
-        _map.MarkDisc(placed.at, radius + 0.3f, cover::kOpen);
     }
 
     void PutHeight(const LandPlan::Height& height) {
