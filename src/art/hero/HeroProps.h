@@ -17,6 +17,8 @@ inline constexpr float kHeroRingBand = 0.18f;
 ModelRef DrivingStick();
 /// Where his horse waits for him. The rail runs along x.
 ModelRef HitchingRail();
+/// The ground it takes: its rail along x and what hangs from it.
+inline constexpr Vec2 kHitchingRailSize{2.7f, 0.26f};
 /// An open loop, lying flat, with its knot at `kLassoKnot`.
 ModelRef LassoLoop();
 inline constexpr Vec3 kLassoKnot{0, 0, -0.75f};

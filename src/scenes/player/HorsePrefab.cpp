@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/player/PlayerMovement.h"
@@ -56,7 +57,7 @@ void AddDismountButton(Hud& hud) {
 }  // namespace
 
 void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    AddStaticModel(self, art::HitchingRail(), {0, 0, 2});
+    AddStaticModel(self, art::HitchingRail(), {0, 0, 2}).Object().Add<NavObstacle>({.size = art::kHitchingRailSize});
     ranch.Clear(self, {3, 5});
     ranch.MustBeReachable(self);
 

@@ -123,7 +123,8 @@ TEST_F(PlayerTest, MountsRidesAndDismountsAndTheHorseWalksHome) {
     const Vec3 home = horse.Position();
     Mount();
     RunFor(1.5f);
-    EXPECT_NEAR(Length(Flat(Steer(-kRight, 20))), horse.GetSpeed() / 3, 0.3f);
+    // Away from the rail it is tied to.
+    EXPECT_NEAR(Length(Flat(Steer(kRight, 20))), horse.GetSpeed() / 3, 0.3f);
     hands.Lift();
 
     Tap(The<Button>(The<DismountButton>().Object()));
@@ -131,7 +132,7 @@ TEST_F(PlayerTest, MountsRidesAndDismountsAndTheHorseWalksHome) {
     EXPECT_FALSE(Cowboy().IsMounted());
     EXPECT_FALSE(horse.CanMount());
     EXPECT_NEAR(Hero().Position().y, 0, 0.01f);
-    EXPECT_GT(Length(Steer(-kRight, 10)), 0.5f);
+    EXPECT_GT(Length(Steer(kRight, 10)), 0.5f);
     hands.Lift();
 
     EXPECT_TRUE(RunUntil([&] { return horse.CanMount(); }));
