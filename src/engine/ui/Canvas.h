@@ -57,6 +57,9 @@ public:
 
     bool IsOnScreen() const { return _setup.space == CanvasSpace::Screen; }
     bool IsOnTop() const { return _setup.onTop; }
+    /// Measured by its children alone, not by what they hold in turn: what is drawn beyond them may be cut off or
+    /// cover the HUD.
+    bool KeepsOnScreen() const { return _setup.keepsOnScreen && _setup.space == CanvasSpace::FacingCamera; }
     int Order() const { return _setup.order; }
     void SetOrder(int order) { _setup.order = order; }
 

@@ -36,6 +36,8 @@ using Objects = std::vector<Handle<GameObject>>;
 
 constexpr float kYardOpening = 3.2f;
 constexpr float kNurseryOpening = 2.2f;
+/// How far the icon of a counter on a sign stands out of its pill, which is 60 units high.
+constexpr Insets kCounterIconOverhang{.left = 25, .top = 6};
 constexpr float kYardCameraDistance = 42;
 
 /// Animals rest three-quarters on to the camera, turned to the middle of their pen.
@@ -151,7 +153,9 @@ void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     yard.managerUpgradePlate = AddPurchase(self, thing, ranch, {.icon = AnimalIcon(yard.type)}).Plate();
 
     Canvas& sign = ui::Sign(self, {-kYardOpening, 1.2f, -0.2f}, {170, 60});
-    yard.counter = ui::Counter(sign, AnimalIcon(yard.type), UiPlace::Fill()).text;
+    // The counter's icon hangs over its pill's left end and top; the sign keeps in sight a group round both.
+    UiRect& counter = ui::Group(sign, UiPlace::Fill(kCounterIconOverhang * -1));
+    yard.counter = ui::Counter(counter, AnimalIcon(yard.type), UiPlace::Fill(kCounterIconOverhang)).text;
     yard.upgrades.at(1).EnableOnUpgrade.emplace_back(sign.Object());
 
     const bool sells = yard.canBecomeWantsToSell;

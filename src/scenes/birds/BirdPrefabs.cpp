@@ -168,8 +168,10 @@ void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 Text& AddPopulationSign(GameObject& yard, Vec3 position) {
-    Image& pill = ui::Picture(ui::Sign(yard, position, {210, 64}), ui::sprites::Pill(), UiPlace::Fill(), art::kCream);
-    ui::Icon(pill, ResourceIcon(kTurkey), 84, {-104, 6});
+    Canvas& sign = ui::Sign(yard, position, {210, 64});
+    Image& pill = ui::Picture(sign, ui::sprites::Pill(), UiPlace::Fill(), art::kCream);
+    // Over the pill's left end, and beside the pill rather than in it, so that the sign keeps it in sight too.
+    ui::Icon(sign, ResourceIcon(kTurkey), 84, {-104, 6});
     return ui::Label(pill, "", ui::kOutlined.Sized(42));
 }
 

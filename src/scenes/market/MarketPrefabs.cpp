@@ -40,6 +40,12 @@ constexpr Vec3 kLoadOffset{0, 0.3f, 0.16f};  ///< Close against the back, as cus
 constexpr Vec3 kBuyerZoneAt{0, 0, -2.9f};
 constexpr float kBuyerZoneSize = 3.2f;
 constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
+/// A customer's order: the bubble, and the bar of his patience on its top edge, which reaches above it.
+constexpr Vec2 kOrderBubbleSize{170, 100};
+constexpr Vec2 kBarSize{140, 28};
+constexpr float kBarRise = 8;  ///< From the bubble's top edge to the bar's middle.
+/// From the tip of the bubble's tail, which stands out below its body, to the top of the bar.
+constexpr Vec2 kWantsSize{kOrderBubbleSize.x, ui::kBubbleTailHeight + kOrderBubbleSize.y + kBarRise + kBarSize.y / 2};
 
 CustomerInfo AddLook(GameObject& customer, art::Person person) {
     ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
@@ -55,12 +61,15 @@ void CustomerPrefab(GameObject& self) {
     std::vector<CustomerInfo> looks;
     for (const art::Person person : art::kCustomers) looks.push_back(AddLook(self, person));
 
-    Image& bubble = ui::Bubble(ui::Sign(self, {0, 2.2f, 0}), {170, 100});
+    // The bar rides on the bubble's top edge. Both pop up as one, in a group that the sign keeps in sight whole, from
+    // the tip of the bubble's tail up to the top of the bar.
+    UiRect& wants = ui::Group(ui::Sign(self, {0, 2.2f, 0}), UiPlace::Centered(kWantsSize).Pivoted({0.5f, 0}));
+    Image& bubble = ui::Bubble(wants, kOrderBubbleSize, {0, -kWantsSize.y / 2});
     const ui::IconAndText order = ui::Amount(bubble, {}, "", ui::kHeading.Sized(52));
-    const ui::BarParts bar = ui::Bar(bubble, ui::Hue::Green, UiPlace::At(anchor::kTop, {0, 8}, {140, 28}));
+    const ui::BarParts bar = ui::Bar(bubble, ui::Hue::Green, UiPlace::At(anchor::kTop, {0, kBarRise}, kBarSize));
     self.Add<Customer>({.agent = self.Add<NavAgent>({.speed = 1}),
                         .models = std::move(looks),
-                        .iconParent = bubble.Object(),
+                        .iconParent = wants.Object(),
                         .itemIcon = order.icon,
                         .amountText = order.text,
                         .durationBar = bar.fill,

@@ -30,9 +30,14 @@ Canvas& SquareDecal(Parent parent, std::string name, float designSize, float siz
 std::optional<Vec2> TailTarget(const UiRect& body) {
     const Canvas* canvas = body.Object().FindInParents<Canvas>();
     const Camera* camera = Camera::FindMain();
-    const Vec2 scale(body.Object().LocalScale());
-    if (!canvas || !camera || scale.x == 0 || scale.y == 0) return std::nullopt;
-    const Vec2 tip(body.Object().LocalPosition());
+    if (!canvas || !camera) return std::nullopt;
+    // The body may stand in a group of the sign, which pops up with it.
+    Vec2 tip(0), scale(1);
+    for (const GameObject* at = &body.Object(); at != &canvas->Object(); at = at->Parent()) {
+        tip = Vec2(at->LocalPosition()) + Vec2(at->LocalScale()) * tip;
+        scale *= Vec2(at->LocalScale());
+    }
+    if (scale.x == 0 || scale.y == 0) return std::nullopt;
     return (canvas->Unmoved(*camera, tip) - tip) / scale;
 }
 
@@ -331,8 +336,7 @@ PopupParts Popup(Parent canvas, std::string title, Vec2 size) {
 }
 
 Image& Bubble(Parent parent, Vec2 size, Vec2 tip) {
-    constexpr float kTailHeight = 10;
-    const Vec2 tipShare(0.5f, -kTailHeight / size.y);
+    const Vec2 tipShare(0.5f, -kBubbleTailHeight / size.y);
     Image& body = Picture(parent, sprites::Bubble(), UiPlace::Centered(size, tip).Pivoted(tipShare));
     Image& tail =
         Picture(body, sprites::BubbleTail(), UiPlace::At(anchor::kBottom, {0, 0.5f}, sprites::BubbleTail().Size()));

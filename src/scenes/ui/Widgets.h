@@ -172,6 +172,8 @@ PopupParts Popup(Parent canvas, std::string title, Vec2 size);
 
 // World signs
 
+/// How far below a speech bubble's body the tip of its tail stands.
+inline constexpr float kBubbleTailHeight = 10;
 /// A speech bubble of that size, with the tip of its tail at `tip`, which is also where it pops from. Returns the
 /// body, to fill.
 Image& Bubble(Parent parent, Vec2 size, Vec2 tip = Vec2(0));

@@ -28,6 +28,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiSystem.h"
@@ -49,6 +50,7 @@
 #include "scenes/level/GroundCards.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
+#include "scenes/ui/Widgets.h"
 #include "support/GameTest.h"
 #include "units/trader/TraderViews.h"
 
@@ -587,6 +589,41 @@ TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
                         << "pieces " << one << " and " << other << " at " << Describe(areas[one]) << " and "
                         << Describe(areas[other]);
                 }
+            }
+        }
+    });
+}
+
+TEST_F(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen) {
+    // In canvas units of its sign, as if popped up; a sign keeps only its own children on the screen and off the HUD.
+    const auto areaIn = [](const GameObject& widget, const GameObject& sign) {
+        Rect area = widget.Get<UiRect>().Area();
+        for (const GameObject* at = &widget; at != &sign; at = at->Parent()) {
+            const Vec2 scale = at->LocalScale().x == 0 ? Vec2(1) : Vec2(at->LocalScale());
+            const Vec2 a = Vec2(at->LocalPosition()) + area.min * scale;
+            const Vec2 b = Vec2(at->LocalPosition()) + area.max * scale;
+            area = {glm::min(a, b), glm::max(a, b)};
+        }
+        return area;
+    };
+    ForEachRanch([&](const TuningAssets&) {
+        BuyEverything();
+        for (const Canvas* sign : Shared<Scenes>().FindAll<Canvas>()) {
+            if (!sign->KeepsOnScreen()) continue;
+            std::optional<Rect> kept;
+            for (const GameObject* child : sign->Object().Children()) {
+                if (!child->Find<UiRect>()) continue;
+                const Rect area = areaIn(*child, sign->Object());
+                kept = kept ? Rect{glm::min(kept->min, area.min), glm::max(kept->max, area.max)} : area;
+            }
+            if (!kept) continue;
+            const Rect allowed = kept->Inset(Insets::All(-kTouchingEdges));
+            for (const Image* picture : sign->Object().FindAllInChildren<Image>()) {
+                // A bubble's tail reaches out to its owner, below what the sign is measured by.
+                if (picture->Sprite() == ui::sprites::BubbleTail()) continue;
+                const Rect area = areaIn(picture->Object(), sign->Object());
+                EXPECT_EQ(allowed.Intersection(area).Size(), area.Size())
+                    << picture->Object().Path() << " at " << Describe(area) << " outside " << Describe(*kept);
             }
         }
     });
