@@ -69,9 +69,13 @@ void BuildingStatusOverlay::ShowCountdown(float secondsLeft) {
             _setup.train->IsBlockedToArrive() ? "town.arrivalBlocked" : "town.arriving", text);
     }
     _setup.timerText->SetText(std::move(text));
+    // Neither come nor gone yet, as while the first train pulls in or after a restart: the train icon would stand
+    // alone.
+    if (_shown == TrainShown::Nothing) ShowAway();
 }
 
 void BuildingStatusOverlay::ShowArrived() {
+    _shown = TrainShown::Arrived;
     DoPopDown(*_setup.textBg, {.duration = kSwitchDuration});
     MoveTrainIcon(kRight * _setup.trainIconX).SetDelay(kIconDelay);
     DoPopUp(*_setup.trainArrivedBg, {.duration = kSwitchDuration});
@@ -81,6 +85,7 @@ void BuildingStatusOverlay::ShowArrived() {
 }
 
 void BuildingStatusOverlay::ShowAway() {
+    _shown = TrainShown::Away;
     DoPopDown(*_setup.trainArrivedBg, {.duration = kSwitchDuration});
     _setup.readyIcon->SetActive(false);
     _setup.timerIcon->SetActive(true);

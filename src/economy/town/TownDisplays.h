@@ -45,7 +45,11 @@ private:
     void ShowAway();
     Tween MoveTrainIcon(Vec3 position);
 
+    /// Which of the train's two panels is up.
+    enum class TrainShown { Nothing, Away, Arrived };
+
     Setup _setup;
+    TrainShown _shown = TrainShown::Nothing;
     Vec3 _initialTrainIconPos = kZero;
     Tween _trainIconTween;
     bool _hidden = true;

@@ -168,6 +168,18 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
     EXPECT_EQ(Count(sent.Named("Building_complete")), 1);
 }
 
+TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestart) {
+    BuyTown();
+    RunFor(1);
+    EXPECT_TRUE(HudShows("Arriving!")) << "the first train, pulling in";
+    Unload(Plank2);
+    EXPECT_TRUE(HudShows("Arrives in:"));
+
+    Restart();
+    RunFor(1);
+    EXPECT_TRUE(HudShows("Arriving is blocked")) << "due again, and waiting for the planks to be used";
+}
+
 TEST_F(TownTest, TheTrainsWheelsTurnOneWayPullingInAndTheOtherBackingOut) {
     BuyTown();
     const std::map<int, std::set<int>> comingIn = WheelTurnsWhileGoing(4);
