@@ -5,6 +5,7 @@
 #include "animals/birds/BirdNest.h"
 #include "animals/birds/BirdsManager.h"
 #include "animals/birds/ReleaseBirdsButton.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/carrying/BackpackController.h"
@@ -64,7 +65,11 @@ protected:
 TEST_F(BirdsTest, ATurkeyIsCaughtNestsAndItsEggHatchesIntoAChickThatGrowsOnCorn) {
     StartWith({});
     ASSERT_EQ(Yard().GetOldBirdsAmount(), 1);
+    const auto gobbles = std::make_shared<int>(0);
+    Shared<Audio>().OnStarted.Subscribe(
+        this, [gobbles](const Playback& playback) { *gobbles += playback.clip->name == "Gobble"; });
     Catch();
+    EXPECT_EQ(*gobbles, 1) << "caught, the turkey says so";
     StandAt(The<BirdNestDrop>(Thing("nest1")).Object());
     EXPECT_EQ(Saved(BirdStatus::Nesting), 1);
     ASSERT_TRUE(RunUntil([] { return Nest().HaveEgg() && Yard().GetOldBirdsAmount() == 1; }, 10));

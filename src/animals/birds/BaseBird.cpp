@@ -6,6 +6,7 @@
 #include "core/events/Channels.h"
 #include "core/fillbars/FillBar.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -179,6 +180,7 @@ void BaseBird::OnCatchComplete() {
     if (!stack.CanAdd()) return _setup.catchFillBar->PopUp(kFullStackOvershoot);
     EndChase();
     Add(stack);
+    if (stack.IsPlayer()) Sounds::Play(SoundType::Gobble);
     Shared<BirdCaughtEvent>().Invoke(Type(), 1);
     level::Call(_setup.onCatchProgress);
 }

@@ -331,10 +331,30 @@ AudioClipRef Growl() {
     return clip;
 }
 
+AudioClipRef Gobble() {
+    static const AudioClipRef clip = MakeClip({.name = "Gobble", .seconds = 0.55f, .peak = 0.35f}, [](Track& track) {
+        // A turkey's bubbling call: quick throaty yelps, each sliding down, the run of them falling as it goes.
+        constexpr int kYelps = 7;
+        constexpr float kPace = 0.068f;
+        for (int i = 0; i < kYelps; ++i) {
+            const float fall = 1 - 0.035f * float(i);
+            track.Add(kPace * float(i),
+                      Tone({.hertz = Note("A4") * fall,
+                            .seconds = 0.052f,
+                            .envelope = {.attack = 0.01f, .decay = 0.05f, .release = 0.02f},
+                            .partials = {{1, 1}, {2, 0.75f}, {3, 0.5f}, {4, 0.3f}, {5, 0.15f}},
+                            .slideFrom = 1.35f,
+                            .slide = 0.025f}),
+                      1 - 0.06f * float(i));
+        }
+    });
+    return clip;
+}
+
 std::vector<AudioClipRef> AllClips() {
     return {Drop(),        Take(),    Buy(),   Money(), Gold(),  Birth(), TrainWhistle(), TrainChuff(), Click(),
             Popup(),       LevelUp(), Quest(), Sale(),  Swish(), Catch(), Jail(),         Dig(),        Hooves(),
-            TrolleyBell(), Trader(),  Moo(),   Baa(),   Oink(),  Neigh(), Growl(),        RanchMusic()};
+            TrolleyBell(), Trader(),  Moo(),   Baa(),   Oink(),  Neigh(), Growl(),        Gobble(),     RanchMusic()};
 }
 
 }  // namespace art::sounds

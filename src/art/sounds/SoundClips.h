@@ -51,6 +51,8 @@ engine::AudioClipRef Baa();
 engine::AudioClipRef Oink();
 engine::AudioClipRef Neigh();
 engine::AudioClipRef Growl();
+/// A turkey as it is caught.
+engine::AudioClipRef Gobble();
 
 /// Three tunes in turn, led by guitar, whistle or fiddle over a band, four and a half minutes long; it loops without a
 /// seam, and is made a part at a time as it plays.

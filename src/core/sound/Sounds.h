@@ -39,6 +39,7 @@ enum class SoundType {
     Oink = 1 << 21,
     Neigh = 1 << 22,
     Growl = 1 << 23,
+    Gobble = 1 << 24,
 };
 
 /// What an animal of that kind says.
