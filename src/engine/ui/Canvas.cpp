@@ -296,6 +296,10 @@ std::optional<Rect> Canvas::ContentArea() const {
     return area;
 }
 
+void Canvas::OnAttached() {
+    Shared<UiSystem>().NoteCanvasOrGroupAdded();
+}
+
 void Canvas::OnEnabled() {
     if (IsOnScreen()) FitScreen();
     Shared<UiSystem>().Register(*this);
@@ -317,6 +321,10 @@ Tween CanvasGroup::FadeTo(float alpha, float duration) {
     return Tween::Deferred(*this, duration, [this, alpha] {
         return [this, alpha, from = Alpha()](float t) { SetAlpha(glm::mix(from, alpha, t)); };
     });
+}
+
+void CanvasGroup::OnAttached() {
+    Shared<UiSystem>().NoteCanvasOrGroupAdded();
 }
 
 void CanvasGroup::Restyle(UiBrush& brush, const Rect& /*area*/) const {

@@ -74,6 +74,7 @@ public:
 private:
     friend class UiSystem;
 
+    void OnAttached() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -156,6 +157,7 @@ public:
     void SetInteractable(bool interactable) { _setup.interactable = interactable; }
 
 private:
+    void OnAttached() override;
     void Restyle(UiBrush& brush, const Rect& area) const override;
     bool AdmitsTap(bool /*inside*/) const override { return _setup.blocksInput; }
 

@@ -94,13 +94,17 @@ Tween UiRect::ResizeTo(Vec2 size, float duration) {
 }
 
 Vec2 UiRect::ScreenPoint(Vec2 share) const {
-    const Vec3 point = Object().ToWorld(Vec3(Area().At(share), 0));
     const Canvas* canvas = Object().FindInParents<Canvas>();
-    if (!canvas || canvas->IsOnScreen()) return point;
+    return canvas ? ScreenPoint(*canvas, share) : Vec2(Object().ToWorld(Vec3(Area().At(share), 0)));
+}
+
+Vec2 UiRect::ScreenPoint(const Canvas& canvas, Vec2 share) const {
+    const Vec3 point = Object().ToWorld(Vec3(Area().At(share), 0));
+    if (canvas.IsOnScreen()) return point;
     const Camera* camera = Camera::FindMain();
     if (!camera) return Vec2(0);
-    const Vec4 onCanvas(canvas->Object().ToLocal(point), 1);
-    return camera->WorldToScreen(canvas->DrawMatrix(*camera) * onCanvas);
+    const Vec4 onCanvas(canvas.Object().ToLocal(point), 1);
+    return camera->WorldToScreen(canvas.DrawMatrix(*camera) * onCanvas);
 }
 
 Vec2 UiRect::FromScreen(Vec2 pixel) const {

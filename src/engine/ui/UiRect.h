@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Canvas;
+
 /// Where a widget sits in its parent's rectangle, in canvas units: x right, y up.
 struct UiPlace {
     Vec2 anchorMin = anchor::kCenter;
@@ -51,6 +53,8 @@ public:
 
     /// Where a point of the rectangle is seen, in pixels; on a world canvas, through the main camera.
     Vec2 ScreenPoint(Vec2 share = anchor::kCenter) const;
+    /// The same, for a caller that knows the canvas it is under.
+    Vec2 ScreenPoint(const Canvas& canvas, Vec2 share) const;
     /// For a widget on a screen canvas: a pixel in the rectangle's own space.
     Vec2 FromScreen(Vec2 pixel) const;
     /// For a widget on a screen canvas: puts the pivot on a pixel, or over a point that the main camera sees.

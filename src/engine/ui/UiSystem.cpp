@@ -48,11 +48,13 @@ bool IsUsable(const Control* control) {
 }
 
 /// Faded out with a group it is in, as the HUD is while the map shows: then it covers nothing.
-bool IsFadedOut(const GameObject& object) {
-    for (const GameObject* at = &object; at; at = at->Parent()) {
-        if (const CanvasGroup* group = at->Find<CanvasGroup>(); group && group->Alpha() == 0) return true;
-    }
-    return false;
+bool IsFadedOut(const std::vector<Handle<const CanvasGroup>>& groups) {
+    return std::ranges::any_of(groups, [](const Handle<const CanvasGroup>& group) { return group->Alpha() == 0; });
+}
+
+template <class T>
+bool HasEnded(const Handle<T>& handle) {
+    return handle.Life().HasEnded();
 }
 
 }  // namespace
@@ -87,8 +89,8 @@ Control* UiSystem::ControlAt(Vec2 point) const {
 }
 
 void UiSystem::KeepSignsOff(UiRect& widget) {
-    std::erase_if(_signFree, [](const Handle<UiRect>& kept) { return !kept; });
-    _signFree.emplace_back(widget);
+    std::erase_if(_signFree, [](const SignFree& kept) { return !kept.widget; });
+    _signFree.push_back({.widget = widget});
     _signFreeFrame = -1;
 }
 
@@ -97,18 +99,32 @@ const std::vector<Rect>& UiSystem::SignFreeAreas() const {
     _signFreeFrame = Time::Frame();
     std::vector<Rect>& areas = _signFreeAreas;
     areas.clear();
-    for (const Handle<UiRect>& widget : _signFree) {
-        const UiRect* rect = widget.Get();
-        const Canvas* canvas = rect ? rect->Object().FindInParents<Canvas>() : nullptr;
-        if (!canvas || !canvas->IsActiveAndEnabled() || !rect->Object().IsActive() || IsFadedOut(rect->Object())) {
-            continue;
-        }
-        const Vec2 corner = rect->ScreenPoint(anchor::kBottomLeft);
-        const Vec2 opposite = rect->ScreenPoint(anchor::kTopRight);
+    for (SignFree& kept : _signFree) {
+        const UiRect* rect = kept.widget.Get();
+        if (!rect || !rect->Object().IsActive()) continue;
+        FindAbove(kept);
+        const Canvas* canvas = kept.canvas.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled() || IsFadedOut(kept.groups)) continue;
+        const Vec2 corner = rect->ScreenPoint(*canvas, anchor::kBottomLeft);
+        const Vec2 opposite = rect->ScreenPoint(*canvas, anchor::kTopRight);
         const Rect area{glm::min(corner, opposite), glm::max(corner, opposite)};
         if (!area.IsEmpty()) areas.push_back(area);
     }
     return areas;
+}
+
+void UiSystem::FindAbove(SignFree& kept) const {
+    const GameObject& object = kept.widget->Object();
+    const bool isCurrent = kept.added == _canvasesAndGroupsAdded && kept.poseVersion == object.PoseVersion() &&
+                           !HasEnded(kept.canvas) && std::ranges::none_of(kept.groups, HasEnded<const CanvasGroup>);
+    if (isCurrent) return;
+    kept.canvas = object.FindInParents<Canvas>();
+    kept.groups.clear();
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (const CanvasGroup* group = at->Find<CanvasGroup>()) kept.groups.emplace_back(group);
+    }
+    kept.poseVersion = object.PoseVersion();
+    kept.added = _canvasesAndGroupsAdded;
 }
 
 void UiSystem::KeepSignsOff(GameObject& figure, float radius, float height) {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasGroup;
 class Control;
 class GameObject;
 class Layout;
@@ -51,7 +52,24 @@ public:
 
 private:
     friend class Canvas;
+    friend class CanvasGroup;
     friend class Layout;
+
+    /// A widget that signs keep off, with what was found above it: its canvas and the groups that may fade it out.
+    struct SignFree {
+        Handle<UiRect> widget;
+        Handle<const Canvas> canvas;
+        std::vector<Handle<const CanvasGroup>> groups;
+        /// When those were found: the widget's pose version, which changes with a new parent anywhere above it, and
+        /// how many canvases and groups had been added anywhere.
+        std::uint32_t poseVersion = 0;
+        std::int64_t added = -1;
+    };
+
+    /// Either may stand above a widget that signs keep off.
+    void NoteCanvasOrGroupAdded() { ++_canvasesAndGroupsAdded; }
+    /// Finds a widget's canvas and groups again when what lies above it may have changed since.
+    void FindAbove(SignFree& kept) const;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -70,7 +88,8 @@ private:
     std::vector<Canvas*> _screenCanvases;
     std::vector<Canvas*> _worldCanvases;
     std::vector<Layout*> _layouts;
-    std::vector<Handle<UiRect>> _signFree;
+    mutable std::vector<SignFree> _signFree;
+    std::int64_t _canvasesAndGroupsAdded = 0;
     mutable std::vector<Rect> _signFreeAreas;
     mutable std::int64_t _signFreeFrame = -1;
     struct Figure {

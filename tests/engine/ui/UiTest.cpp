@@ -248,17 +248,44 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
     }
 }
 
-// The HUD fades out while the map shows, and the map's signs stand where they are.
-TEST_F(UiTest, AWidgetFadedOutWithItsGroupKeepsNoSignOff) {
-    GameObject& hud = NewWidget(NewScreen());
+// The HUD fades out while the map shows, and the map's signs stand where they are. What fades it may be added, moved
+// and taken away while the game runs, above the widget or above what holds it.
+TEST_F(UiTest, AWidgetKeepsSignsOffWhileItShowsWhateverChangesAboveIt) {
+    GameObject& screen = NewScreen();
+    GameObject& hud = NewWidget(screen);
+    GameObject& holder = NewWidget(screen);
+    GameObject& widget = NewWidget(hud, UiPlace::Centered({100, 100}));
+    Shared<UiSystem>().KeepSignsOff(widget.Get<UiRect>());
     CanvasGroup& fading = hud.Add<CanvasGroup>();
-    Shared<UiSystem>().KeepSignsOff(NewWidget(hud, UiPlace::Centered({100, 100})).Get<UiRect>());
-    RunFrames();
-    EXPECT_EQ(Count(Shared<UiSystem>().SignFreeAreas()), 1);
-
-    fading.SetAlpha(0);
-    RunFrames();
-    EXPECT_THAT(Shared<UiSystem>().SignFreeAreas(), testing::IsEmpty());
+    CanvasGroup* late = nullptr;
+    struct Step {
+        std::string_view what;
+        std::function<void()> change;
+        bool keepsOff;
+    };
+    for (const Step& step : std::initializer_list<Step>{
+             {"showing", [] {}, true},
+             {"faded out", [&] { fading.SetAlpha(0); }, false},
+             {"moved out of the group", [&] { widget.SetParent(&holder); }, true},
+             {"its holder moved into the group", [&] { holder.SetParent(&hud); }, false},
+             {"faded in", [&] { fading.SetAlpha(1); }, true},
+             {"a faded group added above", [&] { late = &screen.Add<CanvasGroup>({.alpha = 0}); }, false},
+             {"that group taken away", [&] { late->RemoveComponent(); }, true},
+             {"its canvas hidden", [&] { screen.Get<Canvas>().SetEnabled(false); }, false},
+             {"its canvas shown", [&] { screen.Get<Canvas>().SetEnabled(true); }, true},
+             {"hidden itself", [&] { widget.SetActive(false); }, false},
+         }) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        RunFrames();
+        const std::vector<Rect>& areas = Shared<UiSystem>().SignFreeAreas();
+        ASSERT_EQ(Count(areas), step.keepsOff ? 1 : 0);
+        if (!step.keepsOff) continue;
+        const UiRect& rect = widget.Get<UiRect>();
+        EXPECT_THAT(areas[0].min,
+                    IsAt(rect.ScreenPoint(anchor::kBottomLeft).x, rect.ScreenPoint(anchor::kBottomLeft).y));
+        EXPECT_THAT(areas[0].max, IsAt(rect.ScreenPoint(anchor::kTopRight).x, rect.ScreenPoint(anchor::kTopRight).y));
+    }
 }
 
 TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorterAndGlidesOverWhenItChanges) {
