@@ -122,6 +122,34 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(Distance(crate.LocalPosition(), {0, 0, 1}), 1e-5f) << "a collapsed parent must not spoil its children";
 }
 
+// A final class is looked up by its exact type, any other by what derives from it too.
+TEST_F(SceneTest, FindTellsComponentsApartByClassAndInterface) {
+    class Trough : public Component {};
+    class StoneTrough final : public Trough {};
+    class Ringing {
+    public:
+        virtual ~Ringing() = default;
+    };
+    class Bell final : public Ringing, public Component {};
+    class Lantern final : public Component {};
+
+    GameObject& yard = NewObject();
+    Trough& wooden = yard.Add<Trough>();
+    StoneTrough& stone = yard.Add<StoneTrough>();
+    Bell& bell = yard.Add<Bell>();
+    StoneTrough& below = yard.AddChild("pen").Add<StoneTrough>();
+
+    EXPECT_EQ(yard.Find<Trough>(), &wooden);
+    EXPECT_EQ(yard.Find<StoneTrough>(), &stone);
+    EXPECT_EQ(yard.Find<const StoneTrough>(), &stone);
+    EXPECT_EQ(yard.Find<Bell>(), &bell);
+    EXPECT_EQ(yard.Find<Ringing>(), static_cast<Ringing*>(&bell));
+    EXPECT_EQ(yard.Find<Lantern>(), nullptr);
+    EXPECT_EQ(below.Object().FindInParents<Bell>(), &bell);
+    EXPECT_THAT(yard.FindAllInChildren<StoneTrough>(), ElementsAre(&stone, &below));
+    EXPECT_THAT(yard.FindAllInChildren<Trough>(), ElementsAre(&wooden, &stone, &below));
+}
+
 TEST_F(SceneTest, ASingleLoadReplacesEverythingButWhatIsKept) {
     Scenes& scenes = Shared<Scenes>();
     scenes.Register("splash", [&](GameObject& root) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
     template <class T>
     T* Find() const {
         for (Component* component : _components) {
-            if (T* found = dynamic_cast<T*>(component)) return found;
+            if (T* found = As<T>(component)) return found;
         }
         return nullptr;
     }
@@ -99,7 +100,7 @@ public:
     std::vector<T*> FindAllInChildren() const {
         std::vector<T*> all;
         ForEachComponentBelow([&](Component* component) {
-            if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+            if (T* found = As<T>(component)) all.push_back(found);
         });
         return all;
     }
@@ -195,6 +196,16 @@ private:
 
     GameObject(std::string name, GameObject* parent);
 
+    /// The component as a `T`, or none. A final class is told by its exact type, which costs a small share of a
+    /// search of the class tree; the UI, for one, looks up canvases and groups many times a frame.
+    template <class T, class C>
+    static T* As(C* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     Component& Attach(Component* component);
     void ForEachComponentBelow(const std::function<void(Component*)>& visit) const;
     void RefreshActive();
