@@ -143,7 +143,7 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
 
     Unload(Plank2);
     EXPECT_EQ(Progress("Saloon Take"), kParts);
-    EXPECT_TRUE(HudShows("Arrives in:\n01:0"));
+    EXPECT_TRUE(HudShows("Arrive in:\n01:0"));
     // Due while the planks are still carried: the sign says why the train does not come.
     ASSERT_TRUE(RunUntil([] { return HudShows("Arriving is blocked"); }, 80));
     Build();
@@ -173,7 +173,7 @@ TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestart) {
     RunFor(1);
     EXPECT_TRUE(HudShows("Arriving!")) << "the first train, pulling in";
     Unload(Plank2);
-    EXPECT_TRUE(HudShows("Arrives in:"));
+    EXPECT_TRUE(HudShows("Arrive in:"));
 
     Restart();
     RunFor(1);
