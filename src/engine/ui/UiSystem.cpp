@@ -128,7 +128,7 @@ void UiSystem::FindAbove(SignFree& kept) const {
 }
 
 void UiSystem::KeepSignsOff(GameObject& figure, float radius, float height) {
-    std::erase_if(_figures, [](const Figure& kept) { return !kept.object; });
+    std::erase_if(_figures, [&](const Figure& kept) { return !kept.object || kept.object.Get() == &figure; });
     _figures.push_back({.object = figure, .radius = radius, .height = height});
     _figuresSeen.frame = -1;
 }

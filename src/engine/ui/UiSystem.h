@@ -41,7 +41,7 @@ public:
 
     /// Has those signs keep off a figure in the world as well, such as the player's hero, over whom another's bubble
     /// would read as his own: standing upright, `radius` round his position and `height` up from it, not turning with
-    /// him. Signs on him or on what he holds stand where they are.
+    /// him. Signs on him or on what he holds stand where they are. Naming him again takes his new measure.
     void KeepSignsOff(GameObject& figure, float radius, float height);
     struct FigureArea {
         const GameObject* figure;

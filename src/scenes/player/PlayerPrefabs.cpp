@@ -14,8 +14,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/ui/UiSystem.h"
 #include "level/carrying/BackpackController.h"
+#include "level/carrying/StackFigure.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
@@ -127,8 +127,9 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     AddPlayerDigger(self, figure);
     AddControls(self, ranch.Root());
     AddLetGoButton(Hud::Of(self), self.Get<Player>());
-    // Another's bubble seen over him would read as his own.
-    Shared<UiSystem>().KeepSignsOff(self, kHeroSeenRadius, kHeroSeenHeight);
+    // Another's bubble seen over him or his goods would read as his own.
+    self.Add<StackFigure>(
+        {.stack = self.Get<Player>().Backpack(), .radius = kHeroSeenRadius, .height = kHeroSeenHeight});
 }
 
 }  // namespace

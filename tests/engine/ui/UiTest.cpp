@@ -427,6 +427,7 @@ TEST_F(UiTest, SignsKeepOffAFigureInTheWorldUnlessTheyAreHisOwn) {
         bool isOwnSign = false;  ///< The owner is on the figure, as what he carries is.
         bool isShown = true;
         Seen seen = Seen::Aside;
+        float firstRadius = 0;  ///< As he was named before, if he was.
     };
     const std::vector<Case> cases{
         {.what = "far off", .figure = {3, 0, 0}, .seen = Seen::Unmoved},
@@ -440,10 +441,12 @@ TEST_F(UiTest, SignsKeepOffAFigureInTheWorldUnlessTheyAreHisOwn) {
          .radius = 3,
          .seen = Seen::Gone},
         {.what = "his own sign", .figure = {0, 0, 0}, .isOwnSign = true, .seen = Seen::Unmoved},
+        {.what = "named again, narrower", .figure = {0, 0, 1.2f}, .firstRadius = 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject& figure = NewObject();
+        if (c.firstRadius > 0) Shared<UiSystem>().KeepSignsOff(figure, c.firstRadius, kHeight);
         Shared<UiSystem>().KeepSignsOff(figure, c.radius, kHeight);
         figure.SetActive(c.isShown);
         GameObject& owner = c.isOwnSign ? figure.AddChild("Owner") : NewObject();

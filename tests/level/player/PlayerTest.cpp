@@ -8,6 +8,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "level/carrying/BackpackController.h"
+#include "level/carrying/BackpackItem.h"
 #include "level/player/Player.h"
 #include "level/riding/DismountButton.h"
 #include "level/riding/HorseMount.h"
@@ -198,6 +200,37 @@ TEST_F(PlayerTest, AnothersBubbleKeepsOffTheHeroStandingJustBehindItsOwner) {
         EXPECT_GT(drawn.Size().x, 10) << "gone";
         for (const float height : {0.9f, 1.4f, 1.8f}) {
             EXPECT_FALSE(drawn.Contains(seen(Hero().Position() + kUp * height))) << "over him " << height;
+        }
+        owner.Destroy();
+    }
+}
+
+// A bubble over the goods on his back reads as his own as well, such as a shearer's call for hay when the shearer
+// stands just beyond him.
+TEST_F(PlayerTest, AnothersBubbleKeepsOffTheStackOnTheHerosBack) {
+    Start();
+    const Camera& camera = Camera::Main();
+    const Vec3 awayFromCamera = Normalized(Flat(Hero().Position() - camera.Object().Position()));
+    const auto seen = [&](Vec3 point) { return Vec2(camera.WorldToScreen(point)); };
+    BackpackController& stack = Cowboy().Backpack();
+    struct Case {
+        int carried;
+        bool mayHide;  ///< A stack so tall that it hides the bubble's owner may leave no room for the bubble.
+    };
+    for (const Case& c : {Case{4, false}, Case{8, true}}) {
+        const int carried = c.carried;
+        SCOPED_TRACE(carried);
+        stack.ClearBackpack();
+        stack.AddItem(ResourceType::Wool, carried);
+        GameObject& owner = NewObject(Hero().Position() + awayFromCamera * 0.8f);
+        Canvas& sign = scenes::ui::Sign(owner, kUp * 2.3f);
+        const UiRect& body = *scenes::ui::IconBubble(sign, {}).Object().Parent()->Find<UiRect>();
+        RunFor(0.5f);
+        ASSERT_EQ(Count(stack.Items()), carried);
+        const Rect drawn{body.ScreenPoint(anchor::kBottomLeft), body.ScreenPoint(anchor::kTopRight)};
+        EXPECT_TRUE(c.mayHide || drawn.Size().x > 10) << "gone";
+        for (const Handle<BackpackItem>& item : stack.Items()) {
+            EXPECT_FALSE(drawn.Contains(seen(item->Position()))) << "over his stack";
         }
         owner.Destroy();
     }
