@@ -43,9 +43,8 @@ constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
 /// A customer's order: the bubble, and the bar of his patience on its top edge, which reaches above it.
 constexpr Vec2 kOrderBubbleSize{170, 100};
 constexpr Vec2 kBarSize{140, 28};
-constexpr float kBarRise = 8;  ///< From the bubble's top edge to the bar's middle.
-/// From the tip of the bubble's tail, which stands out below its body, to the top of the bar.
-constexpr Vec2 kWantsSize{kOrderBubbleSize.x, ui::kBubbleTailHeight + kOrderBubbleSize.y + kBarRise + kBarSize.y / 2};
+/// The bar's middle, above the tip of the bubble's tail, which stands out below its body.
+constexpr float kBarHeight = ui::kBubbleTailHeight + kOrderBubbleSize.y + 8;
 
 CustomerInfo AddLook(GameObject& customer, art::Person person) {
     ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
@@ -61,15 +60,15 @@ void CustomerPrefab(GameObject& self) {
     std::vector<CustomerInfo> looks;
     for (const art::Person person : art::kCustomers) looks.push_back(AddLook(self, person));
 
-    // The bar rides on the bubble's top edge. Both pop up as one, in a group that the sign keeps in sight whole, from
-    // the tip of the bubble's tail up to the top of the bar.
-    UiRect& wants = ui::Group(ui::Sign(self, {0, 2.2f, 0}), UiPlace::Centered(kWantsSize).Pivoted({0.5f, 0}));
-    Image& bubble = ui::Bubble(wants, kOrderBubbleSize, {0, -kWantsSize.y / 2});
+    // The bar rides on the bubble's top edge, beside it on the sign rather than in it, so that the sign keeps it in
+    // sight too while it shows. The sign pops up whole, from the tip of the bubble's tail.
+    Canvas& sign = ui::Sign(self, {0, 2.2f, 0});
+    Image& bubble = ui::Bubble(sign, kOrderBubbleSize);
     const ui::IconAndText order = ui::Amount(bubble, {}, "", ui::kHeading.Sized(52));
-    const ui::BarParts bar = ui::Bar(bubble, ui::Hue::Green, UiPlace::At(anchor::kTop, {0, kBarRise}, kBarSize));
+    const ui::BarParts bar = ui::Bar(sign, ui::Hue::Green, UiPlace::Centered(kBarSize, {0, kBarHeight}));
     self.Add<Customer>({.agent = self.Add<NavAgent>({.speed = 1}),
                         .models = std::move(looks),
-                        .iconParent = wants.Object(),
+                        .iconParent = sign.Object(),
                         .itemIcon = order.icon,
                         .amountText = order.text,
                         .durationBar = bar.fill,
