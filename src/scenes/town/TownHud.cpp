@@ -1,6 +1,7 @@
 #include "economy/town/BuildingsManager.h"
 #include "economy/town/TownDisplays.h"
 #include "economy/town/Train.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/town/TownKit.h"
 
@@ -23,6 +24,7 @@ void Newcomers(GameObject& self) {
 
 void AddPopulation(GameObject& hud, BuildingsManager& manager, const BuildingReceiptsSO& receipts) {
     const ui::IconAndText pill = ui::Counter(hud, TownsfolkIcon(), UiPlace::Centered({120, 62}, kCounterAt));
+    Shared<UiSystem>().KeepSignsOff(pill.root.Get<UiRect>());
     pill.root.Add<PopulationUI>({.text = pill.text, .buildingsManager = manager, .buildingReceipts = &receipts});
     pill.root.Add<PopulationIncreasingPopUpManager>(
         {.popUpTemplate = Newcomers, .buildingsManager = manager, .buildingReceipts = &receipts});
@@ -34,6 +36,9 @@ void AddOverlay(GameObject& hud, Train& train, BuildingsManager& manager) {
     UiRect& row = ui::Group(overlay, UiPlace::Centered(kTrainRowSize, kTrainAt));
     Image& away = ui::Panel(row, UiPlace::Fill());
     Image& arrived = ui::Panel(row, UiPlace::Centered({130, kTrainRowSize.y}, {-75, 0}));
+    // Signs over the ranch keep off both, as off the rest of the HUD; the stage only while it shows.
+    Shared<UiSystem>().KeepSignsOff(stage.Object().Get<UiRect>());
+    Shared<UiSystem>().KeepSignsOff(row);
     overlay.Object().Add<BuildingStatusOverlay>(
         {.buildingsManager = manager,
          .train = train,

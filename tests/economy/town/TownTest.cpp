@@ -12,7 +12,9 @@
 #include "economy/town/Train.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "level/carrying/BackpackController.h"
 #include "level/plates/UpgradePlate.h"
 #include "level/player/Player.h"
@@ -168,7 +170,7 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
     EXPECT_EQ(Count(sent.Named("Building_complete")), 1);
 }
 
-TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestart) {
+TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestartAndSignsKeepOffIt) {
     BuyTown();
     RunFor(1);
     EXPECT_TRUE(HudShows("Arriving!")) << "the first train, pulling in";
@@ -178,6 +180,15 @@ TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestart) {
     Restart();
     RunFor(1);
     EXPECT_TRUE(HudShows("Arriving is blocked")) << "due again, and waiting for the planks to be used";
+
+    // Signs over the ranch, such as the trader's, keep off all of it.
+    const std::vector<Rect>& kept = Shared<UiSystem>().SignFreeAreas();
+    for (const Image* picture : Status().FindAllInChildren<Image>()) {
+        if (!picture->Object().IsActive() || picture->Object().WorldScale().x == 0) continue;
+        const Vec2 middle = picture->Object().Get<UiRect>().ScreenPoint();
+        EXPECT_TRUE(std::ranges::any_of(kept, [&](const Rect& area) { return area.Contains(middle); }))
+            << picture->Object().Path();
+    }
 }
 
 TEST_F(TownTest, TheTrainsWheelsTurnOneWayPullingInAndTheOtherBackingOut) {
