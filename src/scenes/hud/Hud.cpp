@@ -35,7 +35,7 @@ void BuildXpBar(Canvas& screen) {
     Image& avatar = ui::Icon(plank, man, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
     const ui::IconAndText star = ui::StarBadge(plank, UiPlace::At(anchor::kLeft, {2, 2}, {112, 112}));
 
-    Shared<UiSystem>().KeepSignsOff(plank.Object().Get<UiRect>());
+    ui::KeepSignsOff(plank.Object().Get<UiRect>());
     plank.Object().Add<XpUI>({.icon = avatar,
                               .man = man,
                               .girl = girl,
@@ -50,7 +50,7 @@ void BuildXpBar(Canvas& screen) {
 template <class View>
 View& AddCounter(ui::Parent parent, Sprite icon, const UiPlace& place) {
     const ui::IconAndText pill = ui::Counter(parent, std::move(icon), place);
-    Shared<UiSystem>().KeepSignsOff(pill.root.Get<UiRect>());
+    ui::KeepSignsOff(pill.root.Get<UiRect>());
     View& view = pill.root.Add<View>({.text = pill.text, .icon = pill.icon.Object()});
 
     CanvasGroup& notice = ui::FadingGroup(pill.root, UiPlace::At(anchor::kBottomRight, {-74, -8}, {112, 36}));

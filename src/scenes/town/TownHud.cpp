@@ -1,7 +1,6 @@
 #include "economy/town/BuildingsManager.h"
 #include "economy/town/TownDisplays.h"
 #include "economy/town/Train.h"
-#include "engine/ui/UiSystem.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/town/TownKit.h"
 
@@ -16,6 +15,9 @@ constexpr Vec2 kCounterAt{-96, 0};
 constexpr Vec2 kStageAt{84, 0};
 constexpr Vec2 kTrainAt{-40, -76};
 constexpr Vec2 kTrainRowSize{280, 76};
+/// The train icon's x in its row while the train is away, and further left once it has come.
+constexpr float kTrainIconAway = -94;
+constexpr float kTrainIconAtStation = -106.3f;
 
 void Newcomers(GameObject& self) {
     CanvasGroup& group = ui::FadingGroup(self, UiPlace::Centered({120, 56}));
@@ -24,7 +26,7 @@ void Newcomers(GameObject& self) {
 
 void AddPopulation(GameObject& hud, BuildingsManager& manager, const BuildingReceiptsSO& receipts) {
     const ui::IconAndText pill = ui::Counter(hud, TownsfolkIcon(), UiPlace::Centered({120, 62}, kCounterAt));
-    Shared<UiSystem>().KeepSignsOff(pill.root.Get<UiRect>());
+    ui::KeepSignsOff(pill.root.Get<UiRect>());
     pill.root.Add<PopulationUI>({.text = pill.text, .buildingsManager = manager, .buildingReceipts = &receipts});
     pill.root.Add<PopulationIncreasingPopUpManager>(
         {.popUpTemplate = Newcomers, .buildingsManager = manager, .buildingReceipts = &receipts});
@@ -36,9 +38,6 @@ void AddOverlay(GameObject& hud, Train& train, BuildingsManager& manager) {
     UiRect& row = ui::Group(overlay, UiPlace::Centered(kTrainRowSize, kTrainAt));
     Image& away = ui::Panel(row, UiPlace::Fill());
     Image& arrived = ui::Panel(row, UiPlace::Centered({130, kTrainRowSize.y}, {-75, 0}));
-    // Signs over the ranch keep off both, as off the rest of the HUD; the stage only while it shows.
-    Shared<UiSystem>().KeepSignsOff(stage.Object().Get<UiRect>());
-    Shared<UiSystem>().KeepSignsOff(row);
     overlay.Object().Add<BuildingStatusOverlay>(
         {.buildingsManager = manager,
          .train = train,
@@ -52,7 +51,11 @@ void AddOverlay(GameObject& hud, Train& train, BuildingsManager& manager) {
          .trainArrivedBg = arrived.Object(),
          .readyIcon = ui::Icon(arrived, ui::sprites::Tick(), 44, {32, 0}).Object(),
          .arrivedNotify = ui::AlertBadge(arrived).Object(),
-         .trainIcon = ui::Icon(row, TrainIcon(), 80, {-94, 2}).Object()});
+         .trainIcon = ui::Icon(row, TrainIcon(), 80, {kTrainIconAway, 2}).Object(),
+         .trainIconX = kTrainIconAtStation});
+    // Signs over the ranch keep off both, as off the rest of the HUD; the stage only while it shows.
+    ui::KeepSignsOff(stage.Object().Get<UiRect>());
+    ui::KeepSignsOff(row, {.left = kTrainIconAway - kTrainIconAtStation});
 }
 
 }  // namespace

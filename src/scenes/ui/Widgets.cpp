@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenFit.h"
+#include "engine/ui/UiSystem.h"
 
 namespace scenes::ui {
 namespace {
@@ -160,6 +161,25 @@ Canvas& Decal(Parent parent, Vec3 position, Vec2 size) {
 
 Canvas& Poster(Parent parent, Vec3 position, Vec2 size) {
     return parent.object.AddChild("Poster", position).Add<Canvas>({.space = CanvasSpace::Upright, .size = size});
+}
+
+void KeepSignsOff(UiRect& piece, const Insets& beyond) {
+    Rect all = piece.Area();
+    for (const Image* picture : piece.Object().FindAllInChildren<Image>()) {
+        // In the piece's own units, as though popped up.
+        Rect area = picture->Object().Get<UiRect>().Area();
+        for (const GameObject* at = &picture->Object(); at != &piece.Object(); at = at->Parent()) {
+            const Vec2 scale = at->LocalScale().x == 0 ? Vec2(1) : Vec2(at->LocalScale());
+            const Vec2 from = Vec2(at->LocalPosition()) + area.min * scale;
+            const Vec2 to = Vec2(at->LocalPosition()) + area.max * scale;
+            area = {glm::min(from, to), glm::max(from, to)};
+        }
+        all = {glm::min(all.min, area.min), glm::max(all.max, area.max)};
+    }
+    all = all.Inset(beyond * -1);
+    UiRect& cover = Group(piece, UiPlace::Centered(all.Size(), all.Center() - piece.Area().Center()));
+    cover.Object().SetName("Kept off");
+    Shared<UiSystem>().KeepSignsOff(cover);
 }
 
 UiRect& Group(Parent parent, const UiPlace& place) {

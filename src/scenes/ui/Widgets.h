@@ -60,6 +60,9 @@ Canvas& Tag(Parent parent, Vec3 position, Vec2 size);
 Canvas& Decal(Parent parent, Vec3 position, Vec2 size);
 /// Painted on a board or a wall, and read from -z.
 Canvas& Poster(Parent parent, Vec3 position, Vec2 size);
+/// Keeps the signs over the ranch off a piece of the HUD, and off all of its pictures that stand out of its rectangle,
+/// such as the icon at a counter's end, and `beyond` that for one that moves further. Call it once the piece is built.
+void KeepSignsOff(UiRect& piece, const Insets& beyond = {});
 
 // Plain pieces
 

@@ -47,6 +47,7 @@
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialViews.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
@@ -624,6 +625,29 @@ TEST_F(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen
                 const Rect area = areaIn(picture->Object(), sign->Object());
                 EXPECT_EQ(allowed.Intersection(area).Size(), area.Size())
                     << picture->Object().Path() << " at " << Describe(area) << " outside " << Describe(*kept);
+            }
+        }
+    });
+}
+
+TEST_F(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiecesDraw) {
+    ForEachRanch([this](const TuningAssets&) {
+        BuyEverything();
+        for (const Vec2& screen : {kScreens[0], kScreens[2]}) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(0.1f);
+            const std::vector<Rect>& kept = Shared<UiSystem>().SignFreeAreas();
+            const float touching = kTouchingEdges * Canvas::ScaleFactor();
+            for (const Image* picture : Hud::Of(Hero()).Screen().Object().FindAllInChildren<Image>()) {
+                const UiRect& rect = picture->Object().Get<UiRect>();
+                if (!picture->IsActiveAndEnabled() || picture->Object().WorldScale().x == 0) continue;
+                const Rect area{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+                for (const Rect& piece : kept) {
+                    if (!piece.Contains(rect.ScreenPoint())) continue;
+                    EXPECT_EQ(piece.Inset(Insets::All(-touching)).Intersection(area).Size(), area.Size())
+                        << picture->Object().Path() << " at " << Describe(area) << " outside " << Describe(piece);
+                }
             }
         }
     });
