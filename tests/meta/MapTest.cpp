@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -165,30 +167,68 @@ TEST_F(MapTest, TheBannerNamesTheRanchInTheChosenLanguageAndItsIncomeIsClaimedOn
     EXPECT_FALSE(The<MapLevelBanner>().ClaimButton().IsReachable());
 }
 
-TEST_F(MapTest, TheBannerLeavesTheRiderInSightOnATallAndOnAWideScreen) {
+/// Wherever on the plate the rider halts, the banner that it opens leaves him, the whole plate and the other ranches'
+/// names in sight on a tall, a very tall and a wide screen: Texas's when it is the last ranch built, Arizona's just
+/// after Texas.
+class MapBannerTest : public MapTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
     constexpr float kTitleOverhang = 40;
-    Start([] {
-        SetSecondRanchBuilt(false);
+    constexpr float kRiderHeight = 2.4f;
+    constexpr float kPlateHalf = 1.6f;
+    constexpr float kOnTheEdge = 1;  // Still on the plate, as far as the ranch behind it lets him.
+    constexpr Vec3 kPlateAway{0, 0, -4};
+    const std::string_view ranch = GetParam();
+    Start([&] {
+        SetSecondRanchBuilt(ranch != "Texas");
         SaveFile::Instance().newOpenedLevel = 1;
     });
     The<MapController>().HideExitButton();
     The<MapController>().Show();
     WaitForMap();
-    ASSERT_TRUE(RideTo(Plate("Texas").Position()));
     const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
-    ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
-    for (const Vec2& screen : {Vec2(540, 960), Vec2(1280, 720)}) {
-        SCOPED_TRACE(screen.x);
-        Shared<Input>().SetScreenSize(screen);
-        RunFor(1);
-        const Vec2 rider = Camera::Main().WorldToScreen(The<MapPlayer>().Position());
-        const Rect window{banner.ScreenPoint(anchor::kBottomLeft), banner.ScreenPoint(anchor::kTopRight)};
-        EXPECT_TRUE(Rect({0, 0}, screen).Contains(window.min) && Rect({0, 0}, screen).Contains(window.max));
-        // The title sticks out above the window.
-        const Rect covered = window.Inset({0, 0, 0, -kTitleOverhang * Canvas::ScaleFactor()});
-        EXPECT_FALSE(covered.Contains(rider)) << "the rider's feet at " << rider.x << ", " << rider.y;
+    {
+        const Vec3 plate = Plate(ranch).Position();
+        for (const Vec3& halt : {Vec3(0, 0, kOnTheEdge), Vec3(-kOnTheEdge, 0, 0), Vec3(kOnTheEdge, 0, 0)}) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", ranch, halt.x, halt.z));
+            Shared<Input>().SetScreenSize({540, 960});
+            ASSERT_TRUE(RideTo(plate + kPlateAway));  // Off the plate, which opens once a visit.
+            ASSERT_TRUE(RideTo(plate + halt));
+            ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
+            for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+                SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+                Shared<Input>().SetScreenSize(screen);
+                RunFor(1);
+                const Rect window{banner.ScreenPoint(anchor::kBottomLeft), banner.ScreenPoint(anchor::kTopRight)};
+                EXPECT_TRUE(Rect({0, 0}, screen).Contains(window.min) && Rect({0, 0}, screen).Contains(window.max));
+                // The title sticks out above the window.
+                const Rect covered = window.Inset({0, 0, 0, -kTitleOverhang * Canvas::ScaleFactor()});
+                const Vec3 rider = The<MapPlayer>().Position();
+                for (const Vec3& point :
+                     {rider, rider + kUp * kRiderHeight, plate + Vec3(-kPlateHalf, 0, -kPlateHalf),
+                      plate + Vec3(kPlateHalf, 0, -kPlateHalf), plate + Vec3(-kPlateHalf, 0, kPlateHalf),
+                      plate + Vec3(kPlateHalf, 0, kPlateHalf)}) {
+                    const Vec2 seen = Camera::Main().WorldToScreen(point);
+                    EXPECT_FALSE(covered.Contains(seen)) << "covers " << seen.x << ", " << seen.y;
+                }
+                for (const Canvas* sign : Shared<Scenes>().FindAll<Canvas>()) {
+                    if (!sign->KeepsOnScreen() || !sign->Object().IsActive()) continue;
+                    for (const Text* label : sign->Object().FindAllInChildren<Text>()) {
+                        const UiRect& rect = label->Object().Get<UiRect>();
+                        if (!label->IsActiveAndEnabled() || rect.Object().WorldScale().x < 0.01f) continue;
+                        const Rect area{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+                        EXPECT_TRUE(covered.Intersection(area).IsEmpty())
+                            << label->String() << " under the banner at " << area.min.x << ", " << area.min.y;
+                    }
+                }
+            }
+            Tap(The<MapLevelBanner>().CloseButton());
+            RunFor(1);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TexasAndArizona, MapBannerTest, testing::Values("Texas", "Arizona"));
 
 /// Finishing the ranch of the parameter has opened the next one: the rider sets off facing its plate, which is on a
 /// tall, a very tall and a wide screen from the start, and gets there in a straight line.

@@ -38,6 +38,7 @@ public:
 
     Button& GoButton() const { return *_setup.go; }
     Button& ClaimButton() const { return *_setup.claim; }
+    Button& CloseButton() const { return *_setup.close; }
 
 private:
     void OnCreated() override;

@@ -166,7 +166,7 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
 VirtualCamera& AddCamera(GameObject& parent, GameObject& rider, float distance, float blendIn) {
     VirtualCamera& camera = parent.AddChild("Camera").Add<VirtualCamera>({.follow = rider,
                                                                           .followOffset = OrbitOffset(52, 0, distance),
-                                                                          .aimOffset = {3, 0, 3},
+                                                                          .aimOffset = {3, 0, 1},
                                                                           .damping = 0.2f,
                                                                           .blendIn = blendIn,
                                                                           .blendOut = 0,

@@ -23,10 +23,12 @@ Text& AddNuggetCard(UiRect& body, float x, const std::string& title) {
 }
 
 void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
-    // On a wide screen there is no room below the rider, who stands low in the view: it goes to the side.
-    const UiPlace below = UiPlace::At(anchor::kBottom, {0, 290}, {600, 420});
+    // On an upright screen it stands low, under the rider and his plate, which the camera holds above the middle; on a
+    // wide one there is no room below them, and it goes to the side. The names of the ranches around slide off it.
+    const UiPlace below = UiPlace::At(anchor::kBottom, {0, 240}, {600, 420});
     const UiPlace beside = UiPlace::At(anchor::kRight, {-360, -40}, {600, 420});
-    GameObject& banner = ui::PlacedByShape(ui::Group(screen, below), below, beside).Object();
+    UiRect& place = ui::PlacedByShape(ui::Group(screen, below), below, beside);
+    GameObject& banner = place.Object();
     const ui::WindowParts window = ui::Window(banner, "", {600, 420});
     const ui::BarParts bar = ui::Bar(window.body, ui::Hue::Green, UiPlace::Across(1, -34, 48, 10));
     const auto addButton = [&](float x, ui::Hue hue, const std::string& title) -> Button& {
@@ -46,6 +48,7 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
                                       .mapButtons = mapButtons,
                                       .completedLocId = "map.completed"});
     banner.Add<BaseRefSetter<meta::MapLevelBanner>>();
+    ui::KeepSignsOff(place);
 }
 
 GameObject& AddTutorialHand(CanvasGroup& screen) {
