@@ -152,8 +152,7 @@ void QuestsController::BeginQuest() {
     StopCameras();
     ForceShowBubble.Invoke(step->Name);
     if (!step->ShowCam || !step->Target()) return;
-    UpgradeWatcher::Enqueue(
-        [this, delay = step->BeforeCameraDelay] { _cameraRoutine = StartRoutine(FlyToNewStep(delay)); });
+    UpgradeWatcher::Enqueue([this, step] { _cameraRoutine = StartRoutine(FlyToNewStep(step)); });
 }
 
 Routine QuestsController::BeginWhenDue(const QuestData* step) {
@@ -206,13 +205,16 @@ GameObject* QuestsController::CurrentTarget() const {
     return _currentQuestData ? _currentQuestData->Target() : nullptr;
 }
 
-Routine QuestsController::FlyToNewStep(float delay) {
+Routine QuestsController::FlyToNewStep(const QuestData* step) {
     _holdsQueue = true;
-    co_await Seconds(kCameraDelay);
-    if (delay > 0) co_await Seconds(delay);
-    co_await Until([] { return !IsRewardPending(); });
-
-    if (GameObject* target = CurrentTarget()) co_await LookAt(target);
+    // Other moments may have played first, and the player may have done the step meanwhile. The step after it asked
+    // for its own shot then, if it wants one: this one would show a place that no longer matters.
+    if (step == _currentQuestData) {
+        co_await Seconds(kCameraDelay);
+        if (step->BeforeCameraDelay > 0) co_await Seconds(step->BeforeCameraDelay);
+        co_await Until([] { return !IsRewardPending(); });
+        if (GameObject* target = CurrentTarget()) co_await LookAt(target);
+    }
     ReleaseCamera();
 }
 

@@ -71,7 +71,8 @@ private:
     void Advance();
 
     GameObject* CurrentTarget() const;
-    Routine FlyToNewStep(float delay);
+    /// Shows the place of `step`, the one current when the shot was asked for, unless another has taken its turn.
+    Routine FlyToNewStep(const QuestData* step);
     Routine FlyToOnTap();
     Routine LookAt(Handle<GameObject> target);
     void ReleaseCamera();

@@ -2,9 +2,12 @@
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
 #include "core/tuning/Tuning.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/nuggets/GoldenNugget.h"
+#include "level/progress/SimpleProgressCaller.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestsController.h"
 #include "units/bandits/Bandit.h"
@@ -149,6 +152,42 @@ TEST_F(BanditsTest, AWordWithTheSheriffBringsTheFirstWaveEvenAcrossARestart) {
     ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
     Restart();
     EXPECT_TRUE(RunUntil([] { return !Bandits().empty(); }, 15));
+}
+
+// The sheriff may be talked to while other moments keep the shot of him waiting. That shot is then no longer wanted,
+// and the next to be seen is the first thief's, with him in sight, not his hideout before he comes.
+TEST_F(BanditsTest, AfterTheSheriffsWordTheCameraShowsTheThiefAndNotWhereHeIsYetToCome) {
+    guided = true;
+    StartWith({{30, {kThief}}}, 0, "QuestButchery");
+    RunFor(1);
+    // Some window, say, which holds the queue while it is open.
+    Component& window = The<progression::QuestsController>();
+    UpgradeWatcher::BlockQueue(window);
+    level::ReportProgress("Death House Upgrade");
+    ASSERT_TRUE(RunUntil([] { return !progression::IsRewardPending(); }, 10));
+    WalkTo(Thing("sheriff").Child("Talk"));
+    ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
+    ASSERT_EQ(The<progression::QuestsController>().CurrentQuestData()->Condition, "Catch thief");
+    UpgradeWatcher::UnblockQueue(window);
+
+    // What was bought meanwhile is shown first, as ever.
+    const VirtualCamera& thiefShot = The<VirtualCamera>(Thing("bandits"));
+    const VirtualCamera& questShot = The<VirtualCamera>(Thing("Quests"));
+    bool sawThief = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const VirtualCamera* live = VirtualCamera::Live();
+            if (live == &questShot) {
+                ADD_FAILURE() << "The camera flew to where the thief is yet to come";
+                return true;
+            }
+            if (live != &thiefShot || VirtualCamera::IsBlending()) return false;
+            const Vec3 seen = Camera::Main().WorldToViewport(Bandits().at(0)->Position());
+            sawThief = seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+            return true;
+        },
+        20));
+    EXPECT_TRUE(sawThief);
 }
 
 TEST_F(BanditsTest, AThiefLostToARestartIsCaughtAgainBeforeTheQuestSendsThePlayerToTheJail) {
