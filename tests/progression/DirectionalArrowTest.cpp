@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "animals/HerdTest.h"
 #include "progression/guides/DirectionalArrow.h"
@@ -49,6 +50,10 @@ protected:
     }
 
     Vec3 Heading() const { return Flat(arrow->ArrowTr().Forward()); }
+    /// In degrees, between two headings.
+    static float Between(Vec3 a, Vec3 b) {
+        return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(a), Normalized(b)), -1.f, 1.f)));
+    }
 
     ArrowTo* arrow = nullptr;
     int turns = 0;
@@ -85,6 +90,37 @@ TEST_F(DirectionalArrowTest, ItTakesAnotherWayOnceThatIsPlainlyShorter) {
     WalkTo({-8.5f, 0, 4.5f});  // By the front gate.
     RunFor(0.5f);
     EXPECT_LT(Heading().z, -0.5f);
+}
+
+// Through the gates of the pen, in and out and past them, the arrow turns at each bend once and never turns back to a
+// bend that it has left: the way it shows is the way it keeps.
+TEST_F(DirectionalArrowTest, ItNeverTurnsBackToABendItHasLeftOnAWalkThroughTheGates) {
+    const Vec3 walk[] = {{-8.3f, 0, 12},   {-8.5f, 0, 4.5f},  {-8.3f, 0, 12}, {-16.1f, 0, 5.4f}, {-7.6f, 0, 5},
+                         {-9.6f, 0, 5.4f}, {-8.3f, 0, 13.7f}, {0, 0, 0},      {-20, 0, 10},      {-8.3f, 0, 12},
+                         {-8.3f, 0, 2},    {-8.3f, 0, 14},    {-25, 0, 20},   {5, 0, 20},        {-8.3f, 0, 12},
+                         {-14, 0, 0},      {10, 0, -10},      {-8.3f, 0, 5},  {-30, 0, 0},       {-8.3f, 0, 12}};
+    std::vector<Vec3> headings;
+    for (const Vec3& spot : walk) {
+        hands.WalkTo([spot] { return spot; }, 0.3f, 20,
+                     [&] {
+                         headings.push_back(Heading());
+                         return false;
+                     });
+    }
+    // A reversal is a turn of more than kSwing that a later frame, within kUndoFrames, undoes.
+    constexpr float kSwing = 45;
+    constexpr float kBack = 20;
+    constexpr std::size_t kUndoFrames = 12;
+    std::vector<std::size_t> reversals;
+    for (std::size_t i = 1; i < headings.size(); ++i) {
+        const Vec3 before = headings[i - 1];
+        if (Between(before, headings[i]) < kSwing) continue;
+        const auto undoes = [&](const Vec3& later) { return Between(before, later) < kBack; };
+        const auto soon = headings.begin() + std::ptrdiff_t(std::min(headings.size(), i + kUndoFrames));
+        if (std::any_of(headings.begin() + std::ptrdiff_t(i) + 1, soon, undoes)) reversals.push_back(i);
+    }
+    EXPECT_TRUE(reversals.empty()) << fmt::format("turned back at frames {} of {}", fmt::join(reversals, ", "),
+                                                  headings.size());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "progression/guides/DirectionalArrow.h"
 
+#include <span>
+
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
@@ -109,9 +111,14 @@ bool DirectionalArrow::Resume(Vec3 from, Vec3 end, float clearance) {
         if (!IsBlocked(start, _walk[i], clearance)) continue;
         const NavPath detour = Navigation::FindPath(start, _walk[i], clearance);
         if (!detour.complete) return false;
-        _walk.insert(_walk.begin() + std::ptrdiff_t(i), detour.corners.begin() + 1, detour.corners.end() - 1);
+        if (detour.corners.size() < 2) continue;
+        auto bends = std::span(detour.corners).subspan(1, detour.corners.size() - 2);
+        // A bend underfoot is one he has taken, as at every other frame: put back, it would turn the arrow round.
+        while (i == 0 && !bends.empty() && IsInRangeXZ(from, bends.front(), kBendRadius)) bends = bends.subspan(1);
+        if (bends.empty()) continue;
+        _walk.insert(_walk.begin() + std::ptrdiff_t(i), bends.begin(), bends.end());
         if (i == 0) _legStart = from;
-        i += detour.corners.size() - 2;
+        i += bends.size();
     }
     // Where his steps or the goal's have made a bend needless, it goes straight on.
     for (std::size_t i = 0; i + 1 < _walk.size();) {
