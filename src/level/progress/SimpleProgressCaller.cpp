@@ -43,6 +43,15 @@ void SimpleProgressCaller::WithdrawTargetTransform() {
     Shared<progression::QuestTargets>().Withdraw(target, _setup.progress);
 }
 
+void SimpleProgressCaller::PointAt(GameObject& place) {
+    if (!_setup.progress.empty())
+        Shared<progression::QuestTargets>().SetTargetTransformByCondition(place, _setup.progress);
+}
+
+void SimpleProgressCaller::Withdraw(const GameObject& place) {
+    Shared<progression::QuestTargets>().Withdraw(place, _setup.progress);
+}
+
 void SimpleProgressCaller::OnCreated() {
     if (_setup.setTargetTransformOnAwake) SetTargetTransform(1);
 }

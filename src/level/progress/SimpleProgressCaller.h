@@ -36,6 +36,10 @@ public:
     /// Where quests that ask for the key point: here, or at the custom target.
     void SetTargetTransform(int level);
     void WithdrawTargetTransform();
+    /// Has quests about the key point at `place`, which may move, while it lasts or until it is withdrawn; then they
+    /// point where they did before.
+    void PointAt(GameObject& place);
+    void Withdraw(const GameObject& place);
 
 protected:
     void OnCreated() override;

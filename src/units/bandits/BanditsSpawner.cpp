@@ -132,7 +132,12 @@ void BanditsSpawner::AddBandit(const BanditInfo& info, std::shared_ptr<Raid> rai
     Bandit& bandit = Instantiate(prefab, &Object(), GetRandomFromBounds(_setup.spawnArea, 0)).Get<Bandit>();
     bandit.OnExit.Subscribe(this, [this] { ++_escaped; });
     bandit.OnPrisoned.Subscribe(this, [this] { ++_jailed; });
-    bandit.Caught.Subscribe(this, [this] { level::Call(_setup.onCatchCaller); });
+    bandit.Caught.Subscribe(this, [this, &bandit] {
+        if (_setup.onCatchCaller) _setup.onCatchCaller->Withdraw(bandit.Object());
+        level::Call(_setup.onCatchCaller);
+    });
+    // The quest to catch him shows him where he is, not the hideout he has left.
+    if (_setup.onCatchCaller) _setup.onCatchCaller->PointAt(bandit.Object());
 
     DoPopUp(bandit.Object()).OnComplete([this, &bandit, info, raid, shown] {
         bandit.Init(info, raid);

@@ -4,11 +4,13 @@
 #include "core/tuning/Tuning.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/nuggets/GoldenNugget.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "progression/quests/Quest.h"
+#include "progression/quests/QuestUI.h"
 #include "progression/quests/QuestsController.h"
 #include "units/bandits/Bandit.h"
 #include "units/bandits/BanditsSpawner.h"
@@ -210,6 +212,31 @@ TEST_F(BanditsTest, AThiefLostToARestartIsCaughtAgainBeforeTheQuestSendsThePlaye
     Lasso(WaitForLoot());
     WalkTo(Thing("prison").Child("Entrance"));
     EXPECT_TRUE(RunUntil([] { return Progress("Move thief to prison") == 1; }, 2));
+}
+
+// Tapped while he is out, the quest to catch a thief shows the thief, not the hideout that he has left.
+TEST_F(BanditsTest, ATapOnTheQuestToCatchAThiefShowsHimWhereHeIs) {
+    guided = true;
+    StartWith({{30, {kThief}}}, 0, "QuestCatchThief");
+    SetProgress("Death House Upgrade", 1);
+    Restart();
+    AddWool("shearing2", 5);
+    WalkTo(Thing("sheriff").Child("Talk"));
+    ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
+    WalkTo({-14, 0, 0});
+    const Bandit& thief = WaitForLoot();
+    ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked() && !VirtualCamera::IsBlending(); }, 10));
+    ASSERT_GT(DistanceXZ(thief.Position(), Thing("bandits").Position()), 10) << "He has left his hideout";
+
+    Tap(The<engine::Button>(The<progression::QuestUI>().Object()));
+    const VirtualCamera& questShot = The<VirtualCamera>(Thing("Quests"));
+    ASSERT_TRUE(RunUntil([&] { return VirtualCamera::Live() == &questShot && !VirtualCamera::IsBlending(); }, 5));
+    // The shot follows him: he stays in the middle of the screen.
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 seen = Camera::Main().WorldToViewport(thief.Position());
+        ASSERT_LT(glm::length(Vec2(seen) - Vec2(0.5f)), 0.2f) << seen.x << ", " << seen.y;
+        RunFor(tools::Hands::kFrame);
+    }
 }
 
 TEST_F(BanditsTest, AWaveReleasesThePopupQueueOnceAndAnEmptyOneDoesNotKeepIt) {
