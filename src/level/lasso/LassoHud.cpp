@@ -7,6 +7,7 @@
 #include "level/lasso/LassoCatcher.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/visuals/PlainSight.h"
+#include "level/visuals/Sightline.h"
 #include "meta/map/MapController.h"
 
 namespace level {
@@ -18,8 +19,16 @@ constexpr float kRaidDelay = 2.5f;
 constexpr float kSlideStep = 0.25f;
 constexpr float kPanelFade = 0.25f;
 
+/// Metres above a target's point that must be hidden too for him to be out of sight: his head over his middle.
+constexpr float kSeenHeight = 1;
+
 bool IsInFrame(Vec3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+bool IsInSight(const Camera& camera, Vec3 target) {
+    if (!IsInFrame(camera.WorldToViewport(target))) return false;
+    return !IsHiddenFrom(camera, target) || !IsHiddenFrom(camera, target + kUp * kSeenHeight);
 }
 
 void Show(TargetInfo& info) {
@@ -66,12 +75,13 @@ void CatchablePointerUI::OnFrame() {
     _delayBeforeShow -= Time::Delta();
     if (_delayBeforeShow > 0) return;
 
+    std::vector<Rect> taken;
     for (const Handle<ICatchable>& catchable : catchables) {
-        Place(RecordOf(*catchable), catchable->LassoTarget().Point().Position());
+        Place(RecordOf(*catchable), catchable->LassoTarget().Point().Position(), taken);
     }
     if (!_releaseTransform) return;
     _setup.releaseIcons->SetActive(_setup.catcher->CaughtAmount() > 0 && !_hasTargets);
-    Place(_releaseTransformInfo, _releaseTransform->Position());
+    Place(_releaseTransformInfo, _releaseTransform->Position(), taken);
 }
 
 TargetInfo& CatchablePointerUI::RecordOf(ICatchable& catchable) {
@@ -89,14 +99,15 @@ void CatchablePointerUI::RemovePointer(ICatchable& catchable) {
     _targets.Remove(&catchable);
 }
 
-void CatchablePointerUI::Place(TargetInfo& info, Vec3 target) const {
+void CatchablePointerUI::Place(TargetInfo& info, Vec3 target, std::vector<Rect>& taken) const {
     const Camera& camera = Camera::Main();
-    const Vec3 viewport = camera.WorldToViewport(target);
-    if (IsInFrame(viewport)) return Hide(info);
+    if (IsInSight(camera, target)) return Hide(info);
     Show(info);
 
     GameObject& pointer = *info.Pointer;
-    const Vec3 border(ClearOfGround(BorderPoint(viewport), pointer, camera), 0);
+    const Vec2 size = pointer.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
+    const Vec3 border(ClearOfGround(BorderPoint(camera.WorldToViewport(target)), size, camera, taken), 0);
+    taken.push_back(Rect::Around(Vec2(border), size));
     const bool jumps = std::exchange(info.WasDisabled, false);
     pointer.SetPosition(jumps ? border : Lerp(pointer.Position(), border, Time::Delta() * _setup.pointerSpeed));
     if (!info.Rotate) return;
@@ -114,10 +125,11 @@ Vec2 CatchablePointerUI::BorderPoint(Vec3 viewport) const {
     return glm::clamp((fromCentre / (2 * reach) + 0.5f) * screen, margin, screen - margin);
 }
 
-Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, const GameObject& pointer, const Camera& camera) const {
-    const std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera);
+Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& camera,
+                                       const std::vector<Rect>& taken) const {
+    std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera);
+    ground.insert(ground.end(), taken.begin(), taken.end());
     if (ground.empty()) return point;
-    const Vec2 size = pointer.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
     const auto isClear = [&](Vec2 at) {
         const Rect marker = Rect::Around(at, size);
         return std::ranges::none_of(ground, [&](const Rect& patch) { return !marker.Intersection(patch).IsEmpty(); });

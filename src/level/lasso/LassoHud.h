@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/TargetInfo.h"
+#include "engine/ui/Rect.h"
 #include "level/lasso/ICatchable.h"
 
 namespace engine {
@@ -40,10 +41,12 @@ private:
 
     TargetInfo& RecordOf(ICatchable& catchable);
     void RemovePointer(ICatchable& catchable);
-    void Place(TargetInfo& info, Vec3 target) const;
+    /// `taken` holds the pixels of the markers placed before it in this frame, and gets its own.
+    void Place(TargetInfo& info, Vec3 target, std::vector<Rect>& taken) const;
     Vec2 BorderPoint(Vec3 viewport) const;
-    /// The nearest point along the border to `point` where the marker leaves every plate, zone and queue in view.
-    Vec2 ClearOfGround(Vec2 point, const GameObject& pointer, const Camera& camera) const;
+    /// The nearest point along the border to `point` where a marker of `size` pixels leaves every plate, zone and
+    /// queue in view and every marker in `taken` clear.
+    Vec2 ClearOfGround(Vec2 point, Vec2 size, const Camera& camera, const std::vector<Rect>& taken) const;
 
     Setup _setup;
     Handle<GameObject> _releaseTransform;

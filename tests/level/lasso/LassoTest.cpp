@@ -2,6 +2,7 @@
 #include "core/Layers.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/model/ModelBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -139,6 +140,56 @@ TEST_F(LassoTest, AMarkerSlidesAlongTheBorderOffASquareOnTheGroundThatItWouldCov
     square.Destroy();
     RunFor(1);
     EXPECT_LT(glm::distance(Vec2(marker.Position()), first), 2) << "and comes back once the square has gone";
+}
+
+TEST_F(LassoTest, MarkersOfTargetsOnOneBearingStandSideBySide) {
+    std::vector<Scarecrow*> targets;
+    for (const float away : {25.f, 30.f, 35.f}) targets.push_back(&AddTarget(kRight * away));
+    const auto& pointers = The<CatchablePointerUI>();
+    RunFor(4);
+    std::vector<Rect> markers;
+    for (const Scarecrow* target : targets) {
+        const GameObject* marker = pointers.PointerOf(*target);
+        ASSERT_TRUE(marker);
+        EXPECT_GT(marker->Position().x, Input::ScreenSize().x * 0.8f) << "each keeps to its side of the screen";
+        const Vec2 size = marker->Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
+        markers.push_back(Rect::Around(Vec2(marker->Position()), size));
+    }
+    for (std::size_t one = 0; one < markers.size(); ++one) {
+        for (std::size_t other = one + 1; other < markers.size(); ++other) {
+            EXPECT_TRUE(markers[one].Intersection(markers[other]).IsEmpty()) << one << " and " << other << " overlap";
+        }
+    }
+}
+
+TEST_F(LassoTest, ATargetInTheFrameButBehindAHouseGetsAMarker) {
+    Scarecrow& target = AddTarget(kForward * 7.f);
+    const auto& pointers = The<CatchablePointerUI>();
+    RunFor(3);
+    ASSERT_FALSE(pointers.PointerOf(target)) << "in plain sight";
+
+    // Between him and the camera, which looks down from behind the hero.
+    const auto wall = [](float height) {
+        return BuildModel("Wall", [height](ModelBuilder& m) {
+            m.Box(Rgb(0x9C5C32), {5, height, 1}, At(0, height / 2, 0));
+        });
+    };
+    const Vec3 before = target.Object().Position() - kForward * 2.5f;
+    GameObject& fence = Hero().SceneRoot().AddChild("Fence", before);
+    AddStaticModel(fence, wall(1));
+    RunFor(0.5f);
+    EXPECT_FALSE(pointers.PointerOf(target)) << "he shows over a fence";
+
+    GameObject& house = Hero().SceneRoot().AddChild("House", before);
+    AddStaticModel(house, wall(6));
+    RunFor(0.5f);
+    const GameObject* marker = pointers.PointerOf(target);
+    ASSERT_TRUE(marker) << "hidden behind a house";
+    EXPECT_GT(marker->Position().y, Input::ScreenSize().y * 0.8f) << "at the top, towards him";
+
+    house.Destroy();
+    RunFor(0.5f);
+    EXPECT_FALSE(pointers.PointerOf(target));
 }
 
 }  // namespace
