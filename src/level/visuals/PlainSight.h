@@ -59,9 +59,11 @@ public:
     struct Setup {
         Handle<UiRect> piece;       ///< What covers the ground.
         Handle<CanvasGroup> group;  ///< Faded; owned by this alone.
-        float reach = 11;           ///< Metres from the hero; patches further away do not count.
-        float seeThrough = 0.3f;    ///< The group's alpha over a patch.
-        float fade = 0.2f;          ///< Seconds to fade either way.
+        /// Metres from the hero beyond which patches do not count. With none, every patch seen under the piece
+        /// counts, however far off a screen of its shape shows the ground there.
+        float reach = 0;
+        float seeThrough = 0.3f;  ///< The group's alpha over a patch.
+        float fade = 0.2f;        ///< Seconds to fade either way.
     };
 
     explicit GiveWayToGround(Setup setup) : _setup(std::move(setup)) {}

@@ -37,9 +37,12 @@ struct Face {
 };
 
 Face AddFace(Hud& hud, std::string name) {
+    // A plate at the top of the view shows through it.
+    CanvasGroup& place = ui::FadingGroup(hud.QuestArea(), UiPlace::Fill());
     // It pops and throbs about its left end, which stays put by the screen's edge, so that it grows only inwards.
-    Image& frame = ui::Panel(hud.QuestArea(), UiPlace::Fill().Pivoted(anchor::kLeft));
+    Image& frame = ui::Panel(place, UiPlace::Fill().Pivoted(anchor::kLeft));
     frame.Object().SetName(std::move(name));
+    place.Object().Add<level::GiveWayToGround>({.piece = frame.Frame(), .group = place});
     Shared<UiSystem>().KeepSignsOff(frame.Object().Get<UiRect>());
     Image& disc = ui::Picture(frame, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
     const UiPlace underTitle = UiPlace::At(anchor::kLeft, {188, -18}, {204, 26});

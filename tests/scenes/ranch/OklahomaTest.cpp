@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "level/visuals/PlainSight.h"
 #include "progression/guides/HintLine.h"
 #include "units/bandits/Bandit.h"
 
@@ -68,10 +69,10 @@ protected:
         }
     }
 
-    /// Walks the hero to where the camera shows `point` under the middle of `piece`, as near as he can get.
-    void BringUnder(Vec3 point, const UiRect& piece) {
+    /// Walks the hero to where the camera shows `point` under `share` of `piece`, as near as he can get.
+    void BringUnder(Vec3 point, const UiRect& piece, Vec2 share = Vec2(0.5f)) {
         for (int round = 0; round < 3; ++round) {
-            const Ray ray = Camera::Main().ScreenToRay(ShownArea(piece).Center());
+            const Ray ray = Camera::Main().ScreenToRay(ShownArea(piece).At(share));
             const Vec3 under = ray.At(-ray.origin.y / ray.direction.y);
             const Vec3 goal = Hero().Position() + Flat(point - under);
             std::ignore = hands.WalkTo([goal] { return goal; }, 0.2f, 20);
@@ -130,29 +131,40 @@ TEST_F(OklahomaTest, ANewcomerWhoLooksRoundFirstHasSoldHisFlourBeforeTheFirstBan
     EXPECT_GT(SaveFile::Instance().banditsDelay(), 0) << "the first raid is still counting down";
 }
 
-TEST_F(OklahomaTest, TheToolBarLetsTheMillsPlateShowThroughWhileItLiesUnderIt) {
+TEST_F(OklahomaTest, TheToolBarAndTheQuestPanelLetTheMillsPlateShowThroughWhileItLiesUnderThem) {
+    guided = true;
     Start([] {
         SaveFile::Instance().level = 2;
         SaveFile::Instance().CreateCachedLevelData();
         SaveFile::Instance().playerItems = InventoryItemsFlags::Shovel;
         SetProgress("CornGarden Upgrade", 1);
     });
-    Shared<Input>().SetScreenSize({540, 960});
     RunFor(12);
+    SetMoney(0);  // The plate stays for every screen.
     const GameObject& tools = The<InventoryView>().Object();
+    const GameObject& quest = Thing("Quest panel");
     GameObject& plate = Thing("UpgradePlate Corn Factory Upgrade").Child("Activation plate");
-    ASSERT_TRUE(plate.IsActive());
-    EXPECT_GT(Opacity(tools), 0.99f) << "over nothing that the player must see";
+    const auto isUnder = [&](const GameObject& piece) {
+        const std::optional<Rect> seen = The<level::PlainSight>(plate).SeenBy(Camera::Main());
+        return seen && !seen->Intersection(ShownArea(piece.Get<UiRect>())).IsEmpty();
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        Shared<Input>().SetScreenSize(screen);
+        for (const GameObject* piece : {&tools, &quest}) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", piece == &tools ? "tools" : "quest", screen.x, screen.y));
+            WalkTo(plate);
+            RunFor(1);
+            ASSERT_TRUE(plate.IsActive() && piece->IsActive());
+            EXPECT_FALSE(isUnder(*piece));
+            EXPECT_GT(Opacity(*piece), 0.99f) << "the plate is under the hero, clear of it";
 
-    BringUnder(plate.Position(), tools.Get<UiRect>());
-    ASSERT_TRUE(ShownArea(tools.Get<UiRect>()).Contains(Seen(plate.Position())));
-    EXPECT_LT(Opacity(tools), kSeeThrough);
-    EXPECT_TRUE(tools.IsActive()) << "it only fades";
-
-    WalkTo(plate);
-    RunFor(1);
-    EXPECT_FALSE(ShownArea(tools.Get<UiRect>()).Contains(Seen(plate.Position())));
-    EXPECT_GT(Opacity(tools), 0.99f) << "the plate is under the hero, clear of the bar";
+            // Its middle just beyond the far corner, where the ground under the piece lies furthest from the hero.
+            BringUnder(plate.Position(), piece->Get<UiRect>(), {-0.2f, 1.3f});
+            ASSERT_TRUE(isUnder(*piece));
+            EXPECT_LT(Opacity(*piece), kSeeThrough);
+            EXPECT_TRUE(piece->IsActive()) << "it only fades";
+        }
+    }
 }
 
 TEST_F(OklahomaTest, TheHintLetsTheCustomersAtTheMarketShowThroughWhileTheHeroServesThem) {
