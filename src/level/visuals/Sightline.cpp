@@ -4,10 +4,15 @@
 #include <unordered_map>
 
 #include "engine/camera/Camera.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/render/ModelRenderer.h"
 
 namespace level {
 namespace {
+
+/// How far before a point the line of sight must meet a box to hide it, in metres: a box is a little larger than what
+/// it holds, such as a roof reaching out over a doorstep.
+constexpr float kClearance = 0.6f;
 
 /// The box round each model as built, measured once: its meshes never change.
 struct BuiltBoxes {
@@ -44,8 +49,10 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
     return true;
 }
 
-bool StandsIn(const Bounds& box, Vec3 point) {
-    return point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z && point.z <= box.max.z;
+/// The ground and the scenery of the ranch, drawn in a few pieces round everything, under what it is walked on.
+bool IsLand(const ModelRenderer& drawn) {
+    const GameObject* holder = drawn.Object().Parent();
+    return holder && holder->Find<NavSurface>();
 }
 
 }  // namespace
@@ -53,10 +60,11 @@ bool StandsIn(const Bounds& box, Vec3 point) {
 bool IsHiddenFrom(const Camera& camera, Vec3 point) {
     BuiltBoxes& boxes = Shared<BuiltBoxes>();
     const Vec3 eye = camera.Position();
+    const Vec3 before = point + Normalized(eye - point) * kClearance;
     return std::ranges::any_of(Shared<DrawList<ModelRenderer>>().members, [&](const ModelRenderer* drawn) {
-        if (!drawn->IsStatic() || !drawn->Model() || !camera.Sees(drawn->Object())) return false;
+        if (!drawn->IsStatic() || !drawn->Model() || !camera.Sees(drawn->Object()) || IsLand(*drawn)) return false;
         const Bounds box = boxes.Of(drawn->Model()).Transformed(drawn->Object().WorldMatrix());
-        return !box.IsEmpty() && !StandsIn(box, point) && Crosses(box, eye, point);
+        return !box.IsEmpty() && Crosses(box, eye, before);
     });
 }
 

@@ -162,34 +162,44 @@ TEST_F(LassoTest, MarkersOfTargetsOnOneBearingStandSideBySide) {
     }
 }
 
-TEST_F(LassoTest, ATargetInTheFrameButBehindAHouseGetsAMarker) {
+TEST_F(LassoTest, ATargetInTheFrameGetsAMarkerOnlyWhileSomethingBuiltHidesHim) {
     Scarecrow& target = AddTarget(kForward * 7.f);
     const auto& pointers = The<CatchablePointerUI>();
     RunFor(3);
     ASSERT_FALSE(pointers.PointerOf(target)) << "in plain sight";
 
-    // Between him and the camera, which looks down from behind the hero.
-    const auto wall = [](float height) {
-        return BuildModel("Wall", [height](ModelBuilder& m) {
-            m.Box(Rgb(0x9C5C32), {5, height, 1}, At(0, height / 2, 0));
-        });
+    // A building 1 m deep across his way to the camera, which looks down from behind the hero: its back `behind`
+    // metres before him, or its front that far beyond him where negative, and its roof reaching `eaves` out.
+    struct Case {
+        const char* what;
+        float height;
+        float eaves;
+        float behind;
+        bool hides;
+    } const cases[] = {
+        {"a fence before him", 1, 0, 1.5f, false},
+        {"a house before him", 6, 0, 1.5f, true},
+        {"a house whose roof reaches out over him", 3.3f, 0.8f, 0.4f, true},
+        {"a house beyond him whose roof reaches out over him", 3.3f, 0.6f, -0.4f, false},
     };
-    const Vec3 before = target.Object().Position() - kForward * 2.5f;
-    GameObject& fence = Hero().SceneRoot().AddChild("Fence", before);
-    AddStaticModel(fence, wall(1));
-    RunFor(0.5f);
-    EXPECT_FALSE(pointers.PointerOf(target)) << "he shows over a fence";
-
-    GameObject& house = Hero().SceneRoot().AddChild("House", before);
-    AddStaticModel(house, wall(6));
-    RunFor(0.5f);
-    const GameObject* marker = pointers.PointerOf(target);
-    ASSERT_TRUE(marker) << "hidden behind a house";
-    EXPECT_GT(marker->Position().y, Input::ScreenSize().y * 0.8f) << "at the top, towards him";
-
-    house.Destroy();
-    RunFor(0.5f);
-    EXPECT_FALSE(pointers.PointerOf(target));
+    for (const Case& c : cases) {
+        const ModelRef model = BuildModel("Building", [&c](ModelBuilder& m) {
+            m.Box(Rgb(0x9C5C32), {5, c.height, 1}, At(0, c.height / 2, 0));
+            if (c.eaves > 0) m.Box(Rgb(0xD8473A), {5, 0.2f, 1 + 2 * c.eaves}, At(0, c.height - 0.1f, 0));
+        });
+        const float middle = c.behind > 0 ? -c.behind - 0.5f : -c.behind + 0.5f;
+        GameObject& building = Hero().SceneRoot().AddChild("Building", target.Object().Position() + kForward * middle);
+        AddStaticModel(building, model);
+        RunFor(0.5f);
+        const GameObject* marker = pointers.PointerOf(target);
+        EXPECT_EQ(marker != nullptr, c.hides) << c.what;
+        if (marker) {
+            EXPECT_GT(marker->Position().y, Input::ScreenSize().y * 0.8f) << c.what << ": at the top, towards him";
+        }
+        building.Destroy();
+        RunFor(0.5f);
+        EXPECT_FALSE(pointers.PointerOf(target)) << c.what << ", gone";
+    }
 }
 
 }  // namespace
