@@ -22,7 +22,7 @@ void QuestBubble::Set() {
     if (_questData->HasCondition()) return Object().Destroy();
 
     Bubble().SetActive(true);
-    OnSet();
+    ShowDescription();
     if (_setup.setAsTargetForQuestCamera) Shared<QuestListSO>().SetTargetTransformByQuestName(Object(), QuestName());
 }
 
@@ -89,10 +89,6 @@ void QuestBubble::Hide() {
 
     const Tween pop = DoPopDown(Bubble());
     if (_isAboutToDisable) pop.OnComplete([this] { Object().Destroy(); });
-}
-
-void QuestArrow::OnSet() {
-    if (!Bubble().Find<Bobbing>()) Bubble().Add<Bobbing>(_motion);
 }
 
 }  // namespace progression

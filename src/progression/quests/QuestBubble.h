@@ -1,6 +1,5 @@
 #pragma once
 
-#include "progression/guides/Bobbing.h"
 #include "progression/quests/QuestTargets.h"
 
 namespace engine {
@@ -13,7 +12,7 @@ struct QuestData;
 
 /// A speech bubble at the place of one quest step. It pops up for a while when the step begins and when the player
 /// walks into its object's trigger, and goes for good once the step is met.
-class QuestBubble : public Component {
+class QuestBubble final : public Component {
 public:
     struct Setup {
         std::string questName;  ///< Of the step.
@@ -32,11 +31,8 @@ public:
     void Set();
     void ForceShowBubble(const std::string& stepName);
 
-protected:
-    GameObject& Bubble() const { return *_setup.bubble; }
-
 private:
-    virtual void OnSet() { ShowDescription(); }
+    GameObject& Bubble() const { return *_setup.bubble; }
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -58,21 +54,5 @@ private:
 };
 
 using QuestBubbleRefSetter = BaseRefSetter<QuestBubble>;
-
-/// A bubble without words: an arrow that bobs and turns.
-class QuestArrow final : public QuestBubble {
-public:
-    struct Setup {
-        QuestBubble::Setup base;
-        Bobbing::Setup motion;
-    };
-
-    explicit QuestArrow(Setup setup) : QuestBubble(std::move(setup.base)), _motion(setup.motion) {}
-
-private:
-    void OnSet() override;
-
-    Bobbing::Setup _motion;
-};
 
 }  // namespace progression
