@@ -6,7 +6,7 @@
 #include "animals/yards/YardTools.h"
 #include "core/events/Channels.h"
 #include "engine/physics/Collider.h"
-#include "level/plates/TutorialCounters.h"
+#include "level/plates/AmountCounter.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "level/workers/IInteractor.h"
 

@@ -8,31 +8,8 @@ class TutorialManualActivator;
 
 namespace level {
 
-/// Lets a waiting tutorial step begin once the player has saved up an amount, and shows the money so far as its count.
-class MoneyCounter final : public Component {
-public:
-    struct Setup {
-        Handle<progression::TutorialManualActivator> manualActivator;
-        std::string tutorStepName;
-        int amount = 160;
-    };
-
-    explicit MoneyCounter(Setup setup) : _setup(std::move(setup)) {}
-
-private:
-    void OnCreated() override;
-
-    bool IsCounting() const;
-    void OnStepChanged();
-    Routine WatchFromNextFrame();
-    void Watch();
-    void Activate();
-
-    Setup _setup;
-    RoutineHandle _routine;
-};
-
-/// The same for an amount that its owner counts, such as the young in the nursery.
+/// Lets a waiting tutorial step begin once an amount that its owner counts, such as the young in the nursery, is
+/// reached, and shows the amount so far as the current step's count.
 class AmountCounter final : public Component {
 public:
     struct Setup {

@@ -12,7 +12,7 @@
 #include "core/Layers.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/ModelRenderer.h"
-#include "level/plates/TutorialCounters.h"
+#include "level/plates/AmountCounter.h"
 #include "level/progress/ProgressReactors.h"
 #include "progression/quests/FeederQuestController.h"
 #include "progression/tutorial/TutorialManualActivator.h"

@@ -4,7 +4,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "level/BareYardTest.h"
 #include "level/money/MoneyItem.h"
-#include "level/plates/TutorialCounters.h"
+#include "level/plates/AmountCounter.h"
 #include "level/progress/ProgressReactors.h"
 #include "progression/quests/QuestTargets.h"
 #include "progression/tutorial/TutorialManualActivator.h"
@@ -201,31 +201,21 @@ TEST_F(ProgressTest, AnOutlineInvitesOnceAndEndsWhenThePlayerWalksIn) {
     EXPECT_FALSE(rim.IsEnabled());
 }
 
-TEST_F(ProgressTest, TutorialCountersWaitForTheirStepAndTheirAmount) {
+TEST_F(ProgressTest, ATutorialCounterWaitsForItsStepAndItsAmount) {
     std::vector<std::string> begun;
     Shared<TutorialStepManualActivateEvent>().Subscribe(this, [&](const std::string& step) { begun.push_back(step); });
-    const auto activator = [](const char* step) {
-        return &NewObject().Add<progression::TutorialManualActivator>({.stepName = step});
-    };
-    const auto begin = [this](const std::string& step) {
-        Save().tutorialStepName() = step;
-        Save().tutorialCounter() = 0;
-        Shared<TutorialStepChangedEvent>().Invoke(step);
-        RunFrames(2);
-    };
-    NewObject().Add<level::MoneyCounter>({.manualActivator = activator("Save"), .tutorStepName = "Save", .amount = 50});
+    auto& activator = NewObject().Add<progression::TutorialManualActivator>({.stepName = "Rear"});
     NewObject()
-        .Add<level::AmountCounter>({.manualActivator = activator("Rear"), .stepName = "Rear", .amount = 2})
+        .Add<level::AmountCounter>({.manualActivator = &activator, .stepName = "Rear", .amount = 2})
         .SetAmount(2);
-
-    begin("Save");
-    Shared<MoneySO>().SetValue(49);
-    EXPECT_EQ(Save().tutorialCounter(), 49);
+    RunFrames(2);
     EXPECT_TRUE(begun.empty());
-    Shared<MoneySO>().Add(1);
-    Shared<MoneySO>().Add(1);
-    begin("Rear");
-    EXPECT_THAT(begun, testing::ElementsAre("Save", "Rear"));
+
+    Save().tutorialStepName() = "Rear";
+    Save().tutorialCounter() = 0;
+    Shared<TutorialStepChangedEvent>().Invoke("Rear");
+    RunFrames(2);
+    EXPECT_THAT(begun, testing::ElementsAre("Rear"));
 }
 
 }  // namespace
