@@ -12,6 +12,7 @@
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/quests/StoryPrefabs.h"
 #include "scenes/quests/WaterPrefabs.h"
+#include "scenes/rewarded/RewardedPrefabs.h"
 #include "scenes/town/TownPrefabs.h"
 #include "scenes/trader/TraderPrefabs.h"
 #include "scenes/workers/WorkerPrefabs.h"
@@ -34,6 +35,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddStoryPrefabs(prefabs);
     AddWaterPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
+    AddRewardedPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;
 }

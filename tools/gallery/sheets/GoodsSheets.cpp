@@ -1,4 +1,5 @@
 #include "art/goods/Goods.h"
+#include "art/rewarded/MoneyChest.h"
 #include "gallery/Catalogue.h"
 
 namespace gallery {
@@ -8,6 +9,7 @@ Sheets GoodsSheets() {
     for (const art::Good good : AllValues<art::Good>()) {
         sheet.exhibits.push_back({art::GoodModel(good), {.pitch = art::IconPitchOf(good)}});
     }
+    sheet.exhibits.push_back({art::MoneyChest()});
     return {sheet};
 }
 

@@ -1,0 +1,122 @@
+#include "rewarded/safes/MoneySafe.h"
+
+#include "ads/offers/RewardedPanel.h"
+#include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
+#include "core/save/SaveFile.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "support/GameTest.h"
+
+namespace rewarded {
+namespace {
+
+constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
+/// The lid flies open and the chest sinks away, each in its time.
+const float kHideDuration = MoneySafeSettings().hideDuration;
+const float kGoing = 2 * kHideDuration + 0.5f;
+
+class MoneySafeTest : public support::GameTest {
+protected:
+    static MoneySafeSaveData& Saved() { return SaveFile::Instance().moneySafeSaveData(); }
+    static GameObject& Chest(int index) { return Thing("chests").Child(fmt::format("Chest {}", index)); }
+    static bool IsOut(const GameObject& chest) { return chest.IsActive() && chest.LocalScale() == kOne; }
+    static ads::RewardedPanel& Panel() { return The<ads::RewardedPanel>(); }
+    static void Reach(const std::string& key) {
+        SaveFile::Instance().AddProgress(key);
+        Shared<ProgressEvent>().Invoke(key);
+    }
+    /// Taps beside the popup, which closes it, and walks off.
+    void TurnDown() {
+        hands.Tap(Input::ScreenSize() * Vec2(0.5f, 0.05f));
+        RunFor(0.5f);
+        WalkTo(_away);
+    }
+    void StartAndNoteTheWayOff(const Action& arrange = {}) {
+        Start(arrange);
+        _away = Hero().Position();
+    }
+
+    Vec3 _away;
+};
+
+TEST_F(MoneySafeTest, AChestComesAtItsKeyAndPaysWhatItsBannerAndPopupPromiseForAVideo) {
+    StartAndNoteTheWayOff();
+    GameObject& first = Chest(0);
+    RunFor(1);
+    EXPECT_FALSE(IsOut(first));
+    EXPECT_FALSE(first.Get<Collider>().IsEnabled());
+
+    Reach("QuestBringMilkToTheMarket");
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(first));
+    StandAt(first, 0.5f);
+    ASSERT_TRUE(Panel().RewardedOfferView().IsOpened());
+    const auto texts = first.FindAllInChildren<Text>();
+    EXPECT_THAT(texts, testing::Contains(testing::Property(&Text::String, "+80")));
+    EXPECT_THAT(Panel().RewardedOfferView().Object().FindAllInChildren<Text>(),
+                testing::Contains(testing::Property(&Text::String, "+80")));
+
+    const int before = Money();
+    Tap(Panel().RewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert + 1);
+    EXPECT_EQ(Money(), before + 80);
+    EXPECT_FALSE(first.Get<Collider>().IsEnabled());
+
+    // The next one's key is reached while this one is still out: it comes as soon as this one has gone. Its popup
+    // keeps it out, whatever the clock says.
+    Reach("QuestOpenUpgradeMenu");
+    WalkTo(_away);
+    RunFor(kGoing);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_EQ(Saved().CurrentIndex, 1);
+    EXPECT_EQ(Money(), before + 80);
+    GameObject& second = Chest(1);
+    ASSERT_TRUE(IsOut(second));
+    EXPECT_TRUE(Saved().IsActive);
+    StandAt(second, 0.5f);
+    ASSERT_TRUE(Panel().IsOfferOpened());
+    SaveFile::Instance().adsTimeOnLevel() = Saved().ChangeStateTime + 1;
+    RunFor(1);
+    EXPECT_TRUE(IsOut(second));
+    TurnDown();
+    EXPECT_FALSE(Panel().IsOfferOpened());
+    RunFor(kHideDuration + 0.5f);
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_EQ(Saved().CurrentIndex, 2);
+    EXPECT_EQ(Money(), before + 80);
+}
+
+TEST_F(MoneySafeTest, AChestComesByTheAdvertClockAndAStartBringsBackTheOneThatWasOut) {
+    StartAndNoteTheWayOff([] {
+        Saved().CurrentIndex = 2;
+        Saved().ChangeStateTime = 5;
+    });
+    GameObject& chest = Chest(2);
+    EXPECT_FALSE(Chest(1).IsActive());
+    ASSERT_TRUE(RunUntil([&] { return IsOut(chest); }, 10));
+    EXPECT_GE(SaveFile::Instance().adsTimeOnLevel(), 5);
+    EXPECT_TRUE(Saved().IsActive);
+
+    Restart();
+    EXPECT_TRUE(RunUntil([] { return IsOut(Chest(2)); }, 1));
+    StandAt(Chest(2), 0.5f);
+    EXPECT_TRUE(Panel().IsOfferOpened());
+}
+
+TEST_F(MoneySafeTest, AfterTheLastChestNoneComesAgain) {
+    Start([] {
+        Saved().Completed = true;
+        Saved().CurrentIndex = 9;
+    });
+    SaveFile::Instance().adsTimeOnLevel() = 1000;
+    Reach("Plow Worker Upgrade");
+    RunFor(1);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Chest(i).IsActive()) << i;
+}
+
+}  // namespace
+}  // namespace rewarded
