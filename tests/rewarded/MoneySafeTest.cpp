@@ -1,5 +1,7 @@
 #include "rewarded/safes/MoneySafe.h"
 
+#include <fmt/core.h>
+
 #include "ads/offers/RewardedPanel.h"
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "platform/desktop/LocalRemoteConfig.h"
 #include "support/GameTest.h"
 
 namespace rewarded {
@@ -105,6 +108,27 @@ TEST_F(MoneySafeTest, AChestComesByTheAdvertClockAndAStartBringsBackTheOneThatWa
     EXPECT_TRUE(RunUntil([] { return IsOut(Chest(2)); }, 1));
     StandAt(Chest(2), 0.5f);
     EXPECT_TRUE(Panel().IsOfferOpened());
+}
+
+TEST_F(MoneySafeTest, WithoutATicketAHighValueVideoOffersAndPaysTheLargerAmount) {
+    StartAndNoteTheWayOff([] {
+        auto& remote = platform::Installed<platform::LocalRemoteConfig>();
+        remote.Set("B_ENABLE_HVA_RV", true);
+        remote.Set("F_HVA_REWARD_MULTIPLIER", 1.5);
+    });
+    Reach("QuestBringMilkToTheMarket");
+    GameObject& chest = Chest(0);
+    StandAt(chest, 0.5f);
+    ads::HvaRewardedOfferView& offer = Panel().HvaRewardedOfferView();
+    ASSERT_TRUE(offer.IsOpened());
+    EXPECT_THAT(chest.FindAllInChildren<Text>(), testing::Contains(testing::Property(&Text::String, "+120")));
+    EXPECT_THAT(offer.Object().FindAllInChildren<Text>(), testing::Contains(testing::Property(&Text::String, "+120")));
+
+    const int before = Money();
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert + 1);
+    EXPECT_EQ(Money(), before + 120);
+    EXPECT_EQ(SaveFile::Instance().watchedHvaRvIndex, 1);
 }
 
 TEST_F(MoneySafeTest, AfterTheLastChestNoneComesAgain) {
