@@ -112,6 +112,40 @@ TEST_F(MapTest, ARanchThatWaitsOpensTheMapAndIsTheOnlyWayOn) {
     EXPECT_FALSE(The<level::LevelLoader>().IsPlaying());
 }
 
+// A player who gallops onto a plate lifts his finger a moment after he sees the rider on it. The rider stops on it,
+// and it opens the banner.
+TEST_F(MapTest, AFingerLiftedAMomentAfterTheRiderGallopsOntoAPlateLeavesHimOnIt) {
+    constexpr float kReaction = 0.6f;  ///< Seconds from riding on to the finger's lift.
+    constexpr int kReactionFrames = int(kReaction / tools::Hands::kFrame);
+    Start([] {
+        SetSecondRanchBuilt(true);
+        SaveFile::Instance().newOpenedLevel = 1;
+    });
+    WaitForMap();
+    const LevelEnterPlate& plate = Plate("Arizona").Get<LevelEnterPlate>();
+    const MapPlayer& rider = The<MapPlayer>();
+    const Vec3 start = rider.Position();
+    const Vec3 way = Normalized(Flat(plate.Position() - start));
+    const auto gallop = [&] { hands.Push(Normalized(Flat(plate.Position() + way * 6.f - rider.Position()))); };
+
+    // Straight across, he is on it for longer than the finger takes.
+    int onIt = 0;
+    for (int frame = 0; frame < 600 && (onIt == 0 || plate.IsRiderOn()); ++frame) {
+        gallop();
+        onIt += plate.IsRiderOn();
+    }
+    EXPECT_GT(onIt, kReactionFrames);
+    ASSERT_TRUE(RideTo(start));
+    RunFor(1);
+
+    for (int frame = 0; frame < 600 && !plate.IsRiderOn(); ++frame) gallop();
+    for (int frame = 0; frame < kReactionFrames; ++frame) gallop();
+    hands.Lift();
+    RunFor(1.5f);
+    EXPECT_TRUE(plate.IsRiderOn());
+    EXPECT_TRUE(RunUntil([] { return The<MapLevelBanner>().Object().LocalScale().x > 0.99f; }, 5));
+}
+
 TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     Start([] {
         SaveFile::Instance().GetLevelData();

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
-#include "level/player/PlayerRefSO.h"
+#include "level/player/Player.h"
 
 namespace level {
 namespace {
@@ -21,7 +21,7 @@ void ActivationPlate::SetCustomFill(float percent) {
 }
 
 void ActivationPlate::OnExit() {
-    _isIn = false;
+    Underfoot(false);
     _activationStarted = false;
     OnLeaved.Invoke();
     if (std::exchange(_activated, false)) _t = 0;
@@ -41,7 +41,8 @@ void ActivationPlate::OnFrame() {
 
 void ActivationPlate::OnDisabled() {
     _t = 0;
-    _activated = _isIn = _activationStarted = false;
+    Underfoot(false);
+    _activated = _activationStarted = false;
     ShowFill();
     _setup.barParent->KillTweens();
     _setup.barParent->SetLocalScale(GetSetInitialScale(*_setup.barParent));
@@ -50,11 +51,16 @@ void ActivationPlate::OnDisabled() {
 void ActivationPlate::OnTriggerEnter(Collider& other) {
     if (_isIn || !Shared<PlayerRefSO>().IsOn(other.Object())) return;
     OnEntered.Invoke();
-    _isIn = true;
+    Underfoot(true);
 }
 
 void ActivationPlate::OnTriggerExit(Collider& other) {
     if (_isIn && Shared<PlayerRefSO>().IsOn(other.Object())) OnExit();
+}
+
+void ActivationPlate::Underfoot(bool in) {
+    if (std::exchange(_isIn, in) == in) return;
+    if (const Handle<Player> player = Shared<PlayerRefSO>().Instance()) player->StepOnPlate(in);
 }
 
 void ActivationPlate::Fill() {

@@ -43,6 +43,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// Tells the player, who walks slower while he is on it.
+    void Underfoot(bool in);
     void Fill();
     void Drain();
     void ShowFill();

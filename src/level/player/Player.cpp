@@ -25,6 +25,9 @@ namespace {
 constexpr float kHandsPitch = 0.8f;
 constexpr float kRopePitch = 0.6f;
 constexpr float kArrivalRange = 0.1f;
+/// His stride on a plate. Crossing one at his top speed then takes longer than a player takes to lift his finger once
+/// he sees that he is on it, also where he crosses it at a slant.
+constexpr float kPlateStride = 0.5f;
 
 void Buzz() {
     Shared<platform::Haptics>().Play();
@@ -85,6 +88,10 @@ void Player::Exit(IPlowCar& car) {
     SetOnFoot(true);
     _farmPlowCar = nullptr;
     Shared<FieldPlowedEvent>().Invoke(car.ResourceType(), 1);
+}
+
+float Player::Stride() const {
+    return _platesUnderfoot > 0 ? kPlateStride : 1;
 }
 
 float Player::GetSpeed() const {

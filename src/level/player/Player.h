@@ -54,6 +54,12 @@ public:
     NavAgent& Agent() const { return *_setup.agent; }
     PlayerRvEffect& RvEffect() const { return *_setup.rvEffect; }
 
+    /// A plate that he steps on shortens his stride until he steps off, so that a finger lifted a moment late still
+    /// leaves him on it. Each call to step on is matched by one to step off.
+    void StepOnPlate(bool on) { _platesUnderfoot += on ? 1 : -1; }
+    /// The share of his speed at which the joystick moves him, on foot or on the horse.
+    float Stride() const;
+
     // Riding
 
     bool IsMounted() const { return _isMounted; }
@@ -118,6 +124,7 @@ private:
     Pose _initialAnimatorPose;
     RoutineHandle _walk;
     Tween _seating;
+    int _platesUnderfoot = 0;
     bool _isMounted = false;
     bool _isOnHorse = false;  ///< Lasts until he has landed.
 };

@@ -27,8 +27,8 @@ void PlayerMovement::OnLateFrame() {
     const Vec3 steering = inCharge ? Steering() : kZero;
 
     _lastMagnitude = Length(steering);
-    if (inCharge) player.Animator().SetFloat("Speed", _lastMagnitude);
-    if (Normalized(steering) != kZero) Advance(steering);
+    if (inCharge) player.Animator().SetFloat("Speed", _lastMagnitude * player.Stride());
+    if (Normalized(steering) != kZero) Advance(steering * player.Stride());
     if (!_setup.isMount) ShowDirection(steering);
 }
 

@@ -36,7 +36,9 @@ void BaseMapPlate::OnFrame() {
 }
 
 void BaseMapPlate::OnTriggerEnter(Collider& other) {
-    if (IsRider(other)) _isPlayerIn = true;
+    if (!IsRider(other) || std::exchange(_isPlayerIn, true)) return;
+    _rider = other.Object().Find<MapPlayer>();
+    _rider->RideOnPlate(true);
 }
 
 void BaseMapPlate::OnTriggerExit(Collider& other) {
@@ -46,6 +48,8 @@ void BaseMapPlate::OnTriggerExit(Collider& other) {
 void BaseMapPlate::Reset() {
     _t = 0;
     _isPlayerIn = false;
+    if (_rider) _rider->RideOnPlate(false);
+    _rider = nullptr;
     _setup.bar->SetFillAmount(0);
     if (std::exchange(_hasActivated, false)) DoPopUp(_setup.bar->Object());
 }

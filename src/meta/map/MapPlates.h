@@ -8,6 +8,8 @@ class Image;
 
 namespace meta {
 
+class MapPlayer;
+
 /// A plate on the map that fills while the rider stands still on it, and fires once for each visit.
 class BaseMapPlate : public Component {
 public:
@@ -17,6 +19,8 @@ public:
     };
 
     explicit BaseMapPlate(Setup setup) : _setup(std::move(setup)) {}
+
+    bool IsRiderOn() const { return _isPlayerIn; }
 
 private:
     virtual void OnActivated() = 0;
@@ -30,6 +34,7 @@ private:
 
     Setup _setup;
     float _t = 0;
+    Handle<MapPlayer> _rider;  ///< While he is on it.
     bool _isPlayerIn = false;
     bool _hasActivated = false;
 };

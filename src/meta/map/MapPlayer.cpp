@@ -10,6 +10,9 @@ namespace meta {
 namespace {
 
 constexpr float kLightestPush = 0.01f;
+/// His pace on a plate. Crossing one at full gallop then takes longer than a player takes to lift his finger once he
+/// sees that the rider is on it.
+constexpr float kPlatePace = 0.5f;
 
 }  // namespace
 
@@ -41,7 +44,8 @@ void MapPlayer::OnFixedStep() {
         const float turn = _setup.maxRotSpeed * Time::Delta();
         Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(direction), turn));
     }
-    _setup.rigidbody->SetVelocity(direction * _setup.maxSpeed * _currentAcceleration);
+    const float pace = _platesUnderfoot > 0 ? kPlatePace : 1;
+    _setup.rigidbody->SetVelocity(direction * _setup.maxSpeed * _currentAcceleration * pace);
 }
 
 }  // namespace meta

@@ -27,6 +27,10 @@ public:
 
     explicit MapPlayer(Setup setup) : _setup(std::move(setup)) {}
 
+    /// A plate that he rides onto slows him until he rides off, so that a finger lifted a moment late still leaves him
+    /// on it. Each call to ride on is matched by one to ride off.
+    void RideOnPlate(bool on) { _platesUnderfoot += on ? 1 : -1; }
+
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -35,6 +39,7 @@ private:
 
     Setup _setup;
     float _currentAcceleration = 0;
+    int _platesUnderfoot = 0;
 };
 
 }  // namespace meta

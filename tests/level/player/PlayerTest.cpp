@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "level/plates/ActivationPlate.h"
 #include "level/player/Player.h"
 #include "level/riding/DismountButton.h"
 #include "level/riding/HorseMount.h"
@@ -56,6 +57,48 @@ TEST_F(PlayerTest, WalksAtOnceAtHisUpgradedSpeedAndStopsDead) {
     RunFor(0.3f);
     EXPECT_EQ(Hero().Position(), stop);
     EXPECT_TRUE(Cowboy().CanInteract(Hero()));
+}
+
+// A player who drives the hero at full speed onto a plate lifts his finger a moment after he sees him on it. The hero
+// stops on it, on foot or on the horse, from whichever side he comes, and it starts to fill.
+TEST_F(PlayerTest, AFingerLiftedAMomentAfterHeStepsOnAPlateAtFullSpeedLeavesHimOnIt) {
+    constexpr float kReaction = 0.6f;  ///< Seconds from stepping on to the finger's lift.
+    constexpr int kReactionFrames = int(kReaction / tools::Hands::kFrame);
+    Start();
+    SetMoney(0);  // So that it stays for sale, and only starts to fill.
+    SetProgress("Upgrade Speed", 99);
+    Shared<HeroUpgradeEvent>().Invoke();
+    ActivationPlate& plate = The<ActivationPlate>(Thing("milk1"));
+    int takes = 0;
+    plate.OnActivationStarted.Subscribe(this, [&] { ++takes; });
+    const Vec3 at = plate.Position();
+    for (const bool mounted : {false, true}) {
+        if (mounted) Mount();
+        for (const Vec3& way : {kRight, kForward, -kRight, -kForward}) {
+            SCOPED_TRACE(testing::Message() << (mounted ? "riding " : "walking ") << way.x << ", " << way.z);
+            WalkTo(at - way * 8.f);
+            RunFor(1);
+            ASSERT_FALSE(plate.IsIn());
+            // Straight across, he is on it for longer than the finger takes.
+            int onIt = 0;
+            for (int frame = 0; frame < 300 && (onIt == 0 || plate.IsIn()); ++frame) {
+                hands.Push(way);
+                onIt += plate.IsIn();
+            }
+            EXPECT_GT(onIt, kReactionFrames);
+            hands.Lift();
+            WalkTo(at - way * 8.f);
+            RunFor(1);
+
+            const int before = takes;
+            for (int frame = 0; frame < 300 && !plate.IsIn(); ++frame) hands.Push(way);
+            for (int frame = 0; frame < kReactionFrames; ++frame) hands.Push(way);
+            hands.Lift();
+            RunFor(1.5f);
+            EXPECT_TRUE(plate.IsIn());
+            EXPECT_EQ(takes, before + 1);
+        }
+    }
 }
 
 TEST_F(PlayerTest, ALaterScriptedWalkReplacesTheFirst) {
