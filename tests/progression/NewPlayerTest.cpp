@@ -4,6 +4,7 @@
 #include "core/common/Extensions.h"
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
+#include "economy/market/MarketController.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
@@ -12,6 +13,7 @@
 #include "platform/desktop/OfflineAnalytics.h"
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
+#include "progression/quests/QuestTargets.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialStepController.h"
@@ -169,6 +171,68 @@ TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     RunFor(1);
     EXPECT_EQ(The<HintLine>().Hint(), "");
 }
+
+/// A ranch's player short of money for a purchase, with the market open.
+struct SavingUp {
+    int level;
+    const char* quest;
+    std::vector<const char*> bought;
+    const char* lead;    ///< The key of the arrow's first stop while nothing is left to sell.
+    ResourceType goods;  ///< What the market buys first.
+    const char* hint;
+};
+
+class SavingUpTest : public NewPlayerTest, public testing::WithParamInterface<SavingUp> {};
+
+// With nothing left to sell, as after a thief got away with the last wool, the player is not sent to the market: the
+// arrow leads to where the next goods come from, and the note says why. Once goods wait at the market again, the note
+// sends him there.
+TEST_P(SavingUpTest, WithNothingToSellThePlayerIsLedToWhatMakesMoreGoods) {
+    const SavingUp& ranch = GetParam();
+    Start([&] {
+        SaveFile& save = SaveFile::Instance();
+        save.level = ranch.level;
+        save.CreateCachedLevelData();
+        save.isNewLevelLoadingFirstTime() = false;
+        save.tutorialStepName() = TutorialListSO::kCompletedStep;
+        save.quest() = ranch.quest;
+        for (const char* key : ranch.bought) SetProgress(key, 1);
+    });
+    SetMoney(0);
+    RunFor(5);
+    const QuestDirectionalArrow& arrow = The<QuestDirectionalArrow>();
+    EXPECT_EQ(The<HintLine>().Hint(), ranch.hint);
+    ASSERT_NE(Shared<QuestTargets>().TargetOf(ranch.lead, 1), nullptr);
+    EXPECT_EQ(arrow.Target(), Shared<QuestTargets>().TargetOf(ranch.lead, 1));
+
+    level::Warehouse& stall = *The<economy::MarketController>().FindStall(ranch.goods);
+    stall.Fill(2, stall.Object());
+    RunFor(1);
+    EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText);
+    EXPECT_EQ(arrow.Target(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRanch, SavingUpTest,
+    testing::Values(SavingUp{0,
+                             "QuestHireMilkmaid",
+                             {"Lactation House Upgrade", "Market Open Progress"},
+                             "QuestTakeHay",
+                             ResourceType::Milk,
+                             "Nothing is left to sell. Fed cows give milk for the market"},
+                    SavingUp{1,
+                             "QuestHireMidwife",
+                             {"Shearing House Upgrade", "Market Open Progress", "Death House Upgrade"},
+                             "QuestTakeHay",
+                             ResourceType::Wool,
+                             "Nothing is left to sell. Fed sheep grow wool for the market"},
+                    SavingUp{2,
+                             "QuestHirePlowman",
+                             {"CornGarden Upgrade", "Corn Factory Upgrade", "Market Open Progress"},
+                             "QuestHarvest",
+                             ResourceType::Corn,
+                             "Nothing is left to sell. The fields grow corn for the market"}),
+    [](const testing::TestParamInfo<SavingUp>& info) { return std::string(info.param.quest); });
 
 TEST_F(NewPlayerTest, WhenTheTicketsFirstAppearTheNoteSaysWhatTheyAreForOnce) {
     Start([] {

@@ -82,6 +82,9 @@ public:
     bool CanAdd(ResourceType type) const;
     /// After a stall has received an item.
     Event<> OnAmountUpdated;
+    /// Whether a market is open and nothing that one buys is left, on a pile, on its stall or with the player, nor
+    /// takings to collect. A player short of money then has to see to more goods before he can sell any.
+    static bool HasNothingToSell();
 
     // Orders
 

@@ -73,10 +73,16 @@ std::string_view HintLine::DueHint(std::string_view leadless) const {
     const TutorialInfo* step = Shared<TutorialListSO>().GetInfo(SaveFile::Instance().tutorialStepName());
     if (step && !TutorialListSO::IsAwaitingActivation(*step)) return step->Hint;
     if (_sinceTicketsShown && *_sinceTicketsShown < kTicketsShown) return _setup.ticketsText;
-    if (_savingUpTime > kPatience && _savingUpTime < kPatience + kSavingUpShown) return _setup.savingUpText;
-    if (_moneyStillTime > kMoneyStill) return _setup.savingUpText;
+    if (_savingUpTime > kPatience && _savingUpTime < kPatience + kSavingUpShown) return SavingUpText();
+    if (_moneyStillTime > kMoneyStill) return SavingUpText();
     if (_leadlessTime > kLeadlessPatience) return leadless;
     return {};
+}
+
+std::string_view HintLine::SavingUpText() const {
+    const Handle<QuestsController> line = Shared<QuestsControllerRefSO>().Instance();
+    const QuestData* lead = line ? line->SavingUpLead() : nullptr;
+    return lead ? std::string_view(lead->Hint) : _setup.savingUpText;
 }
 
 void HintLine::ShowText() {

@@ -36,6 +36,8 @@ private:
     /// `leadless` is the quest step's hint while it has nowhere to lead.
     void CountTime(std::string_view leadless);
     std::string_view DueHint(std::string_view leadless) const;
+    /// Where the money comes from: the market, or while nothing is left to sell there, what makes more goods.
+    std::string_view SavingUpText() const;
     void ShowText();
 
     Setup _setup;

@@ -120,6 +120,9 @@ struct QuestListSO {
     std::vector<Quest> AbHorsesSwitchQuests;
     std::vector<Quest> AbXpProgressionQuests;
     float XpPerQuest = 10;
+    /// What leads a player who saves up for a purchase while nothing is left to sell: its `Meanwhile` place, where
+    /// more goods come from, and its `Hint` instead of the note that sends him to the market.
+    QuestData SavingUp;
 
     /// The list that the save's A/B flags choose.
     std::vector<Quest>& Active();

@@ -12,8 +12,9 @@ namespace progression {
 GameObject* QuestDirectionalArrow::Target() const {
     if (!_questData || !_questData->ShowHeroArrow || _isInSkinsHouse || IsRewardPending()) return nullptr;
 
-    const bool isDue =
-        _questData->HasWaitingCondition() && Shared<QuestsControllerRefSO>().Instance()->HasEnoughMoneyForEarnQuest();
+    const QuestsController& line = *Shared<QuestsControllerRefSO>().Instance();
+    if (const QuestData* lead = line.SavingUpLead()) return lead->NextStop();
+    const bool isDue = _questData->HasWaitingCondition() && line.HasEnoughMoneyForEarnQuest();
     return isDue ? _questData->NextStop() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/sound/Sounds.h"
+#include "economy/market/MarketController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "progression/quests/QuestReports.h"
 
@@ -17,6 +18,8 @@ constexpr float kInitDelay = 0.1f;
 constexpr float kCameraDelay = 0.25f;
 /// Taps stay ignored for this share of a shot after it, while the camera glides back.
 constexpr float kTapCooldownShare = 0.5f;
+/// Seconds between two looks at whether anything is left to sell, which searches the whole ranch.
+constexpr float kSalesWatch = 0.5f;
 
 QuestListSO& List() {
     return Shared<QuestListSO>();
@@ -50,6 +53,11 @@ void QuestsController::ShowCam() {
     UpgradeWatcher::Enqueue([this] { _tapCameraRoutine = StartRoutine(FlyToOnTap()); });
 }
 
+const QuestData* QuestsController::SavingUpLead() const {
+    const QuestData& lead = List().SavingUp;
+    return !lead.MeanwhileCondition.empty() && IsSavingUp() && _isSoldOut ? &lead : nullptr;
+}
+
 bool QuestsController::IsCurrentQuestData(std::string_view name) const {
     return _currentQuestData && _currentQuestData->Name == name;
 }
@@ -71,6 +79,18 @@ void QuestsController::OnCreated() {
 
 void QuestsController::OnFirstFrame() {
     StartRoutine(InitSoon());
+    StartRoutine(WatchSales());
+}
+
+bool QuestsController::IsSavingUp() const {
+    return _currentQuestData && _currentQuestData->IsEarn && !HasEnoughMoneyForEarnQuest();
+}
+
+Routine QuestsController::WatchSales() {
+    while (true) {
+        _isSoldOut = IsSavingUp() && economy::MarketController::HasNothingToSell();
+        co_await Seconds(kSalesWatch);
+    }
 }
 
 void QuestsController::TakeBackUndelivered(const Quest* quest) const {

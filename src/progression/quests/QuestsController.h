@@ -45,6 +45,8 @@ public:
     bool IsCurrentQuestData(std::string_view name) const;
     /// True too for a step that costs nothing.
     bool HasEnoughMoneyForEarnQuest() const;
+    /// While the player saves up for the current step and nothing is left to sell: the ranch's lead to more goods.
+    const QuestData* SavingUpLead() const;
 
     /// The name of the step whose bubble should show itself.
     Event<const std::string&> ForceShowBubble;
@@ -60,6 +62,8 @@ private:
     /// What a restart undoes is undone, and the quest goes on from there.
     void OnLetGo();
     Routine InitSoon();
+    bool IsSavingUp() const;
+    Routine WatchSales();
     void Init();
     void OnStartRequested();
     void StartLine();
@@ -88,6 +92,7 @@ private:
     float _initialCameraFollowYOffset = 0;
     bool _cameraOnClickEnqueued = false;
     bool _holdsQueue = false;
+    bool _isSoldOut = false;  ///< While saving up, as last seen.
 };
 
 using QuestsControllerRefSO = BaseRefSO<QuestsController>;

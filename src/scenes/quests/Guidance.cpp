@@ -69,12 +69,23 @@ void AddBubble(GameObject& parent, const QuestData& step) {
     self.Add<QuestBubble>({.questName = step.Name, .bubble = body.Object(), .description = text});
 }
 
+void ReadSavingUp(const ContentNode& node, QuestData& lead) {
+    node.Required("key", lead.MeanwhileCondition);
+    if (node.Has("load")) {
+        node.Required("load", lead.MeanwhileLoad);
+        node.Required("from", lead.MeanwhileFetchCondition);
+    }
+    node.Required("hint", lead.Hint);
+    node.RejectUnreadKeys();
+}
+
 void AddQuestLine(const ContentNode& file, Ranch& ranch) {
     QuestListSO& list = Shared<QuestListSO>();
     file.Required("quests", list.Quests);
     file.Optional("horsesSwitchedQuests", list.AbHorsesSwitchQuests);
     file.Optional("xpProgressionQuests", list.AbXpProgressionQuests);
     file.Optional("xpPerStep", list.XpPerQuest);
+    if (const std::optional<ContentNode> savingUp = file.Find("savingUp")) ReadSavingUp(*savingUp, list.SavingUp);
 
     const PriceListSO& prices = ranch.Assets().Get<PriceListSO>();
     GameObject& self = ranch.Root().AddChild("Quests");

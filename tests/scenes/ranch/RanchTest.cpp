@@ -107,6 +107,7 @@ std::vector<Wordings> ContentWordings(const TuningAssets& assets) {
         hints.push_back(step.Hint);
     }
     std::vector<std::string> quests{progression::QuestUI::Setup().completedText}, bubbles;
+    hints.push_back(Shared<progression::QuestListSO>().SavingUp.Hint);
     for (const progression::Quest& quest : Shared<progression::QuestListSO>().Quests) {
         quests.push_back(quest.DisplayDescription);
         for (const progression::QuestData& step : quest.Steps()) {
