@@ -5,8 +5,11 @@
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
 #include "economy/market/MarketController.h"
+#include "engine/camera/Camera.h"
+#include "engine/model/ModelBuilder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/window/OffscreenView.h"
 #include "level/carrying/BackpackController.h"
 #include "level/ropes/LetGoButton.h"
 #include "platform/desktop/Desktop.h"
@@ -170,6 +173,38 @@ TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     Shared<MoneySO>().Add(1);
     RunFor(1);
     EXPECT_EQ(The<HintLine>().Hint(), "");
+}
+
+// A house between the eye and the arrow at the hero's feet leaves the arrow showing through it, faintly.
+TEST_F(NewPlayerTest, TheArrowShowsThroughAHouseThatHidesIt) {
+    constexpr Color kWall = Rgb(0x0000FF);
+    Start();
+    GameObject& arrow = The<TutorialDirectionalArrow>().ArrowTr();
+    ASSERT_TRUE(RunUntil([&] { return arrow.IsActive() && arrow.LocalScale().x > 0.99f; }, 5));
+    // His own outline behind the house would tint it too.
+    for (Silhouette* own : Hero().FindAllInChildren<Silhouette>()) own->SetEnabled(false);
+    OffscreenView view({540, 960});
+    const auto colorOfArrow = [&] {
+        RunFor(2 * tools::Hands::kFrame);
+        const Vec3 pixel = Camera::Main().WorldToScreen(arrow.Position() + arrow.Forward() * 0.1f);
+        const Bitmap picture = view.Capture();
+        return picture.At(int(pixel.x), picture.height - 1 - int(pixel.y));
+    };
+    const Color8 open = colorOfArrow();
+    EXPECT_GT(open.r, 200);
+    EXPECT_LT(open.b, 100);
+
+    const Vec3 eye = Camera::Main().Position();
+    GameObject& wall = Hero().SceneRoot().AddChild("Wall of a house", Lerp(arrow.Position(), eye, 0.3f));
+    wall.LookAt(eye);
+    AddModel(wall, BuildModel("Wall",
+                              [&](ModelBuilder& m) {
+                                  m.Box(kWall, {4, 4, 0.3f}, At(), 0);
+                              }))
+        .SetMaterial({.unlit = true});
+    const Color8 hidden = colorOfArrow();
+    EXPECT_GT(hidden.b, 100) << "The wall stands in front of it";
+    EXPECT_GT(hidden.r, 60) << "and it shows through";
 }
 
 /// A ranch's player short of money for a purchase, with the market open.

@@ -6,8 +6,6 @@
 namespace art {
 namespace {
 
-constexpr Color kSignalYellow = Rgb(0xFFD42E);
-
 /// A yellow arrow in a dark rim, with its tip at the origin and its tail towards +y.
 void DrawArrow(ModelBuilder& m) {
     const Outline arrow{{0, 0},          {0.55f, 0.62f},  {0.24f, 0.62f}, {0.24f, 1.15f},

@@ -27,6 +27,8 @@ constexpr float kPointerHeight = 1.4f;
 /// Low over its place: seen from above and behind, a bubble higher up seems to speak of what stands beyond it.
 constexpr float kBubbleHeight = 1.5f;
 constexpr float kBubbleReach = 3;
+/// The arrow where a house or a fence hides it: faint enough to show that it lies behind them, not on them.
+constexpr Color kHiddenArrow = art::kSignalYellow.WithAlpha(0.4f);
 
 template <class Arrow>
 void AddHeroArrow(GameObject& parent) {
@@ -34,6 +36,8 @@ void AddHeroArrow(GameObject& parent) {
     // Unlike the pointers over places, it lies low in front of the hero, and what stands before it hides it as it
     // hides the ground: drawn in front of all, it would seem to lie on the roof of a house that he walks behind.
     arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}, .castsShadow = false});
+    // Behind them it still shows, faintly, so that the way stays readable while the hero stands behind a house.
+    arrow.Add<Silhouette>({.color = kHiddenArrow});
     // It goes before it would lie on what it points to: 2.7 m out, it is on a plate's edge from 4 m away.
     parent.Add<Arrow>(DirectionalArrow::Setup{.arrow = arrow, .distance = 2.7f, .hideDistance = 4.6f});
 }
