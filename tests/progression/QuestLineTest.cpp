@@ -4,6 +4,7 @@
 #include "core/currencies/Currencies.h"
 #include "core/currencies/CurrencyViews.h"
 #include "core/events/Channels.h"
+#include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
@@ -173,6 +174,34 @@ TEST_F(QuestLineTest, ThePanelPopsAndThrobsWithinTheScreen) {
             << seen.max.y;
     }
     EXPECT_GT(widest, panel.Size().x * Canvas::ScaleFactor() * 1.05f) << "it never grew";
+}
+
+TEST_F(QuestLineTest, TheFirstQuestComesOnlyOnceTheTutorialsPanelHasGone) {
+    Start([] {
+        Save().tutorialStepName() = "FeedCows";
+        Save().quest() = "";
+    });
+    RunFor(1);
+    const GameObject& tutorial = Thing("Tutorial panel");
+    const GameObject& quest = Thing("Quest panel");
+    const auto shows = [](const GameObject& panel) { return panel.IsActive() && panel.LocalScale().x > 0.01f; };
+    ASSERT_TRUE(shows(tutorial));
+    ASSERT_FALSE(shows(quest));
+
+    // The start asks for the hay again.
+    for (int done = 0; Save().tutorialStepName() != TutorialListSO::kCompletedStep; ++done) {
+        ASSERT_LT(done, 10);
+        Shared<TutorialProgressEvent>().Invoke(Save().tutorialStepName());
+    }
+    bool came = false;
+    for (float waited = 0; waited < 3; waited += 0.02f) {
+        RunFor(0.02f);
+        ASSERT_FALSE(shows(tutorial) && shows(quest)) << "both show at " << waited << " s";
+        came = came || shows(quest);
+    }
+    EXPECT_TRUE(came);
+    EXPECT_FLOAT_EQ(quest.LocalScale().x, GetSetInitialScale(quest).x);
+    EXPECT_TRUE(PanelShows("Build a milking house"));
 }
 
 TEST_F(QuestLineTest, AnAutoCompletedQuestFinishesAlthoughNoStepIsCurrentYet) {

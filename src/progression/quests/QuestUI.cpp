@@ -21,6 +21,8 @@ namespace progression {
 namespace {
 
 constexpr float kFadeDuration = 0.25f;
+/// Of a panel that has popped away, or nearly.
+constexpr float kGoneScale = 0.001f;
 
 int PendingSum() {
     const std::vector<int>& rewards = SaveFile::Instance().questPendingRewards();
@@ -81,6 +83,7 @@ void QuestUI::OnQuestUpdated(const Quest* quest, const QuestData* step) {
     _nextQuestWait.Stop();
     _questData = step;
     if (quest) return ShowQuest(*quest);
+    _popInWait.Stop();
     DoPopDown(Object());
 }
 
@@ -98,7 +101,7 @@ void QuestUI::ShowQuest(const Quest& quest) {
 
     const Vec3 fullScale = GetSetInitialScale(Object());
     if (Object().LocalScale().x > fullScale.x / 2) Object().SetLocalScale(fullScale);
-    DoPulse(Object());
+    PopIn();
 
     _currentQuestDescription = quest.DisplayDescription;
     ShowTitle();
@@ -163,9 +166,31 @@ Routine QuestUI::ShowNextQuestAfter(RoutineHandle flight) {
 }
 
 void QuestUI::StopPulse() {
+    _popInWait.Stop();
     _rewardScaleTween.Kill();
     PopDownAtOnce(Object());  // Ends a pop that would fight over the scale.
     Object().SetLocalScale(GetSetInitialScale(Object()));
+}
+
+void QuestUI::PopIn() {
+    if (_popInWait.IsRunning()) return;  // It shows the quest's latest state when it comes.
+
+    const bool isAway = Object().LocalScale().x <= kGoneScale;
+    if (isAway && IsPlaceTaken()) {
+        _popInWait = StartRoutine(PopInOnceThePlaceIsFree());
+        return;
+    }
+    DoPulse(Object());
+}
+
+Routine QuestUI::PopInOnceThePlaceIsFree() {
+    co_await Until([this] { return !IsPlaceTaken(); });
+    DoPulse(Object());
+}
+
+bool QuestUI::IsPlaceTaken() const {
+    const Handle<GameObject>& other = _setup.tutorialPanel;
+    return other && other->IsActive() && other->LocalScale().x > kGoneScale;
 }
 
 bool QuestUI::IsLessonShowing() const {

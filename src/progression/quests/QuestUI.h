@@ -32,7 +32,8 @@ private:
 };
 
 /// The HUD panel of the current quest. When a quest is done it turns into a card that pays the reward, on a tap or by
-/// itself, and only then shows the next.
+/// itself, and only then shows the next. It comes in only once the tutorial's panel, in the same place, has gone, so
+/// that the two never stand over each other.
 class QuestUI final : public Component {
 public:
     /// Has the player tap their first reward. Without a caller there is no such lesson.
@@ -67,6 +68,7 @@ public:
         float rewardScaleDuration = 0.6f;
         bool earnProgressBarEnabled = false;
         FirstRewardLesson firstReward;
+        Handle<GameObject> tutorialPanel;  ///< None on a ranch without a tutorial.
     };
 
     explicit QuestUI(Setup setup) : _setup(std::move(setup)) {}
@@ -90,6 +92,11 @@ private:
     void ShowReward(int amount);
     void ShowRewardCard();
     void StopPulse();
+    /// Pops the panel in, or nudges it if it shows already.
+    void PopIn();
+    Routine PopInOnceThePlaceIsFree();
+    /// Whether the tutorial's panel still shows, or is still shrinking away.
+    bool IsPlaceTaken() const;
     bool IsLessonShowing() const;
     /// The next quest waits for the reward's notes, so that they never cover its title.
     Routine ShowNextQuestAfter(RoutineHandle flight);
@@ -103,6 +110,7 @@ private:
     Tween _rewardScaleTween;
     Tween _autoRewardTween;
     RoutineHandle _nextQuestWait;
+    RoutineHandle _popInWait;
 };
 
 }  // namespace progression

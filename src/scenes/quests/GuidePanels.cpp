@@ -117,6 +117,7 @@ void AddTutorialPanel(Hud& hud) {
 }
 
 void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& firstRewardKey) {
+    const TutorialDescription* tutorial = hud.QuestArea().Object().FindInChildren<TutorialDescription>();
     const Face face = AddFace(hud, "Quest panel");
     const Sprite money = GoodIcon(art::Good::Money);
     Image& rewardIcon = ui::Icon(face.frame, money, UiPlace::At(anchor::kRight, {-88, -18}, {36, 36}));
@@ -142,7 +143,8 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
         .completedBg = ui::sprites::ButtonFace(ui::Hue::Gold),
         .rewardScale = 1.06f,
         .earnProgressBarEnabled = true,
-        .firstReward = AddFirstRewardLesson(hud, face.frame, firstRewardKey)};
+        .firstReward = AddFirstRewardLesson(hud, face.frame, firstRewardKey),
+        .tutorialPanel = tutorial ? &tutorial->Object() : nullptr};
     for (int i = 0; i < kMarks; ++i) {
         GameObject& mark = AddMark(face.marks);
         setup.checkmarks.emplace_back(

@@ -13,7 +13,8 @@ namespace scenes {
 // The two panels share the HUD's quest area, so a ranch starts its quests when its tutorial is over.
 
 void AddTutorialPanel(Hud& hud);
-/// With a `firstRewardKey` the player has to tap for the first reward, which raises that key.
+/// With a `firstRewardKey` the player has to tap for the first reward, which raises that key. The tutorial's panel, if
+/// the ranch has one, is added first.
 void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& firstRewardKey);
 void AddHintLine(Hud& hud);
 
