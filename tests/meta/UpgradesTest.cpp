@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "meta/upgrades/UpgradeButton.h"
 #include "meta/upgrades/UpgradeUI.h"
@@ -166,6 +167,13 @@ TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheMoneyCountersClea
             EXPECT_TRUE(close.Intersection(area(*counter)).IsEmpty()) << counter->Path();
         }
     }
+}
+
+TEST_F(UpgradesTest, TheCowboysRowsFillHisTabWithoutAStripLeftOver) {
+    StartAndOpen(200);
+    const ScrollView& cowboy = *Menu().Object().FindAllInChildren<ScrollView>().at(0);
+    ASSERT_TRUE(cowboy.Object().IsActive());
+    EXPECT_NEAR(cowboy.Content().Size().y, cowboy.Frame().Size().y, 1);
 }
 
 TEST_F(UpgradesTest, ThePlateOpensTheMenuOnceThatIsUnlocked) {

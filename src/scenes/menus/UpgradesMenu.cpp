@@ -26,11 +26,14 @@ using meta::UpgradeUI;
 
 NAMED_ENUM(HeroUpgrade, Capacity, Speed, Profit, Storage);
 
+/// At most; it is only as tall as the cowboy's rows need.
 constexpr Vec2 kWindowSize{680, 930};
 /// How far below the middle of an upright screen the window stands, so that its title keeps below the HUD's counter of
 /// tickets at the top right rather than cutting it in two.
 constexpr float kUprightDrop = 48;
 constexpr Vec2 kRowSize{604, 164};
+constexpr float kRowSpacing = 12;
+constexpr float kTabHeight = 84;
 constexpr Vec2 kPayButtonSize{186, 70};
 constexpr Vec2 kPipSize{44, 24};
 constexpr float kTextLeft = 146;
@@ -164,12 +167,21 @@ void AddWorkerRows(ui::Parent list, const ContentNode& thing, const Ranch& ranch
     }
 }
 
+/// The cowboy's tab is filled by his rows, with no empty strip at its foot; the longer list of the workers scrolls.
+Vec2 WindowSizeFor(int heroRows) {
+    const float list = float(heroRows) * (kRowSize.y + kRowSpacing) + kRowSpacing;
+    const float height = list + kTabHeight + ui::kWindowBorder.Sum().y;
+    return {kWindowSize.x, std::min(height, kWindowSize.y)};
+}
+
 UpgradeUI::Tab AddTab(UiRect& body, float x, const std::string& title) {
-    const ui::ButtonParts tab = ui::TextButton(body, "", ui::Hue::Grey, UiPlace::At(anchor::kTop, {x, -34}, {296, 84}));
+    const ui::ButtonParts tab =
+        ui::TextButton(body, "", ui::Hue::Grey, UiPlace::At(anchor::kTop, {x, -34}, {296, kTabHeight}));
     Image& highlight = ui::Picture(tab.face, ui::sprites::ButtonFace(ui::Hue::Gold), UiPlace::Fill());
     highlight.Object().SetSiblingIndex(0);
     Localize(tab.text, title);
-    return {ui::ScrollList(body, 12, UiPlace::Fill({0, 0, 0, 84})).Object(), tab.button, highlight.Object()};
+    return {ui::ScrollList(body, kRowSpacing, UiPlace::Fill({.top = kTabHeight})).Object(), tab.button,
+            highlight.Object()};
 }
 
 void ReportOpenings(UpgradeUI& menu, GameObject& self, const ContentNode& thing) {
@@ -197,8 +209,8 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     CloseBackground& background = AddCloseBackground(screen);
     CanvasGroup& group = ui::FadingGroup(screen);
     const UiPlace upright = UiPlace::Fill({0, 0, 0, 2 * kUprightDrop});
-    const ui::WindowParts window =
-        ui::Window(ui::PlacedByShape(ui::Group(group, upright), upright, UiPlace::Fill()), "", kWindowSize);
+    const ui::WindowParts window = ui::Window(ui::PlacedByShape(ui::Group(group, upright), upright, UiPlace::Fill()),
+                                              "", WindowSizeFor(Count(thing.Items("hero"))));
     Localize(window.title, "upgrades.title");
     Button& close = ui::AddCloseButton(window.root);
 

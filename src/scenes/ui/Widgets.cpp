@@ -338,7 +338,7 @@ WindowParts Window(Parent parent, std::string title, Vec2 size) {
         Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -kBannerDrop}, bannerSize));
     fit.Add<ScreenFit>({.overhang = {.top = bannerSize.y / 2 - kBannerDrop}});
     Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
-    return {window, heading, Group(window, UiPlace::Fill({32, 40, 32, 64}))};
+    return {window, heading, Group(window, UiPlace::Fill(kWindowBorder))};
 }
 
 Button& AddCloseButton(Parent window) {

@@ -155,6 +155,8 @@ struct WindowParts {
     Text& title;
     UiRect& body;
 };
+/// What a window's frame and title banner take of its size around its body.
+inline constexpr Insets kWindowBorder{.left = 32, .bottom = 40, .right = 32, .top = 64};
 /// A framed window with its title on a banner, in the middle of its parent. It shrinks to keep inside a screen too low
 /// to hold it. It has no way to close.
 WindowParts Window(Parent parent, std::string title, Vec2 size);
