@@ -201,6 +201,26 @@ TEST_F(MapTest, TheBannerNamesTheRanchInTheChosenLanguageAndItsIncomeIsClaimedOn
     EXPECT_FALSE(The<MapLevelBanner>().ClaimButton().IsReachable());
 }
 
+TEST_F(MapTest, TheBannerOfARanchThatCannotEarnYetShowsNoFiguresOfIncome) {
+    Start([] { SaveFile::Instance().GetLevelData(); });  // Texas is started; Arizona is not.
+    The<MapController>().Show();
+    WaitForMap();
+    MapLevelBanner& banner = The<MapLevelBanner>();
+    const auto showsIncome = [&] {
+        const bool perHour = std::ranges::any_of(banner.Object().FindAllInChildren<Text>(), [](const Text* text) {
+            return text->Object().IsActive() && text->String() == "Per hour";
+        });
+        EXPECT_EQ(perHour, banner.ClaimButton().Object().IsActive());
+        return perHour;
+    };
+    for (const auto& [index, ranch, earns] : {std::tuple(1, "Arizona", false), std::tuple(0, "Texas", true)}) {
+        banner.Show(index, ranch, {});
+        RunFor(0.5f);
+        EXPECT_EQ(showsIncome(), earns) << ranch;
+        EXPECT_TRUE(banner.GoButton().IsReachable()) << ranch;
+    }
+}
+
 /// Wherever on the plate the rider halts, the banner that it opens leaves him, the whole plate and the other ranches'
 /// names in sight on a tall, a very tall and a wide screen: Texas's when it is the last ranch built, Arizona's just
 /// after Texas.

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "meta/map/PassiveIncome.h"
 
 namespace meta {
@@ -31,12 +32,14 @@ void MapLevelBanner::Show(int levelIndex, const std::string& levelName, Action o
     _setup.incomePerHour->SetText(std::to_string(income.GetHourAmount()));
     _setup.claim->SetInteractable(income.GetStoredAmount() > 0);
     ShowStoredIncome();
+    ShowEarnings(income.CanEarn());
 
     _setup.mapButtons->SetActive(false);
     DoPopUp(Object());
 }
 
 void MapLevelBanner::OnCreated() {
+    _fullHeight = _setup.window->Size().y;
     PopDownAtOnce(Object());
     _setup.go->OnClick.Subscribe(this, &MapLevelBanner::OnClickGo);
     _setup.claim->OnClick.Subscribe(this, &MapLevelBanner::OnClickClaimOfflineIncome);
@@ -67,6 +70,12 @@ void MapLevelBanner::OnCloseClick() {
 void MapLevelBanner::ShowStoredIncome() {
     const OfflineIncomeCalculator income(_levelIndex);
     _setup.currentMaxIncome->SetText(fmt::format("{}/{}", income.GetStoredAmount(), income.GetMaxAmount()));
+}
+
+void MapLevelBanner::ShowEarnings(bool shown) {
+    _setup.earnings->SetActive(shown);
+    _setup.claim->Object().SetActive(shown);
+    _setup.window->SetSize({_setup.window->Size().x, shown ? _fullHeight : _fullHeight - _setup.earningsHeight});
 }
 
 }  // namespace meta

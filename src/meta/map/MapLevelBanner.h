@@ -6,6 +6,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class UiRect;
 }  // namespace engine
 
 namespace meta {
@@ -15,7 +16,8 @@ inline std::string RegionTextId(const std::string& region) {
     return "map.region." + region;
 }
 
-/// What the map tells of a ranch: how far it is built and what it has earned, with buttons to claim that and to go.
+/// What the map tells of a ranch: how far it is built and what it has earned, with buttons to claim that and to go. A
+/// ranch not started yet, or one that has no income, tells only how far it is built.
 class MapLevelBanner final : public Component {
 public:
     struct Setup {
@@ -24,9 +26,14 @@ public:
         Handle<Image> progressBar;
         Handle<Text> incomePerHour;
         Handle<Text> currentMaxIncome;
+        /// The figures of the income, which a ranch that cannot earn yet goes without, and its claim button too.
+        Handle<GameObject> earnings;
         Handle<Button> claim;
         Handle<Button> go;
         Handle<Button> close;
+        /// Shorter by `earningsHeight` while the earnings are hidden.
+        Handle<UiRect> window;
+        float earningsHeight = 0;
         Handle<GameObject> mapButtons;  ///< Out of the way while the banner is up.
         std::string completedLocId;
     };
@@ -47,8 +54,10 @@ private:
     void OnClickClaimOfflineIncome();
     void OnCloseClick();
     void ShowStoredIncome();
+    void ShowEarnings(bool shown);
 
     Setup _setup;
+    float _fullHeight = 0;
     int _levelIndex = 0;
     Action _onGoClick;
 };

@@ -44,6 +44,10 @@ int OfflineIncomeCalculator::GetStoredAmount() const {
     return GetCompletedPercent() >= 1 && GetHourAmount() > 0 ? _levelData->OfflineIncomeAmount : 0;
 }
 
+bool OfflineIncomeCalculator::CanEarn() const {
+    return _levelData && GetMaxAmount() > 0;
+}
+
 void OfflineIncomeCalculator::CalculateIncome() const {
     if (!_levelData) return;
     int& stored = _levelData->OfflineIncomeAmount;

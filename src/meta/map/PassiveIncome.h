@@ -20,6 +20,8 @@ public:
     int GetMaxAmount() const;
     /// What waits to be claimed; nothing while the ranch does not earn.
     int GetStoredAmount() const;
+    /// Whether the ranch has been started and has an income to earn, though it may earn nothing an hour yet.
+    bool CanEarn() const;
 
     /// Adds the hours that have passed, and drops the odd minutes.
     void CalculateIncome() const;

@@ -14,9 +14,15 @@ constexpr float kPuffSize = 520;
 constexpr int kPuffsAcross = 12;
 constexpr float kSweepDuration = 1;
 constexpr Color kCloudShade = Rgb(0xDCD6F4);
+constexpr Vec2 kBannerSize{600, 420};
+constexpr Vec2 kCardSize{250, 116};
+constexpr Vec2 kBannerButtonSize{250, 92};
+constexpr float kBannerGap = 16;
+/// What the banner loses where a ranch earns nothing: the cards, and the gap below them.
+constexpr float kEarningsHeight = kCardSize.y + 18;
 
-Text& AddNuggetCard(UiRect& body, float x, const std::string& title) {
-    Image& card = ui::Card(body, UiPlace::At(anchor::kCenter, {x, 10}, {250, 116}));
+Text& AddNuggetCard(Layout& row, const std::string& title) {
+    Image& card = ui::Card(row, UiPlace::Centered(kCardSize));
     Localize(ui::Label(card, "", ui::kNote.Sized(24), UiPlace::Across(1, -26, 32, 10)), title);
     return ui::Amount(card, GoodIcon(art::Good::GoldenNugget), "", ui::kHeading.Sized(38), UiPlace::Across(0, 42, 56))
         .text;
@@ -29,22 +35,29 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
     const UiPlace beside = UiPlace::At(anchor::kRight, {-360, -40}, {600, 420});
     UiRect& place = ui::PlacedByShape(ui::Group(screen, below), below, beside);
     GameObject& banner = place.Object();
-    const ui::WindowParts window = ui::Window(banner, "", {600, 420});
+    const ui::WindowParts window = ui::Window(banner, "", kBannerSize);
     const ui::BarParts bar = ui::Bar(window.body, ui::Hue::Green, UiPlace::Across(1, -34, 48, 10));
-    const auto addButton = [&](float x, ui::Hue hue, const std::string& title) -> Button& {
-        const ui::ButtonParts parts =
-            ui::TextButton(window.body, "", hue, UiPlace::At(anchor::kBottom, {x, 44}, {250, 92}));
+    // Rows, so that the Go button stands in the middle where there is nothing to claim.
+    const float across = 2 * kCardSize.x + kBannerGap;
+    Layout& cards = ui::Row(window.body, kBannerGap, UiPlace::Centered({across, kCardSize.y}, {0, 10}));
+    Layout& buttons =
+        ui::Row(window.body, kBannerGap, UiPlace::At(anchor::kBottom, {0, 44}, {across, kBannerButtonSize.y}));
+    const auto addButton = [&](ui::Hue hue, const std::string& title) -> Button& {
+        const ui::ButtonParts parts = ui::TextButton(buttons, "", hue, UiPlace::Centered(kBannerButtonSize));
         Localize(parts.text, title);
         return parts.button;
     };
     banner.Add<meta::MapLevelBanner>({.levelName = window.title,
                                       .completedPercent = bar.text,
                                       .progressBar = bar.fill,
-                                      .incomePerHour = AddNuggetCard(window.body, -133, "map.per_hour"),
-                                      .currentMaxIncome = AddNuggetCard(window.body, 133, "map.earned"),
-                                      .claim = addButton(-133, ui::Hue::Gold, "hud.claim"),
-                                      .go = addButton(133, ui::Hue::Green, "loading.go"),
+                                      .incomePerHour = AddNuggetCard(cards, "map.per_hour"),
+                                      .currentMaxIncome = AddNuggetCard(cards, "map.earned"),
+                                      .earnings = cards.Object(),
+                                      .claim = addButton(ui::Hue::Gold, "hud.claim"),
+                                      .go = addButton(ui::Hue::Green, "loading.go"),
                                       .close = ui::AddCloseButton(window.root),
+                                      .window = window.root.Parent()->Get<UiRect>(),
+                                      .earningsHeight = kEarningsHeight,
                                       .mapButtons = mapButtons,
                                       .completedLocId = "map.completed"});
     banner.Add<BaseRefSetter<meta::MapLevelBanner>>();
