@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -218,6 +220,45 @@ TEST_F(MapTest, TheBannerOfARanchThatCannotEarnYetShowsNoFiguresOfIncome) {
         RunFor(0.5f);
         EXPECT_EQ(showsIncome(), earns) << ranch;
         EXPECT_TRUE(banner.GoButton().IsReachable()) << ranch;
+    }
+}
+
+TEST_F(MapTest, EveryRanchInSightKeepsItsNameReadableAlsoByTheEdgesAndBesideTheBanner) {
+    constexpr Vec3 kCloudMiddle{0, 1.9f, 0};
+    constexpr float kReadable = 0.85f;  // Of the largest name; those further off are drawn a little smaller.
+    Start([] {
+        SetSecondRanchBuilt(true);
+        SaveFile::Instance().newOpenedLevel = 1;
+    });
+    WaitForMap();
+    const GameObject& land = The<MapController>().Object().Child("Landscape");
+    const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
+    const auto check = [&](Vec2 screen) {
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(1);
+        const bool isBannerUp = banner.Object().LocalScale().x > 0.99f;
+        const Rect covered{banner.ScreenPoint(anchor::kBottomLeft), banner.ScreenPoint(anchor::kTopRight)};
+        std::vector<std::pair<std::string, float>> heights;
+        for (const GameObject* site : land.Children()) {
+            const GameObject* sign = site->FindChild("Sign");
+            const Vec2 cloud(Camera::Main().WorldToScreen(site->Position() + kCloudMiddle));
+            if (!sign || !Rect({0, 0}, screen).Contains(cloud) || (isBannerUp && covered.Contains(cloud))) continue;
+            const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
+            heights.emplace_back(site->Name(), name.ScreenPoint(anchor::kTop).y - name.ScreenPoint(anchor::kBottom).y);
+        }
+        ASSERT_GE(Count(heights), 3);
+        const float largest = std::ranges::max(heights | std::views::values);
+        for (const auto& [region, height] : heights) EXPECT_GT(height, kReadable * largest) << region;
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{} at the start", screen.x, screen.y));
+        check(screen);
+    }
+    ASSERT_TRUE(RideTo(Plate("Arizona").Position()));
+    ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{} on Arizona's plate", screen.x, screen.y));
+        check(screen);
     }
 }
 

@@ -39,6 +39,15 @@ constexpr Vec2 kUnitsPerDegree{2, 2.4f};
 constexpr Vec3 kRanchOffset{0, 0, 0.6f};
 constexpr Vec3 kPlateOffset{0, 0.06f, -3};
 constexpr float kPlateSize = 3.2f;
+// A ranch's sign, drawn at twice its size, points at the top of the ranch's cloud and shows its name board just above
+// it: low enough to keep its size while the ranch is in sight by an edge of the screen, and near enough to the board
+// to slide off the banner rather than shrink away beside it.
+constexpr Vec3 kSignPoint{0, 3, 1};
+constexpr float kSignScale = 2;
+constexpr Vec2 kBoardSize{240, 68};
+constexpr float kBoardLift = 52;
+/// From the board's lower edge to the top of the lock that hangs from it.
+constexpr float kLockDrop = 60;
 /// Above the ranch's own cameras, which go on cutting to things meanwhile.
 constexpr int kCameraPriority = 100;
 
@@ -95,12 +104,14 @@ meta::LevelEnterPlate& AddEnterPlate(GameObject& site, int index, const std::str
     return plate.Add<meta::LevelEnterPlate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
 }
 
-/// The lock over a shut ranch's cloud hangs under its name, on the same sign, so that the two slide together where the
-/// name keeps on the screen instead of the name sliding over the lock.
-GameObject& AddLock(Canvas& name, bool isBuilt) {
-    UiRect& lock = ui::Group(name, UiPlace::Centered({240, 150}, {0, -150}));
-    ui::Icon(lock, ui::sprites::Lock(), 85, {0, 25});
-    if (!isBuilt) Localize(ui::Label(lock, "", ui::kHeading.Sized(32), UiPlace::Across(0, 28, 45)), "map.coming_soon");
+/// The lock of a shut ranch hangs from its name board, on the same sign, so that the two go together as one wherever
+/// the sign slides to keep on the screen or off the banner, and the name never slides over the lock.
+GameObject& AddLock(Canvas& sign, bool isBuilt) {
+    // Straight on the sign, which is measured by its children alone when it keeps on the screen.
+    const float boardBottom = kBoardLift - kBoardSize.y / 2;
+    UiRect& lock = ui::Group(sign, UiPlace::Centered({kBoardSize.x, 130}, {0, boardBottom - kLockDrop}));
+    ui::Icon(lock, ui::sprites::Lock(), 80, {0, 22});
+    if (!isBuilt) Localize(ui::Label(lock, "", ui::kHeading.Sized(32), UiPlace::Across(0, 20, 42)), "map.coming_soon");
     return lock.Object();
 }
 
@@ -114,10 +125,12 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     GameObject& site = map.AddChild(name, OnGround(PointOf(region["site"])));
     AddModel(site, art::MapRanch(), kRanchOffset);
     AddSolid(site, Shape::Box({4.6f, 8, 1.8f}), kRanchOffset);
-    Canvas& sign = ui::Sign(site, {0, 3.4f, 2}, {240, 68});
-    sign.Object().SetLocalScale(2);
-    Localize(ui::Label(ui::WoodPanel(sign, UiPlace::Fill()), name, ui::kTitle.Sized(38), UiPlace::Fill(10)),
-             meta::RegionTextId(name));
+    // The sign's point is on the ranch itself, not above it, so that the sign keeps its size for as long as the ranch
+    // is in sight.
+    Canvas& sign = ui::Sign(site, kSignPoint, kBoardSize);
+    sign.Object().SetLocalScale(kSignScale);
+    Image& board = ui::WoodPanel(sign, UiPlace::Centered(kBoardSize, {0, kBoardLift}));
+    Localize(ui::Label(board, name, ui::kTitle.Sized(38), UiPlace::Fill(10)), meta::RegionTextId(name));
     GameObject& lock = AddLock(sign, isBuilt);
 
     GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
