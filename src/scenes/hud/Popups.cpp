@@ -5,6 +5,7 @@
 #include "core/tickets/RvTicketsEffectController.h"
 #include "core/tickets/TicketsTutorial.h"
 #include "core/widgets/FeedbackBanner.h"
+#include "level/visuals/PlainSight.h"
 
 namespace scenes {
 namespace {
@@ -64,10 +65,14 @@ void BuildFeedbackBanner(ui::Parent screen) {
     constexpr float kCornerFrom = 1680;  // Where the corner's left edge passes the right edge of the hint.
     CanvasGroup& banner = ui::FadingGroup(screen, overTheHint);
     ui::PlacedByShape(banner.Object().Get<UiRect>(), overTheHint, inTheCorner, kCornerFrom);
-    Image& panel = ui::Panel(banner, UiPlace::Fill());
+    // A plate or a zone near the hero shows through it, as through the hint.
+    CanvasGroup& look = ui::FadingGroup(banner);
+    Image& panel = ui::Panel(look, UiPlace::Fill());
+    panel.Object().SetName("Feedback banner");
+    look.Object().Add<level::GiveWayToGround>({.piece = panel.Frame(), .group = look});
     ui::Icon(panel, ui::sprites::Star(), UiPlace::At(anchor::kLeft, {64, 2}, {72, 72}));
     Localize(ui::Label(panel, "", ui::kParagraph, UiPlace::Fill({110, 20, 36, 16})), "hud.feedback");
-    Button& close = ui::IconButton(banner, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-10, -8}, {60, 60}));
+    Button& close = ui::IconButton(look, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-10, -8}, {60, 60}));
     banner.Object().Add<FeedbackBanner>(
         {.group = banner, .button = panel.Object().Add<Button>(), .closeButton = close});
 }

@@ -1,5 +1,6 @@
 #include "animals/HerdTest.h"
 #include "core/inventory/InventoryViews.h"
+#include "core/widgets/FeedbackBanner.h"
 #include "economy/fields/FarmPlowCar.h"
 #include "economy/fields/GardenGrid.h"
 #include "economy/market/Customer.h"
@@ -131,7 +132,7 @@ TEST_F(OklahomaTest, ANewcomerWhoLooksRoundFirstHasSoldHisFlourBeforeTheFirstBan
     EXPECT_GT(SaveFile::Instance().banditsDelay(), 0) << "the first raid is still counting down";
 }
 
-TEST_F(OklahomaTest, TheToolBarAndTheQuestPanelLetTheMillsPlateShowThroughWhileItLiesUnderThem) {
+TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlateShowThroughWhileItLiesUnderThem) {
     guided = true;
     Start([] {
         SaveFile::Instance().level = 2;
@@ -143,6 +144,9 @@ TEST_F(OklahomaTest, TheToolBarAndTheQuestPanelLetTheMillsPlateShowThroughWhileI
     SetMoney(0);  // The plate stays for every screen.
     const GameObject& tools = The<InventoryView>().Object();
     const GameObject& quest = Thing("Quest panel");
+    The<FeedbackBanner>().Show();
+    RunFor(4);
+    const GameObject& feedback = Thing("Feedback banner");
     GameObject& plate = Thing("UpgradePlate Corn Factory Upgrade").Child("Activation plate");
     const auto isUnder = [&](const GameObject& piece) {
         const std::optional<Rect> seen = The<level::PlainSight>(plate).SeenBy(Camera::Main());
@@ -150,8 +154,8 @@ TEST_F(OklahomaTest, TheToolBarAndTheQuestPanelLetTheMillsPlateShowThroughWhileI
     };
     for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
         Shared<Input>().SetScreenSize(screen);
-        for (const GameObject* piece : {&tools, &quest}) {
-            SCOPED_TRACE(fmt::format("{} on {}x{}", piece == &tools ? "tools" : "quest", screen.x, screen.y));
+        for (const GameObject* piece : {&tools, &quest, &feedback}) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", piece->Name(), screen.x, screen.y));
             WalkTo(plate);
             RunFor(1);
             ASSERT_TRUE(plate.IsActive() && piece->IsActive());
