@@ -52,6 +52,10 @@ struct Model {
     /// How far what is shown at rest reaches from the upright axis through its origin, counting only what is lower
     /// than `height`.
     float ReachBelow(float height) const;
+    /// The box round what the named part and all under it draw lower than `height`, shown at rest or not, counting
+    /// only what lies within `among` (such as one side of a mirrored model); empty when that is nothing.
+    Bounds BoundsBelow(std::string_view partName, float height,
+                       const Bounds& among = {Vec3(-1e30f), Vec3(1e30f)}) const;
     int TriangleCount() const;
 };
 

@@ -97,6 +97,27 @@ TEST(ModelBuilderTest, AModelReachesAsFarAsItsPartsBelowAHeightGoIncludingWhatCr
     EXPECT_NEAR(pole->ReachBelow(3), 2, 0.08f);
 }
 
+TEST(ModelBuilderTest, APartsBoundsBelowAHeightCountHiddenPartsWithinItAndOnlyWhatLiesAmongTheGivenBox) {
+    const ModelRef house = BuildModel("House", [](ModelBuilder& m) {
+        m.Box(kRed, {4, 2, 2}, At(0, 1, 0), 0);
+        m.HiddenPart("Upgrade", At(), [&] {
+            m.Mirrored([&] { m.Box(kRed, {0.4f, 2, 0.4f}, At(2.1f, 1, -1), 0); });
+            m.Part("Flag", At(0, 3, 0), [&] { m.Box(kRed, {3, 0.5f, 0.1f}, At(), 0); });
+        });
+    });
+    const Bounds posts = house->BoundsBelow("Upgrade", 1.5f);
+    EXPECT_NEAR(posts.max.x, 2.3f, 1e-4f);
+    EXPECT_NEAR(posts.min.x, -2.3f, 1e-4f);
+    EXPECT_NEAR(posts.min.z, -1.2f, 1e-4f);
+    EXPECT_NEAR(posts.max.y, 1.5f, 1e-4f);  // Cut where its sides cross the height.
+    EXPECT_NEAR(house->BoundsBelow("Upgrade", 4).max.y, 3.25f, 1e-4f) << "the flag is within the upgrade";
+
+    const Bounds rightPost = house->BoundsBelow("Upgrade", 1.5f, {{0, -10, -10}, {10, 10, 10}});
+    EXPECT_NEAR(rightPost.min.x, 1.9f, 1e-4f);
+    EXPECT_TRUE(house->BoundsBelow("Flag", 1.5f).IsEmpty());
+    EXPECT_TRUE(house->BoundsBelow("No such part", 10).IsEmpty());
+}
+
 TEST(ModelBuilderTest, APartNameCannotBeUsedTwice) {
     ModelBuilder m("Twins");
     m.Marker("Seat", At());
