@@ -1,6 +1,8 @@
 #include "engine/navigation/NavObstacle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/navigation/NavWorld.h"
 
@@ -21,6 +23,20 @@ float NavObstacle::DistanceTo(Vec3 point) const {
     const Vec2 along(glm::dot(offset, footprint.right), glm::dot(offset, forward));
     const Vec2 beyond = glm::max(glm::abs(along) - footprint.halfSize, Vec2(0));
     return std::max(glm::length(beyond) - footprint.radius, 0.f);
+}
+
+Outline NavObstacle::Footprint::ToOutline(int sides) const {
+    const Vec2 middle(center.x, center.z);
+    Outline outline;
+    if (radius > 0) {
+        const float step = 2 * std::numbers::pi_v<float> / float(sides), outer = radius / std::cos(step / 2);
+        for (int i = 0; i < sides; ++i) {
+            outline.push_back(middle + outer * Vec2(std::cos(step * float(i)), std::sin(step * float(i))));
+        }
+        return outline;
+    }
+    const Vec2 along = right * halfSize.x, across = Vec2(-right.y, right.x) * halfSize.y;
+    return {middle - along - across, middle + along - across, middle + along + across, middle - along + across};
 }
 
 NavObstacle::Footprint NavObstacle::Measure() const {

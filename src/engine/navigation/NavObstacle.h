@@ -28,8 +28,14 @@ public:
         Vec2 halfSize{0, 0};
         float radius = 0;
 
+        /// On the world's (x, z); a cylinder's as a polygon of so many sides round it.
+        Outline ToOutline(int sides = 16) const;
+
         bool operator==(const Footprint&) const = default;
     };
+
+    /// What it covers as it now stands.
+    Footprint Measure() const;
 
 private:
     friend class NavWorld;
@@ -37,8 +43,6 @@ private:
     int Rank() const override { return rank::kEngine; }
     void OnEnabled() override;
     void OnDisabled() override;
-
-    Footprint Measure() const;
 
     Setup _setup;
     Footprint _carved;

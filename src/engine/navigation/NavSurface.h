@@ -35,6 +35,7 @@ public:
     ~NavSurface() override;
 
     /// Measured from where the object stands.
+    const std::vector<Outline>& Areas() const { return _setup.areas; }
     const std::vector<Outline>& Holes() const { return _setup.holes; }
 
 private:
