@@ -20,6 +20,7 @@
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/player/PlayerPrefabs.h"
 
 namespace scenes {
 namespace {
@@ -27,8 +28,14 @@ namespace {
 using namespace animals;
 
 constexpr Vec3 kEntranceAt{0, 0, -2.9f};
-constexpr Vec3 kPileAt{3.7f, 0, -0.6f};
-constexpr Vec3 kTakeZoneAt{3.7f, 0, -2.9f};
+/// The porch's sides: their middle, how thick they are and how far they run, from the front.
+constexpr float kSideX = 1.95f;
+constexpr float kSideThickness = 0.2f;
+constexpr Vec2 kSideRun{-1.7f, 0.1f};
+/// Close enough to its house that a walker fits between it and the next house of a row 8 m apart, lanterns and all.
+constexpr Vec3 kPileAt{3.5f, 0, -0.6f};
+constexpr Vec2 kPileSize{1.9f, 1.3f};
+constexpr Vec3 kTakeZoneAt{kPileAt.x, 0, -2.9f};
 /// On the doorstep: the buyer is left outside the new house, and short of the plate's next place.
 constexpr Vec3 kPlateAt{0, 0, -2.5f};
 constexpr Vec3 kUpgradePlateAt{0, 0, -6.7f};
@@ -43,10 +50,24 @@ struct Shell {
     Handle<level::SimpleProgressCaller> progressOnBring;
 };
 
+/// The sides of the porch stop walkers where they are drawn, and also where the lanterns and pennant poles of the
+/// later levels reach below their shoulders, so that those are never walked through. The house is drawn mirrored.
+void AddPorchSides(GameObject& house, const Model& building) {
+    Bounds side{{kSideX - kSideThickness / 2, 0, kSideRun.x}, {kSideX + kSideThickness / 2, 0, kSideRun.y}};
+    const Bounds rightHalf{{0, -1e30f, -1e30f}, Vec3(1e30f)};
+    for (const char* level : {"Level2", "Level3"}) {
+        const Bounds reach = building.BoundsBelow(level, kBodyHeight, rightHalf);
+        if (!reach.IsEmpty()) side.Include(reach);
+    }
+    for (const float x : {-side.Center().x, side.Center().x}) {
+        house.Add<NavObstacle>({.size = {side.Size().x, side.Size().z}, .center = {x, side.Center().z}});
+    }
+}
+
 Shell AddShell(GameObject& house, const ContentNode& thing, Ranch& ranch, ModelRef building, Sprite sign) {
-    ModelRenderer& model = AddStaticModel(house, std::move(building));
+    ModelRenderer& model = AddStaticModel(house, building);
     house.Add<NavObstacle>({.size = {3.9f, 1.8f}, .center = {0, 0.95f}});
-    for (const float x : {-1.95f, 1.95f}) house.Add<NavObstacle>({.size = {0.2f, 1.8f}, .center = {x, -0.8f}});
+    AddPorchSides(house, *building);
     // The entrance's square, and on from it to the door.
     constexpr float kDoorstepFront = kEntranceAt.z - kZoneSize / 2, kDoorstepBack = -0.3f;
     AddGroundTrigger(house, {kZoneSize, kDoorstepBack - kDoorstepFront}, MaskOf(layer::kPlayer, layer::kWorker),
@@ -75,7 +96,9 @@ level::Warehouse& AddOutput(GameObject& built, const ContentNode& thing, Ranch& 
     const std::string id = ranch.ClaimSaveId(thing, "pile", thing["key"].As<std::string>());
     level::Warehouse& pile =
         AddPile(built, kPileAt, {.type = goods, .id = id, .capacity = thing.Or("capacity", kPileCapacity)});
-    pile.Object().Add<NavObstacle>({.size = {1.9f, 1.3f}});
+    // It runs in to the porch's side, leaving no nook behind that would look like a way.
+    const float inner = kSideX - kPileAt.x, outer = kPileSize.x / 2;
+    pile.Object().Add<NavObstacle>({.size = {outer - inner, kPileSize.y}, .center = {(inner + outer) / 2, 0}});
     ranch.Clear(built, {2.8f, 4.6f}, (kPileAt + kTakeZoneAt) / 2.f);
 
     GameObject& zone = AddTakeZone(built, kTakeZoneAt, pile, thing.Or("tutorialOnTake", "")).Object();

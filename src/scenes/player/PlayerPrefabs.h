@@ -10,6 +10,13 @@ inline constexpr float kHeroBodyRadius = 0.4f;
 /// Fences and walls stop him by his walking agent, whose middle keeps this far from them, so that they never go into
 /// his body. The mesh may stray a little towards them, and that is added.
 inline constexpr float kHeroClearance = kHeroBodyRadius + engine::NavSurface::kAccuracy;
+/// Between two things that stop him, a gap narrower than this is shut to the eye, and one at least so wide is a way
+/// that he walks through without brushing both sides. One in between looks like a way and is none, or wedges him in.
+inline constexpr float kShutGap = kHeroBodyRadius;
+inline constexpr float kWayGap = 2 * kHeroClearance + 0.15f;
+/// How high a walker's body reaches into what stands beside him: to a man's shoulders. Whatever is drawn below that
+/// stops him where it reaches, and under the crown of a tree he would walk into its leaves.
+inline constexpr float kBodyHeight = 1.4f;
 
 /// `Player`: the cowboy with his stack, the camera that follows him and the joystick.
 void AddPlayerPrefabs(PrefabCatalogue& prefabs);
