@@ -45,9 +45,16 @@ level::Warehouse& AddSide(GameObject& built, const std::string& side, Vec3 pileA
                  .visibleLayers = 4,
                  .hasMaxSign = side == "input",
                  .point = point});
-    AddObstacle(built, pileAt, kPileSize);
     if (const std::optional<ContentNode> reports = thing.Find(side + "Reports")) AddPileReports(pile, point, *reports);
     return pile;
+}
+
+/// The piles, the intake between them and the hall's wall behind make one front: the nooks between them would look
+/// like ways in and hold nobody.
+void AddFrontObstacle(GameObject& built) {
+    const float left = kInputPile.x - kPileSize.x / 2, right = kOutputPile.x + kPileSize.x / 2;
+    const float front = kInputPile.z - kPileSize.y / 2, wall = -art::kFactorySize.y / 2;
+    AddObstacle(built, {(left + right) / 2, 0, (front + wall) / 2}, {right - left, wall - front});
 }
 
 GameObject& AddFullMarker(GameObject& built) {
@@ -75,7 +82,7 @@ void Factory(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const art::Emblem emblem{.model = ResourceModel(product), .pitch = 50};
     ModelRenderer& hall = AddStaticModel(built, art::Factory(thing.Or("roof", art::kPieRoof), emblem));
     AddObstacle(built, {0.6f, 0, 0}, art::kFactorySize + Vec2(1.2f, 0));
-    AddObstacle(built, {0.95f, 0, -2.5f}, {1, 1.9f});
+    AddFrontObstacle(built);
     AddBoostEffect(built);
     ranch.Clear(self, {8, 8.6f}, {0.6f, 0, -2.2f});
 
