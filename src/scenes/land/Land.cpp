@@ -9,6 +9,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "scenes/land/GroundMap.h"
 #include "scenes/land/LandPlan.h"
+#include "scenes/player/PlayerPrefabs.h"
 
 namespace scenes {
 namespace {
@@ -30,9 +31,6 @@ constexpr float kShrubSpacing = 4.6f;
 constexpr float kWildsSpacing = 1.9f;
 /// A shrub on the ranch leaves this much room around itself.
 constexpr float kElbowRoom = 1.7f;
-/// How high a walker's body reaches into what stands beside him: to a man's shoulders. A prop stops him where it
-/// reaches below that, and under the crown of a tree he would walk into its leaves.
-constexpr float kBodyHeight = 1.4f;
 
 constexpr float kRimSpacing = 7.5f;
 constexpr float kRimRowDepth = 8;
@@ -65,11 +63,13 @@ public:
     Landscaper(GameObject& land, const LandPlan& plan)
         : _land(land), _plan(plan), _map(MapAround(plan.walkable)), _random(std::uint64_t(plan.seed)) {}
 
-    void Build(const std::vector<Clearing>& clearings) {
+    void Build(const std::vector<Clearing>& clearings, const std::vector<Outline>& standing) {
+        _standing = standing;
         _map.Mark(_plan.walkable, {}, cover::kWalkable);
         for (const Clearing& clearing : clearings) {
             const int covers = clearing.keepsGrass ? cover::kOpen : cover::kOpen | cover::kBare;
             _map.Mark(RectangleOutline({}, clearing.size, clearing.yaw), clearing.center, covers);
+            _clearings.push_back(RectangleOutline(clearing.center, clearing.size, clearing.yaw));
         }
         LayGround();
         for (const LandPlan::Fence& fence : _plan.fences) PutFence(fence);
@@ -143,8 +143,11 @@ private:
         const Place place = At(OnGround(at)).Yaw(AnyYaw()).Scale(scale);
         const Prop prop = isRock ? Prop::Rock : Prop::Reeds;
         const ModelRef& model = VariantOf(prop);
+        const float radius = BlockingRadius(prop, *model) * scale;
+        // It lies at the water's edge, so only the gaps to the others on the bank count.
+        if (Stops(at, radius) && LeavesFalseWayToBlockers(at, radius)) return;
         _scenery.Stamp(*model, place);
-        Block(prop, at, BlockingRadius(prop, *model) * scale);
+        Block(prop, at, radius);
     }
 
     void PutFence(const LandPlan::Fence& fence) {
@@ -157,11 +160,16 @@ private:
             // From the outer face of one end post to that of the other.
             const float thickness = art::ThicknessOf(fence.style);
             stretch.Add<NavObstacle>({.size = {thickness, glm::length(side) + thickness}});
+            _blockers.push_back({fence.through[i], fence.through[i + 1], thickness / 2});
         }
     }
 
-    void PutProp(const LandPlan::Placed& placed) {
+    /// One that is scattered is left out where it would stand a gap from what already stops walkers that is neither
+    /// shut nor a way, or too near a building for its gap to be known.
+    void PutProp(const LandPlan::Placed& placed, bool isScattered = false) {
         const ModelRef& model = VariantOf(placed.prop);
+        const float radius = BlockingRadius(placed.prop, *model) * placed.scale;
+        if (isScattered && Stops(placed.at, radius) && LeavesFalseWay(placed.at, radius)) return;
         if (placed.prop == Prop::Windmill) {
             ModelRenderer& mill = AddModel(_land, model, OnGround(placed.at), placed.yaw);
             mill.Object().SetLocalScale(placed.scale);
@@ -169,8 +177,30 @@ private:
         } else {
             _scenery.Stamp(*model, At(OnGround(placed.at)).Yaw(placed.yaw).Scale(placed.scale));
         }
-        Block(placed.prop, placed.at, BlockingRadius(placed.prop, *model) * placed.scale);
+        Block(placed.prop, placed.at, radius);
         _map.MarkDisc(placed.at, art::BlockingRadiusOf(placed.prop) * placed.scale + 0.3f, cover::kOpen);
+    }
+
+    static bool IsFalseWay(float gap) { return gap >= kShutGap && gap < kWayGap; }
+
+    bool LeavesFalseWayToBlockers(Vec2 at, float radius) const {
+        return std::ranges::any_of(_blockers, [&](const Blocker& blocker) {
+            const Vec2 side = blocker.to - blocker.from;
+            const float share =
+                glm::dot(side, side) > 0 ? Clamp01(glm::dot(at - blocker.from, side) / glm::dot(side, side)) : 0;
+            return IsFalseWay(glm::distance(at, blocker.from + side * share) - blocker.radius - radius);
+        });
+    }
+
+    bool LeavesFalseWay(Vec2 at, float radius) const {
+        if (LeavesFalseWayToBlockers(at, radius)) return true;
+        for (const auto* outlines : {&_holes, &_standing}) {
+            for (const Outline& outline : *outlines) {
+                if (IsFalseWay(engine::DistanceTo(outline, at) - radius)) return true;
+            }
+        }
+        return std::ranges::any_of(
+            _clearings, [&](const Outline& clearing) { return engine::DistanceTo(clearing, at) - radius < kWayGap; });
     }
 
     /// Walkers keep off what it shows at the height of their bodies, and never less than its blocking radius.
@@ -179,10 +209,13 @@ private:
         return least > 0 ? std::max(least, model.ReachBelow(kBodyHeight)) : 0;
     }
 
+    /// Whether a disc there stands where walkers go.
+    bool Stops(Vec2 at, float radius) const { return radius > 0 && _map.HasWithin(at, Vec2(radius), cover::kWalkable); }
+
     void Block(Prop prop, Vec2 at, float radius) {
-        if (radius > 0 && _map.HasWithin(at, Vec2(radius), cover::kWalkable)) {
-            _land.AddChild(NameOf(prop), OnGround(at)).Add<NavObstacle>({.radius = radius});
-        }
+        if (!Stops(at, radius)) return;
+        _land.AddChild(NameOf(prop), OnGround(at)).Add<NavObstacle>({.radius = radius});
+        _blockers.push_back({at, at, radius});
     }
 
     void PutHeight(const LandPlan::Height& height) {
@@ -245,7 +278,7 @@ private:
     void ScatterShrubs() {
         const auto plant = [&](const std::vector<Prop>& choice, Vec2 at) {
             if (!choice.empty())
-                PutProp({_random.Pick(choice), at, _random.Range(-45.f, 30.f), _random.Range(0.8f, 1.25f)});
+                PutProp({_random.Pick(choice), at, _random.Range(-45.f, 30.f), _random.Range(0.8f, 1.25f)}, true);
         };
         ForEachSpot(kWildsSpacing, [&](Vec2 at) {
             const bool isTaken =
@@ -301,16 +334,25 @@ private:
     ModelBuilder _scenery{"Scenery"};
     ModelBuilder _tufts{"Tufts"};
     std::vector<Outline> _holes;
+    /// What stops walkers so far, as discs and the stretches of fences: a segment grown all round by a radius.
+    struct Blocker {
+        Vec2 from, to;
+        float radius;
+    };
+    std::vector<Blocker> _blockers;
+    std::vector<Outline> _clearings;  ///< Where the ranch's things need the ground; a yard may grow to fill its own.
+    std::vector<Outline> _standing;
     std::vector<ModelRef> _variants = std::vector<ModelRef>(AllValues<Prop>().size() * kVariants);
 };
 
 }  // namespace
 
-void BuildLand(GameObject& root, const ContentNode& land, const std::vector<Clearing>& clearings) {
+void BuildLand(GameObject& root, const ContentNode& land, const std::vector<Clearing>& clearings,
+               const std::vector<Outline>& standing) {
     const auto plan = land.As<LandPlan>();
     land.RejectUnreadKeys();
     Shared<Lighting>() = plan.light;
-    Landscaper(root.AddChild("Land"), plan).Build(clearings);
+    Landscaper(root.AddChild("Land"), plan).Build(clearings, standing);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "core/currencies/Currencies.h"
 #include "core/tuning/LevelListSO.h"
+#include "engine/navigation/NavObstacle.h"
 #include "level/flow/LevelManager.h"
 #include "scenes/Game.h"
 #include "scenes/ads/AdvertPrefabs.h"
@@ -37,6 +38,15 @@ std::vector<Clearing> ClearingsOf(const Ranch& ranch) {
     return clearings;
 }
 
+/// What the things stand on that stops walkers, bought or not.
+std::vector<Outline> StandingOf(const GameObject& root) {
+    std::vector<Outline> standing;
+    for (const NavObstacle* obstacle : root.FindAllInChildren<NavObstacle>()) {
+        standing.push_back(obstacle->Measure().ToOutline());
+    }
+    return standing;
+}
+
 }  // namespace
 
 void RanchScene(GameObject& root, const std::string& name) {
@@ -54,7 +64,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     Ranch ranch(name, root, prefabs);
     ranch.AssembleThings();
     BuildGuidance(ranch);
-    BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch));
+    BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch), StandingOf(root));
     root.AddChild("Loose nuggets").Add<level::GoldenNuggetLoader>(Nugget);
     AddDebugGive(Hud::Of(root));
     BuildMap(root);
