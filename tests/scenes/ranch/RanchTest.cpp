@@ -27,6 +27,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -366,10 +367,86 @@ TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
     });
 }
 
+/// Where something that stops the hero stands on the ground, to measure the gaps between two of them: an outline, a
+/// segment or a point, grown all round by a radius.
+struct GroundPlan {
+    Outline outline;
+    float radius = 0;
+    std::string name;
+
+    static GroundPlan Of(const NavObstacle& obstacle) {
+        const NavObstacle::Footprint footprint = obstacle.Measure();
+        if (footprint.radius == 0) return {.outline = footprint.ToOutline(), .name = obstacle.Object().Path()};
+        return {.outline = {{footprint.center.x, footprint.center.z}},
+                .radius = footprint.radius,
+                .name = obstacle.Object().Path()};
+    }
+
+    /// How far a point is from it; 0 inside.
+    float DistanceTo(Vec2 point) const {
+        if (outline.size() >= 3 && engine::DistanceTo(outline, point) == 0) return 0;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            nearest = std::min(nearest, glm::distance(point, Nearest(outline[i], Next(i), point)));
+        }
+        return std::max(nearest - radius, 0.f);
+    }
+
+    Vec2 Next(std::size_t i) const { return outline[(i + 1) % outline.size()]; }
+
+    static Vec2 Nearest(Vec2 from, Vec2 to, Vec2 point) {
+        const Vec2 side = to - from;
+        const float share = glm::dot(side, side) > 0 ? Clamp01(glm::dot(point - from, side) / glm::dot(side, side)) : 0;
+        return from + side * share;
+    }
+
+    static bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        const auto turn = [](Vec2 o, Vec2 p, Vec2 q) {
+            const float z = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+            return z > 0 ? 1 : z < 0 ? -1 : 0;
+        };
+        return turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
+    }
+};
+
+/// The open stretch between two of them at its narrowest, on the world's (x, z).
+struct Gap {
+    float width = 0;
+    Vec2 middle{0};
+};
+
+Gap GapBetween(const GroundPlan& one, const GroundPlan& other) {
+    for (const auto& [inner, outer] : {std::pair(&one, &other), std::pair(&other, &one)}) {
+        for (const Vec2& corner : inner->outline) {
+            if (outer->DistanceTo(corner) == 0) return {0, corner};
+        }
+    }
+    float nearest = std::numeric_limits<float>::infinity();
+    Vec2 from{0}, to{0};
+    const auto consider = [&](Vec2 a, Vec2 b) {
+        if (glm::distance(a, b) < nearest) std::tie(nearest, from, to) = std::tuple(glm::distance(a, b), a, b);
+    };
+    for (std::size_t i = 0; i < one.outline.size(); ++i) {
+        const Vec2 a = one.outline[i], b = one.Next(i);
+        for (std::size_t j = 0; j < other.outline.size(); ++j) {
+            const Vec2 c = other.outline[j], d = other.Next(j);
+            if (GroundPlan::Cross(a, b, c, d)) return {0, a};
+            consider(a, GroundPlan::Nearest(c, d, a));
+            consider(b, GroundPlan::Nearest(c, d, b));
+            consider(GroundPlan::Nearest(a, b, c), c);
+            consider(GroundPlan::Nearest(a, b, d), d);
+        }
+    }
+    const float width = std::max(nearest - one.radius - other.radius, 0.f);
+    const Vec2 towards = nearest > 0 ? (to - from) / nearest : Vec2(0);
+    return {width, from + towards * (one.radius + width / 2)};
+}
+
 /// What stops the hero as it is drawn: obstacles, and the holes in the ground of ponds, creeks and the feet of heights.
 struct Stops {
     std::vector<const NavObstacle*> obstacles;
-    std::vector<Outline> holes;  ///< On the world's (x, z).
+    std::vector<Outline> holes;   ///< On the world's (x, z).
+    std::vector<Outline> ground;  ///< Where his middle may be, on the world's (x, z).
 
     static Stops Now() {
         Stops stops;
@@ -377,12 +454,29 @@ struct Stops {
             if (obstacle->IsActiveAndEnabled()) stops.obstacles.push_back(obstacle);
         }
         for (const NavSurface* surface : Shared<Scenes>().FindAll<NavSurface>()) {
-            for (Outline hole : surface->Holes()) {
-                for (Vec2& point : hole) point += Vec2(surface->Position().x, surface->Position().z);
-                stops.holes.push_back(std::move(hole));
-            }
+            const Vec2 offset(surface->Position().x, surface->Position().z);
+            const auto moved = [&](Outline outline) {
+                for (Vec2& point : outline) point += offset;
+                return outline;
+            };
+            for (const Outline& hole : surface->Holes()) stops.holes.push_back(moved(hole));
+            for (const Outline& area : surface->Areas()) stops.ground.push_back(moved(area));
         }
         return stops;
+    }
+
+    std::vector<GroundPlan> Plans() const {
+        std::vector<GroundPlan> plans;
+        for (const NavObstacle* obstacle : obstacles) plans.push_back(GroundPlan::Of(*obstacle));
+        for (const Outline& hole : holes) {
+            plans.push_back({.outline = hole, .name = fmt::format("the hole through {}, {}", hole[0].x, hole[0].y)});
+        }
+        return plans;
+    }
+
+    bool IsOnGround(Vec2 point) const {
+        const auto holds = [&](const Outline& outline) { return engine::DistanceTo(outline, point) == 0; };
+        return std::ranges::any_of(ground, holds) && std::ranges::none_of(holes, holds);
     }
 
     float DistanceTo(Vec3 point) const {
@@ -463,6 +557,66 @@ TEST_F(RanchTest, AtNoStageDoesAnythingThatStopsTheHeroGoIntoHisBodyWhenHeWalksI
         walkIntoEverything("before anything is bought");
         BuyEverything();
         walkIntoEverything("with everything bought");
+    });
+}
+
+/// A house's later levels add lanterns and pennant poles at its sides, which must not be walked through.
+TEST_F(RanchTest, WithEverythingBoughtWhatAnyLevelOfABuildingDrawsBelowAWalkersShouldersStopsTheHero) {
+    int levels = 0;  // Oklahoma has no such house.
+    ForEachRanch([&](const TuningAssets&) {
+        BuyEverything();
+        const Stops stops = Stops::Now();
+        for (const ModelRenderer* drawing : Shared<Scenes>().FindAll<ModelRenderer>()) {
+            if (!drawing->IsActiveAndEnabled()) continue;
+            for (const char* level : {"Level2", "Level3"}) {
+                for (const float side : {-1.f, 1.f}) {
+                    const Bounds half{{std::min(side, 0.f) * 1e3f, -1e3f, -1e3f},
+                                      {std::max(side, 0.f) * 1e3f, 1e3f, 1e3f}};
+                    const Bounds reach = drawing->Model()->BoundsBelow(level, kBodyHeight, half);
+                    if (reach.IsEmpty()) continue;
+                    ++levels;
+                    for (const Vec3& corner :
+                         {reach.min, reach.max, Vec3(reach.min.x, 0, reach.max.z), Vec3(reach.max.x, 0, reach.min.z)}) {
+                        const Vec3 point = drawing->Object().ToWorld(corner);
+                        EXPECT_LT(stops.DistanceTo(point), 0.01f)
+                            << drawing->Object().Path() << "'s " << level << " at " << point.x << ", " << point.z;
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GT(levels, 0);
+}
+
+/// Between two things that stop the hero, a gap on his ground is either shut, to the eye as well, or wide enough for
+/// him to walk through without brushing both sides. One in between looks like a way and is none, or wedges him in.
+TEST_F(RanchTest, AtNoStageIsAGapBetweenWhatStopsTheHeroOpenToTheEyeButTooNarrowToWalk) {
+    constexpr float kTouching = 0.05f;
+    ForEachRanch([this](const TuningAssets&) {
+        const auto expectNoFalseWay = [](const std::string& stage) {
+            const Stops stops = Stops::Now();
+            const std::vector<GroundPlan> plans = stops.Plans();
+            for (std::size_t i = 0; i < plans.size(); ++i) {
+                for (std::size_t j = i + 1; j < plans.size(); ++j) {
+                    const Gap gap = GapBetween(plans[i], plans[j]);
+                    if (gap.width < kShutGap || gap.width >= kWayGap) continue;
+                    if (!stops.IsOnGround(gap.middle)) continue;
+                    // A third that stands in it splits it into gaps of its own. One that only meets a side there, as
+                    // the next stretch of a fence does at its corner, does not.
+                    const bool isFilled = std::ranges::any_of(plans, [&](const GroundPlan& plan) {
+                        return &plan != &plans[i] && &plan != &plans[j] &&
+                               plan.DistanceTo(gap.middle) < gap.width / 2 - kTouching;
+                    });
+                    if (isFilled) continue;
+                    ADD_FAILURE() << fmt::format("{:.2f} m between {} and {} at {:.1f}, {:.1f} {}", gap.width,
+                                                 plans[i].name, plans[j].name, gap.middle.x, gap.middle.y, stage);
+                }
+            }
+        };
+        RunFor(kAllCameraShows);  // Some buildings show only once the camera has come to them.
+        expectNoFalseWay("before anything is bought");
+        BuyEverything();
+        expectNoFalseWay("with everything bought");
     });
 }
 
