@@ -5,6 +5,8 @@
 #include "ads/service/AdvertPacing.h"
 #include "ads/service/AppOpenManager.h"
 #include "ads/service/DesktopAdvertView.h"
+#include "art/rewarded/GoldenBoots.h"
+#include "art/ui/Sprites.h"
 #include "core/localisation/TextLocalizer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopAdverts.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kAdvertOrder = ui::order::kCurtain + 10;
 constexpr Color kAdvertBackdrop = Rgb(0x231A24);
 constexpr Vec2 kOfferSize{560, 720};
+constexpr float kTimerHeight = 60;
 /// The placements that can offer more for a high-value video.
 constexpr RewardedType kHighValueOffers[] = {RewardedType::MoneySafe};
 
@@ -80,6 +83,16 @@ View& AddOfferView(Canvas& screen, bool isHighValue) {
     return self.Add<View>({.closeBackground = background, .window = AddOfferWindow(self, isHighValue)});
 }
 
+/// What is left of the golden boots, under the panel of the quest or the tutorial, which clears it also as it throbs.
+ads::ActiveRvView& AddBootsTimer(GameObject& self) {
+    Canvas& screen = ui::Screen(self, "Offer timers");
+    const ui::IconAndText timer = ui::Counter(screen, art::sprites::ModelIcon(art::GoldenBootsPair),
+                                              UiPlace::At(anchor::kTopLeft, {110, -262}, {170, kTimerHeight}));
+    ui::KeepSignsOff(timer.root.Get<UiRect>());
+    return timer.root.Add<ads::ActiveRvView>(
+        {.rewardedType = RewardedType::GoldenBoots, .timerText = timer.text, .icon = timer.icon});
+}
+
 }  // namespace
 
 void AdvertScreens(GameObject& self) {
@@ -103,7 +116,8 @@ void BuildRanchAdverts(GameObject& root) {
     auto& offer = AddOfferView<ads::RewardedOfferView>(screen, false);
     auto& highValueOffer = AddOfferView<ads::HvaRewardedOfferView>(screen, true);
     for (RewardedType type : kHighValueOffers) highValueOffer.AddType(type);
-    self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
+    auto& panel = self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
+    panel.AddActiveView(AddBootsTimer(self));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
 }
 

@@ -17,7 +17,12 @@ constexpr float kPrizeBubbleHeight = 2.6f;
 /// Of the patch of light, whose rays fade out to its very rim.
 constexpr float kPrizeRadius = 1.3f;
 
-/// Shows a prize swaying and bobbing over a patch of light.
+}  // namespace
+
+Collider& AddPrizeReach(GameObject& self) {
+    return AddSpotTrigger(self, kPrizeRadius);
+}
+
 GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
     GameObject& prize = self.AddChild("Prize");
     Canvas& light = ui::Decal(prize, kZero, Vec2(2 * kPrizeRadius / Canvas::Setup().unit));
@@ -31,24 +36,17 @@ GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
     return prize;
 }
 
-/// The hero takes the prize as soon as the middle of his ring is on its light.
-Collider& AddReach(GameObject& self) {
-    return AddSpotTrigger(self, kPrizeRadius);
-}
-
-}  // namespace
-
 void TicketsSpot(GameObject& self) {
     GameObject& prize = AddPrize(self, art::GoodModel(art::Good::Ticket), 2);
     // A new player has never seen a ticket: the bubble says what it is and how to take it.
     Image& bubble = ui::Bubble(ui::Sign(prize, kUp * kPrizeBubbleHeight), {420, 130});
     Localize(ui::Label(bubble, "", ui::kParagraph.Sized(38), UiPlace::Centered({380, 104})), "hud.tickets_prize");
-    self.Add<TicketsTutorialSpot>({.model = prize, .collider = AddReach(self)});
+    self.Add<TicketsTutorialSpot>({.model = prize, .collider = AddPrizeReach(self)});
 }
 
 void ToolPickup(GameObject& self, InventoryItemsFlags tool) {
     AddPrize(self, ToolModel(tool), 1.2f);
-    AddReach(self);
+    AddPrizeReach(self);
     self.Add<InventoryItem>({.item = tool});
 }
 

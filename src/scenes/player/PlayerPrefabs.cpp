@@ -5,6 +5,7 @@
 #include "art/hero/HeroProps.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
+#include "art/rewarded/GoldenBoots.h"
 #include "core/Layers.h"
 #include "core/tuning/UnitSettings.h"
 #include "economy/fields/Sowers.h"
@@ -14,12 +15,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/StackFigure.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
 #include "level/ropes/LetGoButton.h"
+#include "rewarded/boots/GoldenBoots.h"
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
@@ -72,6 +75,24 @@ PlayerRvEffect& AddAura(GameObject& self) {
     return self.Add<PlayerRvEffect>({.effect = aura});
 }
 
+/// Golden boots over his own, which glitter and leave a trail while a pair lasts.
+void AddGoldenBoots(GameObject& self, const ModelRenderer& model) {
+    std::vector<Handle<GameObject>> boots;
+    std::vector<Handle<TrailRenderer>> trails;
+    for (const char* leg : {"LegLeft", "LegRight"}) {
+        GameObject& boot = AddModel(model.Part(leg), art::GoldenBootOnLeg()).Object();
+        boots.emplace_back(boot);
+        GameObject& heel = boot.AddChild("Trail", {0, -0.4f, -0.1f});
+        trails.emplace_back(
+            heel.Add<TrailRenderer>({.color = art::kGold.WithAlpha(0.8f), .width = 0.2f, .lifetime = 0.4f}));
+    }
+    self.Add<rewarded::GoldenBoots>({.movement = self.Get<PlayerMovement>(),
+                                     .aura = self.Get<PlayerRvEffect>(),
+                                     .boots = std::move(boots),
+                                     .trails = std::move(trails)});
+    self.Add<rewarded::GoldenBootsRefSetter>();
+}
+
 /// The lowest of the round buttons at the right, below the birds' release and the horse's dismount button, on a screen
 /// of any shape: it shows whenever he leads an animal to a square, and higher up it would lie over the squares he walks
 /// to from the left.
@@ -117,6 +138,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
                       .rvEffect = AddAura(self),
                       .simpleShadow = ring});
     self.Add<PlayerRefSetter>();
+    AddGoldenBoots(self, model);
     self.Add<StackRack>({.stack = self.Get<Player>().Backpack(), .rack = model.Part("Rack")});
     self.Add<economy::PlayerSower>({.base = {.sowerAnimations = AddSowerAnimations(self, figure),
                                              .agent = agent,

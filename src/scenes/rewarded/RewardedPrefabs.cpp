@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ads/offers/WorldOffer.h"
+#include "art/rewarded/GoldenBoots.h"
 #include "art/rewarded/MoneyChest.h"
 #include "art/ui/Sprites.h"
 #include "core/Layers.h"
@@ -11,9 +12,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
+#include "rewarded/boots/GoldenBoots.h"
 #include "rewarded/safes/MoneySafe.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
+#include "scenes/hud/Pickups.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/ui/Widgets.h"
 
@@ -93,10 +96,48 @@ void MoneySafesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
     self.Add<rewarded::MoneySafeManager>({.safes = std::move(safes)});
 }
 
+/// The popup says how much faster they make him.
+rewarded::GoldenBootsSettings ReadBoots(const ContentNode& thing) {
+    rewarded::GoldenBootsSettings settings{.offer = {.Title = "Golden boots",
+                                                     .Duration = thing.Or("lasts", 180.f),
+                                                     .Sprite = art::sprites::ModelIcon(art::GoldenBootsPair),
+                                                     .Description = "Run twice as fast"}};
+    return settings;
+}
+
+std::vector<rewarded::BootsAppearance> ReadAppearances(const ContentNode& pickup) {
+    std::vector<rewarded::BootsAppearance> appearances;
+    for (const ContentNode& step : pickup.Items("appearances")) {
+        const auto times = step.As<std::vector<float>>();
+        if (times.size() != 2) step.Fail("expected [seconds before it shows, seconds it stays]");
+        appearances.push_back({.showDelay = times[0], .showDuration = times[1]});
+    }
+    if (appearances.empty()) pickup.Fail("expected at least one of its appearances");
+    return appearances;
+}
+
+void GoldenBootsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "golden boots", "line");
+    std::vector<Handle<rewarded::GoldenBootsPickUp>> pickups;
+    for (const ContentNode& entry : thing.Items("pickups")) {
+        const int number = Count(pickups);
+        GameObject& spot = self.AddChild(fmt::format("Boots {}", number), entry["at"].As<Vec3>() - self.Position());
+        ranch.Clear(spot, Vec2(2 * kChestReach));
+        ranch.MustBeReachable(spot);
+        pickups.emplace_back(
+            spot.Add<rewarded::GoldenBootsPickUp>({.appearances = ReadAppearances(entry),
+                                                   .prize = AddPrize(spot, art::GoldenBootsPair(), 1.6f),
+                                                   .collider = AddPrizeReach(spot),
+                                                   .number = number}));
+    }
+    self.Add<rewarded::GoldenBootsManager>({.pickups = std::move(pickups), .settings = ReadBoots(thing)});
+}
+
 }  // namespace
 
 void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["MoneySafes"] = MoneySafesPrefab;
+    prefabs["GoldenBoots"] = GoldenBootsPrefab;
 }
 
 }  // namespace scenes

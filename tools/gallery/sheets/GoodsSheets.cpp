@@ -1,4 +1,5 @@
 #include "art/goods/Goods.h"
+#include "art/rewarded/GoldenBoots.h"
 #include "art/rewarded/MoneyChest.h"
 #include "gallery/Catalogue.h"
 
@@ -10,6 +11,7 @@ Sheets GoodsSheets() {
         sheet.exhibits.push_back({art::GoodModel(good), {.pitch = art::IconPitchOf(good)}});
     }
     sheet.exhibits.push_back({art::MoneyChest()});
+    sheet.exhibits.push_back({art::GoldenBootsPair()});
     return {sheet};
 }
 

@@ -1,0 +1,97 @@
+#include "rewarded/boots/GoldenBoots.h"
+
+#include <fmt/core.h>
+
+#include "ads/offers/RewardedPanel.h"
+#include "ads/offers/RewardedView.h"
+#include "core/save/SaveFile.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "support/GameTest.h"
+
+namespace rewarded {
+namespace {
+
+constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
+constexpr float kFirstShow = 240;
+constexpr float kBootsLast = 180;
+
+class GoldenBootsTest : public support::GameTest {
+protected:
+    static GameObject& Pickup(int index) { return Thing("boots").Child(fmt::format("Boots {}", index)); }
+    static bool IsOut(GameObject& pickup) { return pickup.Child("Prize").IsActive(); }
+    static GoldenBootsInstanceSaveData& Saved(int index) {
+        return *SaveFile::Instance().bootsSaveData().Instances.at(index);
+    }
+    static float& Clock() { return SaveFile::Instance().adsTimeOnLevel(); }
+    static ads::RewardedPanel& Panel() { return The<ads::RewardedPanel>(); }
+    static ads::ActiveRvView& Timer() { return Panel().GetActiveView(RewardedType::GoldenBoots); }
+    static bool Shows(GameObject& object, const std::string& text) {
+        const auto texts = object.FindAllInChildren<Text>();
+        return std::ranges::any_of(texts, [&](const Text* label) { return label->String() == text; });
+    }
+    /// How far the hero gets in a second of running towards a point further off.
+    float Stride(Vec3 towards) {
+        const Vec3 from = Hero().Position();
+        hands.WalkTo([=] { return towards; }, 0.1f, 1);
+        return DistanceXZ(from, Hero().Position());
+    }
+};
+
+TEST_F(GoldenBootsTest, APairComesOnTimeAndMakesTheHeroRunTwiceAsFastForItsMinutes) {
+    Start();
+    GameObject& first = Pickup(0);
+    Clock() = kFirstShow - 1;
+    RunFor(0.5f);
+    EXPECT_FALSE(IsOut(first));
+    RunFor(1);
+    ASSERT_TRUE(IsOut(first));
+
+    const Vec3 start = Hero().Position();
+    const float walking = Stride(first.Position());
+    StandAt(first, 0.5f);
+    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
+    ASSERT_TRUE(offer.IsOpened());
+    EXPECT_TRUE(Shows(offer.Object(), "3 min"));
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert + 0.5f);
+
+    const GoldenBoots& boots = The<GoldenBoots>();
+    ASSERT_TRUE(boots.Active());
+    EXPECT_FALSE(IsOut(first));
+    EXPECT_EQ(Saved(0).CurrentIndex, 1);
+    EXPECT_FALSE(Saved(0).IsShowing);
+    EXPECT_NEAR(Saved(0).ChangeStateTime, Clock() + 120, 2);
+    EXPECT_TRUE(Timer().Visible());
+    EXPECT_TRUE(Shows(Timer().Object(), "03:00") || Shows(Timer().Object(), "02:59"));
+    EXPECT_GT(Stride(start), 1.6f * walking);
+
+    Clock() += kBootsLast;
+    RunFor(1);
+    EXPECT_FALSE(boots.Active());
+    EXPECT_FALSE(Timer().Visible());
+    EXPECT_LT(Stride(first.Position()), 1.2f * walking);
+}
+
+TEST_F(GoldenBootsTest, APairThatNobodyTakesGoesAtTheEndOfItsWindowAndComesBackAfterItsNextDelay) {
+    Start();
+    Clock() = kFirstShow;
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(Pickup(0)));
+    Clock() = kFirstShow + 60;
+    RunFor(1);
+    EXPECT_FALSE(IsOut(Pickup(0)));
+    EXPECT_FALSE(Pickup(0).Get<Collider>().IsEnabled());
+    EXPECT_EQ(Saved(0).CurrentIndex, 1);
+
+    Restart();
+    EXPECT_FALSE(IsOut(Pickup(0)));
+    Clock() = Saved(0).ChangeStateTime;
+    RunFor(0.5f);
+    EXPECT_TRUE(IsOut(Pickup(0)));
+}
+
+}  // namespace
+}  // namespace rewarded
