@@ -1,8 +1,11 @@
 #include "units/bandits/Bandit.h"
 
+#include <utility>
+
 #include "animals/herd/BaseAnimal.h"
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
+#include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -100,6 +103,10 @@ void Bandit::OnRopeStick(bool sticked) {
 
 void Bandit::OnCaughtStart() {
     _exitRoutine.Stop();
+    if (std::exchange(_isVanishing, false)) {
+        DoPulse(Object());
+        if (animals::BaseAnimal* animal = GetAnimal()) DoPulse(animal->Object());
+    }
     _isCaught = true;
     _setup.strategyController->Disable();
     RemoveFirst(Shared<level::CatchableListSO>().List(), this);
@@ -137,6 +144,11 @@ Routine Bandit::WalkTo(Vec3 position, float tolerance) {
 
 Routine Bandit::Escape() {
     co_await WalkTo(GetRandomFromBounds(_raid->exit, 0), kExitTolerance);
+    // He is seen to go, shrinking away as he popped up, and is gone only then: a lasso that reaches him meanwhile
+    // still holds him.
+    _isVanishing = true;
+    if (animals::BaseAnimal* animal = GetAnimal()) DoPopDown(animal->Object());
+    co_await DoPopDown(Object());
     for (const Handle<level::BackpackItem>& item : Backpack().Items()) CountLoot(*item, false);
     OnExit.Invoke(*this);
     Object().Destroy();

@@ -86,6 +86,7 @@ private:
     bool _paused = false;
     bool _movingToPrison = false;
     bool _movingToExitWithLoot = false;
+    bool _isVanishing = false;  ///< At the exit, shrinking away.
 };
 
 }  // namespace units

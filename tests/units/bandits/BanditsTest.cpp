@@ -116,6 +116,30 @@ TEST_F(BanditsTest, WoolOnAThiefsBackIsHisOnlyOnceHeGetsAway) {
     EXPECT_EQ(SaveFile::Instance().wareHouses().ValueOr(pile.GetId(), 0), 2);
 }
 
+// He popped up as he came, and is seen to go the same way rather than blinking out at the exit.
+TEST_F(BanditsTest, AThiefWhoGetsAwayShrinksAwayBeforeHeIsGoneWithHisLoot) {
+    StartWith({{1, {kThief}}, {240, {kThief}}});
+    AddWool("shearing2", 5);
+    WalkTo({-14, 0, 0});
+    CallThem();
+    const Handle<Bandit> thief = WaitForLoot();
+    const level::Warehouse& pile = The<level::Warehouse>(Thing("shearing2"));
+    const auto counted = [&] { return SaveFile::Instance().wareHouses().ValueOr(pile.GetId(), 0); };
+    ASSERT_TRUE(RunUntil([&] { return !thief || thief->Object().LocalScale().x < 0.99f; }, 40));
+    ASSERT_TRUE(thief) << "Gone at once";
+    EXPECT_EQ(counted(), 5) << "His loot is his only once he is gone";
+    int frames = 0;
+    float smallest = 1;
+    for (; thief && frames < 100; ++frames) {
+        smallest = std::min(smallest, thief->Object().LocalScale().x);
+        RunFor(tools::Hands::kFrame);
+    }
+    EXPECT_GT(frames, 5) << "Blinks out";
+    EXPECT_LT(smallest, 0.3f) << "Blinks out";
+    EXPECT_FALSE(thief);
+    EXPECT_EQ(counted(), 2);
+}
+
 TEST_F(BanditsTest, ACaughtRustlerGivesHisSheepBackAndOneWhoEscapesKeepsIt) {
     StartWith({{1, {kRustler}}, {30, {kRustler}}}, 4);
     WalkTo({-38, 0, 0.5f});
