@@ -25,6 +25,8 @@ constexpr float kSlideStickiness = 0.15f;
 constexpr float kSmallestShown = 0.5f;
 /// How much more room than that a sign shrunk away needs to show again, in shares of its size.
 constexpr float kShownStickiness = 0.05f;
+/// The scale of a sign shrunk away: never quite nothing, so that the drawing stays one that can be undone for touches.
+constexpr float kLeastScale = 0.001f;
 /// How wide its owner is taken to be, in its heights from the ground up to the sign.
 constexpr float kOwnerWidth = 0.5f;
 
@@ -204,7 +206,7 @@ Canvas::Easing Canvas::Eased(const Placement& target, std::int64_t frame) const 
 }
 
 Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
-    if (!_setup.keepsOnScreen || _setup.space != CanvasSpace::FacingCamera) return {};
+    if (!(_setup.keepsOnScreen || _setup.givesWay) || _setup.space != CanvasSpace::FacingCamera) return {};
     const std::optional<Rect> content = ContentArea();
     if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return {};
     const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
@@ -240,6 +242,7 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
         if (!Object().IsUnder(*figure)) kept.push_back(area);
     }
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
+    if (!_setup.keepsOnScreen) return GivenWay(seen, owner, screen, kept, units);
     const Rect start = Moved(seen, inside);
     const Vec2 near = glm::clamp(owner, screen.min, screen.max);
     const float farthest =
@@ -250,8 +253,6 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
     const auto shown = [this](float room) {
         _isShrunkAway = room < kSmallestShown + (_isShrunkAway ? kShownStickiness : 0);
-        // Never quite nothing, so that the drawing stays one that can be undone for touches.
-        constexpr float kLeastScale = 0.001f;
         return _isShrunkAway ? kLeastScale : room;
     };
     // Shrunk about its point nearest its owner, it keeps by it. Tucked by its owner, it leaves it showing below.
@@ -261,6 +262,23 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
         isOwnerUnderHud ? 0 : std::min(1 - beyond, _isTucked ? LargestClearScale(box, pivot, kept) : 1.f);
     const Vec2 slide = _isTucked ? inside : inside + clearing.moved;
     return {.slide = slide * units, .scale = shown(room), .middle = (pivot - slide - owner) * units};
+}
+
+Canvas::Placement Canvas::GivenWay(const Rect& seen, Vec2 owner, const Rect& screen, const std::vector<Rect>& kept,
+                                   float units) const {
+    const Vec2 pivot = glm::clamp(owner, seen.min, seen.max);
+    float room = screen.Contains(pivot) ? LargestClearScale(seen, pivot, kept) : 0;
+    for (int axis = 0; axis < 2 && room > 0; ++axis) {
+        // With its pivot inside the screen, a side beyond an edge is further from the pivot than that edge.
+        if (seen.max[axis] > screen.max[axis]) {
+            room = std::min(room, (screen.max[axis] - pivot[axis]) / (seen.max[axis] - pivot[axis]));
+        }
+        if (seen.min[axis] < screen.min[axis]) {
+            room = std::min(room, (pivot[axis] - screen.min[axis]) / (pivot[axis] - seen.min[axis]));
+        }
+    }
+    _isShrunkAway = room < kSmallestShown + (_isShrunkAway ? kShownStickiness : 0);
+    return {.scale = _isShrunkAway ? kLeastScale : room, .middle = (pivot - owner) * units};
 }
 
 Vec2 Canvas::OwnerFoot(const Camera& camera) const {

@@ -48,6 +48,10 @@ public:
         /// leads off them, else shrunk into the room left by its object, which it never covers, or away while there
         /// is none. While its object is hidden under the HUD, it is shrunk away too.
         bool keepsOnScreen = false;
+        /// Facing the camera and not keeping on the screen: it never leaves its place, but shrinks towards it rather
+        /// than be seen cut off by the screen's edge, over the HUD or over a figure that `UiSystem::KeepSignsOff`
+        /// names, and away while too little of it would show.
+        bool givesWay = false;
     };
 
     explicit Canvas(Setup setup);
@@ -85,6 +89,9 @@ private:
         Vec2 middle{0};
     };
     Placement ScreenPlace(const Camera& camera) const;
+    /// Where one that gives way in its place is seen, given what it would cover there.
+    Placement GivenWay(const Rect& seen, Vec2 owner, const Rect& screen, const std::vector<Rect>& kept,
+                       float units) const;
     /// The same, worked out once a frame while neither the camera nor the canvas moves: a sign is asked where it is by
     /// its tail, by its drawing and by every touch, and its choice of side must not be made twice.
     Placement Placed(const Camera& camera) const;

@@ -151,7 +151,7 @@ Canvas& Sign(Parent parent, Vec3 position, Vec2 size) {
 
 Canvas& Tag(Parent parent, Vec3 position, Vec2 size) {
     GameObject& object = parent.object.AddChild("Tag", position);
-    return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true});
+    return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true, .givesWay = true});
 }
 
 Canvas& Decal(Parent parent, Vec3 position, Vec2 size) {

@@ -487,6 +487,97 @@ TEST_F(UiTest, SignsKeepOffAFigureInTheWorldUnlessTheyAreHisOwn) {
     }
 }
 
+// A label that belongs on its owner, such as what a cart pays, never leaves it: where it would be seen cut off by the
+// screen's edge, or over the HUD or the hero, it shrinks towards its place, or away.
+TEST_F(UiTest, ATagThatGivesWayShrinksInItsPlaceRatherThanBeCutOffOrCoverTheHudOrAFigure) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    const Vec2 screen = camera.PixelSize();
+    const auto seenArea = [](const UiRect& rect) {
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    const auto newTag = [&](GameObject& holder) -> UiRect& {
+        GameObject& tag = holder.AddChild("Tag", kUp * 1.5f);
+        tag.Add<Canvas>({.space = CanvasSpace::FacingCamera, .givesWay = true});
+        return UiRect::Create(tag, "Pill", UiPlace::Centered({300, 80}));
+    };
+    GameObject& probe = NewObject();
+    probe.SetPosition(camera.ScreenToWorld({screen * 0.5f, 20}) - kUp * 1.5f);
+    const Vec2 size = seenArea(newTag(probe)).Size();
+    probe.Destroy();
+    RunFrames();
+
+    enum class Seen { Whole, Shrunk, Gone };
+    struct Case {
+        const char* what;
+        Vec2 at;                  ///< Where the tag's middle is seen, in pixels.
+        std::optional<Rect> hud;  ///< In pixels.
+        std::optional<Vec3> figure;
+        bool onFigure = false;  ///< The tag is his own.
+        Seen seen;
+    };
+    const Vec2 middle = screen * 0.5f;
+    const std::vector<Case> cases{
+        {.what = "in the open", .at = middle, .seen = Seen::Whole},
+        {.what = "a third over the right edge", .at = {screen.x - size.x * 0.3f, middle.y}, .seen = Seen::Shrunk},
+        {.what = "mostly over the left edge", .at = {size.x * 0.1f, middle.y}, .seen = Seen::Gone},
+        {.what = "its top under a panel",
+         .at = middle,
+         .hud = Rect{{0, middle.y + size.y * 0.4f}, {screen.x, screen.y}},
+         .seen = Seen::Shrunk},
+        {.what = "its middle under a panel",
+         .at = middle,
+         .hud = Rect{{0, middle.y - 5}, {screen.x, screen.y}},
+         .seen = Seen::Gone},
+        {.what = "the hero just behind its holder", .at = middle, .figure = Vec3{0, 0, 1.2f}, .seen = Seen::Gone},
+        {.what = "the hero far off", .at = middle, .figure = Vec3{4, 0, 0}, .seen = Seen::Whole},
+        {.what = "on the hero", .at = middle, .figure = Vec3{0}, .onFigure = true, .seen = Seen::Whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* hudCanvas = nullptr;
+        std::optional<Rect> hud = c.hud;
+        if (hud) {
+            hudCanvas = &NewScreen();
+            UiRect& panel = UiRect::Create(*hudCanvas, "Panel", UiPlace::Centered(hud->Size(), hud->Center() - middle));
+            Shared<UiSystem>().KeepSignsOff(panel);
+        }
+        const Vec3 place = camera.ScreenToWorld({c.at, 20}) - kUp * 1.5f;
+        GameObject* figure = nullptr;
+        if (c.figure) {
+            figure = &NewObject();
+            figure->SetPosition(place + *c.figure);
+            Shared<UiSystem>().KeepSignsOff(*figure, 0.5f, 1.9f);
+        }
+        GameObject& holder = c.onFigure ? figure->AddChild("Holder") : NewObject();
+        holder.SetPosition(place);
+        const UiRect& pill = newTag(holder);
+        RunFor(0.5f);
+
+        const Rect drawn = seenArea(pill);
+        if (c.seen != Seen::Gone) {
+            EXPECT_THAT(drawn.Center(), IsAt(c.at.x, c.at.y)) << "moved from its place";
+            const Rect inside{Vec2(0), screen};
+            EXPECT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max)) << "cut off";
+            if (hud) {
+                EXPECT_TRUE(drawn.Intersection(*hud).IsEmpty()) << "under the HUD";
+            }
+        }
+        switch (c.seen) {
+            case Seen::Whole: EXPECT_THAT(drawn.Size(), IsAt(size.x, size.y)); break;
+            case Seen::Shrunk:
+                EXPECT_LT(drawn.Size().x, size.x * 0.9f);
+                EXPECT_GT(drawn.Size().x, size.x * 0.49f) << "shown as a speck";
+                break;
+            case Seen::Gone: EXPECT_LT(drawn.Size().x, 1); break;
+        }
+        holder.Destroy();
+        if (figure) figure->Destroy();
+        if (hudCanvas) hudCanvas->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(UiTest, JoystickFloatsToTheFingerAndLetsGoWhenDisabled) {
     Joystick& joystick = NewJoystick();
     Hold({200, 300}, {250, 300});
