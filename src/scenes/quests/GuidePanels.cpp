@@ -22,6 +22,8 @@ constexpr Color kOpenMark = Rgb(0xC9A877);
 constexpr Color kRewardInk = Rgb(0x3E8E3A);
 /// Metres from the hero within which a patch under the hint shows through it.
 constexpr float kHintGivesWayWithin = 7;
+/// How much of the quest panel and the hint stays while ground shows through them: their words must still read.
+constexpr float kWordsSeeThrough = 0.45f;
 /// Of a flying banknote, a little smaller than the money counter's icon that it flies into.
 constexpr float kBanknoteSize = 56;
 
@@ -42,7 +44,8 @@ Face AddFace(Hud& hud, std::string name) {
     // It pops and throbs about its left end, which stays put by the screen's edge, so that it grows only inwards.
     Image& frame = ui::Panel(place, UiPlace::Fill().Pivoted(anchor::kLeft));
     frame.Object().SetName(std::move(name));
-    place.Object().Add<level::GiveWayToGround>({.piece = frame.Frame(), .group = place});
+    place.Object().Add<level::GiveWayToGround>(
+        {.piece = frame.Frame(), .group = place, .seeThrough = kWordsSeeThrough});
     Shared<UiSystem>().KeepSignsOff(frame.Object().Get<UiRect>());
     Image& disc = ui::Picture(frame, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
     const UiPlace underTitle = UiPlace::At(anchor::kLeft, {188, -18}, {204, 26});
@@ -160,7 +163,8 @@ void AddHintLine(Hud& hud) {
     Image& note = ui::Panel(place, UiPlace::Fill());
     // On a landscape screen the customers waiting at the market stand where the note is, below the hero. What lies
     // further off counts for less than what the note says.
-    place.Object().Add<level::GiveWayToGround>({.piece = note.Frame(), .group = place, .reach = kHintGivesWayWithin});
+    place.Object().Add<level::GiveWayToGround>(
+        {.piece = note.Frame(), .group = place, .reach = kHintGivesWayWithin, .seeThrough = kWordsSeeThrough});
     Shared<UiSystem>().KeepSignsOff(note.Object().Get<UiRect>());
     Text& text = ui::Label(note, "", ui::kParagraph, UiPlace::Centered({416, 104}, {0, 2}));
     place.Object().Add<HintLine>({.note = note.Object(), .text = text});

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "animals/HerdTest.h"
 #include "core/inventory/InventoryViews.h"
 #include "core/widgets/FeedbackBanner.h"
