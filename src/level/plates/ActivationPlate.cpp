@@ -21,7 +21,8 @@ void ActivationPlate::SetCustomFill(float percent) {
 }
 
 void ActivationPlate::OnExit() {
-    Underfoot(false);
+    _isIn = false;
+    Hold(false);
     _activationStarted = false;
     OnLeaved.Invoke();
     if (std::exchange(_activated, false)) _t = 0;
@@ -35,14 +36,15 @@ void ActivationPlate::OnCreated() {
 }
 
 void ActivationPlate::OnFrame() {
+    Hold(_isIn && CanActivate && !_activated);
     if (!_isIn) return Drain();
     if (!Input::IsTouched()) Fill();
 }
 
 void ActivationPlate::OnDisabled() {
     _t = 0;
-    Underfoot(false);
-    _activated = _activationStarted = false;
+    Hold(false);
+    _activated = _isIn = _activationStarted = false;
     ShowFill();
     _setup.barParent->KillTweens();
     _setup.barParent->SetLocalScale(GetSetInitialScale(*_setup.barParent));
@@ -51,16 +53,16 @@ void ActivationPlate::OnDisabled() {
 void ActivationPlate::OnTriggerEnter(Collider& other) {
     if (_isIn || !Shared<PlayerRefSO>().IsOn(other.Object())) return;
     OnEntered.Invoke();
-    Underfoot(true);
+    _isIn = true;
 }
 
 void ActivationPlate::OnTriggerExit(Collider& other) {
     if (_isIn && Shared<PlayerRefSO>().IsOn(other.Object())) OnExit();
 }
 
-void ActivationPlate::Underfoot(bool in) {
-    if (std::exchange(_isIn, in) == in) return;
-    if (const Handle<Player> player = Shared<PlayerRefSO>().Instance()) player->StepOnPlate(in);
+void ActivationPlate::Hold(bool holds) {
+    if (std::exchange(_holds, holds) == holds) return;
+    if (const Handle<Player> player = Shared<PlayerRefSO>().Instance()) player->StepOnPlate(holds);
 }
 
 void ActivationPlate::Fill() {

@@ -43,8 +43,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    /// Tells the player, who walks slower while he is on it.
-    void Underfoot(bool in);
+    /// While he is on it and it can take him, the player walks slower.
+    void Hold(bool holds);
     void Fill();
     void Drain();
     void ShowFill();
@@ -53,6 +53,7 @@ private:
     float _t = 0;  ///< Seconds while it can activate, otherwise the share that is shown.
     float _customFill = 0;
     bool _isIn = false;
+    bool _holds = false;
     bool _activationStarted = false;
     bool _activated = false;
 };

@@ -59,42 +59,47 @@ TEST_F(PlayerTest, WalksAtOnceAtHisUpgradedSpeedAndStopsDead) {
     EXPECT_TRUE(Cowboy().CanInteract(Hero()));
 }
 
-// A player who drives the hero at full speed onto a plate lifts his finger a moment after he sees him on it. The hero
-// stops on it, on foot or on the horse, from whichever side he comes, and it starts to fill.
+// A player who drives the hero at full speed onto a plate that he can pay for lifts his finger a moment after he sees
+// him on it. The hero stops on it, on foot or on the horse, from whichever side he comes, and it starts to fill. One
+// that cannot take him does not hold him up.
 TEST_F(PlayerTest, AFingerLiftedAMomentAfterHeStepsOnAPlateAtFullSpeedLeavesHimOnIt) {
     constexpr float kReaction = 0.6f;  ///< Seconds from stepping on to the finger's lift.
     constexpr int kReactionFrames = int(kReaction / tools::Hands::kFrame);
     Start();
-    SetMoney(0);  // So that it stays for sale, and only starts to fill.
     SetProgress("Upgrade Speed", 99);
     Shared<HeroUpgradeEvent>().Invoke();
     ActivationPlate& plate = The<ActivationPlate>(Thing("milk1"));
     int takes = 0;
     plate.OnActivationStarted.Subscribe(this, [&] { ++takes; });
     const Vec3 at = plate.Position();
+    // Straight across, he is on it for so many frames.
+    const auto cross = [&](const Vec3& way) {
+        WalkTo(at - way * 8.f);
+        RunFor(1);
+        int onIt = 0;
+        for (int frame = 0; frame < 300 && (onIt == 0 || plate.IsIn()); ++frame) {
+            hands.Push(way);
+            onIt += plate.IsIn();
+        }
+        hands.Lift();
+        return onIt;
+    };
     for (const bool mounted : {false, true}) {
         if (mounted) Mount();
         for (const Vec3& way : {kRight, kForward, -kRight, -kForward}) {
             SCOPED_TRACE(testing::Message() << (mounted ? "riding " : "walking ") << way.x << ", " << way.z);
-            WalkTo(at - way * 8.f);
-            RunFor(1);
-            ASSERT_FALSE(plate.IsIn());
-            // Straight across, he is on it for longer than the finger takes.
-            int onIt = 0;
-            for (int frame = 0; frame < 300 && (onIt == 0 || plate.IsIn()); ++frame) {
-                hands.Push(way);
-                onIt += plate.IsIn();
-            }
-            EXPECT_GT(onIt, kReactionFrames);
-            hands.Lift();
-            WalkTo(at - way * 8.f);
-            RunFor(1);
+            SetMoney(0);
+            const int unaffordable = cross(way);
+            SetMoney(100000);
+            EXPECT_GT(cross(way), std::max(kReactionFrames, unaffordable * 3 / 2));
 
+            WalkTo(at - way * 8.f);
+            RunFor(1);
             const int before = takes;
             for (int frame = 0; frame < 300 && !plate.IsIn(); ++frame) hands.Push(way);
             for (int frame = 0; frame < kReactionFrames; ++frame) hands.Push(way);
             hands.Lift();
-            RunFor(1.5f);
+            RunFor(0.3f);  // Not long enough to buy it.
             EXPECT_TRUE(plate.IsIn());
             EXPECT_EQ(takes, before + 1);
         }
