@@ -10,10 +10,7 @@
 #include "economy/market/Customer.h"
 #include "economy/market/MoneyStack.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Scenes.h"
-#include "level/carrying/BackpackController.h"
 #include "level/plates/UpgradePlate.h"
-#include "level/player/Player.h"
 #include "level/progress/SimpleProgressCaller.h"
 
 namespace economy {
@@ -155,25 +152,8 @@ MarketController::ResourceAmount MarketController::GetTargetResourceAmount() con
     return wanted.empty() ? ResourceAmount(0, Hay) : Rng().Pick(wanted);
 }
 
-bool MarketController::HasNothingToSell() {
-    std::vector<ResourceType> bought;
-    for (const MarketController* market : Shared<Scenes>().FindAll<MarketController>()) {
-        if (market->_setup.moneyStack && market->_setup.moneyStack->SavedStack() > 0) return false;
-        for (const Handle<level::Warehouse>& stall : market->_setup.stalls) {
-            if (stall && stall->Object().IsActive()) bought.push_back(stall->Type());
-        }
-    }
-    if (bought.empty()) return false;  // No market is open.
-
-    const auto isBought = [&](ResourceType type) { return Contains(bought, type); };
-    for (const level::Warehouse* pile : Shared<Scenes>().FindAll<level::Warehouse>()) {
-        if (pile->CanTake() && isBought(pile->Type())) return false;
-    }
-    const Handle<level::Player> player = Shared<level::PlayerRefSO>().Instance();
-    if (!player) return true;
-    const level::IItemsHolder& hands = player->ItemsHolder();
-    if (hands.IsHolding() && isBought(hands.ItemType())) return false;
-    return std::ranges::none_of(bought, [&](ResourceType type) { return player->Backpack().CanTake(type); });
+int MarketController::Takings() const {
+    return _setup.moneyStack ? _setup.moneyStack->SavedStack() : 0;
 }
 
 void MarketController::OnCreated() {

@@ -82,9 +82,9 @@ public:
     bool CanAdd(ResourceType type) const;
     /// After a stall has received an item.
     Event<> OnAmountUpdated;
-    /// Whether a market is open and nothing that one buys is left, on a pile, on its stall or with the player, nor
-    /// takings to collect. A player short of money then has to see to more goods before he can sell any.
-    static bool HasNothingToSell();
+    const std::vector<Handle<level::Warehouse>>& Stalls() const { return _setup.stalls; }
+    /// The money on its pile, also what is booked there and still on its way.
+    int Takings() const;
 
     // Orders
 

@@ -7,7 +7,7 @@
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/sound/Sounds.h"
-#include "economy/market/MarketController.h"
+#include "core/tuning/ProgressLists.h"
 #include "engine/camera/VirtualCamera.h"
 #include "progression/quests/QuestReports.h"
 
@@ -18,7 +18,7 @@ constexpr float kInitDelay = 0.1f;
 constexpr float kCameraDelay = 0.25f;
 /// Taps stay ignored for this share of a shot after it, while the camera glides back.
 constexpr float kTapCooldownShare = 0.5f;
-/// Seconds between two looks at whether anything is left to sell, which searches the whole ranch.
+/// Seconds between two looks at whether anything is left to sell.
 constexpr float kSalesWatch = 0.5f;
 
 QuestListSO& List() {
@@ -88,7 +88,7 @@ bool QuestsController::IsSavingUp() const {
 
 Routine QuestsController::WatchSales() {
     while (true) {
-        _isSoldOut = IsSavingUp() && economy::MarketController::HasNothingToSell();
+        _isSoldOut = IsSavingUp() && _sales.HasNothingToSell();
         co_await Seconds(kSalesWatch);
     }
 }
@@ -181,6 +181,7 @@ Routine QuestsController::BeginWhenDue(const QuestData* step) {
 }
 
 void QuestsController::OnProgress(const std::string& key) {
+    if (_setup.priceList->GetItem(key)) _sales.Refresh();  // A purchase, which may have brought a pile or a market.
     if (!_quest) return;
 
     const bool isStepMet = _currentQuestData && _currentQuestData->HasCondition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/references/BaseRefSO.h"
+#include "economy/market/SaleWatch.h"
 #include "progression/quests/Quest.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ private:
     float _initialCameraFollowYOffset = 0;
     bool _cameraOnClickEnqueued = false;
     bool _holdsQueue = false;
+    economy::SaleWatch _sales;
     bool _isSoldOut = false;  ///< While saving up, as last seen.
 };
 
