@@ -242,7 +242,7 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
         if (!Object().IsUnder(*figure)) kept.push_back(area);
     }
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
-    if (!_setup.keepsOnScreen) return GivenWay(seen, owner, screen, kept, units);
+    if (!_setup.keepsOnScreen) return GivenWay(seen, owner, foot, screen, kept, units);
     const Rect start = Moved(seen, inside);
     const Vec2 near = glm::clamp(owner, screen.min, screen.max);
     const float farthest =
@@ -264,10 +264,12 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     return {.slide = slide * units, .scale = shown(room), .middle = (pivot - slide - owner) * units};
 }
 
-Canvas::Placement Canvas::GivenWay(const Rect& seen, Vec2 owner, const Rect& screen, const std::vector<Rect>& kept,
-                                   float units) const {
+Canvas::Placement Canvas::GivenWay(const Rect& seen, Vec2 owner, Vec2 foot, const Rect& screen,
+                                   const std::vector<Rect>& kept, float units) const {
     const Vec2 pivot = glm::clamp(owner, seen.min, seen.max);
     float room = screen.Contains(pivot) ? LargestClearScale(seen, pivot, kept) : 0;
+    // What holds it stands below it, and has gone through the bottom edge once the ground under it is as far beyond.
+    room = std::min(room, 1 - std::max(0.f, -foot.y) / seen.Size().y);
     for (int axis = 0; axis < 2 && room > 0; ++axis) {
         // With its pivot inside the screen, a side beyond an edge is further from the pivot than that edge.
         if (seen.max[axis] > screen.max[axis]) {

@@ -50,7 +50,7 @@ public:
         bool keepsOnScreen = false;
         /// Facing the camera and not keeping on the screen: it never leaves its place, but shrinks towards it rather
         /// than be seen cut off by the screen's edge, over the HUD or over a figure that `UiSystem::KeepSignsOff`
-        /// names, and away while too little of it would show.
+        /// names, and away while too little of it would show or its object has gone through the bottom edge.
         bool givesWay = false;
     };
 
@@ -90,7 +90,7 @@ private:
     };
     Placement ScreenPlace(const Camera& camera) const;
     /// Where one that gives way in its place is seen, given what it would cover there.
-    Placement GivenWay(const Rect& seen, Vec2 owner, const Rect& screen, const std::vector<Rect>& kept,
+    Placement GivenWay(const Rect& seen, Vec2 owner, Vec2 foot, const Rect& screen, const std::vector<Rect>& kept,
                        float units) const;
     /// The same, worked out once a frame while neither the camera nor the canvas moves: a sign is asked where it is by
     /// its tail, by its drawing and by every touch, and its choice of side must not be made twice.

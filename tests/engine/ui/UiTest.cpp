@@ -521,6 +521,8 @@ TEST_F(UiTest, ATagThatGivesWayShrinksInItsPlaceRatherThanBeCutOffOrCoverTheHudO
         {.what = "in the open", .at = middle, .seen = Seen::Whole},
         {.what = "a third over the right edge", .at = {screen.x - size.x * 0.3f, middle.y}, .seen = Seen::Shrunk},
         {.what = "mostly over the left edge", .at = {size.x * 0.1f, middle.y}, .seen = Seen::Gone},
+        // Its holder stands 1.5 below it, and there is through the bottom edge by more than a tenth of the tag.
+        {.what = "its holder's foot through the bottom edge", .at = {middle.x, size.y * 0.8f}, .seen = Seen::Shrunk},
         {.what = "its top under a panel",
          .at = middle,
          .hud = Rect{{0, middle.y + size.y * 0.4f}, {screen.x, screen.y}},
