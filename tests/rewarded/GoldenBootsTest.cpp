@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/RewardedView.h"
 #include "core/save/SaveFile.h"
@@ -91,6 +93,33 @@ TEST_F(GoldenBootsTest, APairThatNobodyTakesGoesAtTheEndOfItsWindowAndComesBackA
     Clock() = Saved(0).ChangeStateTime;
     RunFor(0.5f);
     EXPECT_TRUE(IsOut(Pickup(0)));
+}
+
+TEST_F(GoldenBootsTest, TheRemoteValuesRetuneHowFastHowLongAndWhenTheyCome) {
+    options.desktop.remoteConfig = folder.Path() / "remote.json";
+    std::ofstream(options.desktop.remoteConfig)
+        << R"({"S_GOLDEN_BOOTS_JSON_PARAM_V2": "{\"Settings\": {\"Multiplier\": 3.0, \"Duration\": 120.0},)"
+        << R"( \"PickUpSettingsByLevel\": {\"1\": [{\"Appearances\": [{\"ShowDelay\": 50}, {\"ShowDelay\": 70}]}]}}"})";
+    Start();
+    GameObject& first = Pickup(0);
+    Clock() = 49;
+    RunFor(0.5f);
+    EXPECT_FALSE(IsOut(first));
+    RunFor(1);
+    ASSERT_TRUE(IsOut(first));
+
+    const Vec3 start = Hero().Position();
+    const float walking = Stride(first.Position());
+    StandAt(first, 0.5f);
+    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
+    ASSERT_TRUE(offer.IsOpened());
+    EXPECT_TRUE(Shows(offer.Object(), "2 min"));
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert + 0.5f);
+    ASSERT_TRUE(The<GoldenBoots>().Active());
+    EXPECT_NEAR(Saved(0).ChangeStateTime, Clock() + 70, 2);
+    EXPECT_TRUE(Shows(Timer().Object(), "02:00") || Shows(Timer().Object(), "01:59"));
+    EXPECT_GT(Stride(start), 2.5f * walking);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ bool RewardedConfig::Enabled() const {
     return _enabled.value_or(Ruvel::EnableRv());
 }
 
+std::string LoadableConfig::TextOrRemote(const std::string& json, std::string (*remote)()) {
+    const bool blank = json.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+    return blank ? remote() : json;
+}
+
 bool ProgressWithLevel::IsReached() const {
     return SaveFile::Instance().GetProgress(ProgressStep) >= Level;
 }

@@ -40,6 +40,10 @@ public:
     virtual ~LoadableConfig() = default;
     /// A blank text stands for the settings' own remote value. Nothing is thrown: what cannot be read stays as it is.
     virtual void Load(const std::string& json) = 0;
+
+protected:
+    /// The text to read: `json`, unless it is blank, when it is the remote value.
+    static std::string TextOrRemote(const std::string& json, std::string (*remote)());
 };
 
 /// A progress key that has to reach a count before an offer begins.

@@ -9,6 +9,7 @@
 #include "level/flow/LevelLoader.h"
 #include "scenes/ads/AdvertPrefabs.h"
 #include "scenes/cloudsync/CloudHost.h"
+#include "scenes/rewarded/RewardedPrefabs.h"
 #include "scenes/sound/SoundPrefabs.h"
 #include "scenes/ui/Widgets.h"
 
@@ -66,6 +67,7 @@ void LoadingScene(GameObject& root) {
     root.Add<SaveOnLoseFocus>();
     root.Add<BaseRefSetter<level::LevelLoader>>();
     root.Add<level::LevelLoader>({.levelList = &Shared<Tuning>().Global().Get<LevelListSO>(),
+                                  .loadableConfigs = RewardedLoadables(),
                                   .canvas = picture,
                                   .image = bar.fill,
                                   .barGm = bar.root,

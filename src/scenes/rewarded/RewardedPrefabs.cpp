@@ -8,12 +8,14 @@
 #include "art/ui/Sprites.h"
 #include "core/Layers.h"
 #include "core/currencies/MiniMoneyReward.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/Tuning.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
-#include "rewarded/boots/GoldenBoots.h"
-#include "rewarded/safes/MoneySafe.h"
+#include "rewarded/boots/AllGoldenBootsLoadable.h"
+#include "rewarded/safes/AllSafesLoadable.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
@@ -23,6 +25,8 @@
 namespace scenes {
 namespace {
 
+using rewarded::AllGoldenBootsLoadable;
+using rewarded::AllSafesLoadable;
 using rewarded::MoneySafe;
 using rewarded::MoneySafeSettings;
 
@@ -33,6 +37,28 @@ constexpr float kChestScale = 1.25f;
 constexpr float kBannerHeight = 2.1f;
 constexpr float kBannerReach = 6;
 constexpr Color kGlow = Rgb(0xFFE08A);
+
+/// The number of the ranch in the campaign, from 1; 0 for one outside it.
+int CampaignLevel(std::string_view ranch) {
+    const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    const auto found = std::ranges::find(levels, ranch, &Level::name);
+    return found == levels.end() ? 0 : int(found - levels.begin()) + 1;
+}
+
+/// Calls `read(level number, thing)` for each thing of the prefab in the built ranches of the campaign, in order.
+template <class Read>
+void ForEachCampaignThing(std::string_view prefab, Read read) {
+    const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    Content& content = Shared<Content>();
+    for (int i = 0; i < Count(levels); ++i) {
+        if (!levels[i].isBuilt) continue;
+        for (const std::string& file : content.List(fmt::format("ranches/{}/things", levels[i].name))) {
+            for (const ContentNode& thing : content.Load(file).Items()) {
+                if (thing.Or("prefab", "") == prefab) read(i + 1, thing);
+            }
+        }
+    }
+}
 
 ads::RewardedOfferSettings ChestOffer() {
     return {.Title = "Money chest",
@@ -70,7 +96,7 @@ ads::RvInteractionView& AddBanner(GameObject& chest) {
     return self.Add<ads::RvInteractionView>({.bannerParent = body.Object(), .reward = amount.text});
 }
 
-MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, Ranch& ranch) {
+MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, MoneySafeSettings settings, Ranch& ranch) {
     GameObject& chest = self.AddChild(fmt::format("Chest {}", number), entry["at"].As<Vec3>() - self.Position());
     ranch.Clear(chest, Vec2(2 * kChestReach));
     GameObject& light = AddGlow(chest);
@@ -79,7 +105,7 @@ MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, Ranc
     Collider& reach = AddSpotTrigger(chest, kChestReach);
     ads::RvInteractionView& banner = AddBanner(chest);
     ranch.MustBeReachable(chest);
-    return chest.Add<MoneySafe>({.settings = ReadChest(entry),
+    return chest.Add<MoneySafe>({.settings = std::move(settings),
                                  .animator = model.Object().Add<Animator>({.graph = art::MoneyChestGraph()}),
                                  .view = banner,
                                  .collider = reach,
@@ -88,21 +114,33 @@ MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, Ranc
                                  .number = number});
 }
 
+AllSafesLoadable& AllSafes() {
+    if (AllSafesLoadable* found = FindShared<AllSafesLoadable>()) return *found;
+    OrderedMap<int, std::vector<MoneySafeSettings>> data;
+    ForEachCampaignThing("MoneySafes", [&](int level, const ContentNode& thing) {
+        for (const ContentNode& chest : thing.Items("chests")) data[level].push_back(ReadChest(chest));
+    });
+    return Provide<AllSafesLoadable>(std::make_unique<AllSafesLoadable>(std::move(data)));
+}
+
 void MoneySafesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ranch.ClaimSaveId(thing, "money chests", "line");
+    const std::vector<MoneySafeSettings>* tuned = AllSafes().Level(CampaignLevel(ranch.Name()));
     std::vector<Handle<MoneySafe>> safes;
-    for (const ContentNode& entry : thing.Items("chests"))
-        safes.emplace_back(AddChest(self, entry, Count(safes), ranch));
+    for (const ContentNode& entry : thing.Items("chests")) {
+        const int number = Count(safes);
+        MoneySafeSettings settings = ReadChest(entry);
+        if (tuned && number < Count(*tuned)) settings = (*tuned)[number];
+        safes.emplace_back(AddChest(self, entry, number, std::move(settings), ranch));
+    }
     self.Add<rewarded::MoneySafeManager>({.safes = std::move(safes)});
 }
 
-/// The popup says how much faster they make him.
-rewarded::GoldenBootsSettings ReadBoots(const ContentNode& thing) {
-    rewarded::GoldenBootsSettings settings{.offer = {.Title = "Golden boots",
-                                                     .Duration = thing.Or("lasts", 180.f),
-                                                     .Sprite = art::sprites::ModelIcon(art::GoldenBootsPair),
-                                                     .Description = "Run twice as fast"}};
-    return settings;
+/// The same on every ranch. The popup says how much faster they make him, and for how long.
+rewarded::GoldenBootsSettings BootsSettings() {
+    return {.offer = {.Title = "Golden boots",
+                      .Sprite = art::sprites::ModelIcon(art::GoldenBootsPair),
+                      .Description = "Run twice as fast"}};
 }
 
 std::vector<rewarded::BootsAppearance> ReadAppearances(const ContentNode& pickup) {
@@ -116,24 +154,40 @@ std::vector<rewarded::BootsAppearance> ReadAppearances(const ContentNode& pickup
     return appearances;
 }
 
+AllGoldenBootsLoadable& AllBoots() {
+    if (AllGoldenBootsLoadable* found = FindShared<AllGoldenBootsLoadable>()) return *found;
+    OrderedMap<int, AllGoldenBootsLoadable::PickUps> data;
+    ForEachCampaignThing("GoldenBoots", [&](int level, const ContentNode& thing) {
+        for (const ContentNode& pickup : thing.Items("pickups")) data[level].push_back(ReadAppearances(pickup));
+    });
+    return Provide<AllGoldenBootsLoadable>(std::make_unique<AllGoldenBootsLoadable>(BootsSettings(), std::move(data)));
+}
+
 void GoldenBootsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ranch.ClaimSaveId(thing, "golden boots", "line");
+    const AllGoldenBootsLoadable::PickUps* tuned = AllBoots().Level(CampaignLevel(ranch.Name()));
     std::vector<Handle<rewarded::GoldenBootsPickUp>> pickups;
     for (const ContentNode& entry : thing.Items("pickups")) {
         const int number = Count(pickups);
+        std::vector<rewarded::BootsAppearance> appearances = ReadAppearances(entry);
+        if (tuned && number < Count(*tuned)) appearances = (*tuned)[number];
         GameObject& spot = self.AddChild(fmt::format("Boots {}", number), entry["at"].As<Vec3>() - self.Position());
         ranch.Clear(spot, Vec2(2 * kChestReach));
         ranch.MustBeReachable(spot);
         pickups.emplace_back(
-            spot.Add<rewarded::GoldenBootsPickUp>({.appearances = ReadAppearances(entry),
+            spot.Add<rewarded::GoldenBootsPickUp>({.appearances = std::move(appearances),
                                                    .prize = AddPrize(spot, art::GoldenBootsPair(), 1.6f),
                                                    .collider = AddPrizeReach(spot),
                                                    .number = number}));
     }
-    self.Add<rewarded::GoldenBootsManager>({.pickups = std::move(pickups), .settings = ReadBoots(thing)});
+    self.Add<rewarded::GoldenBootsManager>({.pickups = std::move(pickups), .settings = AllBoots().Settings()});
 }
 
 }  // namespace
+
+std::vector<ads::LoadableConfig*> RewardedLoadables() {
+    return {&AllSafes(), &AllBoots()};
+}
 
 void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["MoneySafes"] = MoneySafesPrefab;

@@ -2,6 +2,10 @@
 
 #include "scenes/ranch/Catalogue.h"
 
+namespace ads {
+class LoadableConfig;
+}
+
 namespace scenes {
 
 /// Offers on the ranch that a video or a ticket pays for.
@@ -12,8 +16,13 @@ namespace scenes {
 ///
 /// `GoldenBoots` are the ranch's pairs of golden boots, one entry of `pickups` for each: `at`, and its `appearances`,
 /// each [seconds of the advert clock before it shows, seconds it stays]; the first delay is counted from the ranch's
-/// first start, the last pair of numbers repeats. The thing may give how many seconds of play the boots last (`lasts`,
-/// 180), in which the hero runs twice as fast.
+/// first start, the last pair of numbers repeats.
+///
+/// The remote values retune the chests and boots of the campaign's ranches, by their place in it, before the first
+/// ranch opens: a chest's key, how long it stays and what it pays; how long a pair of boots waits before each
+/// appearance, and for all boots how much faster and for how many seconds of play they make the hero run.
 void AddRewardedPrefabs(PrefabCatalogue& prefabs);
+/// What the loader retunes from the remote values, read from the campaign's ranches on first use.
+std::vector<ads::LoadableConfig*> RewardedLoadables();
 
 }  // namespace scenes
