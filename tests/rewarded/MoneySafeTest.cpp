@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 #include "ads/offers/RewardedPanel.h"
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
+#include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/LocalRemoteConfig.h"
+#include "rewarded/safes/AllSafesLoadable.h"
 #include "support/GameTest.h"
 
 namespace rewarded {
@@ -24,6 +28,14 @@ const float kGoing = 2 * kHideDuration + 0.5f;
 
 class MoneySafeTest : public support::GameTest {
 protected:
+    /// The line of chests runs only where the remote values choose it.
+    MoneySafeTest() { UseRemoteValues(R"("B_RV_MONEY_SAFE_AUTOTRIGGERED": false)"); }
+
+    /// The members of a remote-config file, which every start reads.
+    void UseRemoteValues(const std::string& members) {
+        options.desktop.remoteConfig = folder.Path() / "remote.json";
+        std::ofstream(options.desktop.remoteConfig) << "{" << members << "}";
+    }
     static MoneySafeSaveData& Saved() { return SaveFile::Instance().moneySafeSaveData(); }
     static GameObject& Chest(int index) { return Thing("chests").Child(fmt::format("Chest {}", index)); }
     static bool IsOut(const GameObject& chest) { return chest.IsActive() && chest.LocalScale() == kOne; }
@@ -129,6 +141,69 @@ TEST_F(MoneySafeTest, WithoutATicketAHighValueVideoOffersAndPaysTheLargerAmount)
     RunFor(kWholeAdvert + 1);
     EXPECT_EQ(Money(), before + 120);
     EXPECT_EQ(SaveFile::Instance().watchedHvaRvIndex, 1);
+}
+
+TEST_F(MoneySafeTest, TheRemoteValuesRetuneTheChestsInOrderUpToTheFirstTheyLack) {
+    // Texas has ten chests; the text gives two, so the rest, and Arizona after it, keep their own.
+    UseRemoteValues(
+        R"("B_RV_MONEY_SAFE_AUTOTRIGGERED": false, "S_MONEY_SAFE_JSON_PARAM_V2": )"
+        R"("{\"1\": [{\"Progress\": \"QuestBringMilkToTheMarket\", \"Cooldown\": 30.0, \"Reward\": 555}, {}],)"
+        R"( \"2\": [{\"Progress\": \"Storage\", \"Cooldown\": 10.0, \"Reward\": 1}]}")");
+    StartAndNoteTheWayOff();
+    EXPECT_EQ(Chest(1).Get<MoneySafe>().Settings().reward, 250);
+    EXPECT_TRUE(Chest(1).Get<MoneySafe>().Settings().progress.empty());
+    EXPECT_EQ(Chest(2).Get<MoneySafe>().Settings().reward, 700);
+    const MoneySafeSettings& arizona = Shared<AllSafesLoadable>().Level(2)->at(0);
+    EXPECT_EQ(arizona.reward, 1000);
+    EXPECT_EQ(arizona.progress, "Market Open Progress");
+
+    Reach("QuestBringMilkToTheMarket");
+    RunFor(0.5f);
+    GameObject& first = Chest(0);
+    ASSERT_TRUE(IsOut(first));
+    EXPECT_NEAR(Saved().ChangeStateTime, SaveFile::Instance().adsTimeOnLevel() + 30, 1);
+    StandAt(first, 0.5f);
+    EXPECT_THAT(Panel().RewardedOfferView().Object().FindAllInChildren<Text>(),
+                testing::Contains(testing::Property(&Text::String, "+555")));
+    const int before = Money();
+    Tap(Panel().RewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert + 1);
+    EXPECT_EQ(Money(), before + 555);
+}
+
+TEST_F(MoneySafeTest, AChestThatComesOutUnderTheHeroOffersItselfOnlyOnceHeStopsAndNothingElseHoldsHim) {
+    Start();
+    GameObject& first = Chest(0);
+    WalkTo(first);
+    UpgradeWatcher::BlockQueue();  // A camera cut, say.
+    Reach("QuestBringMilkToTheMarket");
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(first));
+    EXPECT_FALSE(Panel().IsOfferOpened());
+
+    UpgradeWatcher::UnblockQueue();
+    for (int frame = 0; frame < 6; ++frame) {
+        hands.Push(kForward);
+        EXPECT_FALSE(Panel().IsOfferOpened()) << frame;
+    }
+    hands.Lift();
+    RunFor(0.3f);
+    EXPECT_TRUE(Panel().RewardedOfferView().IsOpened());
+    // Turned down, it waits for him to step off and on again.
+    hands.Tap(Input::ScreenSize() * Vec2(0.5f, 0.05f));
+    RunFor(1);
+    EXPECT_FALSE(Panel().IsOfferOpened());
+}
+
+TEST_F(MoneySafeTest, ByDefaultTheLineStandsAsideAndLeavesItsRecordAlone) {
+    UseRemoteValues("");
+    Start();
+    SaveFile::Instance().adsTimeOnLevel() = 1000;
+    Reach("QuestBringMilkToTheMarket");
+    RunFor(1);
+    EXPECT_EQ(Shared<Scenes>().Find<MoneySafe>(), nullptr);
+    EXPECT_LT(Saved().ChangeStateTime, 0);
+    EXPECT_FALSE(Saved().IsActive);
 }
 
 TEST_F(MoneySafeTest, AfterTheLastChestNoneComesAgain) {

@@ -1,12 +1,17 @@
 #include "ads/offers/WorldOffer.h"
 
+#include "ads/offers/RewardedPanel.h"
 #include "core/common/NumberText.h"
+#include "core/popups/UpgradeWatcher.h"
+#include "core/save/SaveFile.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "level/player/Player.h"
+#include "progression/tutorial/TutorialListSO.h"
 
 namespace ads {
 namespace {
@@ -24,6 +29,15 @@ bool IsJoystickAtRest() {
 }
 
 }  // namespace
+
+bool CanOpenWorldOffer() {
+    if (Input::IsTouched() || UpgradeWatcher::IsHeld()) return false;
+    if (SaveFile::Instance().tutorialStepName() != progression::TutorialListSO::kCompletedStep) return false;
+    const Joystick* joystick = Joystick::Main();
+    if (!joystick || !joystick->IsEnabled() || !joystick->IsReachable()) return false;
+    const Handle<RewardedPanel> panel = Shared<RewardedPanelRefSO>().Instance();
+    return panel && !panel->IsOfferOpened();
+}
 
 void PlayerStayingTrigger::OnFrame() {
     const float target = _playerInRadius && IsJoystickAtRest() ? 1 : 0;

@@ -26,6 +26,13 @@ bool UpgradeWatcher::IsBlocked() {
     return watcher && watcher->_queueBlocked;
 }
 
+bool UpgradeWatcher::IsHeld() {
+    const Handle<UpgradeWatcher> watcher = Latest();
+    if (!watcher) return false;
+    return watcher->_queueBlocked || std::ranges::any_of(watcher->_componentsBlockers,
+                                                         [](const Handle<Component>& holder) { return bool(holder); });
+}
+
 void UpgradeWatcher::BlockQueue(Component& holder) {
     Latest()->_componentsBlockers.Add(holder);
 }

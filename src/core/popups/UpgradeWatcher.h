@@ -17,6 +17,8 @@ public:
     static void UnblockQueue();
     /// Whether a moment is under way. Windows that hold the queue do not count.
     static bool IsBlocked();
+    /// Whether a moment is under way or a window holds the queue.
+    static bool IsHeld();
 
     /// Holds the queue until the same component lets go or is destroyed.
     static void BlockQueue(Component& holder);

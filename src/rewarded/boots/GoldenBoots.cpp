@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/offers/RewardedPanel.h"
+#include "ads/offers/WorldOffer.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
 #include "engine/physics/Collider.h"
@@ -78,6 +79,7 @@ void GoldenBootsPickUp::OnFirstFrame() {
 }
 
 void GoldenBootsPickUp::OnFrame() {
+    if (_heroOn && !_offered && ads::CanOpenWorldOffer()) OpenOffer();
     if (!_record || AdvertClock() < _record->ChangeStateTime) return;
     if (_record->IsShowing) return Hide(true, kPopDuration);
     _record->IsShowing = true;
@@ -86,7 +88,18 @@ void GoldenBootsPickUp::OnFrame() {
 }
 
 void GoldenBootsPickUp::OnTriggerEnter(Collider& other) {
-    if (!Shared<level::PlayerRefSO>().IsOn(other.Object()) || Panel().IsOfferOpened()) return;
+    if (Shared<level::PlayerRefSO>().IsOn(other.Object())) _heroOn = true;
+}
+
+void GoldenBootsPickUp::OnTriggerExit(Collider& other) {
+    if (!Shared<level::PlayerRefSO>().IsOn(other.Object())) return;
+    _heroOn = false;
+    _offered = false;
+    Panel().RewardedOfferView().TryClose(this);
+}
+
+void GoldenBootsPickUp::OpenOffer() {
+    _offered = true;
     ads::RewardedOfferView& offer = Panel().RewardedOfferView();
     const Handle<GoldenBootsPickUp> self = this;
     offer.Show(this, _settings->offer,
@@ -100,16 +113,13 @@ void GoldenBootsPickUp::OnTriggerEnter(Collider& other) {
     offer.SetDuration(_settings->offer.Duration);
 }
 
-void GoldenBootsPickUp::OnTriggerExit(Collider& other) {
-    if (Shared<level::PlayerRefSO>().IsOn(other.Object())) Panel().RewardedOfferView().TryClose(this);
-}
-
 const BootsAppearance& GoldenBootsPickUp::Step() const {
     const int last = Count(_setup.appearances) - 1;
     return _setup.appearances.at(std::clamp(_record->CurrentIndex, 0, last));
 }
 
 void GoldenBootsPickUp::Show() {
+    DisableReach();
     _setup.collider->SetEnabled(true);
     _setup.prize->SetActive(true);
     DoPulse(*_setup.prize, {.target = kOne});
@@ -117,7 +127,7 @@ void GoldenBootsPickUp::Show() {
 }
 
 void GoldenBootsPickUp::Hide(bool updateRecord, float duration) {
-    _setup.collider->SetEnabled(false);
+    DisableReach();
     GameObject& prize = *_setup.prize;
     DoPopDown(prize, {.duration = duration}).OnComplete([&prize] { prize.SetActive(false); });
     if (Shared<ads::RewardedPanelRefSO>().Instance()) Panel().RewardedOfferView().TryClose(this);
@@ -126,6 +136,13 @@ void GoldenBootsPickUp::Hide(bool updateRecord, float duration) {
     _record->IsShowing = false;
     _record->CurrentIndex = std::min(_record->CurrentIndex + 1, Count(_setup.appearances) - 1);
     _record->ChangeStateTime = AdvertClock() + Step().showDelay;
+}
+
+/// A volume switched off tells nobody that they have left it; switched on again, it tells whoever is in it.
+void GoldenBootsPickUp::DisableReach() {
+    _setup.collider->SetEnabled(false);
+    _heroOn = false;
+    _offered = false;
 }
 
 void GoldenBootsPickUp::TakeBoots() {

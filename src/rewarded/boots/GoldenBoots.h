@@ -67,8 +67,8 @@ struct BootsAppearance {
     float showDuration = 60;
 };
 
-/// A pair of golden boots waiting on the ranch. Walking onto it offers the boots for a video or a ticket. It comes
-/// and goes by its own list of appearances, of which the last repeats for ever.
+/// A pair of golden boots waiting on the ranch. Stopping on it offers the boots for a video or a ticket, once for each
+/// time the hero steps on. It comes and goes by its own list of appearances, of which the last repeats for ever.
 class GoldenBootsPickUp final : public Component {
 public:
     struct Setup {
@@ -94,12 +94,16 @@ private:
     const BootsAppearance& Step() const;
     void Show();
     void Hide(bool updateRecord, float duration);
+    void DisableReach();
+    void OpenOffer();
     void TakeBoots();
 
     Setup _setup;
     std::shared_ptr<GoldenBootsInstanceSaveData> _record;
     const GoldenBootsSettings* _settings = nullptr;
     platform::EventParameters _parameters;
+    bool _heroOn = false;
+    bool _offered = false;  ///< Since the hero stepped on.
 };
 
 /// Looks after a ranch's golden boots: it hands each pair its record in the save, and counts down the time the hero

@@ -40,11 +40,12 @@ MoneySafeSaveData& Saved() {
 void MoneySafe::Init() {
     Object().SetLocalScale(0);
     _setup.view->Hide(0);
-    _setup.collider->SetEnabled(false);
+    DisableReach();
     _parameters["Chest_number"] = std::to_string(_setup.number);
 }
 
 void MoneySafe::Show() {
+    DisableReach();
     _setup.collider->SetEnabled(true);
     Object().SetLocalScale(1);
     _setup.light->SetActive(true);
@@ -59,7 +60,7 @@ void MoneySafe::Hide() {
     _isDisableRequested = true;
     ads::DefaultRvAnimator(_setup.animator).Hide();
     _setup.light->SetActive(false);
-    _setup.collider->SetEnabled(false);
+    DisableReach();
     _setup.view->Hide(kBannerDuration);
     Tween::DelayedCall(*this, _setup.settings.hideDuration, [this] { Disable(); });
 }
@@ -79,15 +80,18 @@ void MoneySafe::OnCreated() {
 
 void MoneySafe::OnFrame() {
     if (_setup.view->CanShow()) _setup.view->SetReward(OfferedReward());
+    if (_heroOn && !_offered && ads::CanOpenWorldOffer()) OpenOffer();
 }
 
 void MoneySafe::OnTriggerEnter(Collider& other) {
-    if (!Shared<level::PlayerRefSO>().IsOn(other.Object()) || Panel().IsOfferOpened()) return;
-    OpenOffer();
+    if (Shared<level::PlayerRefSO>().IsOn(other.Object())) _heroOn = true;
 }
 
 void MoneySafe::OnTriggerExit(Collider& other) {
-    if (Shared<level::PlayerRefSO>().IsOn(other.Object())) CloseOffer();
+    if (!Shared<level::PlayerRefSO>().IsOn(other.Object())) return;
+    _heroOn = false;
+    _offered = false;
+    CloseOffer();
 }
 
 bool MoneySafe::IsHighValue() const {
@@ -99,6 +103,7 @@ int MoneySafe::OfferedReward() const {
 }
 
 void MoneySafe::OpenOffer() {
+    _offered = true;
     _showingAd = true;
     _cachedReward = OfferedReward();
     ads::IRewardedOfferView& offer = OfferView(IsHighValue());
@@ -125,7 +130,7 @@ void MoneySafe::CloseOffer() {
 }
 
 void MoneySafe::Open() {
-    _setup.collider->SetEnabled(false);
+    DisableReach();
     ads::DefaultRvAnimator(_setup.animator).Open();
     Sounds::Play(SoundType::Money);
     _setup.reward->Give(_cachedReward);
@@ -134,6 +139,13 @@ void MoneySafe::Open() {
     _isDisableRequested = true;
     _setup.view->Hide(kBannerDuration);
     Tween::DelayedCall(*this, _setup.settings.hideDuration, [this] { Hide(); });
+}
+
+/// A volume switched off tells nobody that they have left it; switched on again, it tells whoever is in it.
+void MoneySafe::DisableReach() {
+    _setup.collider->SetEnabled(false);
+    _heroOn = false;
+    _offered = false;
 }
 
 void MoneySafe::Disable() {
@@ -151,6 +163,11 @@ MoneySafe& MoneySafeManager::CurrentSafe() const {
 }
 
 void MoneySafeManager::OnCreated() {
+    // The publisher chooses between this line and chests by what the quests ask to buy; the line's record stays.
+    if (Ruvel::RvMoneySafeAutotriggered()) {
+        Object().SetActive(false);
+        return Object().Destroy();
+    }
     if (!Shared<ads::RewardedConfig>().IsEnabled(kType)) return Object().SetActive(false);
     MoneySafeSaveData& saved = Saved();
     // A line that the ranch has since shortened is over.

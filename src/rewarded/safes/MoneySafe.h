@@ -32,8 +32,9 @@ struct MoneySafeSettings {
     float hideDuration = 3;  ///< Game seconds of the lid flying open, and again of the chest sinking away.
 };
 
-/// A chest of money that turns up on the ranch for a while. Walking up to it offers its money for a video, or for a
-/// ticket; once paid, it opens, and then it sinks away. Its `MoneySafeManager` decides when it comes and goes.
+/// A chest of money that turns up on the ranch for a while. Stopping on it offers its money for a video, or for a
+/// ticket, once for each time the hero steps on; once paid, it opens, and then it sinks away. Its `MoneySafeManager`
+/// decides when it comes and goes.
 class MoneySafe final : public Component {
 public:
     struct Setup {
@@ -74,6 +75,7 @@ private:
     int OfferedReward() const;
     void OpenOffer();
     void CloseOffer();
+    void DisableReach();
     void Open();
     void Disable();
     void OnProgress(const std::string& key);
@@ -86,11 +88,14 @@ private:
     bool _highValueOffer = false;
     bool _showingAd = false;
     bool _isDisableRequested = false;
+    bool _heroOn = false;
+    bool _offered = false;  ///< Since the hero stepped on.
 };
 
 /// Brings a ranch's chests out one after the other: each when its wait on the advert clock is over or as soon as the
 /// player reaches its key, whichever comes first, and each for a while. After the last one no chest comes again. The
-/// save keeps where the line stands.
+/// save keeps where the line stands. The line runs only where the remote values choose it over chests that stand by
+/// what the quests ask to buy ("B_RV_MONEY_SAFE_AUTOTRIGGERED" off).
 class MoneySafeManager final : public Component {
 public:
     struct Setup {
