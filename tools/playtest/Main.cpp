@@ -19,6 +19,7 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
         commandLine.add_option(name, value, description)->type_name(unit)->check(CLI::PositiveNumber.description(""));
     };
     commandLine.add_option("--data-dir", session.dataFolder, "The save to continue")->type_name("DIR")->required();
+    commandLine.add_option("--remote-config", session.remoteConfig, "Remote values, as JSON")->type_name("FILE");
     commandLine.add_option("--seed", session.seed, "The same seed gives the same save")->type_name("N");
     addLimit("--levels", play.levels, "N", "Stops when so many ranches are finished; 1 if no limit is given");
     addLimit("--minutes", play.minutes, "M", "Stops after so much game time");

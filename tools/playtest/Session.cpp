@@ -46,8 +46,10 @@ std::string PlayTimeIn(const std::filesystem::path& file) {
 
 Session::Session(Setup setup) : _setup(std::move(setup)) {
     _options.seed = _setup.seed;
-    _options.desktop = {
-        .dataFolder = _setup.dataFolder, .simulatedStart = platform::DateTime(2025, 3, 1, 12), .browserProgram = ""};
+    _options.desktop = {.dataFolder = _setup.dataFolder,
+                        .remoteConfig = _setup.remoteConfig,
+                        .simulatedStart = platform::DateTime(2025, 3, 1, 12),
+                        .browserProgram = ""};
     if (TakesPictures()) std::filesystem::create_directories(_setup.shotsFolder);
     if (!_setup.soundFile.empty()) {
         _sound = std::make_unique<WaveWriter>(_setup.soundFile.string());

@@ -23,6 +23,7 @@ class Session {
 public:
     struct Setup {
         std::filesystem::path dataFolder;
+        std::filesystem::path remoteConfig;  ///< Remote values, as the game's own option reads them; empty for none.
         std::uint64_t seed = 1;
         std::filesystem::path shotsFolder;  ///< Empty draws nothing.
         glm::ivec2 screen{540, 960};        ///< Of the pictures.
