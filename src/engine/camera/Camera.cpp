@@ -36,14 +36,14 @@ Vec2 Camera::PixelSize() const {
     return glm::max(_setup.pictureSize ? Vec2(*_setup.pictureSize) : Input::ScreenSize(), Vec2(1));
 }
 
-Vec3 Camera::WorldToViewport(Vec3 point) const {
-    const Vec3 local = glm::conjugate(Object().Rotation()) * (point - Position());
+Vec3 Camera::Projector::ToViewport(Vec3 point) const {
+    const Vec3 local = _inverseTurn * (point - _eye);
     if (local.z == 0) return kZero;
-    return {Vec2(local) / (HalfExtent() * local.z) * 0.5f + 0.5f, local.z};
+    return {Vec2(local) / (_halfExtent * local.z) * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-    return WorldToViewport(point) * Vec3(PixelSize(), 1);
+Camera::Projector Camera::Projecting() const {
+    return {Position(), glm::conjugate(Object().Rotation()), HalfExtent(), PixelSize()};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {

@@ -43,8 +43,26 @@ public:
     bool DrawsToPicture() const { return _setup.pictureSize.has_value(); }
     Vec2 PixelSize() const;
 
-    Vec3 WorldToViewport(Vec3 point) const;
-    Vec3 WorldToScreen(Vec3 point) const;
+    /// How the camera as it now stands puts points of the world on the screen, read once for many points.
+    class Projector {
+    public:
+        Vec3 ToViewport(Vec3 point) const;
+        Vec3 ToScreen(Vec3 point) const { return ToViewport(point) * Vec3(_pixels, 1); }
+
+    private:
+        friend class Camera;
+        Projector(Vec3 eye, Quat inverseTurn, Vec2 halfExtent, Vec2 pixels)
+            : _eye(eye), _inverseTurn(inverseTurn), _halfExtent(halfExtent), _pixels(pixels) {}
+
+        Vec3 _eye;
+        Quat _inverseTurn;
+        Vec2 _halfExtent;
+        Vec2 _pixels;
+    };
+
+    Projector Projecting() const;
+    Vec3 WorldToViewport(Vec3 point) const { return Projecting().ToViewport(point); }
+    Vec3 WorldToScreen(Vec3 point) const { return Projecting().ToScreen(point); }
     Vec3 ViewportToWorld(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;

@@ -18,12 +18,16 @@ bool Overlap(const Rect& one, const Rect& other) {
 }  // namespace
 
 std::optional<Rect> PlainSight::SeenBy(const Camera& camera) const {
+    return SeenBy(camera.Projecting());
+}
+
+std::optional<Rect> PlainSight::SeenBy(const Camera::Projector& camera) const {
     const Mat4& world = Object().WorldMatrix();
     Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     // A flat one needs only its lower four.
     const int corners = _setup.size.y > 0 ? 8 : 4;
     for (int i = 0; i < corners; ++i) {
-        const Vec3 pixel = camera.WorldToScreen(Vec3(world * Vec4(_setup.at + kCorners[i] * _setup.size, 1)));
+        const Vec3 pixel = camera.ToScreen(Vec3(world * Vec4(_setup.at + kCorners[i] * _setup.size, 1)));
         if (pixel.z <= 0) return std::nullopt;
         seen = {glm::min(seen.min, Vec2(pixel)), glm::max(seen.max, Vec2(pixel))};
     }
@@ -57,11 +61,12 @@ const std::vector<Handle<PlainSight>>& PlainSightList::Patches() {
 
 std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 near, float reach) {
     const Rect screen{Vec2(0), camera.PixelSize()};
+    const Camera::Projector projector = camera.Projecting();
     std::vector<Rect> seen;
     for (const Handle<PlainSight>& patch : Patches()) {
         if (!patch->IsActiveAndEnabled()) continue;
         if (reach > 0 && glm::distance(Flat(patch->Middle()), Flat(near)) > reach) continue;
-        const std::optional<Rect> area = patch->SeenBy(camera);
+        const std::optional<Rect> area = patch->SeenBy(projector);
         if (area && Overlap(*area, screen)) seen.push_back(*area);
     }
     return seen;

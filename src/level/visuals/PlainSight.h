@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/Game.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
-class Camera;
 class CanvasGroup;
 class UiRect;
 }  // namespace engine
@@ -27,6 +27,7 @@ public:
 
     /// Where `camera` sees it, in pixels; none while any of it is behind the camera.
     std::optional<Rect> SeenBy(const Camera& camera) const;
+    std::optional<Rect> SeenBy(const Camera::Projector& camera) const;
     /// Its middle on the ground, in the world.
     Vec3 Middle() const;
 
