@@ -41,6 +41,8 @@ void MoneySafe::Init() {
     Object().SetLocalScale(0);
     _setup.view->Hide(0);
     DisableReach();
+    // A chest waiting for its turn is not seen, and its coins need not rattle every frame meanwhile.
+    _setup.animator->SetEnabled(false);
     _parameters["Chest_number"] = std::to_string(_setup.number);
 }
 
@@ -49,6 +51,7 @@ void MoneySafe::Show() {
     _setup.collider->SetEnabled(true);
     Object().SetLocalScale(1);
     _setup.light->SetActive(true);
+    _setup.animator->SetEnabled(true);
     ads::DefaultRvAnimator(_setup.animator).Reveal();
     _setup.view->Show(kBannerDuration);
     _setup.view->SetReward(OfferedReward());
