@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "support/GameTest.h"
@@ -177,6 +178,38 @@ TEST_F(AdvertsTest, AnOfferTakesATicketIfThereIsOneAndOnlyItsOwnerClosesIt) {
     offer.SetDuration(119);
     EXPECT_THAT(offer.Object().FindAllInChildren<Text>(),
                 testing::Contains(testing::Property(&Text::String, "1 Min.")));
+}
+
+TEST_F(AdvertsTest, AnOfferWithoutATimerClosesUpAboveItsButton) {
+    Start();
+    RewardedPanel& panel = The<RewardedPanel>();
+    RewardedOfferView& offer = panel.RewardedOfferView();
+    // In pixels, from the bottom of the lowest line that shows to the top of the button.
+    const auto gapAboveButton = [&](const std::string& lowest) {
+        const auto texts = offer.Object().FindAllInChildren<Text>();
+        const auto line = std::ranges::find_if(texts, [&](const Text* text) { return text->String() == lowest; });
+        if (line == texts.end()) return -1000.0f;
+        const UiRect& block = (*line)->Object().Parent()->Get<UiRect>();
+        const UiRect& button = offer.Window().AcceptButton().Object().Get<UiRect>();
+        const float up = button.ScreenPoint(anchor::kTop).y > button.ScreenPoint(anchor::kBottom).y ? 1 : -1;
+        return up * (block.ScreenPoint(anchor::kBottom).y - button.ScreenPoint(anchor::kTop).y);
+    };
+    const auto show = [&](float duration) {
+        offer.Show(&panel, {.Duration = duration, .OfferType = RewardedOfferType::WithReward}, Request(), true);
+        offer.SetReward(80);
+        offer.SetDuration(duration);
+        RunFor(0.5f);
+    };
+
+    show(180);
+    const float timed = gapAboveButton("3 min");
+    offer.TryClose(&panel);
+    RunFor(0.5f);
+    show(0);
+    const float untimed = gapAboveButton("+80");
+    EXPECT_GT(timed, 0);
+    EXPECT_GT(untimed, 0);
+    EXPECT_LE(untimed, timed);
 }
 
 TEST_F(AdvertsTest, AHighValueOfferIsForPlayersWithoutTicketsAndCountsApart) {

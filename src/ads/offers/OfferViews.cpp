@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 namespace ads {
 namespace {
@@ -30,7 +31,9 @@ void OfferWindow::Show(const RewardedOfferSettings& settings, bool forTicket) {
     const bool showsReward = settings.OfferType == RewardedOfferType::WithReward;
     _setup.title->SetText(texts.GetLocalizationByValue(settings.Title));
     _setup.mainImage->SetSprite(settings.Sprite);
-    _setup.timerParent->SetActive(settings.Duration > 0);
+    const bool hasTimer = settings.Duration > 0;
+    _setup.timerParent->SetActive(hasTimer);
+    _setup.fit->SetSize(_setup.size - Vec2(0, hasTimer ? 0 : _setup.timerRow));
     _setup.description->Object().SetActive(!showsReward);
     _setup.description->SetText(texts.GetLocalizationByValue(settings.Description));
     _setup.rewardParent->SetActive(showsReward);

@@ -7,6 +7,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class UiRect;
 }  // namespace engine
 
 namespace core {
@@ -29,6 +30,9 @@ public:
         Handle<Text> rewardAmount;
         Handle<Button> acceptButton;
         Handle<Button> rvTicketsButton;
+        Handle<UiRect> fit;  ///< The window's own rectangle, which the frame fills.
+        Vec2 size{0};        ///< With the timer.
+        float timerRow = 0;  ///< What the window loses in height when the offer has no timer.
     };
 
     explicit OfferWindow(Setup setup) : _setup(std::move(setup)) {}

@@ -18,6 +18,8 @@ namespace {
 constexpr int kAdvertOrder = ui::order::kCurtain + 10;
 constexpr Color kAdvertBackdrop = Rgb(0x231A24);
 constexpr Vec2 kOfferSize{560, 720};
+/// The offer window is this much lower without its timer.
+constexpr float kTimerRow = 80;
 constexpr float kTimerHeight = 60;
 /// The placements that can offer more for a high-value video.
 constexpr RewardedType kHighValueOffers[] = {RewardedType::MoneySafe};
@@ -54,26 +56,31 @@ void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
 
 ads::OfferWindow& AddOfferWindow(GameObject& parent, bool isHighValue) {
     const ui::WindowParts window = ui::Window(parent, "", kOfferSize);
-    ui::Picture(window.body, ui::sprites::Sunburst(), UiPlace::Centered({330, 330}, {0, 140}),
+    // Everything but the button hangs from the top, so that a window without a timer closes up above the button.
+    const auto below = [](float depth, Vec2 size) { return UiPlace::At(anchor::kTop, {0, -depth}, size); };
+    ui::Picture(window.body, ui::sprites::Sunburst(), below(168, {330, 330}),
                 isHighValue ? Rgb(0xFFC431) : ui::kParchmentDark);
-    const UiPlace middle = UiPlace::Centered({460, 90}, {0, -76});
+    const UiPlace middle = below(370, {460, 90});
     const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 50}, {320, 96});
     const ui::IconAndText reward = ui::Amount(window.body, ui::sprites::Star(), "", ui::kTitle.Sized(56), middle);
     const ui::IconAndText timer =
-        ui::Amount(window.body, ui::sprites::Clock(), "", ui::kHeading, UiPlace::Centered({300, 56}, {0, -160}));
+        ui::Amount(window.body, ui::sprites::Clock(), "", ui::kHeading, below(370 + kTimerRow, {300, 56}));
     const ui::ButtonParts video = ui::TextButton(window.body, "", ui::Hue::Blue, bottom, ui::sprites::Video());
     const ui::ButtonParts ticket = ui::TextButton(window.body, "×1", ui::Hue::Purple, bottom, ui::sprites::Ticket());
     Localize(video.text, "upgrades.free");
     return window.root.Add<ads::OfferWindow>({.title = window.title,
                                               .description = ui::Label(window.body, "", ui::kParagraph, middle),
-                                              .mainImage = ui::Icon(window.body, {}, 240, {0, 140}),
+                                              .mainImage = ui::Icon(window.body, {}, below(168, Vec2(240))),
                                               .timerParent = timer.root,
                                               .duration = timer.text,
                                               .rewardParent = reward.root,
                                               .rewardIcon = reward.icon,
                                               .rewardAmount = reward.text,
                                               .acceptButton = video.button,
-                                              .rvTicketsButton = ticket.button});
+                                              .rvTicketsButton = ticket.button,
+                                              .fit = window.root.Parent()->Get<UiRect>(),
+                                              .size = kOfferSize,
+                                              .timerRow = kTimerRow});
 }
 
 template <class View>
