@@ -10,6 +10,7 @@
 #include "core/tuning/Tuning.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
+#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -361,6 +362,87 @@ TEST_P(MapLayoutTest, TheRanchJustOpenedLiesInSightOfTheRiderAndStraightAhead) {
         }
     }
     EXPECT_TRUE(RideTo(plate)) << "stopped short at " << glm::length(Flat(plate - rider.Position())) << " m";
+}
+
+/// The map's drawing as `map.yaml` gives it, in degrees: what the camera may show is the sea or one of its states.
+class DrawnMap {
+public:
+    explicit DrawnMap(const GameObject& map) {
+        const ContentNode plan = Shared<Content>().Load("map.yaml");
+        _coast = Points(plan["coast"]);
+        for (const char* key : {"regions", "surround"}) {
+            for (const ContentNode& state : plan.Items(key)) _states.push_back(Points(state["border"]));
+        }
+        // Two ranches, apart in both directions, tie degrees to the places that the map is built at.
+        const ContentNode regions = plan["regions"];
+        const auto site = [&](int index) {
+            const ContentNode region = regions.Items()[index];
+            const Vec3 built = map.Child(region["name"].As<std::string>()).Position();
+            return std::pair(region["site"].As<Vec2>(), Vec2(built.x, built.z));
+        };
+        const auto [texasDegrees, texas] = site(0);
+        const auto [arizonaDegrees, arizona] = site(1);
+        _origin = texas;
+        _originDegrees = texasDegrees;
+        _unitsPerDegree = (arizona - texas) / (arizonaDegrees - texasDegrees);
+    }
+
+    bool IsDrawn(Vec3 ground) const {
+        const Vec2 degrees = _originDegrees + (Vec2(ground.x, ground.z) - _origin) / _unitsPerDegree;
+        return !Inside(_coast, degrees) ||
+               std::ranges::any_of(_states, [&](const auto& state) { return Inside(state, degrees); });
+    }
+
+private:
+    static std::vector<Vec2> Points(const ContentNode& list) {
+        std::vector<Vec2> points;
+        for (const ContentNode& item : list.Items()) points.push_back(item.As<Vec2>());
+        return points;
+    }
+    static bool Inside(const std::vector<Vec2>& outline, Vec2 point) {
+        bool inside = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Vec2 a = outline[i];
+            const Vec2 b = outline[j];
+            if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+                inside = !inside;
+            }
+        }
+        return inside;
+    }
+
+    std::vector<Vec2> _coast;
+    std::vector<std::vector<Vec2>> _states;
+    Vec2 _origin{0};
+    Vec2 _originDegrees{0};
+    Vec2 _unitsPerDegree{1};
+};
+
+TEST_P(MapLayoutTest, EveryScreenShowsTheLandGoingOnAndNoBareGround) {
+    const int finished = GetParam();
+    Start([&] {
+        SaveFile& save = SaveFile::Instance();
+        save.level = finished;
+        save.CreateCachedLevelData();
+        save.newOpenedLevel = finished + 1;
+    });
+    if (!RunUntil(MapController::IsOnMap, 5)) The<MapController>().Show();
+    WaitForMap();
+    const DrawnMap drawn(The<MapController>().Object());
+    const float ground = The<MapPlayer>().Position().y;
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(1);
+        for (int row = 0; row <= 8; ++row) {
+            for (int column = 0; column <= 4; ++column) {
+                const Vec2 pixel = screen * Vec2(column / 4.f, row / 8.f);
+                const Ray ray = Camera::Main().ScreenToRay(pixel);
+                const Vec3 seen = ray.At((ground - ray.origin.y) / ray.direction.y);
+                EXPECT_TRUE(drawn.IsDrawn(seen))
+                    << "on " << screen.x << "x" << screen.y << " bare ground shows at " << pixel.x << ", " << pixel.y;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRanch, MapLayoutTest, testing::Range(0, 4));

@@ -75,8 +75,10 @@ Shape Pillar(float radius) {
 
 void AddLandscape(GameObject& map, const ContentNode& plan) {
     art::MapLand land{.coast = PointsOf(plan["coast"], 3), .mesas = PointsOf(plan["mesas"])};
-    for (const ContentNode& region : plan.Items("regions")) {
-        land.states.push_back({PointsOf(region["border"], 3), region["color"].As<Color>()});
+    for (const char* key : {"regions", "surround"}) {
+        for (const ContentNode& state : plan.Items(key)) {
+            land.states.push_back({PointsOf(state["border"], 3), state["color"].As<Color>()});
+        }
     }
     for (const ContentNode& trail : plan.Items("trails")) land.trails.push_back(PointsOf(trail, 2));
     for (const auto& [prop, points] : plan["props"].Entries()) {
