@@ -252,8 +252,10 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     _slideSide = clearing.side;
     _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
     const auto shown = [this](float room) {
-        _isShrunkAway = room < kSmallestShown + (_isShrunkAway ? kShownStickiness : 0);
-        return _isShrunkAway ? kLeastScale : room;
+        const float smallest = _setup.keepsItsSize ? 1 - kShownStickiness : kSmallestShown;
+        _isShrunkAway = room < smallest + (_isShrunkAway ? kShownStickiness : 0);
+        if (_isShrunkAway) return kLeastScale;
+        return _setup.keepsItsSize ? 1.f : room;
     };
     // Shrunk about its point nearest its owner, it keeps by it. Tucked by its owner, it leaves it showing below.
     const Rect box = _isTucked ? Rect{glm::min(start.min, near), glm::max(start.max, near)} : clearing.box;

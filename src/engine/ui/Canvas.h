@@ -52,6 +52,9 @@ public:
         /// than be seen cut off by the screen's edge, over the HUD or over a figure that `UiSystem::KeepSignsOff`
         /// names, and away while too little of it would show or its object has gone through the bottom edge.
         bool givesWay = false;
+        /// Where such a sign would be shown smaller, it is shrunk away instead: for lettering that is no longer read
+        /// at a smaller size.
+        bool keepsItsSize = false;
     };
 
     explicit Canvas(Setup setup);

@@ -129,7 +129,7 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     AddSolid(site, Shape::Box({4.6f, 8, 1.8f}), kRanchOffset);
     // The sign's point is on the ranch itself, not above it, so that the sign keeps its size for as long as the ranch
     // is in sight.
-    Canvas& sign = ui::Sign(site, kSignPoint, kBoardSize);
+    Canvas& sign = ui::NameSign(site, kSignPoint, kBoardSize);
     sign.Object().SetLocalScale(kSignScale);
     Image& board = ui::WoodPanel(sign, UiPlace::Centered(kBoardSize, {0, kBoardLift}));
     Localize(ui::Label(board, name, ui::kTitle.Sized(38), UiPlace::Fill(10)), meta::RegionTextId(name));

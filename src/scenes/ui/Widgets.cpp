@@ -149,6 +149,12 @@ Canvas& Sign(Parent parent, Vec3 position, Vec2 size) {
     return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true, .keepsOnScreen = true});
 }
 
+Canvas& NameSign(Parent parent, Vec3 position, Vec2 size) {
+    GameObject& object = parent.object.AddChild("Sign", position);
+    return object.Add<Canvas>(
+        {.space = CanvasSpace::FacingCamera, .size = size, .onTop = true, .keepsOnScreen = true, .keepsItsSize = true});
+}
+
 Canvas& Tag(Parent parent, Vec3 position, Vec2 size) {
     GameObject& object = parent.object.AddChild("Tag", position);
     return object.Add<Canvas>({.space = CanvasSpace::FacingCamera, .size = size, .onTop = true, .givesWay = true});

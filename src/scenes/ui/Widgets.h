@@ -54,6 +54,8 @@ UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, fl
 /// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
 /// owner stands at an edge.
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});
+/// The same, for a name too small to read at a smaller size: where the sign would have to shrink, it goes instead.
+Canvas& NameSign(Parent parent, Vec3 position, Vec2 size);
 /// The same, for a label that belongs on its owner, such as what a cart pays: it stays in its place and goes out of
 /// sight with it, shrinking away rather than be seen cut off by the screen's edge, and while the hero or the HUD is
 /// under it.

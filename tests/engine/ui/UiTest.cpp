@@ -217,6 +217,9 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
         GameObject& loose = owner.AddChild("Loose sign");
         loose.Add<Canvas>({.space = CanvasSpace::FacingCamera});
         UiRect& cut = UiRect::Create(loose, "Bubble", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
+        GameObject& name = owner.AddChild("Name");
+        name.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true, .keepsItsSize = true});
+        UiRect& board = UiRect::Create(name, "Board", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
         RunFrames();
 
         const Rect drawn{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
@@ -232,6 +235,13 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
         }
         if (c.seen == Seen::Whole) {
             EXPECT_THAT(drawn.Size(), IsAt(whole.Size().x, whole.Size().y));
+        }
+        // One that keeps its size goes where the other shrinks.
+        const Vec2 named = board.ScreenPoint(anchor::kTopRight) - board.ScreenPoint(anchor::kBottomLeft);
+        if (c.seen == Seen::Whole) {
+            EXPECT_THAT(named, IsAt(whole.Size().x, whole.Size().y));
+        } else {
+            EXPECT_LT(named.x, 1) << "a name shows smaller";
         }
         if (c.seen == Seen::Shrunk) {
             EXPECT_LT(drawn.Size().x, whole.Size().x * 0.9f);
