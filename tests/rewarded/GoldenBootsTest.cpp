@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "progression/tutorial/TutorialListSO.h"
 #include "support/GameTest.h"
 
 namespace rewarded {
@@ -93,6 +94,21 @@ TEST_F(GoldenBootsTest, APairThatNobodyTakesGoesAtTheEndOfItsWindowAndComesBackA
     Clock() = Saved(0).ChangeStateTime;
     RunFor(0.5f);
     EXPECT_TRUE(IsOut(Pickup(0)));
+}
+
+TEST_F(GoldenBootsTest, APairOffersItselfOnlyOnceTheTutorialIsOver) {
+    guided = true;
+    Start();
+    GameObject& first = Pickup(0);
+    Clock() = kFirstShow;
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(first));
+    StandAt(first);
+    EXPECT_FALSE(Panel().IsOfferOpened());
+
+    SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
+    RunFor(0.5f);
+    EXPECT_TRUE(Panel().RewardedOfferView().IsOpened());
 }
 
 TEST_F(GoldenBootsTest, TheRemoteValuesRetuneHowFastHowLongAndWhenTheyCome) {
