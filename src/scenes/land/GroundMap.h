@@ -13,8 +13,9 @@ enum : std::uint8_t {
     kWalkable = 1,
     kGrass = 2,
     kPath = 4,
-    kBare = 8,   ///< Nothing grows here.
-    kOpen = 16,  ///< Nothing may stand in the way here.
+    kBare = 8,     ///< Nothing grows here.
+    kOpen = 16,    ///< Nothing may stand in the way here.
+    kInView = 32,  ///< Nothing tall may grow here: it would hide what goes by just behind it.
 };
 }
 

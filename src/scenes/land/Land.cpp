@@ -32,6 +32,11 @@ constexpr float kWildsSpacing = 1.9f;
 /// A shrub on the ranch leaves this much room around itself.
 constexpr float kElbowRoom = 1.7f;
 
+/// How far wild growth keeps off the camera's side of a railway, so that it hides nobody riding by.
+constexpr float kRailSightDepth = 5;
+/// How far the crown of anything wild may reach from where it grows.
+constexpr float kCrownReach = 2;
+
 constexpr float kRimSpacing = 7.5f;
 constexpr float kRimRowDepth = 8;
 
@@ -99,6 +104,9 @@ private:
             const art::Polyline line = art::Smoothed(rails.through, kSleeperStep);
             art::DrawRails(_ground, line);
             _map.MarkLine(line, art::kRailBedWidth, cover::kBare | cover::kOpen);
+            art::Polyline nearSide = line;
+            for (Vec2& point : nearSide) point.y -= (art::kRailBedWidth + kRailSightDepth) / 2;
+            _map.MarkLine(nearSide, kRailSightDepth, cover::kInView);
         }
         for (const LandPlan::Route& creek : _plan.creeks) LayCreek(creek);
         for (const LandPlan::Blob& pond : _plan.ponds) LayPond(pond);
@@ -276,14 +284,18 @@ private:
     }
 
     void ScatterShrubs() {
-        const auto plant = [&](const std::vector<Prop>& choice, Vec2 at) {
-            if (!choice.empty())
-                PutProp({_random.Pick(choice), at, _random.Range(-45.f, 30.f), _random.Range(0.8f, 1.25f)}, true);
+        const auto plant = [&](const std::vector<Prop>& choice, Vec2 at, bool isKeptOff = false) {
+            if (choice.empty()) return;
+            const LandPlan::Placed placed{_random.Pick(choice), at, _random.Range(-45.f, 30.f),
+                                          _random.Range(0.8f, 1.25f)};
+            // Chosen all the same, so that what grows elsewhere stays as it was.
+            if (!isKeptOff) PutProp(placed, true);
         };
         ForEachSpot(kWildsSpacing, [&](Vec2 at) {
             const bool isTaken =
                 _map.Has(at, cover::kBare | cover::kWalkable) || _map.HasWithin(at, Vec2(0.9f), cover::kOpen);
-            if (!isTaken && _random.Chance(0.6f)) plant(_plan.flora.wilds, at);
+            if (!isTaken && _random.Chance(0.6f))
+                plant(_plan.flora.wilds, at, _map.HasWithin(at, Vec2(kCrownReach), cover::kInView));
         });
         ForEachSpot(kShrubSpacing, [&](Vec2 at) {
             if (!_map.Has(at, cover::kWalkable) || _map.HasWithin(at, Vec2(kElbowRoom), cover::kOpen | cover::kBare))

@@ -35,6 +35,13 @@ TEST_F(LandTest, NothingIsStrewnOnPathsOrClearingsAndOnlyGrassInYards) {
     EXPECT_EQ(CountWithin(land, "Scenery", {10, 8}, {13, 13}), 0);
 }
 
+// The trolley's riders go by on the railway, and a tree on the camera's side of it would stand in front of them.
+TEST_F(LandTest, NothingWildGrowsOnTheCamerasSideOfARailway) {
+    GameObject& land = Build("rim: []\nrails: [{through: [[-60, 30], [60, 30]]}]");
+    EXPECT_EQ(CountWithin(land, "Scenery", {0, 26.5f}, {80, 4.5f}), 0);
+    EXPECT_GT(CountWithin(land, "Scenery", {0, 35}, {80, 4}), 0) << "Nothing wild grows here at all";
+}
+
 TEST_F(LandTest, WaterFencesAndPropsBlockTheWayAndAPathCrossesACreek) {
     Build(R"(
 flora: {shrubs: []}
