@@ -1,14 +1,19 @@
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/save/SaveFile.h"
 #include "core/sound/Sounds.h"
+#include "core/tuning/ProgressLists.h"
+#include "core/tuning/Tuning.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "meta/music/Music.h"
 #include "meta/settings/GraphicsController.h"
 #include "meta/settings/SettingsPanel.h"
+#include "meta/upgrades/UpgradeUI.h"
 #include "platform/desktop/DesktopDevices.h"
 #include "support/GameTest.h"
 
@@ -77,6 +82,28 @@ TEST_F(SettingsTest, CancellingGoesBackToTheFirstLanguageAndThePrivacyButtonOpen
 }
 
 using GraphicsTest = support::ServicesTest;
+
+// Nothing of the round buttons down the HUD's side, nor a badge on one, peeks from behind a window's close button.
+TEST_F(SettingsTest, TheHudsRoundButtonsMakeWayForAWindowAndComeBackWhenItCloses) {
+    Start([] {
+        const UnlockListSO& unlocks = Shared<Tuning>().Ranch("texas").Get<UnlockListSO>();
+        const UpgradeData& condition = unlocks.GetInfo("Upgrade Menu")->Conditions.at(0);
+        SetProgress(condition.Progress, condition.Level);
+    });
+    SetMoney(5000);
+    RunFor(1);
+    const CanvasGroup& column = *The<SettingsPanel>().OpenButton().Object().FindInParents<CanvasGroup>();
+    for (Button* open : {&The<SettingsPanel>().OpenButton(), &The<UpgradeUI>().OpenButton()}) {
+        SCOPED_TRACE(open->Object().Path());
+        EXPECT_EQ(column.Alpha(), 1);
+        Tap(*open);
+        RunFor(1);
+        EXPECT_EQ(column.Alpha(), 0);
+        hands.Tap(Input::ScreenSize() * Vec2(0.5f, 0.02f));
+        RunFor(1);
+    }
+    EXPECT_EQ(column.Alpha(), 1);
+}
 
 TEST_F(GraphicsTest, QualityIsRaisedOnceAfterFiveSmoothMinutes) {
     struct Case {

@@ -6,6 +6,7 @@
 #include "core/currencies/MiniMoneyReward.h"
 #include "core/debug/DebugButtons.h"
 #include "core/debug/DebugCanvas.h"
+#include "core/popups/GivesWayToPopups.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/tickets/TicketsService.h"
 #include "core/xp/XpController.h"
@@ -157,6 +158,7 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
     Canvas& screen = ui::Screen(self, "Screen");
     UiRect& questArea = ui::Group(screen, UiPlace::At(anchor::kTopLeft, {216, -166}, {400, 100}));
     Layout& buttons = ui::Column(screen, 0, UiPlace::At(anchor::kTopRight, {-52, -108}, {88, 0}), anchor::kTop);
+    buttons.Object().Add<GivesWayToPopups>({.group = buttons.Object().Add<CanvasGroup>()});
     BuildXpBar(screen);
     BuildCounters(self, screen);
     BuildToolBar(screen);
