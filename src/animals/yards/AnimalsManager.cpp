@@ -302,7 +302,14 @@ void AnimalsManager::ShowLevelsUpTo(int level) {
         const AnimalManagerUpgrade& upgrade = _setup.upgrades[i];
         for (const Handle<GameObject>& object : upgrade.EnableOnUpgrade) object->SetActive(i <= level);
         if (upgrade.Border && i <= level) upgrade.Border->SetActive(false);
+        if (i <= level) MoveFeeder(upgrade);
     }
+}
+
+void AnimalsManager::MoveFeeder(const AnimalManagerUpgrade& upgrade) const {
+    if (!upgrade.FeederAt || !_setup.feeder) return;
+    GameObject& trough = _setup.feeder->Object();
+    trough.SetPosition({upgrade.FeederAt->x, trough.Position().y, upgrade.FeederAt->y});
 }
 
 void AnimalsManager::UnlockCamCut() {
@@ -322,10 +329,19 @@ Routine AnimalsManager::ShowLevel(int level) {
         object->SetActive(true);
         DoPopUp(*object).SetDelay(kPopInStagger * popped++);
     }
+    float poppedDown = 0;
     if (upgrade.Border) {
         for (GameObject* piece : upgrade.Border->Children()) {
-            DoPopDown(*piece).SetDelay(kPopDownStagger * float(piece->SiblingIndex()));
+            poppedDown = kPopDownStagger * float(piece->SiblingIndex());
+            DoPopDown(*piece).SetDelay(poppedDown);
         }
+    }
+    if (upgrade.FeederAt && _setup.feeder) {
+        // It goes out with its side of the fence and grows again once the old fence is gone.
+        GameObject& trough = _setup.feeder->Object();
+        PopDownAtOnce(trough);
+        MoveFeeder(upgrade);
+        DoPopUp(trough).SetDelay(poppedDown + kPopDuration);
     }
     co_await Seconds(_setup.unlockCamCutDuration / 2 + kShowTail);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "animals/states/StateMachine.h"
 #include "core/common/Ranges.h"
 #include "core/kinds/AnimalType.h"
@@ -48,6 +50,8 @@ struct AnimalManagerUpgrade {
     Handle<GameObject> UpgradeCam;  ///< An inactive object with a virtual camera.
     Handle<GameObject> Border;      ///< The fence that this level does away with.
     std::vector<Handle<GameObject>> EnableOnUpgrade;
+    /// Where the trough stands from this level on, on the world's (x, z), when it keeps to a side fence that moves out.
+    std::optional<Vec2> FeederAt;
 };
 
 /// A yard with its herd of one kind. It makes the animals from the save, and gives the idle ones their next task: to be
@@ -159,6 +163,8 @@ private:
 
     void Unlock();
     void ShowLevelsUpTo(int level);
+    /// Sets the trough where a level has it stand.
+    void MoveFeeder(const AnimalManagerUpgrade& upgrade) const;
     void UnlockCamCut();
     Routine ShowLevel(int level);
 

@@ -14,8 +14,9 @@ void AddAnimalPrefabs(PrefabCatalogue& prefabs);
 ///   `trough`, `nursery`, `birthHouse`; the lists `milkingHouses`, `shearingHouses`, `butcheries`, in order of purchase
 ///   `sells: true` for a herd that is sold, with `progressOnReadyToSell`, `firstSaleAfter` (a key),
 ///   `tutorialOnReadyToSell` `progressOnBorn`, `progressOnOld` `levels`, one for each purchase: `size`, `places` (the
-///   resting places that it adds, one for each animal), `keeps`, `atOnce` (tasks of a kind), and cooldown ranges `eat`,
-///   `birth`, `lactation`, `shearing`, `death`, `sell` and the keys of `AnimalPlan`
+///   resting places that it adds, one for each animal), `troughAt` (where the trough stands from then on, for one by a
+///   side fence that moves out), `keeps`, `atOnce` (tasks of a kind), and cooldown ranges `eat`, `birth`, `lactation`,
+///   `shearing`, `death`, `sell` and the keys of `AnimalPlan`
 void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
 /// `index` (its save id), `name` (for analytics), `lasts` (seconds), `progressOnFill`, `tutorialOnFill`, and

@@ -111,6 +111,11 @@ void AddYardLevels(GameObject& self, const ContentNode& thing, Ranch& ranch, Ani
         level.MaxAnimalsAmount = Count(yard.spawnPoints);
         level.UpgradeCam = AddShowCamera(self, self.AddChild("Middle", middle), kYardCameraDistance);
         level.Border = std::exchange(previousFence, fence);
+        if (const std::optional<ContentNode> trough = node.Find("troughAt")) {
+            const Vec2 at = trough->As<Vec2>();
+            const Vec3 world = self.ToWorld({at.x, 0, at.y});
+            level.FeederAt = Vec2(world.x, world.z);
+        }
         level.EnableOnUpgrade.assign(fence.Children().begin(), fence.Children().end());
     }
     if (yard.spawnPoints.empty()) thing["levels"].Fail("expected a level with a place");

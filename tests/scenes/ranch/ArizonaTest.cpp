@@ -1,7 +1,10 @@
 #include "animals/HerdTest.h"
+#include "art/buildings/Buildings.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
 
 namespace scenes {
@@ -92,6 +95,32 @@ TEST_F(ArizonaTest, WithEverythingBoughtTheHeroWalksStraightBetweenTheSheepYardA
     const float between = (Thing("sheepYard").Position().x + 6.2f + Thing("lambNursery").Position().x - 2.8f) / 2;
     const float clearance = Player().Agent().Clearance();
     EXPECT_FALSE(Navigation::Raycast({between, 0, 2}, {between, 0, 9.5f}, clearance));
+}
+
+/// The sheep's trough stands by the yard's side fence, which moves out at each of the yard's levels: it goes along, and
+/// is found there again after a restart, rather than leave a gap that looks like a way and is too narrow to walk.
+TEST_F(ArizonaTest, TheSheepTroughKeepsToTheYardsSideFenceAtEveryLevelAndAfterARestart) {
+    Arrive();
+    const auto gapToFence = [] {
+        const Vec3 end = Thing("sheepTrough").Position() + Vec3(art::kTroughSize.x / 2, 0, 0);
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const NavObstacle* fence : Shared<Scenes>().FindAll<NavObstacle>()) {
+            if (fence->IsActiveAndEnabled() && fence->Object().Path().starts_with("arizona/sheepYard/Fence")) {
+                nearest = std::min(nearest, fence->DistanceTo(end));
+            }
+        }
+        return nearest;
+    };
+    level::UpgradePlate& plate = Thing("UpgradePlate Sheep Manager Upgrade").Get<level::UpgradePlate>();
+    for (int level = 1; plate.HaveUpgrades(); ++level) {
+        plate.Module().Unlock();
+        RunFor(6);
+        EXPECT_LT(gapToFence(), kShutGap) << "at level " << level;
+    }
+    const Vec3 standing = Thing("sheepTrough").Position();
+    Restart();
+    EXPECT_LT(glm::distance(Thing("sheepTrough").Position(), standing), 0.01f);
+    EXPECT_LT(gapToFence(), kShutGap) << "after a restart";
 }
 
 }  // namespace

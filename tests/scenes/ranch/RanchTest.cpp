@@ -308,6 +308,25 @@ protected:
         RunFor(kAllCameraShows);
     }
 
+    /// Has the ranch checked before anything is bought, after each purchase that a plate on show offers, and with
+    /// everything bought: what a yard or house looks like at a level between its first and its last counts as well.
+    void ForEachStageOfBuying(const std::function<void(const std::string& stage)>& check) {
+        RunFor(kAllCameraShows);  // Some buildings show only once the camera has come to them.
+        for (int bought = 0;; ++bought) {
+            check(fmt::format("after {} purchases", bought));
+            const std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
+            const auto onSale = std::ranges::find_if(plates, [](const level::UpgradePlate* plate) {
+                const Collider* tag = plate->Object().FindInChildren<Collider>();
+                return plate->HaveUpgrades() && tag && tag->IsActiveAndEnabled();
+            });
+            if (onSale == plates.end()) break;
+            (*onSale)->Module().Unlock();
+            RunFor(6);
+        }
+        BuyEverything();
+        check("with everything bought");
+    }
+
     /// The triggers that the hero sets off, of every square and spot on the ground that he can step on now.
     static std::vector<const Collider*> ActiveCards() {
         std::vector<const Collider*> cards;
@@ -613,10 +632,7 @@ TEST_F(RanchTest, AtNoStageIsAGapBetweenWhatStopsTheHeroOpenToTheEyeButTooNarrow
                 }
             }
         };
-        RunFor(kAllCameraShows);  // Some buildings show only once the camera has come to them.
-        expectNoFalseWay("before anything is bought");
-        BuyEverything();
-        expectNoFalseWay("with everything bought");
+        ForEachStageOfBuying(expectNoFalseWay);
     });
 }
 
@@ -638,19 +654,7 @@ TEST_F(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOf
                 }
             }
         };
-        for (int bought = 0;; ++bought) {
-            expectApart(fmt::format("after {} purchases", bought));
-            const std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
-            const auto onSale = std::ranges::find_if(plates, [](const level::UpgradePlate* plate) {
-                const Collider* tag = plate->Object().FindInChildren<Collider>();
-                return plate->HaveUpgrades() && tag && tag->IsActiveAndEnabled();
-            });
-            if (onSale == plates.end()) break;
-            (*onSale)->Module().Unlock();
-            RunFor(6);
-        }
-        BuyEverything();
-        expectApart("with everything bought");
+        ForEachStageOfBuying(expectApart);
     });
 }
 
