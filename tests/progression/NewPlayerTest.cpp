@@ -217,6 +217,10 @@ struct SavingUp {
     const char* hint;
 };
 
+void PrintTo(const SavingUp& ranch, std::ostream* out) {
+    *out << ranch.quest;
+}
+
 class SavingUpTest : public NewPlayerTest, public testing::WithParamInterface<SavingUp> {};
 
 // With nothing left to sell, as after a thief got away with the last wool, the player is not sent to the market: the
