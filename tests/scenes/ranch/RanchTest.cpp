@@ -432,6 +432,18 @@ struct GroundPlan {
 struct Gap {
     float width = 0;
     Vec2 middle{0};
+    Vec2 across{0};  ///< From the first towards the second.
+
+    /// Points along the open stretch from one side to the other, short of where it meets either.
+    std::vector<Vec2> Stretch(float shortOfSides) const {
+        constexpr int kSteps = 8;
+        std::vector<Vec2> points;
+        const float half = width / 2 - shortOfSides;
+        for (int i = 0; i <= kSteps && half > 0; ++i) {
+            points.push_back(middle + across * half * (2 * float(i) / kSteps - 1));
+        }
+        return points;
+    }
 };
 
 Gap GapBetween(const GroundPlan& one, const GroundPlan& other) {
@@ -458,7 +470,7 @@ Gap GapBetween(const GroundPlan& one, const GroundPlan& other) {
     }
     const float width = std::max(nearest - one.radius - other.radius, 0.f);
     const Vec2 towards = nearest > 0 ? (to - from) / nearest : Vec2(0);
-    return {width, from + towards * (one.radius + width / 2)};
+    return {width, from + towards * (one.radius + width / 2), towards};
 }
 
 /// What stops the hero as it is drawn: obstacles, and the holes in the ground of ponds, creeks and the feet of heights.
@@ -620,11 +632,13 @@ TEST_F(RanchTest, AtNoStageIsAGapBetweenWhatStopsTheHeroOpenToTheEyeButTooNarrow
                     const Gap gap = GapBetween(plans[i], plans[j]);
                     if (gap.width < kShutGap || gap.width >= kWayGap) continue;
                     if (!stops.IsOnGround(gap.middle)) continue;
-                    // A third that stands in it splits it into gaps of its own. One that only meets a side there, as
-                    // the next stretch of a fence does at its corner, does not.
+                    // A third that stands across it splits it into gaps of its own. One that only meets a side there,
+                    // as the next stretch of a fence does at its corner, or closes off one end of it, as the front
+                    // fence does behind a trough that stands a little too far from the side fence, does not.
+                    const std::vector<Vec2> stretch = gap.Stretch(kTouching);
                     const bool isFilled = std::ranges::any_of(plans, [&](const GroundPlan& plan) {
                         return &plan != &plans[i] && &plan != &plans[j] &&
-                               plan.DistanceTo(gap.middle) < gap.width / 2 - kTouching;
+                               std::ranges::any_of(stretch, [&](Vec2 at) { return plan.DistanceTo(at) < kTouching; });
                     });
                     if (isFilled) continue;
                     ADD_FAILURE() << fmt::format("{:.2f} m between {} and {} at {:.1f}, {:.1f} {}", gap.width,
