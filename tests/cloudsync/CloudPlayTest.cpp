@@ -3,8 +3,10 @@
 #include "cloudsync/game/ConflictWindow.h"
 #include "cloudsync/server/MetadataUtilsForOxbrinServer.h"
 #include "core/save/SaveFile.h"
+#include "engine/input/Input.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenFit.h"
 #include "engine/ui/Text.h"
 #include "level/flow/LevelLoader.h"
 #include "platform/WallClock.h"
@@ -165,6 +167,25 @@ TEST_F(CloudPlayTest, KeepingTheCloudCopyRestartsTheGameOnIt) {
     StartOnline();
     EXPECT_FALSE(Window().IsOpen());
     ExpectRanch(5000);
+}
+
+TEST_F(CloudPlayTest, TheQuestionKeepsItsLetteringsSizeOnPhonesEitherWayUp) {
+    BuildRanch();
+    PlayOnSecondDevice(5000);
+    StartOnline();
+    ASSERT_TRUE(Window().IsOpen());
+    const ScreenFit& fit = *Window().Object().FindInChildren<ScreenFit>();
+    const auto onScreen = [](const ConflictWindowMetadataInfo& card) {
+        const UiRect& rect = card.Object().Get<UiRect>();
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(0.1f);
+        EXPECT_EQ(fit.Fitted(), 1);
+        EXPECT_TRUE(onScreen(Window().ClientPanel()).Intersection(onScreen(Window().ServerPanel())).IsEmpty());
+    }
 }
 
 TEST_F(CloudPlayTest, KeepingThisDevicesRanchReplacesTheCloudCopy) {

@@ -20,14 +20,24 @@ void Layout::OnDisabled() {
     Shared<UiSystem>().Unregister(*this);
 }
 
-std::vector<Layout::Line> Layout::GatherLines() const {
+void Layout::SetColumns(int columns) {
+    if (_setup.columns == columns) return;
+    _setup.columns = columns;
+    Invalidate();
+}
+
+Vec2 Layout::Measure(int columns) const {
+    return Extent(GatherLines(columns)) + _setup.padding.Sum();
+}
+
+std::vector<Layout::Line> Layout::GatherLines(int columns) const {
     std::vector<Line> lines;
     for (GameObject* child : Object().Children()) {
         UiRect* item = child->IsActiveSelf() ? child->Find<UiRect>() : nullptr;
         if (!item) continue;
         if (Layout* inner = child->Find<Layout>()) inner->Settle();
 
-        if (lines.empty() || Count(lines.back().items) == _setup.columns) lines.emplace_back();
+        if (lines.empty() || Count(lines.back().items) == columns) lines.emplace_back();
         Line& line = lines.back();
         line.size.x += item->Size().x + (line.items.empty() ? 0 : _setup.spacing.x);
         line.size.y = std::max(line.size.y, item->Size().y);
@@ -36,11 +46,16 @@ std::vector<Layout::Line> Layout::GatherLines() const {
     return lines;
 }
 
-void Layout::Arrange() {
-    const std::vector<Line> lines = GatherLines();
+Vec2 Layout::Extent(const std::vector<Line>& lines) const {
     Vec2 extent(0, lines.empty() ? 0 : -_setup.spacing.y);
     for (const Line& line : lines)
         extent = {std::max(extent.x, line.size.x), extent.y + line.size.y + _setup.spacing.y};
+    return extent;
+}
+
+void Layout::Arrange() {
+    const std::vector<Line> lines = GatherLines(_setup.columns);
+    const Vec2 extent = Extent(lines);
 
     UiRect& frame = Object().Get<UiRect>();
     if (_setup.fitsContent) {

@@ -28,6 +28,11 @@ public:
     /// Brings the children into line now, for code that cannot wait for the end of the frame.
     void Settle();
 
+    int Columns() const { return _setup.columns; }
+    void SetColumns(int columns);
+    /// What its children would take, with its padding, lined up in so many columns.
+    Vec2 Measure(int columns) const;
+
 private:
     struct Line {
         std::vector<UiRect*> items;
@@ -37,7 +42,8 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    std::vector<Line> GatherLines() const;
+    std::vector<Line> GatherLines(int columns) const;
+    Vec2 Extent(const std::vector<Line>& lines) const;
     void Arrange();
 
     Setup _setup;

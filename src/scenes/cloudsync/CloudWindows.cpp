@@ -15,14 +15,19 @@ using ui::Hue;
 constexpr int kDevToolsOrder = ui::order::kEffects + 1;
 constexpr int kConflictOrder = ui::order::kCurtain + 1;
 constexpr TextStyle kSmallPrint{.size = 22, .color = ui::kInk, .align = anchor::kLeft};
+constexpr Vec2 kConflictSize{680, 1140};
+/// Across the window's body, under the question.
+constexpr Vec2 kSaveCardSize{616, 450};
+constexpr float kQuestionHeight = 100;
+constexpr float kSaveCardSpacing = 12;
 
 /// A band across the parent, with its middle `down` below the top.
 UiPlace Band(float down, float height, float margin = 0) {
     return UiPlace::Across(1, -down, height, margin);
 }
 
-ConflictWindowMetadataInfo& SaveCard(ui::Parent body, float down, const std::string& headingId, Hue hue) {
-    Image& card = ui::Card(body, Band(down, 450));
+ConflictWindowMetadataInfo& SaveCard(ui::Parent list, const std::string& headingId, Hue hue) {
+    Image& card = ui::Card(list, UiPlace::Centered(kSaveCardSize));
     Localize(ui::Label(card, "", ui::kHeading, Band(36, 44, 20)), headingId);
     const auto figure = [&](Sprite icon, float x) -> Text& {
         return ui::Amount(card, std::move(icon), "", ui::kHeading, UiPlace::At(anchor::kTop, {x, -92}, {190, 52})).text;
@@ -69,7 +74,7 @@ void ProviderRow(GameObject& row) {
 }
 
 UIAuthProvidersDevTool& ProvidersPanel(ui::Parent body, Layout& buttons) {
-    ScrollView& rows = ui::ScrollList(body, 12, UiPlace::Fill({0, 0, 0, 370}));
+    ScrollView& rows = ui::WindowList(body, 12, UiPlace::Fill({0, 0, 0, 370}));
     return body.object.Add<UIAuthProvidersDevTool>({
         .providersContainer = ui::Parent(rows.Content()).object,
         .loginQueueButton = DevButton(buttons, "Login queue", Hue::Green),
@@ -117,13 +122,15 @@ DebugConflictWindow& AddConflictWindow(GameObject& parent) {
     Canvas& screen = ui::Screen(parent, "Conflict", kConflictOrder);
     screen.Object().SetActive(false);
     ui::Dimmer(screen);
-    const ui::WindowParts window = ui::Window(screen, "", {680, 1130});
+    const ui::WindowParts window = ui::Window(screen, "", kConflictSize);
     Localize(window.title, "cloud.title");
-    Localize(ui::Label(window.body, "", ui::kParagraph, Band(48, 96, 8)), "cloud.question");
+    Localize(ui::Label(window.body, "", ui::kParagraph, Band(kQuestionHeight / 2, kQuestionHeight - 4, 8)),
+             "cloud.question");
+    UiRect& cards = ui::WindowList(window.body, kSaveCardSpacing, UiPlace::Fill({.top = kQuestionHeight})).Content();
 
     return parent.Add<DebugConflictWindow>({.view = screen.Object(),
-                                            .client = SaveCard(window.body, 335, "cloud.device", Hue::Green),
-                                            .server = SaveCard(window.body, 799, "cloud.server", Hue::Blue)});
+                                            .client = SaveCard(cards, "cloud.device", Hue::Green),
+                                            .server = SaveCard(cards, "cloud.server", Hue::Blue)});
 }
 
 SocialCoreDevTool& AddSocialDevTools(GameObject& parent, std::optional<social::SocialCoreOptions> options,

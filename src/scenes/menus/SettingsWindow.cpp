@@ -12,7 +12,8 @@
 namespace scenes {
 namespace {
 
-constexpr Vec2 kWindowSize{620, 860};
+/// As tall as a wide screen leaves room for, with the title on its top edge.
+constexpr Vec2 kWindowSize{620, 848};
 constexpr float kLineWidth = 540;
 constexpr float kLineHeight = 96;
 constexpr float kKnobTravel = 28;

@@ -180,7 +180,7 @@ UpgradeUI::Tab AddTab(UiRect& body, float x, const std::string& title) {
     Image& highlight = ui::Picture(tab.face, ui::sprites::ButtonFace(ui::Hue::Gold), UiPlace::Fill());
     highlight.Object().SetSiblingIndex(0);
     Localize(tab.text, title);
-    return {ui::ScrollList(body, kRowSpacing, UiPlace::Fill({.top = kTabHeight})).Object(), tab.button,
+    return {ui::WindowList(body, kRowSpacing, UiPlace::Fill({.top = kTabHeight})).Object(), tab.button,
             highlight.Object()};
 }
 

@@ -131,6 +131,58 @@ private:
     std::optional<bool> _isWide;
 };
 
+/// Lays a window out for the shape of its screen. Where a wide screen is too low to hold it as it stands on an upright
+/// one, the lists in it run in two columns: it widens by a column and gets lower by as much as that saves the list
+/// that gains most, so that its lettering keeps its size instead of the whole window shrinking. Lower than the screen
+/// still, it is cut to the screen's height, and its lists scroll. A window without a list is left as it stands.
+class WindowShape final : public Component {
+public:
+    struct Setup {
+        Handle<UiRect> window;  ///< What `ScreenFit` fits onto the screen.
+        Vec2 size;              ///< On an upright screen.
+        float overhang = 0;     ///< Of its title, above its top edge.
+    };
+    explicit WindowShape(Setup setup) : _setup(setup) {}
+
+    void AddList(ScrollView& list) { _lists.emplace_back(list); }
+
+private:
+    static constexpr int kSideBySide = 2;
+
+    void OnEnabled() override { Follow(); }
+    void OnLateFrame() override { Follow(); }
+
+    void Follow() {
+        const Canvas* canvas = Object().FindInParents<Canvas>();
+        if (_lists.empty() || !canvas) return;
+        const float room = canvas->Area().Size().y - 2 * ScreenFit::kMargin - _setup.overhang;
+        const Vec2 screen = Input::ScreenSize();
+        const bool isSideBySide = screen.x > screen.y && _setup.size.y > room;
+        Vec2 size = _setup.size;
+        if (isSideBySide) {
+            float saved = 0, column = 0;
+            for (const Handle<ScrollView>& list : _lists) {
+                if (!list) continue;
+                const Layout& entries = list->Content().Object().Get<Layout>();
+                // Its lists stretch with the window, so this is what each shows of its entries on an upright screen.
+                const float shown = list->Object().Get<UiRect>().Size().y - (_setup.window->Size().y - size.y);
+                const Vec2 inOne = entries.Measure(Layout::kColumn);
+                const Vec2 inTwo = entries.Measure(kSideBySide);
+                saved = std::max(saved, std::min(shown, inOne.y) - std::min(shown, inTwo.y));
+                column = std::max(column, inTwo.x - inOne.x);
+            }
+            size = {size.x + column, std::min(size.y - saved, room)};
+        }
+        for (const Handle<ScrollView>& list : _lists) {
+            if (list) list->Content().Object().Get<Layout>().SetColumns(isSideBySide ? kSideBySide : Layout::kColumn);
+        }
+        if (_setup.window->Size() != size) _setup.window->SetSize(size);
+    }
+
+    Setup _setup;
+    std::vector<Handle<ScrollView>> _lists;
+};
+
 }  // namespace
 
 UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, float wideFrom) {
@@ -259,6 +311,14 @@ ScrollView& ScrollList(Parent parent, float spacing, const UiPlace& place, int c
     return list.Add<ScrollView>({.content = content});
 }
 
+ScrollView& WindowList(Parent body, float spacing, const UiPlace& place) {
+    ScrollView& list = ScrollList(body, spacing, place);
+    WindowShape* shape = body.object.FindInParents<WindowShape>();
+    if (!shape) throw std::logic_error("A window's list belongs in a window: " + body.object.Path());
+    shape->AddList(list);
+    return list;
+}
+
 IconAndText Counter(Parent parent, Sprite icon, const UiPlace& place) {
     Image& pill = Panel(parent, place);
     Text& text = Label(pill, "0", kBody.Sized(29).Aligned(anchor::kRight), UiPlace::Fill({44, 8, 22, 2}));
@@ -342,7 +402,9 @@ WindowParts Window(Parent parent, std::string title, Vec2 size) {
     const Vec2 bannerSize(std::min(size.x - 150, 440.0f), 88);
     Image& banner =
         Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -kBannerDrop}, bannerSize));
-    fit.Add<ScreenFit>({.overhang = {.top = bannerSize.y / 2 - kBannerDrop}});
+    const float overhang = bannerSize.y / 2 - kBannerDrop;
+    fit.Add<WindowShape>({.window = fit.Get<UiRect>(), .size = size, .overhang = overhang});
+    fit.Add<ScreenFit>({.overhang = {.top = overhang}});
     Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
     return {window, heading, Group(window, UiPlace::Fill(kWindowBorder))};
 }

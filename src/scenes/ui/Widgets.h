@@ -100,6 +100,10 @@ Layout& Column(Parent parent, float spacing, const UiPlace& place = UiPlace::Fil
 Layout& Grid(Parent parent, int columns, Vec2 spacing, const UiPlace& place = UiPlace::Fill());
 /// Scrolls up and down; add the entries to its `Content()`.
 ScrollView& ScrollList(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), int columns = 1);
+/// The same, for the entries of a window, in `body` or a page of it, which stretches with the window. They stand one
+/// under another on an upright screen and in two columns where a wide screen is too low for the window: the window
+/// widens and gets lower for them rather than shrink its lettering.
+ScrollView& WindowList(Parent body, float spacing, const UiPlace& place = UiPlace::Fill());
 
 // Numbers
 
@@ -161,8 +165,9 @@ struct WindowParts {
 };
 /// What a window's frame and title banner take of its size around its body.
 inline constexpr Insets kWindowBorder{.left = 32, .bottom = 40, .right = 32, .top = 64};
-/// A framed window with its title on a banner, in the middle of its parent. It shrinks to keep inside a screen too low
-/// to hold it. It has no way to close.
+/// A framed window with its title on a banner, in the middle of its parent, laid out for an upright screen at `size`.
+/// A screen too low for it lays out its lists (`WindowList`) side by side; what still does not fit shrinks to keep
+/// inside the screen. It has no way to close.
 WindowParts Window(Parent parent, std::string title, Vec2 size);
 /// The red cross on a window's top right corner.
 Button& AddCloseButton(Parent window);

@@ -30,6 +30,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiSystem.h"
@@ -821,6 +822,29 @@ TEST_F(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiece
                     EXPECT_EQ(piece.Inset(Insets::All(-touching)).Intersection(area).Size(), area.Size())
                         << picture->Object().Path() << " at " << Describe(area) << " outside " << Describe(piece);
                 }
+            }
+        }
+    });
+}
+
+TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
+    // What the test below checks of a label holds of its window, so long as the window is not shrunk to fit.
+    ForEachRanch([this](const TuningAssets&) {
+        BuyEverything();
+        const std::vector<ScreenFit*> windows = Shared<Scenes>().FindAll<ScreenFit>();
+        EXPECT_FALSE(windows.empty());
+        for (const ScreenFit* window : windows) {
+            for (GameObject* at = &window->Object(); at; at = at->Parent()) at->SetActive(true);
+        }
+        for (const Vec2& screen : kScreens) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(0.1f);
+            for (const ScreenFit* window : windows) {
+                EXPECT_EQ(window->Fitted(), 1)
+                    << window->Object().Path() << " at "
+                    << Describe({window->Object().Get<UiRect>().ScreenPoint(anchor::kBottomLeft),
+                                 window->Object().Get<UiRect>().ScreenPoint(anchor::kTopRight)});
             }
         }
     });
