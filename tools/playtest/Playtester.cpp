@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "art/ui/Sprites.h"
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "core/widgets/FeedbackBanner.h"
 #include "economy/market/MarketController.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/Player.h"
 #include "level/trolley/Trolley.h"
@@ -75,6 +78,18 @@ bool LiesAhead(const meta::LevelEnterPlate& plate) {
 std::vector<Button*> Reachable(std::vector<Button*> buttons) {
     std::erase_if(buttons, [](const Button* button) { return !button->IsReachable(); });
     return buttons;
+}
+
+/// The one of `buttons` under the tip of a lesson's hand, if any.
+Button* PointedAt(const std::vector<Button*>& buttons) {
+    for (const Image* hand : Survey().All<Image>()) {
+        if (hand->Sprite() != art::sprites::Hand() || !hand->IsActiveAndEnabled()) continue;
+        if (hand->Object().WorldScale().x == 0) continue;
+        const Vec2 tip = hand->Object().Get<UiRect>().ScreenPoint(art::sprites::kHandTip);
+        const auto pointed = std::ranges::find(buttons, Shared<UiSystem>().ControlAt(tip));
+        if (pointed != buttons.end()) return *pointed;
+    }
+    return nullptr;
 }
 
 float WayFromTarget(const Errand& errand, const Guidance& guidance) {
@@ -284,10 +299,14 @@ bool Playtester::ClosePopup(const Survey& ranch) {
 bool Playtester::TapWayOut(std::vector<Button*> buttons) {
     buttons = Reachable(std::move(buttons));
     if (buttons.empty()) return false;
-    // The way out is the button furthest up and to the right: a window's cross, or the only one that it has.
-    Button* close = *std::max_element(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
-        return a->ScreenPoint().x + a->ScreenPoint().y < b->ScreenPoint().x + b->ScreenPoint().y;
-    });
+    // The way out is the button furthest up and to the right: a window's cross, or the only one that it has. A lesson
+    // that holds the window open points its hand at the way on instead.
+    Button* close = PointedAt(buttons);
+    if (!close) {
+        close = *std::max_element(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
+            return a->ScreenPoint().x + a->ScreenPoint().y < b->ScreenPoint().x + b->ScreenPoint().y;
+        });
+    }
     _lastErrand = "tap " + close->Object().Path();
     if (_setup.verbose) _session.Note("    " + _lastErrand);
     _session.Photograph(close->Object().Parent()->Path());
