@@ -10,6 +10,9 @@ struct TargetInfo {
     engine::Tween Tween;
     bool WasDisabled = false;
     bool Rotate = false;  ///< The pointer turns towards its target.
+    /// A part of the pointer that turns to point at its target while the pointer stands over it in the frame; none
+    /// where the pointer has none.
+    Handle<GameObject> Aim;
 };
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "level/lasso/LassoCatcher.h"
 #include "level/lasso/LassoTarget.h"
 #include "level/visuals/PlainSight.h"
@@ -29,6 +30,12 @@ bool IsInFrame(Vec3 viewport) {
 bool IsInSight(const Camera& camera, Vec3 target) {
     if (!IsInFrame(camera.WorldToViewport(target))) return false;
     return !IsHiddenFrom(camera, target) || !IsHiddenFrom(camera, target + kUp * kSeenHeight);
+}
+
+/// Whether a marker of `size` pixels at `at` leaves all of `kept` clear.
+bool IsClear(Vec2 at, Vec2 size, const std::vector<Rect>& kept) {
+    const Rect marker = Rect::Around(at, size);
+    return std::ranges::none_of(kept, [&](const Rect& area) { return !marker.Intersection(area).IsEmpty(); });
 }
 
 void Show(TargetInfo& info) {
@@ -91,7 +98,7 @@ TargetInfo& CatchablePointerUI::RecordOf(ICatchable& catchable) {
     }
     GameObject& pointer = Instantiate(_setup.targetTemplate, &Object());
     pointer.SetActive(false);
-    return _targets[catchable] = {.Pointer = pointer, .WasDisabled = true};
+    return _targets[catchable] = {.Pointer = pointer, .WasDisabled = true, .Aim = pointer.FindChild("Aim")};
 }
 
 void CatchablePointerUI::RemovePointer(ICatchable& catchable) {
@@ -106,10 +113,22 @@ void CatchablePointerUI::Place(TargetInfo& info, Vec3 target, std::vector<Rect>&
 
     GameObject& pointer = *info.Pointer;
     const Vec2 size = pointer.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
-    const Vec3 border(ClearOfGround(BorderPoint(camera.WorldToViewport(target)), size, camera, taken), 0);
-    taken.push_back(Rect::Around(Vec2(border), size));
+    const Vec3 viewport = camera.WorldToViewport(target);
+    // In the frame he is behind something built, and is shown where he is, over what hides him.
+    const bool isOver = info.Aim && IsInFrame(viewport);
+    const Vec2 spot(camera.WorldToScreen(target));
+    const float reach = _setup.aimReach * Canvas::ScaleFactor();
+    const Vec3 place(
+        isOver ? OverSpot(spot, size, reach, camera, taken) : ClearOfGround(BorderPoint(viewport), size, camera, taken),
+        0);
+    taken.push_back(Rect::Around(Vec2(place), size));
     const bool jumps = std::exchange(info.WasDisabled, false);
-    pointer.SetPosition(jumps ? border : Lerp(pointer.Position(), border, Time::Delta() * _setup.pointerSpeed));
+    pointer.SetPosition(jumps ? place : Lerp(pointer.Position(), place, Time::Delta() * _setup.pointerSpeed));
+    if (info.Aim) {
+        info.Aim->SetActive(isOver);
+        const Vec2 toSpot = spot - Vec2(pointer.Position());
+        info.Aim->SetLocalRotation(Euler({0, 0, glm::degrees(std::atan2(-toSpot.x, toSpot.y))}));
+    }
     if (!info.Rotate) return;
 
     const Vec3 way = target - _setup.catcher->Position();
@@ -120,9 +139,13 @@ void CatchablePointerUI::Place(TargetInfo& info, Vec3 target, std::vector<Rect>&
 Vec2 CatchablePointerUI::BorderPoint(Vec3 viewport) const {
     const Vec2 fromCentre = (Vec2(viewport) - 0.5f) * (viewport.z < 0 ? -1.f : 1.f);
     const float reach = std::max({std::abs(fromCentre.x), std::abs(fromCentre.y), 1e-5f});
-    const Vec2 screen = Input::ScreenSize();
+    const Rect border = Border();
+    return glm::clamp((fromCentre / (2 * reach) + 0.5f) * Input::ScreenSize(), border.min, border.max);
+}
+
+Rect CatchablePointerUI::Border() const {
     const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
-    return glm::clamp((fromCentre / (2 * reach) + 0.5f) * screen, margin, screen - margin);
+    return {margin, Input::ScreenSize() - margin};
 }
 
 Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& camera,
@@ -130,12 +153,8 @@ Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& came
     std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera);
     ground.insert(ground.end(), taken.begin(), taken.end());
     if (ground.empty()) return point;
-    const auto isClear = [&](Vec2 at) {
-        const Rect marker = Rect::Around(at, size);
-        return std::ranges::none_of(ground, [&](const Rect& patch) { return !marker.Intersection(patch).IsEmpty(); });
-    };
-    const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
-    const Rect border{margin, Input::ScreenSize() - margin};
+    const auto isClear = [&](Vec2 at) { return IsClear(at, size, ground); };
+    const Rect border = Border();
     if (border.IsEmpty() || isClear(point)) return point;
     // Along the side it is on: up and down at the left and right, across at the top and bottom.
     const bool isOnASide = point.x <= border.min.x || point.x >= border.max.x;
@@ -149,6 +168,35 @@ Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& came
         }
     }
     return point;
+}
+
+Vec2 CatchablePointerUI::OverSpot(Vec2 spot, Vec2 size, float reach, const Camera& camera,
+                                  const std::vector<Rect>& taken) const {
+    std::vector<Rect> kept = Shared<PlainSightList>().SeenBy(camera);
+    kept.insert(kept.end(), taken.begin(), taken.end());
+    const UiSystem& ui = Shared<UiSystem>();
+    kept.insert(kept.end(), ui.SignFreeAreas().begin(), ui.SignFreeAreas().end());
+    for (const UiSystem::FigureArea& figure : ui.SignFreeFigures(camera)) kept.push_back(figure.area);
+
+    // Wholly on the screen, with its aim whichever way that turns: what it must keep clear of is known here, so it
+    // needs no margin beyond that.
+    const Vec2 room = glm::max(size * 0.5f, Vec2(reach));
+    const Rect border{room, Input::ScreenSize() - room};
+    const Vec2 over = glm::clamp(spot + Vec2(0, reach), border.min, border.max);
+    if (border.IsEmpty() || IsClear(over, size, kept)) return over;
+    // Rather higher up, where its aim stays upright, than beside or below him.
+    constexpr float kSlant = 0.7071f;
+    constexpr Vec2 kWays[] = {{0, 1}, {-kSlant, kSlant},  {kSlant, kSlant},  {-1, 0},
+                              {1, 0}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {0, -1}};
+    const float step = kSlideStep * std::max(size.y, 1.f);
+    const float farthest = glm::length(border.Size());
+    for (float distance = step; distance <= farthest; distance += step) {
+        for (const Vec2& way : kWays) {
+            const Vec2 tried = over + way * distance;
+            if (border.Contains(tried) && IsClear(tried, size, kept)) return tried;
+        }
+    }
+    return over;
 }
 
 void LassoUI::OnCreated() {

@@ -42,15 +42,26 @@ GameObject& AddReachRing(GameObject& self, float range) {
     return decal.Object();
 }
 
+constexpr float kPointerSize = 92;
+constexpr float kAimSize = 44;
+/// Of the arrow's middle from the pointer's, so that it comes out from under the rim.
+constexpr float kAimOut = kPointerSize / 2 + 10;
+/// The arrow's tip stands out of its picture's middle by this share of its size.
+constexpr float kArrowTip = 43.f / 96;
+
 void BanditPointer(GameObject& self) {
-    self.Add<UiRect>().SetPlace(UiPlace::Centered({92, 92}));
+    self.Add<UiRect>().SetPlace(UiPlace::Centered(Vec2(kPointerSize)));
+    // Under the rest, turned to point at him while the pointer stands over him.
+    UiRect& aim = ui::Group(self);
+    aim.Object().SetName("Aim");
+    ui::Icon(aim, ui::sprites::GuideArrow(), kAimSize, {0, kAimOut});
     ui::Picture(self, ui::sprites::RoundButton(), UiPlace::Fill());
     ui::Icon(self, BanditIcon(), 70);
     ui::AlertBadge(self);
 }
 
 void AddPointers(CanvasGroup& group, LassoCatcher& catcher, Ranch& ranch) {
-    UiRect& release = ui::Group(group, UiPlace::Centered({92, 92}));
+    UiRect& release = ui::Group(group, UiPlace::Centered(Vec2(kPointerSize)));
     UiRect& icons = ui::Group(release);
     ui::Icon(icons, ui::sprites::GuideArrow(), 70, {0, 36});
     ui::Icon(icons, ui::sprites::StarBadge(), 72, {0, -14});
@@ -59,6 +70,7 @@ void AddPointers(CanvasGroup& group, LassoCatcher& catcher, Ranch& ranch) {
                                                              .releasePointer = release.Object(),
                                                              .releaseIcons = icons.Object(),
                                                              .catcher = catcher,
+                                                             .aimReach = kAimOut + kAimSize * kArrowTip,
                                                              .screenOffset = {70, 250},
                                                              .canvasGroup = group});
     ranch.Afterwards([&pointers, &root = ranch.Root()] {

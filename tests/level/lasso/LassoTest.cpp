@@ -7,6 +7,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiSystem.h"
 #include "level/lasso/LassoHud.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/player/LassoPrefabs.h"
@@ -38,6 +39,32 @@ protected:
     void SetUp() override { Start(); }
 
     static LassoCatcher& Lasso() { return The<LassoCatcher>(); }
+    static Vec2 SpotOf(const Scarecrow& target) {
+        return Vec2(Camera::Main().WorldToScreen(target.LassoTarget().Point().Position()));
+    }
+
+    /// A marker stands by the spot where its target is seen, points at him, and keeps off the HUD and the hero.
+    static void ExpectPointingAt(const GameObject& marker, const Scarecrow& target, const std::string& what) {
+        const Camera& camera = Camera::Main();
+        const Vec2 spot = SpotOf(target);
+        const Vec2 at(marker.Position());
+        const Vec2 size = marker.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
+        EXPECT_LT(glm::distance(at, spot), 3 * size.y) << what << ": where he is";
+        const GameObject& aim = marker.Child("Aim");
+        ASSERT_TRUE(aim.IsActive()) << what;
+        const Vec2 pointing(aim.Rotation() * kUp);
+        EXPECT_GT(glm::dot(pointing, glm::normalize(spot - at)), 0.99f) << what << ": pointing at him";
+
+        const Rect area = Rect::Around(at, size);
+        const UiSystem& ui = Shared<UiSystem>();
+        for (const Rect& piece : ui.SignFreeAreas()) {
+            EXPECT_TRUE(area.Intersection(piece).IsEmpty()) << what << ": under the HUD";
+        }
+        for (const UiSystem::FigureArea& figure : ui.SignFreeFigures(camera)) {
+            EXPECT_TRUE(area.Intersection(figure.area).IsEmpty()) << what << ": over the hero";
+        }
+    }
+
     static Scarecrow& AddTarget(Vec3 fromHero) {
         const auto prefab = [](GameObject& self) {
             AddModel(self, art::PersonModel(art::Person::Bandit));
@@ -162,7 +189,7 @@ TEST_F(LassoTest, MarkersOfTargetsOnOneBearingStandSideBySide) {
     }
 }
 
-TEST_F(LassoTest, ATargetInTheFrameGetsAMarkerOnlyWhileSomethingBuiltHidesHim) {
+TEST_F(LassoTest, ATargetInTheFrameGetsAMarkerOverHimOnlyWhileSomethingBuiltHidesHim) {
     Scarecrow& target = AddTarget(kForward * 7.f);
     const auto& pointers = The<CatchablePointerUI>();
     RunFor(3);
@@ -194,11 +221,39 @@ TEST_F(LassoTest, ATargetInTheFrameGetsAMarkerOnlyWhileSomethingBuiltHidesHim) {
         const GameObject* marker = pointers.PointerOf(target);
         EXPECT_EQ(marker != nullptr, c.hides) << c.what;
         if (marker) {
-            EXPECT_GT(marker->Position().y, Input::ScreenSize().y * 0.8f) << c.what << ": at the top, towards him";
+            ExpectPointingAt(*marker, target, c.what);
+            EXPECT_GT(marker->Position().y, SpotOf(target).y) << c.what << ": over him";
+            EXPECT_NEAR(marker->Position().x, SpotOf(target).x, 1) << c.what << ": over him";
         }
         building.Destroy();
         RunFor(0.5f);
         EXPECT_FALSE(pointers.PointerOf(target)) << c.what << ", gone";
+    }
+}
+
+TEST_F(LassoTest, MarkersOfTargetsBehindOneHouseKeepOffEachOtherAndTheHud) {
+    // Behind a long, tall house, so near each other that a marker over each would cover the next, and so far off that
+    // the spots over them lie under the top of the HUD.
+    std::vector<Scarecrow*> targets;
+    for (const float x : {-1.f, 0.f, 1.f}) targets.push_back(&AddTarget({x, 0, 16}));
+    const ModelRef model = BuildModel("House", [](ModelBuilder& m) {
+        m.Box(Rgb(0x9C5C32), {8, 7, 2}, At(0, 3.5f, 0));
+    });
+    AddStaticModel(Hero().SceneRoot().AddChild("House", Hero().Position() + kForward * 14.f), model);
+    const auto& pointers = The<CatchablePointerUI>();
+    RunFor(4);
+    std::vector<Rect> markers;
+    for (const Scarecrow* target : targets) {
+        const GameObject* marker = pointers.PointerOf(*target);
+        ASSERT_TRUE(marker);
+        ExpectPointingAt(*marker, *target, "behind the house");
+        const Vec2 size = marker->Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
+        markers.push_back(Rect::Around(Vec2(marker->Position()), size));
+    }
+    for (std::size_t one = 0; one < markers.size(); ++one) {
+        for (std::size_t other = one + 1; other < markers.size(); ++other) {
+            EXPECT_TRUE(markers[one].Intersection(markers[other]).IsEmpty()) << one << " and " << other << " overlap";
+        }
     }
 }
 
