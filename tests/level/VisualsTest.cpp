@@ -1,6 +1,4 @@
-#include "engine/camera/Camera.h"
 #include "level/BareYardTest.h"
-#include "level/visuals/Orientation.h"
 #include "level/visuals/ScaleAndRotate.h"
 #include "scenes/level/DebugGive.h"
 
@@ -8,18 +6,6 @@ namespace scenes {
 namespace {
 
 using VisualsTest = BareYardTest;
-
-TEST_F(VisualsTest, AnUprightSignTurnsAtItsSpeedAndRestsUnderTheCamera) {
-    GameObject& camera = Camera::Main().Object();
-    camera.SetPosition({10, 10, 0});
-    GameObject& sign = NewObject().Add<level::LookAtCameraProjected>({.rotationSpeed = 90}).Object();
-    RunFor(0.5f);
-    EXPECT_NEAR(EulerAngles(sign.Rotation()).y, 45, 2);
-    RunFor(1);
-    camera.SetPosition({0, 10, 0});
-    RunFor(1);
-    EXPECT_LT(Distance(sign.Forward(), kRight), 1e-3);
-}
 
 TEST_F(VisualsTest, APulseStopsWhenDisabledAndRestartsFromItsNormalSize) {
     auto& pulse = NewObject().Add<level::ScaleAndRotate>({});

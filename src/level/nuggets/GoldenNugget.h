@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "level/carrying/PhysicBackpackItem.h"
-#include "level/piles/PickableWarehouse.h"
 
 namespace core {
 struct GoldenNuggetSaveData;
@@ -13,7 +12,7 @@ namespace level {
 
 /// A nugget lying about the ranch. A touch sends it flying to the HUD's counter, where it is credited. Until it has
 /// arrived it keeps a record in the save, so that it comes back where it lay.
-class GoldenNugget final : public Component, public IPickable {
+class GoldenNugget final : public Component {
 public:
     struct Setup {
         Handle<PhysicBackpackItem> item;
@@ -37,9 +36,10 @@ public:
     bool CanPickUp() const { return _pickUpEnabled && _playerInRange; }
     void TryPickUp();
 
-    void PickUp() override;
-    void DisableSaving() override;
-    void RemoveCollider() override { Item().RemoveColliders(); }
+    void PickUp();
+    /// Lets its record go: it will not come back.
+    void DisableSaving();
+    void RemoveCollider() { Item().RemoveColliders(); }
 
 private:
     void OnFirstFrame() override;

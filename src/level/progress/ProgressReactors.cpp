@@ -2,25 +2,23 @@
 
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
-#include "level/player/PlayerRefSO.h"
 
 namespace level {
 
-void SwitchOnProgress::OnCreated() {
-    const bool reached = IsReached();
-    if (!reached) Shared<ProgressEvent>().Subscribe(this, &SwitchOnProgress::Refresh);
-    if (reached != _shownAfterwards) Object().SetActive(false);
+void EnableOnProgress::OnCreated() {
+    if (IsReached()) return;
+    Shared<ProgressEvent>().Subscribe(this, &EnableOnProgress::Refresh);
+    Object().SetActive(false);
 }
 
-void SwitchOnProgress::Refresh() {
+void EnableOnProgress::Refresh() {
     if (!IsReached()) return;
-    Shared<ProgressEvent>().Unsubscribe(this, &SwitchOnProgress::Refresh);
-    Object().SetActive(_shownAfterwards);
+    Shared<ProgressEvent>().Unsubscribe(this, &EnableOnProgress::Refresh);
+    Object().SetActive(true);
 }
 
-bool SwitchOnProgress::IsReached() const {
+bool EnableOnProgress::IsReached() const {
     return SaveFile::Instance().GetProgress(_progress) > 0;
 }
 
@@ -40,10 +38,6 @@ void ProgressOutliner::EnableOutline(bool enabled) {
 void ProgressOutliner::OnCalled() {
     EnableOutline(false);
     if (_simpleProgressCaller) _simpleProgressCaller->OnCalled.UnsubscribeAll(this);
-}
-
-void TriggerZoneProgress::OnTriggerEnter(Collider& other) {
-    if (Shared<PlayerRefSO>().IsOn(other.Object())) _simpleProgressCaller->Call();
 }
 
 }  // namespace level

@@ -8,11 +8,10 @@ class Outliner;
 
 namespace level {
 
-/// Keeps its object hidden, or shown, until a progress key has been raised, and then switches it for good.
-class SwitchOnProgress : public Component {
-protected:
-    SwitchOnProgress(std::string progress, bool shownAfterwards)
-        : _progress(std::move(progress)), _shownAfterwards(shownAfterwards) {}
+/// Keeps its object hidden until a progress key has been raised, and then shows it for good.
+class EnableOnProgress final : public Component {
+public:
+    explicit EnableOnProgress(std::string progress) : _progress(std::move(progress)) {}
 
 private:
     /// After its neighbours, which it may hide.
@@ -23,17 +22,6 @@ private:
     bool IsReached() const;
 
     std::string _progress;
-    bool _shownAfterwards;
-};
-
-class EnableOnProgress final : public SwitchOnProgress {
-public:
-    explicit EnableOnProgress(std::string progress) : SwitchOnProgress(std::move(progress), true) {}
-};
-
-class DisableOnProgress final : public SwitchOnProgress {
-public:
-    explicit DisableOnProgress(std::string progress) : SwitchOnProgress(std::move(progress), false) {}
 };
 
 /// Outlines something that a new player should deal with, until they have.
@@ -52,17 +40,6 @@ public:
 
 private:
     Setup _setup;
-    Handle<SimpleProgressCaller> _simpleProgressCaller;
-};
-
-/// Reports progress each time the player walks into its volume.
-class TriggerZoneProgress final : public Component {
-public:
-    explicit TriggerZoneProgress(Handle<SimpleProgressCaller> caller) : _simpleProgressCaller(std::move(caller)) {}
-
-private:
-    void OnTriggerEnter(Collider& other) override;
-
     Handle<SimpleProgressCaller> _simpleProgressCaller;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "level/carrying/BackpackController.h"
-#include "level/player/PlayerRefSO.h"
 
 namespace level {
 namespace {
@@ -64,11 +63,6 @@ int BaseInteractionZone::PlayerIndex() const {
         if (_consumers[i].inZone && _consumers[i].consumer && IsPlayer(*_consumers[i].consumer)) return i;
     }
     return -1;
-}
-
-void PlayerInteractionException::OnFirstFrame() {
-    IConsumer& player = Shared<PlayerRefSO>().Object()->Get<IConsumer>();
-    for (const Handle<BaseInteractionZone>& zone : _interactionZones) zone->AddException(player);
 }
 
 }  // namespace level

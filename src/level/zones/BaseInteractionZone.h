@@ -49,16 +49,4 @@ private:
     std::vector<ConsumerData> _consumers;
 };
 
-/// Keeps the player out of zones that are meant for workers.
-class PlayerInteractionException final : public Component {
-public:
-    explicit PlayerInteractionException(std::vector<Handle<BaseInteractionZone>> zones)
-        : _interactionZones(std::move(zones)) {}
-
-private:
-    void OnFirstFrame() override;
-
-    std::vector<Handle<BaseInteractionZone>> _interactionZones;
-};
-
 }  // namespace level

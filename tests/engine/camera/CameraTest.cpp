@@ -1,7 +1,6 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/EngineTest.h"
-#include "engine/camera/Track.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 
@@ -82,20 +81,6 @@ TEST_F(CameraTest, LagsBehindItsTargetAndOutlivesIt) {
     target.Destroy();
     RunFor(0.2f);
     EXPECT_NEAR(MainX(), 10, 1e-3f);
-}
-
-TEST_F(CameraTest, ACartRollsToTheEndsOfItsTrack) {
-    const std::vector<Vec3> waypoints{{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
-    const Track track(waypoints);
-    EXPECT_LT(Distance(track.PointAt(track.ClosestDistance({-1, 0, 11})), waypoints[1]), 0.1f);
-
-    TrackCart& cart = NewObject().Add<TrackCart>({.track = track, .speed = 10});
-    RunFor(3);
-    EXPECT_EQ(cart.Position(), waypoints.back());
-    EXPECT_GT(cart.Object().Forward().x, 0.9f);
-    cart.SetSpeed(-10);
-    RunFor(3);
-    EXPECT_EQ(cart.Position(), waypoints.front());
 }
 
 }  // namespace

@@ -213,19 +213,5 @@ TEST_F(NuggetTest, AThrownNuggetWaitsToLandAndALostOneIsNotCredited) {
     EXPECT_EQ(Balance(), 1);
 }
 
-TEST_F(NuggetTest, APileSavesItsNuggetsByCountAndPaysThemIntoThePurse) {
-    GameObject& place = NewObject();
-    auto& pile = place.Add<level::PickableWarehouse>(LayOutPile(place, {.type = GoldenNugget, .id = "reward"}));
-    AddTakeZone(place, kZero, pile);
-    pile.Fill(3, place);
-    RunFor(1);
-    EXPECT_TRUE(Save().goldenNuggets().empty());
-    EXPECT_EQ(Save().wareHouses().ValueOr("reward", 0), 3);
-
-    StandAt(kZero, 2);
-    EXPECT_EQ(Balance(), 3);
-    EXPECT_FALSE(Stack().CanTake());
-}
-
 }  // namespace
 }  // namespace scenes

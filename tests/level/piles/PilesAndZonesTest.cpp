@@ -150,14 +150,6 @@ TEST_F(ZoneTest, ATouchStopsThePlayerButNotAWorkerWhoIsAllowed) {
     EXPECT_FALSE(stranger.Backpack().CanTake());
 }
 
-TEST_F(ZoneTest, AZoneForWorkersIgnoresThePlayer) {
-    level::FactoryTake& zone = AddTakeZone(NewObject(), kZero, NewPile({.type = Milk}, 2));
-    zone.Object().Add<level::PlayerInteractionException>(std::vector<Handle<level::BaseInteractionZone>>{zone});
-    RunFrames(1);
-    StandAt(kZero, 1);
-    EXPECT_FALSE(Stack().CanTake());
-}
-
 TEST_F(ZoneTest, ACarrierDestroyedInsideIsServedNoMore) {
     Warehouse& pile = NewPile({.type = Milk}, 20);
     Porter& worker = NewPorter(kZero);

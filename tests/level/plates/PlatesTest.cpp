@@ -167,36 +167,31 @@ TEST_F(ProgressTest, ACallerCountsOnceItsConditionsHoldAndReactorsFollow) {
     const auto entry = ContentNode::Parse("{report: {progress: B, after: [{progress: A, level: 2}]}}", "entry");
     const auto caller = AddProgressCaller(NewObject(), entry, "report");
     GameObject& late = NewObject().Add<level::EnableOnProgress>("B").Object();
-    GameObject& early = NewObject().Add<level::DisableOnProgress>("B").Object();
 
     ReportProgress("A");
     caller->Call();
     EXPECT_FALSE(late.IsActive());
-    EXPECT_TRUE(early.IsActive());
 
     ReportProgress("A");
     caller->Call();
     caller->Call();
     EXPECT_EQ(caller->GetProgress(), 2);
     EXPECT_TRUE(late.IsActive());
-    EXPECT_FALSE(early.IsActive());
     EXPECT_TRUE(NewObject().Add<level::EnableOnProgress>("B").Object().IsActive());
 }
 
-TEST_F(ProgressTest, AnOutlineInvitesOnceAndEndsWhenThePlayerWalksIn) {
+TEST_F(ProgressTest, AnOutlineInvitesOnceAndEndsWhenItsCallerIsCalled) {
     GameObject& gate = NewObject();
     auto& caller = gate.Add<level::SimpleProgressCaller>({.progress = "Gate"});
-    gate.Add<Collider>({.shape = Shape::Sphere(1)});
-    gate.Add<level::TriggerZoneProgress>(caller);
     Outliner& rim = gate.Add<Outliner>();
     rim.SetEnabled(false);
     auto& outliner = gate.Add<level::ProgressOutliner>({.outlinables = {rim}});
 
     outliner.EnableOutlineIfCondition(caller);
-    NewPorter(kZero);
     RunFor(0.2f);
     EXPECT_TRUE(rim.IsEnabled());
-    StandAt(kZero, 0.2f);
+    caller.Call();
+    EXPECT_FALSE(rim.IsEnabled());
     outliner.EnableOutlineIfCondition(caller);
     EXPECT_FALSE(rim.IsEnabled());
 }
