@@ -59,19 +59,4 @@ private:
     Setup _setup;
 };
 
-class Pig final : public BaseAnimal {
-public:
-    using BaseAnimal::BaseAnimal;
-};
-
-class Donkey final : public BaseAnimal {
-public:
-    using BaseAnimal::BaseAnimal;
-};
-
-class Bear final : public BaseAnimal {
-public:
-    using BaseAnimal::BaseAnimal;
-};
-
 }  // namespace animals

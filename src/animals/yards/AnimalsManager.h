@@ -216,9 +216,4 @@ private:
     std::vector<Handle<ShearingHouse>> _shearingHouses;
 };
 
-class PigManager final : public AnimalsManager {
-public:
-    using AnimalsManager::AnimalsManager;
-};
-
 }  // namespace animals
