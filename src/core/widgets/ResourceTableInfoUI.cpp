@@ -12,7 +12,7 @@ void ResourceTableInfoUI::OnFirstFrame() {
     if (!resource) return Object().SetActive(false);
 
     _setup.cost->SetText(std::to_string(resource->Cost));
-    _setup.icon->SetSprite(Shared<AllResourcesData>().IconOf(resource->Type));
+    if (_setup.icon) _setup.icon->SetSprite(Shared<AllResourcesData>().IconOf(resource->Type));
 }
 
 }  // namespace core

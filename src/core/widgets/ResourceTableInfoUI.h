@@ -12,21 +12,20 @@ namespace core {
 enum class ResourceType : int;
 struct MarketSettingsSO;
 
-/// The price sign for one kind of goods at the market. It waits hidden until its stall shows it, and stays away if the
-/// market does not buy that kind.
+/// The price sign for one kind of goods at the market. It reads the price when its stall first shows, so that it
+/// follows the balance table, and stays away if the market does not buy that kind.
 class ResourceTableInfoUI final : public Component {
 public:
     struct Setup {
         const MarketSettingsSO* marketSettings = nullptr;
         ResourceType resourceType{};
         Handle<Text> cost;
-        Handle<Image> icon;
+        Handle<Image> icon;  ///< Left out where a picture of the goods stands beside it.
     };
 
     explicit ResourceTableInfoUI(Setup setup) : _setup(std::move(setup)) {}
 
 private:
-    void OnCreated() override { Object().SetActive(false); }
     void OnFirstFrame() override;
 
     Setup _setup;

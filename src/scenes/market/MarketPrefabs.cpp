@@ -8,6 +8,7 @@
 #include "art/trade/TradeModels.h"
 #include "core/Layers.h"
 #include "core/tuning/MarketSettingsSO.h"
+#include "core/widgets/ResourceTableInfoUI.h"
 #include "economy/market/Customer.h"
 #include "economy/market/HorsesBuyer.h"
 #include "economy/market/MarketController.h"
@@ -39,7 +40,9 @@ constexpr float kMoneyZoneSize = 2.3f;
 constexpr Vec3 kLoadOffset{0, 0.3f, 0.16f};  ///< Close against the back, as customers wear no rack.
 constexpr Vec3 kBuyerZoneAt{0, 0, -2.9f};
 constexpr float kBuyerZoneSize = 3.2f;
-constexpr float kCounterYaw = -115;  ///< Side on, so that the face shows.
+constexpr float kCounterYaw = -115;          ///< Side on, so that the face shows.
+constexpr Vec3 kPriceTagAt{0, 2.4f, -0.3f};  ///< On a stall's awning, under its picture of the goods.
+constexpr Vec2 kPriceTagSize{130, 54};
 /// A customer's order: the bubble, and the bar of his patience on its top edge, which reaches above it.
 constexpr Vec2 kOrderBubbleSize{170, 100};
 constexpr Vec2 kBarSize{140, 28};
@@ -75,6 +78,16 @@ void CustomerPrefab(GameObject& self) {
                         .barBg = bar.root});
 }
 
+/// What one item of a stall's goods fetches.
+void AddPriceTag(GameObject& built, Vec3 stallAt, ResourceType goods, Ranch& ranch) {
+    Canvas& tag = ui::Tag(built, stallAt + kPriceTagAt, kPriceTagSize);
+    Image& pill = ui::Picture(tag, ui::sprites::Pill(), UiPlace::Fill(), ui::kInk.WithAlpha(0.75f));
+    const ui::IconAndText price =
+        ui::Amount(pill, ResourceIcon(ResourceType::Money), "", ui::kOutlined.Sized(kPriceTagSize.y * 0.6f));
+    tag.Object().Add<ResourceTableInfoUI>(
+        {.marketSettings = &ranch.Assets().Get<MarketSettingsSO>(), .resourceType = goods, .cost = price.text});
+}
+
 /// The stall and its zone go under `built`; what marks its place before the purchase, under `site`.
 level::Warehouse& AddStall(GameObject& built, GameObject& site, const ContentNode& entry, const std::string& saveId,
                            Ranch& ranch) {
@@ -84,6 +97,7 @@ level::Warehouse& AddStall(GameObject& built, GameObject& site, const ContentNod
     ModelRenderer& stall = AddStaticModel(built, art::MarketStall(entry.Or("awning", art::kRed), emblem), position);
     built.AddChild("Counter", position).Add<NavObstacle>({.size = art::kMarketStallSize});
     AddStaticModel(site, art::StallSite(), position);
+    AddPriceTag(built, position, goods, ranch);
 
     level::Warehouse& pile = AddPile(built, position + stall.Part("Stock").LocalPosition(),
                                      {.type = goods,

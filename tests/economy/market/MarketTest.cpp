@@ -1,8 +1,10 @@
 #include "core/save/SaveFile.h"
+#include "core/widgets/ResourceTableInfoUI.h"
 #include "economy/market/Customer.h"
 #include "economy/market/MarketController.h"
 #include "economy/market/MoneyStack.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
 #include "level/carrying/BackpackController.h"
 #include "support/GameTest.h"
 
@@ -46,6 +48,11 @@ TEST_F(MarketTest, BuyingItStockingItAndCollectingTheFirstSale) {
     EXPECT_EQ(Market().GetOrder()->Amount, 1);
     EXPECT_FALSE(Place("Site").IsActive());
     RunFor(3);
+    std::vector<std::string> prices;
+    for (const auto* sign : Thing("market").FindAllInChildren<ResourceTableInfoUI>()) {
+        prices.push_back(sign->Object().FindInChildren<Text>()->String());
+    }
+    EXPECT_EQ(prices, (std::vector<std::string>{"3", "50", "50", "10"}));  // Milk, meat, pies and pumpkins.
     const int before = Money();
 
     Carry(Milk, 1);
