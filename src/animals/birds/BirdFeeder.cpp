@@ -6,7 +6,6 @@
 #include "core/events/Channels.h"
 #include "core/fillbars/FillBar.h"
 #include "core/save/SaveFile.h"
-#include "core/sound/Sounds.h"
 #include "level/carrying/BackpackController.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "rewarded/feeders/IFeederWorker.h"
@@ -89,14 +88,8 @@ void BirdFeeder::Move(ConsumerData& data) {
     level::BackpackController& stack = data.consumer->Backpack();
     if (!stack.CanTake() || !CanMoveByTimer(data)) return;
     if (!stack.IsPlayer() && !_availableConsumers.Contains(data.consumer)) return;
-    level::BackpackItem* food = stack.FindTopmost(FoodType());
-    if (!food) return;
-
-    food->Remove(stack, {.position = DropPoint().Position(), .destroyAtFinish = true});
-    ++data.moved;
+    if (!UseUpTopmost(data, FoodType(), DropPoint())) return;
     ReceiveFood(stack.IsPlayer());
-    if (stack.IsPlayer()) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
-    stack.RemoveSpaces();
     level::Call(_setup.onTakeProgress);
 }
 

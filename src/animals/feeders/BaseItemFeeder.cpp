@@ -1,8 +1,6 @@
 #include "animals/feeders/BaseItemFeeder.h"
 
-#include "core/sound/Sounds.h"
 #include "level/carrying/BackpackController.h"
-#include "level/carrying/BackpackItem.h"
 #include "level/carrying/IConsumer.h"
 #include "rewarded/feeders/IFeederWorker.h"
 
@@ -27,17 +25,8 @@ void BaseItemFeeder::RemoveAvailableWorker(rewarded::IFeederWorker& worker) {
 
 void BaseItemFeederDropZone::Move(ConsumerData& data) {
     const level::IConsumer& consumer = *data.consumer;
-    level::BackpackController& stack = consumer.Backpack();
-    if (!stack.CanTake() || !CanMoveByTimer(data) || !_feeder->CanTakeFoodFrom(consumer)) return;
-    level::BackpackItem* item = stack.FindTopmost(_feeder->ResourceType());
-    if (!item) return;
-
-    const GameObject& trough = _feeder->DropPoint();
-    item->Remove(stack, {.position = trough.Position(), .rotation = trough.Rotation(), .destroyAtFinish = true});
-    ++data.moved;
-    _feeder->ReceiveFood(IsPlayer(consumer));
-    if (IsPlayer(consumer)) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
-    stack.RemoveSpaces();
+    if (!consumer.Backpack().CanTake() || !CanMoveByTimer(data) || !_feeder->CanTakeFoodFrom(consumer)) return;
+    if (UseUpTopmost(data, _feeder->ResourceType(), _feeder->DropPoint())) _feeder->ReceiveFood(IsPlayer(consumer));
 }
 
 }  // namespace animals

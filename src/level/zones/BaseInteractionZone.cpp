@@ -1,8 +1,10 @@
 #include "level/zones/BaseInteractionZone.h"
 
+#include "core/sound/Sounds.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "level/carrying/BackpackController.h"
+#include "level/carrying/BackpackItem.h"
 
 namespace level {
 namespace {
@@ -56,6 +58,17 @@ bool BaseInteractionZone::CanMoveByTimer(ConsumerData& data) const {
 
 bool BaseInteractionZone::IsPlayer(const IConsumer& consumer) {
     return consumer.Backpack().IsPlayer();
+}
+
+bool BaseInteractionZone::UseUpTopmost(ConsumerData& data, ResourceType type, const GameObject& place) {
+    BackpackController& stack = data.consumer->Backpack();
+    BackpackItem* item = stack.FindTopmost(type);
+    if (!item) return false;
+    item->Remove(stack, {.position = place.Position(), .rotation = place.Rotation(), .destroyAtFinish = true});
+    ++data.moved;
+    if (stack.IsPlayer()) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
+    stack.RemoveSpaces();
+    return true;
 }
 
 int BaseInteractionZone::PlayerIndex() const {

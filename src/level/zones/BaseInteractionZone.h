@@ -2,6 +2,10 @@
 
 #include "level/carrying/IConsumer.h"
 
+namespace core {
+enum class ResourceType : int;
+}
+
 namespace level {
 
 /// A marked patch of ground where goods change hands one at a time, slowly at first and then faster. The player is
@@ -40,6 +44,9 @@ protected:
     /// Lets this frame's time count towards the next item, and says whether its moment has come.
     bool CanMoveByTimer(ConsumerData& data) const;
     static bool IsPlayer(const IConsumer& consumer);
+    /// For a zone that uses goods up, such as a trough: flies the topmost item of `type` from the carrier's stack into
+    /// `place`, where it is gone, and counts the move. False when the stack holds none.
+    static bool UseUpTopmost(ConsumerData& data, ResourceType type, const GameObject& place);
 
 private:
     int PlayerIndex() const;

@@ -20,7 +20,9 @@ void AddAnimalPrefabs(PrefabCatalogue& prefabs);
 void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
 /// `index` (its save id), `name` (for analytics), `lasts` (seconds), `progressOnFill`, `tutorialOnFill`, and
-/// `countsAsFilledOn`: a key at which food that is already there counts as a filling.
+/// `countsAsFilledOn`: a key at which food that is already there counts as a filling. Its `food` is hay unless it says
+/// otherwise; one of other goods, such as Corn, is filled from the stack, a third of it with each item, through a zone
+/// before it.
 void TroughPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch);
 
 /// `size`, `places`, `trough` (the keys of a trough, and `at`), `progressOnBring`, `tutorialOnBring`, `tutorialOnFed`

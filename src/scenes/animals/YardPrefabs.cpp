@@ -1,4 +1,5 @@
 #include "animals/feeders/AnimalFoodGenerator.h"
+#include "animals/feeders/BaseItemFeeder.h"
 #include "animals/feeders/Feeder.h"
 #include "animals/houses/BirthHouse.h"
 #include "animals/houses/DeathHouse.h"
@@ -39,6 +40,8 @@ constexpr float kNurseryOpening = 2.2f;
 /// How far the icon of a counter on a sign stands out of its pill, which is 60 units high.
 constexpr Insets kCounterIconOverhang{.left = 25, .top = 6};
 constexpr float kYardCameraDistance = 42;
+/// Where a trough that is filled from the stack is unloaded into.
+constexpr Vec3 kStackTroughZone{0, 0, -2};
 
 /// Animals rest three-quarters on to the camera, turned to the middle of their pen.
 void AddPlaces(GameObject& pen, const ContentNode& places, Ranch& ranch, Objects& points) {
@@ -48,27 +51,37 @@ void AddPlaces(GameObject& pen, const ContentNode& places, Ranch& ranch, Objects
     }
 }
 
+/// Hay is brought in the hands, anything else on the stack, through a zone before the trough.
 Feeder& AddTrough(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const int index = thing["index"].As<int>();
     ranch.ClaimSaveId(thing, "trough", std::to_string(index));
-    ModelRenderer& model = AddStaticModel(self, art::Trough());
+    const auto food = thing.Or("food", ResourceType::Hay);
+    const bool byHand = food == ResourceType::Hay;
+    const Color feed = byHand ? art::kHay : art::kGold;
+    ModelRenderer& model = AddStaticModel(self, art::Trough(feed));
     self.Add<NavObstacle>({.size = art::kTroughSize});
     AddReach(self, art::kTroughSize + Vec2(1.6f, 2.4f));
     ranch.Clear(self, art::kTroughSize);
 
     GameObject& dropPoint = self.AddChild("Drop point", {0, 0.5f, 0});
-    return self.Add<Feeder>(
-        {.index = index,
-         .duration = thing["lasts"].As<float>(),
-         .resourceType = ResourceType::Hay,
-         .dropPoint = dropPoint,
-         .progressBar = AddFillBar(self, {0, 1.2f, 0}, ResourceIcon(ResourceType::Hay), ui::Hue::Gold),
-         .visual = {model.Part("Fill1"), model.Part("Fill2"), model.Part("Fill3")},
-         .eventFeederName = thing["name"].As<std::string>(),
-         .camera = AddShowCamera(self, self),
-         .onTakeProgresses = {AddProgressCaller(self, thing, "progressOnFill")},
-         .effect = AddEffect(self, Chaff(art::kHay)),
-         .bringHayToCalfTutor = AddTutorialPlace(self, thing, "tutorialOnFill")});
+    Feeder::Setup trough{.index = index,
+                         .duration = thing["lasts"].As<float>(),
+                         .resourceType = food,
+                         .dropPoint = dropPoint,
+                         .progressBar = AddFillBar(self, {0, 1.2f, 0}, ResourceIcon(food), ui::Hue::Gold),
+                         .visual = {model.Part("Fill1"), model.Part("Fill2"), model.Part("Fill3")},
+                         .eventFeederName = thing["name"].As<std::string>(),
+                         .camera = AddShowCamera(self, self),
+                         .onTakeProgresses = {AddProgressCaller(self, thing, "progressOnFill")},
+                         .effect = AddEffect(self, Chaff(feed)),
+                         .bringHayToCalfTutor = AddTutorialPlace(self, thing, "tutorialOnFill")};
+    if (byHand) return self.Add<Feeder>(std::move(trough));
+
+    auto& feeder = self.Add<BaseItemFeeder>({.base = std::move(trough)});
+    GameObject& zone = AddZone(self, kStackTroughZone, ResourceIcon(food));
+    ranch.MustBeReachable(zone);
+    zone.Add<BaseItemFeederDropZone>({.feeder = feeder});
+    return feeder;
 }
 
 Handle<level::AmountCounter> AddCowCounter(GameObject& nursery, const ContentNode& thing) {
