@@ -12,6 +12,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -149,6 +150,36 @@ TEST_F(MapTest, AFingerLiftedAMomentAfterTheRiderGallopsOntoAPlateLeavesHimOnIt)
     EXPECT_TRUE(RunUntil([] { return The<MapLevelBanner>().Object().LocalScale().x > 0.99f; }, 5));
 }
 
+// A player who edges onto a plate with short, gentle drags stops as soon as he sees the horse over its edge. The plate
+// answers to what is drawn of it and of him, his shadow: a rider just short of it gets nothing, one whose horse has
+// its head over the edge gets the banner.
+TEST_F(MapTest, APlateOpensItsBannerOnceTheHorseIsOverItsDrawnEdge) {
+    constexpr float kPlateHalf = 1.6f;  // Of the drawn square.
+    constexpr float kGentle = 0.15f;
+    Start([] {
+        SetSecondRanchBuilt(true);
+        SaveFile::Instance().newOpenedLevel = 1;
+    });
+    WaitForMap();
+    const LevelEnterPlate& plate = Plate("Arizona").Get<LevelEnterPlate>();
+    const MapPlayer& rider = The<MapPlayer>();
+    ASSERT_TRUE(RideTo(plate.Position() - kForward * 5.f));
+    const float reach = rider.Object().Get<Collider>().GetShape().size.z / 2;
+    // From the horse's head to the plate's near edge, straight ahead; below 0 it is over the plate.
+    const auto gap = [&] { return (plate.Position().z - kPlateHalf) - (rider.Position().z + reach); };
+    const auto isBannerUp = [] { return The<MapLevelBanner>().Object().LocalScale().x > 0.99f; };
+
+    for (const auto& [liftAt, isOver] : {std::pair(0.3f, false), std::pair(-0.15f, true)}) {
+        SCOPED_TRACE(fmt::format("lifted {} m before the edge", liftAt));
+        for (int frame = 0; frame < 1200 && gap() > liftAt; ++frame) hands.Push(kForward * kGentle);
+        hands.Lift();
+        RunFor(2);
+        ASSERT_EQ(gap() < 0, isOver) << "halted " << gap() << " m before the edge";
+        EXPECT_EQ(plate.IsRiderOn(), isOver);
+        EXPECT_EQ(isBannerUp(), isOver);
+    }
+}
+
 TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     Start([] {
         SaveFile::Instance().GetLevelData();
@@ -272,8 +303,9 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
     constexpr float kTitleOverhang = 40;
     constexpr float kRiderHeight = 2.4f;
     constexpr float kPlateHalf = 1.6f;
-    constexpr float kOnTheEdge = 1;  // Still on the plate, as far as the ranch behind it lets him.
-    constexpr Vec3 kPlateAway{0, 0, -4};
+    constexpr float kOnTheEdge = 1;                  // Still on the plate, as far as the ranch behind it lets him.
+    constexpr float kShortOfIt = kPlateHalf + 0.5f;  // Before it, with the horse's head over its edge.
+    constexpr Vec3 kPlateAway{0, 0, -5};
     const std::string_view ranch = GetParam();
     Start([&] {
         SetSecondRanchBuilt(ranch != "Texas");
@@ -285,7 +317,8 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
     const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
     {
         const Vec3 plate = Plate(ranch).Position();
-        for (const Vec3& halt : {Vec3(0, 0, kOnTheEdge), Vec3(-kOnTheEdge, 0, 0), Vec3(kOnTheEdge, 0, 0)}) {
+        for (const Vec3& halt :
+             {Vec3(0, 0, kOnTheEdge), Vec3(-kOnTheEdge, 0, 0), Vec3(kOnTheEdge, 0, 0), Vec3(0, 0, -kShortOfIt)}) {
             SCOPED_TRACE(fmt::format("{} at {}, {}", ranch, halt.x, halt.z));
             Shared<Input>().SetScreenSize({540, 960});
             ASSERT_TRUE(RideTo(plate + kPlateAway));  // Off the plate, which opens once a visit.

@@ -24,6 +24,7 @@
 #include "meta/map/PassiveIncome.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/map/MapScreens.h"
 
 namespace scenes {
@@ -48,6 +49,8 @@ constexpr Vec2 kBoardSize{240, 68};
 constexpr float kBoardLift = 52;
 /// From the board's lower edge to the top of the lock that hangs from it.
 constexpr float kLockDrop = 60;
+/// The cowboy's hat above the ground.
+constexpr float kRiderHeight = 2.4f;
 /// Above the ranch's own cameras, which go on cutting to things meanwhile.
 constexpr int kCameraPriority = 100;
 
@@ -102,7 +105,8 @@ meta::LevelEnterPlate& AddEnterPlate(GameObject& site, int index, const std::str
     sign.price.root.SetActive(false);
     Localize(ui::Label(sign.canvas, "", ui::kTitle.Sized(76), UiPlace::Centered({220, 90}, {0, -62})), "loading.go");
     ui::Icon(sign.canvas, ui::sprites::UpArrow(), 124, {0, 44});
-    plate.Add<Collider>({.shape = Shape::Box({kPlateSize - 1, 4, kPlateSize - 1}), .mask = MaskOf(layer::kMap)});
+    // The rider wears no ring: the plate takes him as soon as his body is over any of what it draws.
+    AddCardTrigger(plate, kPlateSize, MaskOf(layer::kMap));
     return plate.Add<meta::LevelEnterPlate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
 }
 
@@ -168,7 +172,11 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
     ModelRenderer& horse = AddModel(rider, art::SaddledHorse());
     ModelRenderer& cowboy = AddModel(rider, art::PersonModel(art::Person::Cowboy));
     AddBlobShadow(rider, kFourLeggedBlob);
-    rider.Add<Collider>({.shape = Shape::Capsule(0.7f, 2.4f), .role = Collider::Role::Body});
+    // As long and as wide as the horse, and turning with it, so that a plate takes him as soon as his shadow is on it.
+    constexpr Vec2 kReach = kFourLeggedBlob;
+    constexpr Vec3 kBody{2 * kReach.x, kRiderHeight, 2 * kReach.y};
+    rider.Add<Collider>(
+        {.shape = Shape::RoundedBox(kBody, kReach.x, kUp * (kRiderHeight / 2)), .role = Collider::Role::Body});
     rider.Add<meta::MapPlayer>(
         {.heroAnimator = cowboy.Object().Add<Animator>({.graph = art::CowboyGraph()}),
          .horseAnimator = horse.Object().Add<Animator>({.graph = art::MountGraph()}),
