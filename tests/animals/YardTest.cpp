@@ -1,12 +1,14 @@
 #include "HerdTest.h"
 #include "animals/yards/Nursery.h"
 #include "art/ui/Sprites.h"
+#include "core/events/Channels.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/ropes/LetGoButton.h"
 #include "progression/quests/QuestTargets.h"
 #include "progression/tutorial/TutorialListSO.h"
+#include "scenes/animals/AnimalPrefabs.h"
 
 namespace animals {
 namespace {
@@ -101,6 +103,29 @@ TEST_F(YardTest, AFullNurseryStopsBirthsUntilARemovedChildFreesItsPlaces) {
     Cows().SpawnSell();
     EXPECT_LT(DistanceXZ(Animal("Cow 4").Position(), Thing("cowYard").Child("Place").Position()), 0.05f)
         << "The stolen calf had the yard's first place";
+}
+
+TEST_F(YardTest, ANurseryThatCountsCowsCountsEveryCowOfTheRanchForItsStep) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<IdleState>();
+        AddAnimal<HungryState>(AnimalOldness::Child);
+        SaveFile::Instance().tutorialStepName() = "Herd";
+    });
+    std::vector<std::string> begun;
+    Shared<TutorialStepManualActivateEvent>().Subscribe(this, [&](const std::string& step) { begun.push_back(step); });
+    const auto nursery = [](GameObject& self) {
+        scenes::Ranch ranch("texas", self, {});
+        scenes::NurseryPrefab(
+            self,
+            ContentNode::Parse("{animal: Cow, size: [6, 4], places: [[0, 0]], countsCows: {tutorial: "
+                               "Herd, amount: 2}, trough: {at: [2, -2], index: 7, name: Test, lasts: 9}}",
+                               "entry"),
+            ranch);
+    };
+    Instantiate(nursery, nullptr, {40, 0, 40}).Get<Nursery>().Init(Cows());
+    EXPECT_EQ(SaveFile::Instance().tutorialCounter(), 2);  // The grown cow and the calf.
+    EXPECT_EQ(begun, std::vector<std::string>{"Herd"});
 }
 
 TEST_F(YardTest, TasksKeepWithinTheHousesAndTheHerdsLimits) {
