@@ -237,7 +237,7 @@ TEST_F(AdvertsTest, AnOfferOnTheRanchShowsItsBannerAndFillsWhileThePlayerStays) 
     };
     GameObject& spot = Instantiate(offer, nullptr, start + kRight * 4.f);
     float progress = 0;
-    The<PlayerStayingTrigger>().ProgressChanged.Subscribe(&spot, [&](float value) { progress = value; });
+    spot.Get<PlayerStayingTrigger>().ProgressChanged.Subscribe(&spot, [&](float value) { progress = value; });
 
     StandAt(spot, 1.2f);
     EXPECT_EQ(progress, 1);

@@ -6,6 +6,7 @@
 
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/RewardedView.h"
+#include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,11 @@ protected:
         const auto texts = object.FindAllInChildren<Text>();
         return std::ranges::any_of(texts, [&](const Text* label) { return label->String() == text; });
     }
+    /// Beside it, where it stops him, until the offer has had time to open.
+    void StopAt(GameObject& offer) {
+        WalkTo(offer, 1.3f);
+        RunFor(1.5f);
+    }
     /// How far the hero gets in a second of running towards a point further off.
     float Stride(Vec3 towards) {
         const Vec3 from = Hero().Position();
@@ -54,7 +60,7 @@ TEST_F(GoldenBootsTest, APairComesOnTimeAndMakesTheHeroRunTwiceAsFastForItsMinut
 
     const Vec3 start = Hero().Position();
     const float walking = Stride(first.Position());
-    StandAt(first, 0.5f);
+    StopAt(first);
     ads::RewardedOfferView& offer = Panel().RewardedOfferView();
     ASSERT_TRUE(offer.IsOpened());
     EXPECT_TRUE(Shows(offer.Object(), "3 min"));
@@ -69,6 +75,11 @@ TEST_F(GoldenBootsTest, APairComesOnTimeAndMakesTheHeroRunTwiceAsFastForItsMinut
     EXPECT_NEAR(Saved(0).ChangeStateTime, Clock() + 120, 2);
     EXPECT_TRUE(Timer().Visible());
     EXPECT_TRUE(Shows(Timer().Object(), "03:00") || Shows(Timer().Object(), "02:59"));
+    // The HUD's offers keep out of sight behind the upgrades.
+    Shared<PlayerStartedUpgradeEvent>().Invoke();
+    EXPECT_FALSE(Timer().Visible());
+    Shared<PlayerStoppedUpgradeEvent>().Invoke();
+    EXPECT_TRUE(Timer().Visible());
     EXPECT_GT(Stride(start), 1.6f * walking);
 
     Clock() += kBootsLast;
@@ -103,7 +114,7 @@ TEST_F(GoldenBootsTest, APairOffersItselfOnlyOnceTheTutorialIsOver) {
     Clock() = kFirstShow;
     RunFor(0.5f);
     ASSERT_TRUE(IsOut(first));
-    StandAt(first);
+    StopAt(first);
     EXPECT_FALSE(Panel().IsOfferOpened());
 
     SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
@@ -126,7 +137,7 @@ TEST_F(GoldenBootsTest, TheRemoteValuesRetuneHowFastHowLongAndWhenTheyCome) {
 
     const Vec3 start = Hero().Position();
     const float walking = Stride(first.Position());
-    StandAt(first, 0.5f);
+    StopAt(first);
     ads::RewardedOfferView& offer = Panel().RewardedOfferView();
     ASSERT_TRUE(offer.IsOpened());
     EXPECT_TRUE(Shows(offer.Object(), "2 min"));

@@ -50,6 +50,11 @@ protected:
         RunFor(0.5f);
         WalkTo(_away);
     }
+    /// Beside it, where it stops him, until the offer has had time to open.
+    void StopAt(GameObject& offer) {
+        WalkTo(offer, 1.3f);
+        RunFor(1.5f);
+    }
     void StartAndNoteTheWayOff(const Action& arrange = {}) {
         Start(arrange);
         _away = Hero().Position();
@@ -68,7 +73,7 @@ TEST_F(MoneySafeTest, AChestComesAtItsKeyAndPaysWhatItsBannerAndPopupPromiseForA
     Reach("QuestBringMilkToTheMarket");
     RunFor(0.5f);
     ASSERT_TRUE(IsOut(first));
-    StandAt(first, 0.5f);
+    StopAt(first);
     ASSERT_TRUE(Panel().RewardedOfferView().IsOpened());
     const auto texts = first.FindAllInChildren<Text>();
     EXPECT_THAT(texts, testing::Contains(testing::Property(&Text::String, "+80")));
@@ -92,7 +97,7 @@ TEST_F(MoneySafeTest, AChestComesAtItsKeyAndPaysWhatItsBannerAndPopupPromiseForA
     GameObject& second = Chest(1);
     ASSERT_TRUE(IsOut(second));
     EXPECT_TRUE(Saved().IsActive);
-    StandAt(second, 0.5f);
+    StopAt(second);
     ASSERT_TRUE(Panel().IsOfferOpened());
     SaveFile::Instance().adsTimeOnLevel() = Saved().ChangeStateTime + 1;
     RunFor(1);
@@ -118,7 +123,7 @@ TEST_F(MoneySafeTest, AChestComesByTheAdvertClockAndAStartBringsBackTheOneThatWa
 
     Restart();
     EXPECT_TRUE(RunUntil([] { return IsOut(Chest(2)); }, 1));
-    StandAt(Chest(2), 0.5f);
+    StopAt(Chest(2));
     EXPECT_TRUE(Panel().IsOfferOpened());
 }
 
@@ -130,7 +135,7 @@ TEST_F(MoneySafeTest, WithoutATicketAHighValueVideoOffersAndPaysTheLargerAmount)
     });
     Reach("QuestBringMilkToTheMarket");
     GameObject& chest = Chest(0);
-    StandAt(chest, 0.5f);
+    StopAt(chest);
     ads::HvaRewardedOfferView& offer = Panel().HvaRewardedOfferView();
     ASSERT_TRUE(offer.IsOpened());
     EXPECT_THAT(chest.FindAllInChildren<Text>(), testing::Contains(testing::Property(&Text::String, "+120")));
@@ -162,7 +167,7 @@ TEST_F(MoneySafeTest, TheRemoteValuesRetuneTheChestsInOrderUpToTheFirstTheyLack)
     GameObject& first = Chest(0);
     ASSERT_TRUE(IsOut(first));
     EXPECT_NEAR(Saved().ChangeStateTime, SaveFile::Instance().adsTimeOnLevel() + 30, 1);
-    StandAt(first, 0.5f);
+    StopAt(first);
     EXPECT_THAT(Panel().RewardedOfferView().Object().FindAllInChildren<Text>(),
                 testing::Contains(testing::Property(&Text::String, "+555")));
     const int before = Money();
@@ -187,7 +192,7 @@ TEST_F(MoneySafeTest, AChestThatComesOutUnderTheHeroOffersItselfOnlyOnceHeStopsA
         EXPECT_FALSE(Panel().IsOfferOpened()) << frame;
     }
     hands.Lift();
-    RunFor(0.3f);
+    RunFor(1.2f);
     EXPECT_TRUE(Panel().RewardedOfferView().IsOpened());
     // Turned down, it waits for him to step off and on again.
     hands.Tap(Input::ScreenSize() * Vec2(0.5f, 0.05f));

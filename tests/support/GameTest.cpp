@@ -2,6 +2,8 @@
 
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/Tuning.h"
 #include "engine/ui/Control.h"
 #include "engine/window/OffscreenView.h"
 #include "level/flow/LevelLoader.h"
@@ -83,6 +85,20 @@ GameObject& GameTest::Thing(std::string_view name) {
 
 GameObject& GameTest::Hero() {
     return *Shared<level::PlayerRefSO>().Object();
+}
+
+void GameTest::ForEachRanch(const std::function<void(const TuningAssets&)>& check) {
+    Launch();
+    const std::vector<Level> levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    for (int index = 0; index < Count(levels); ++index) {
+        if (!levels[index].isBuilt) continue;
+        SCOPED_TRACE(levels[index].name);
+        Start([&] {
+            SaveFile::Instance().level = index;
+            SaveFile::Instance().CreateCachedLevelData();
+        });
+        check(Shared<Tuning>().Ranch(levels[index].name));
+    }
 }
 
 void GameTest::WalkTo(Vec3 point, float tolerance) {

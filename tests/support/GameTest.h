@@ -6,6 +6,10 @@
 #include "scenes/Game.h"
 #include "support/ServicesTest.h"
 
+namespace core {
+class TuningAssets;
+}
+
 namespace support {
 
 using namespace core;
@@ -33,6 +37,8 @@ protected:
     /// Starts again from whatever was last saved.
     void KillAndRestart();
 
+    /// Starts each built ranch of the campaign in turn and checks it.
+    void ForEachRanch(const std::function<void(const TuningAssets&)>& check);
     /// Sets a key in the save, unannounced: for `arrange`.
     static void SetProgress(const std::string& key, int count);
     static int Progress(std::string_view key);

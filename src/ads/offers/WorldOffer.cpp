@@ -39,11 +39,45 @@ bool CanOpenWorldOffer() {
     return panel && !panel->IsOfferOpened();
 }
 
+void PlayerStayingTrigger::SetMaxProgress(float progress) {
+    _maxProgress = progress;
+    _minProgress = _openingProgress = _setup.minNormalizedProgress * progress;
+    _stepMultiplier = (progress - _minProgress) / progress;
+}
+
+void PlayerStayingTrigger::ResetProgress() {
+    _playerInRadius = false;
+    _stopped = false;
+    _openingProgress = std::min(_minProgress, _maxProgress);
+    ProgressChanged.Invoke(_openingProgress / _maxProgress);
+}
+
+void PlayerStayingTrigger::SetProgress(float value) {
+    _openingProgress = std::clamp(value, _minProgress, _maxProgress);
+    ProgressChanged.Invoke(_openingProgress / _maxProgress);
+}
+
+void PlayerStayingTrigger::Enable() {
+    _enabled = true;
+    if (_playerInRadius) TargetInRadiusChanged.Invoke(true);
+}
+
+void PlayerStayingTrigger::OnCreated() {
+    _openingProgress = _minProgress;
+    _enabled = _setup.enableFromAwake;
+}
+
 void PlayerStayingTrigger::OnFrame() {
-    const float target = _playerInRadius && IsJoystickAtRest() ? 1 : 0;
-    if (_openingProgress == target) return;
-    _openingProgress = MoveTowards(_openingProgress, target, Time::Delta() / _setup.fillDuration);
-    ProgressChanged.Invoke(_openingProgress);
+    if (!_enabled) return;
+    const bool still = IsJoystickAtRest();
+    if (still && _playerInRadius && _openingProgress < _maxProgress) {
+        MoveProgress(Time::Delta() * _stepMultiplier);
+    } else if (_openingProgress > _minProgress && !(still && _playerInRadius)) {
+        MoveProgress(-Time::Delta() * _stepMultiplier);
+    }
+    if (!_playerInRadius || _stopped || _openingProgress < _maxProgress || !CanOpenWorldOffer()) return;
+    _stopped = true;
+    Stopped.Invoke();
 }
 
 void PlayerStayingTrigger::OnTriggerEnter(Collider& other) {
@@ -52,12 +86,18 @@ void PlayerStayingTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerStayingTrigger::OnTriggerExit(Collider& other) {
-    if (PlayerOf(other)) SetPlayerInRadius(false);
+    if (PlayerOf(other) && _playerInRadius) SetPlayerInRadius(false);
 }
 
 void PlayerStayingTrigger::SetPlayerInRadius(bool inRadius) {
     _playerInRadius = inRadius;
-    if (IsEnabled()) TargetInRadiusChanged.Invoke(inRadius);
+    _stopped = false;
+    if (_enabled) TargetInRadiusChanged.Invoke(inRadius);
+}
+
+void PlayerStayingTrigger::MoveProgress(float by) {
+    _openingProgress = std::clamp(_openingProgress + by, _minProgress, _maxProgress);
+    ProgressChanged.Invoke(_openingProgress / _maxProgress);
 }
 
 void RvInteractionView::SetReward(int reward) {

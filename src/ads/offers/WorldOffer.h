@@ -19,26 +19,48 @@ public:
     Event<bool> TargetInRadiusChanged;
 };
 
-/// Fills while the player stands in its volume with the joystick at rest, and drains otherwise.
+/// Fills while the player stands in its volume with the joystick at rest, and drains otherwise; a banner can show it.
+/// Once it is full and `CanOpenWorldOffer` allows, it tells the offer that he has stopped on it: once for each time he
+/// steps on, so that an offer he turned down waits until he steps off and on again.
 class PlayerStayingTrigger final : public Component, public IRvProgressProvider {
 public:
     struct Setup {
-        bool canBeMounted = true;
-        float fillDuration = 1;
+        bool enableFromAwake = true;
+        bool canBeMounted = true;         ///< A mounted player counts.
+        float minNormalizedProgress = 0;  ///< The floor of the bar, as a share of the full bar.
     };
 
     explicit PlayerStayingTrigger(Setup setup) : _setup(setup) {}
 
+    bool IsPlayerInRadius() const { return _playerInRadius; }
+    /// A full bar takes `progress` seconds of standing still from its floor.
+    void SetMaxProgress(float progress);
+    /// Forgets him, as when its volume is switched off, which tells nobody that they have left it.
+    void ResetProgress();
+    void SetProgress(float value);
+    /// While disabled the bar stays as it is.
+    void Enable();
+    void Disable() { _enabled = false; }
+
+    Event<> Stopped;  ///< He has stood still on it until the bar was full, and nothing else holds him.
+
 private:
+    void OnCreated() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void SetPlayerInRadius(bool inRadius);
+    void MoveProgress(float by);
 
     Setup _setup;
+    bool _enabled = false;
+    float _maxProgress = 1;
+    float _minProgress = 0;
     float _openingProgress = 0;
+    float _stepMultiplier = 1;  ///< Of the bar's units a second.
     bool _playerInRadius = false;
+    bool _stopped = false;  ///< Since he stepped on.
 };
 
 /// The banner over an offer, with its reward. It grows in while the offer stands and the player is in its volume.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kGoldLight = Rgb(0xFFD95A);
 constexpr Color kGoldDark = Rgb(0xEE9F1C);
-constexpr Vec3 kBox{1.1f, 0.56f, 0.72f};
+constexpr Vec3 kBox{kMoneyChestFootprint.x, 0.56f, kMoneyChestFootprint.y};
 constexpr float kLidHeight = 0.3f;
 /// Squashes the round of a lid as wide as the box to its height.
 constexpr float kLidSquash = kLidHeight * 2 / kBox.z;

@@ -7,6 +7,9 @@ namespace art {
 
 using namespace engine;
 
+/// The strongbox's width and depth on the ground, before its lid opens.
+inline constexpr Vec2 kMoneyChestFootprint{1.1f, 0.72f};
+
 /// A strongbox of banded planks, heaped with coins under its lid. Its "Body" holds all of it, "Shake" rattles within
 /// that, and its "Lid" swings open about x from the back.
 ModelRef MoneyChest();

@@ -6,10 +6,10 @@
 #include "ads/offers/WorldOffer.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
 #include "level/player/PlayerMovement.h"
-#include "level/player/PlayerRefSO.h"
 #include "level/player/PlayerRvEffect.h"
 
 namespace rewarded {
@@ -74,12 +74,19 @@ void GoldenBootsPickUp::Init() {
     if (_record->IsShowing) Show();
 }
 
+void GoldenBootsPickUp::OnCreated() {
+    ads::PlayerStayingTrigger& staying = *_setup.staying;
+    staying.Stopped.Subscribe(this, &GoldenBootsPickUp::OpenOffer);
+    staying.TargetInRadiusChanged.Subscribe(this, [this](bool inRadius) {
+        if (!inRadius) Panel().RewardedOfferView().TryClose(this);
+    });
+}
+
 void GoldenBootsPickUp::OnFirstFrame() {
     Hide(false, 0);
 }
 
 void GoldenBootsPickUp::OnFrame() {
-    if (_heroOn && !_offered && ads::CanOpenWorldOffer()) OpenOffer();
     if (!_record || AdvertClock() < _record->ChangeStateTime) return;
     if (_record->IsShowing) return Hide(true, kPopDuration);
     _record->IsShowing = true;
@@ -87,19 +94,7 @@ void GoldenBootsPickUp::OnFrame() {
     Show();
 }
 
-void GoldenBootsPickUp::OnTriggerEnter(Collider& other) {
-    if (Shared<level::PlayerRefSO>().IsOn(other.Object())) _heroOn = true;
-}
-
-void GoldenBootsPickUp::OnTriggerExit(Collider& other) {
-    if (!Shared<level::PlayerRefSO>().IsOn(other.Object())) return;
-    _heroOn = false;
-    _offered = false;
-    Panel().RewardedOfferView().TryClose(this);
-}
-
 void GoldenBootsPickUp::OpenOffer() {
-    _offered = true;
     ads::RewardedOfferView& offer = Panel().RewardedOfferView();
     const Handle<GoldenBootsPickUp> self = this;
     offer.Show(this, _settings->offer,
@@ -121,6 +116,7 @@ const BootsAppearance& GoldenBootsPickUp::Step() const {
 void GoldenBootsPickUp::Show() {
     DisableReach();
     _setup.collider->SetEnabled(true);
+    _setup.obstacle->SetEnabled(true);
     _setup.prize->SetActive(true);
     DoPulse(*_setup.prize, {.target = kOne});
     ads::AdsService::OnRewardedSuggested(kType, _parameters);
@@ -128,6 +124,7 @@ void GoldenBootsPickUp::Show() {
 
 void GoldenBootsPickUp::Hide(bool updateRecord, float duration) {
     DisableReach();
+    _setup.obstacle->SetEnabled(false);
     GameObject& prize = *_setup.prize;
     DoPopDown(prize, {.duration = duration}).OnComplete([&prize] { prize.SetActive(false); });
     if (Shared<ads::RewardedPanelRefSO>().Instance()) Panel().RewardedOfferView().TryClose(this);
@@ -141,8 +138,7 @@ void GoldenBootsPickUp::Hide(bool updateRecord, float duration) {
 /// A volume switched off tells nobody that they have left it; switched on again, it tells whoever is in it.
 void GoldenBootsPickUp::DisableReach() {
     _setup.collider->SetEnabled(false);
-    _heroOn = false;
-    _offered = false;
+    _setup.staying->ResetProgress();
 }
 
 void GoldenBootsPickUp::TakeBoots() {
@@ -151,12 +147,25 @@ void GoldenBootsPickUp::TakeBoots() {
     Activated.Invoke();
 }
 
+float GoldenBootsManager::ActiveTimeLeft() const {
+    const Handle<GoldenBoots> boots = Shared<GoldenBootsRefSO>().Instance();
+    return boots ? boots->ActiveTimeLeft() : 0;
+}
+
+void GoldenBootsManager::ShowActiveView() {
+    _view->Show();
+}
+
+void GoldenBootsManager::HideActiveView() {
+    _view->Hide(kPopDuration);
+}
+
 void GoldenBootsManager::OnCreated() {
     if (!Shared<ads::RewardedConfig>().IsEnabled(kType)) return Object().SetActive(false);
     GoldenBootsSaveData& saved = SaveFile::Instance().bootsSaveData();
     for (int i = 0; i < Count(_setup.pickups); ++i) {
         _setup.pickups[i]->Construct(RecordAt(saved.Instances, i), _setup.settings);
-        _setup.pickups[i]->Activated.Subscribe(this, &GoldenBootsManager::OnTaken);
+        _setup.pickups[i]->Activated.Subscribe(this, &GoldenBootsManager::InvokeActivated);
     }
 }
 
@@ -168,11 +177,7 @@ void GoldenBootsManager::OnFirstFrame() {
 void GoldenBootsManager::OnFrame() {
     const Handle<GoldenBoots> boots = Shared<GoldenBootsRefSO>().Instance();
     if (boots && boots->Active()) return _view->SetTimer(int(std::ceil(boots->ActiveTimeLeft())));
-    if (_view->Visible()) _view->Hide(kPopDuration);
-}
-
-void GoldenBootsManager::OnTaken() {
-    _view->Show();
+    if (_view->Visible()) InvokeHideRequest();
 }
 
 }  // namespace rewarded

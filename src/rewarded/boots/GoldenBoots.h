@@ -1,18 +1,21 @@
 #pragma once
 
 #include "ads/offers/RewardedSettings.h"
+#include "ads/offers/UiRvManager.h"
 #include "core/references/BaseRefSO.h"
 #include "core/save/OfferRecords.h"
 #include "platform/AnalyticsServices.h"
 
 namespace engine {
 class Collider;
+class NavObstacle;
 class TrailRenderer;
 }  // namespace engine
 
 namespace ads {
 class ActiveRvView;
-}
+class PlayerStayingTrigger;
+}  // namespace ads
 
 namespace level {
 class PlayerMovement;
@@ -67,15 +70,18 @@ struct BootsAppearance {
     float showDuration = 60;
 };
 
-/// A pair of golden boots waiting on the ranch. Stopping on it offers the boots for a video or a ticket, once for each
-/// time the hero steps on. It comes and goes by its own list of appearances, of which the last repeats for ever.
+/// A pair of golden boots waiting on the ranch, over their patch of light. Stopping on the light at them offers the
+/// boots for a video or a ticket, once for each time the hero steps on. It comes and goes by its own list of
+/// appearances, of which the last repeats for ever.
 class GoldenBootsPickUp final : public Component {
 public:
     struct Setup {
         std::vector<BootsAppearance> appearances;  ///< At least one.
         Handle<GameObject> prize;                  ///< What pops in and out.
         Handle<Collider> collider;
-        int number = 0;  ///< Its place among the ranch's boots, for the reports.
+        Handle<ads::PlayerStayingTrigger> staying;  ///< On the collider's object.
+        Handle<NavObstacle> obstacle;               ///< Keeps him out of the boots while they are there.
+        int number = 0;                             ///< Its place among the ranch's boots, for the reports.
     };
 
     explicit GoldenBootsPickUp(Setup setup) : _setup(std::move(setup)) {}
@@ -86,10 +92,9 @@ public:
     Event<> Activated;  ///< The hero has put the boots on.
 
 private:
+    void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
 
     const BootsAppearance& Step() const;
     void Show();
@@ -102,13 +107,11 @@ private:
     std::shared_ptr<GoldenBootsInstanceSaveData> _record;
     const GoldenBootsSettings* _settings = nullptr;
     platform::EventParameters _parameters;
-    bool _heroOn = false;
-    bool _offered = false;  ///< Since the hero stepped on.
 };
 
 /// Looks after a ranch's golden boots: it hands each pair its record in the save, and counts down the time the hero
-/// has left on the HUD.
-class GoldenBootsManager final : public Component {
+/// has left on the HUD, in the place that the HUD's offers give it.
+class GoldenBootsManager final : public ads::UiRv {
 public:
     struct Setup {
         std::vector<Handle<GoldenBootsPickUp>> pickups;
@@ -117,12 +120,15 @@ public:
 
     explicit GoldenBootsManager(Setup setup) : _setup(std::move(setup)) {}
 
+    RewardedType Type() const override { return RewardedType::GoldenBoots; }
+    float ActiveTimeLeft() const override;
+    void ShowActiveView() override;
+    void HideActiveView() override;
+
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-
-    void OnTaken();
 
     Setup _setup;
     Handle<ads::ActiveRvView> _view;

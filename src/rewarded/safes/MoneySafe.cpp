@@ -1,31 +1,11 @@
 #include "rewarded/safes/MoneySafe.h"
 
-#include "ads/offers/RewardedPanel.h"
-#include "ads/offers/WorldOffer.h"
-#include "core/analytics/Analytics.h"
-#include "core/currencies/MiniMoneyReward.h"
 #include "core/events/Channels.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
-#include "core/sound/Sounds.h"
-#include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
-#include "level/player/PlayerRefSO.h"
 
 namespace rewarded {
 namespace {
-
-constexpr RewardedType kType = RewardedType::MoneySafe;
-constexpr float kBannerDuration = 0.25f;
-
-ads::RewardedPanel& Panel() {
-    return *Shared<ads::RewardedPanelRefSO>().Instance();
-}
-
-ads::IRewardedOfferView& OfferView(bool highValue) {
-    if (highValue) return Panel().HvaRewardedOfferView();
-    return Panel().RewardedOfferView();
-}
 
 float AdvertClock() {
     return SaveFile::Instance().adsTimeOnLevel();
@@ -38,33 +18,18 @@ MoneySafeSaveData& Saved() {
 }  // namespace
 
 void MoneySafe::Init() {
-    Object().SetLocalScale(0);
-    _setup.view->Hide(0);
-    DisableReach();
-    // A chest waiting for its turn is not seen, and its coins need not rattle every frame meanwhile.
-    _setup.animator->SetEnabled(false);
+    // A chest waiting for its turn is not seen.
+    _offer.PutAway(Object());
     _parameters["Chest_number"] = std::to_string(_setup.number);
 }
 
 void MoneySafe::Show() {
-    DisableReach();
-    _setup.collider->SetEnabled(true);
-    Object().SetLocalScale(1);
-    _setup.light->SetActive(true);
-    _setup.animator->SetEnabled(true);
-    ads::DefaultRvAnimator(_setup.animator).Reveal();
-    _setup.view->Show(kBannerDuration);
-    _setup.view->SetReward(OfferedReward());
-    const bool highValue = IsHighValue();
-    ads::AdsService::OnRewardedSuggested(kType, _parameters, highValue, highValue);
+    _offer.ComeOut(Object(), _parameters, _setup.settings.reward);
 }
 
 void MoneySafe::Hide() {
     _isDisableRequested = true;
-    ads::DefaultRvAnimator(_setup.animator).Hide();
-    _setup.light->SetActive(false);
-    DisableReach();
-    _setup.view->Hide(kBannerDuration);
+    _offer.SinkAway();
     Tween::DelayedCall(*this, _setup.settings.hideDuration, [this] { Disable(); });
 }
 
@@ -77,78 +42,22 @@ void MoneySafe::CheckUnlockCondition() {
 }
 
 void MoneySafe::OnCreated() {
-    _highValueReward = int(Ruvel::HvaRewardMultiplier() * _setup.settings.reward);
     Shared<ProgressEvent>().Subscribe(this, &MoneySafe::OnProgress);
+    _offer.Listen(*this, [this] { OpenOffer(); });
 }
 
 void MoneySafe::OnFrame() {
-    if (_setup.view->CanShow()) _setup.view->SetReward(OfferedReward());
-    if (_heroOn && !_offered && ads::CanOpenWorldOffer()) OpenOffer();
-}
-
-void MoneySafe::OnTriggerEnter(Collider& other) {
-    if (Shared<level::PlayerRefSO>().IsOn(other.Object())) _heroOn = true;
-}
-
-void MoneySafe::OnTriggerExit(Collider& other) {
-    if (!Shared<level::PlayerRefSO>().IsOn(other.Object())) return;
-    _heroOn = false;
-    _offered = false;
-    CloseOffer();
-}
-
-bool MoneySafe::IsHighValue() const {
-    return Panel().IsHighValueOffer(kType);
-}
-
-int MoneySafe::OfferedReward() const {
-    return IsHighValue() ? _highValueReward : _setup.settings.reward;
+    _offer.UpdateBanner(_setup.settings.reward);
 }
 
 void MoneySafe::OpenOffer() {
-    _offered = true;
-    _showingAd = true;
-    _cachedReward = OfferedReward();
-    ads::IRewardedOfferView& offer = OfferView(IsHighValue());
-    _activeOfferView = offer;
-    const Handle<MoneySafe> self = this;
-    offer.Show(this, _setup.settings.offer,
-               {.type = kType,
-                .parameters = _parameters,
-                .onSuccess =
-                    [self] {
-                        if (self) self->Open();
-                    },
-                .onClose =
-                    [self] {
-                        if (self) self->_showingAd = false;
-                    }},
-               true);
-    offer.SetReward(_cachedReward);
-}
-
-void MoneySafe::CloseOffer() {
-    if (!std::exchange(_showingAd, false)) return;
-    if (_activeOfferView) _activeOfferView->TryClose(this);
+    _offer.Open(*this, _setup.settings.offer, _parameters, _setup.settings.reward, [this] { Open(); });
 }
 
 void MoneySafe::Open() {
-    DisableReach();
-    ads::DefaultRvAnimator(_setup.animator).Open();
-    Sounds::Play(SoundType::Money);
-    _setup.reward->Give(_cachedReward);
-    Analytics::ResourceFlow(ResourceFlowType::Source, "MoneySafeReward", _cachedReward, "Reward", "Money",
-                            platform::ItemFlowReason::RewardedVideoAd);
+    _offer.Pay();
     _isDisableRequested = true;
-    _setup.view->Hide(kBannerDuration);
     Tween::DelayedCall(*this, _setup.settings.hideDuration, [this] { Hide(); });
-}
-
-/// A volume switched off tells nobody that they have left it; switched on again, it tells whoever is in it.
-void MoneySafe::DisableReach() {
-    _setup.collider->SetEnabled(false);
-    _heroOn = false;
-    _offered = false;
 }
 
 void MoneySafe::Disable() {
@@ -171,7 +80,7 @@ void MoneySafeManager::OnCreated() {
         Object().SetActive(false);
         return Object().Destroy();
     }
-    if (!Shared<ads::RewardedConfig>().IsEnabled(kType)) return Object().SetActive(false);
+    if (!Shared<ads::RewardedConfig>().IsEnabled(RewardedType::MoneySafe)) return Object().SetActive(false);
     MoneySafeSaveData& saved = Saved();
     // A line that the ranch has since shortened is over.
     if (saved.CurrentIndex < 0 || saved.CurrentIndex >= int(_setup.safes.size())) saved.Completed = true;

@@ -1,22 +1,6 @@
 #pragma once
 
-#include "ads/offers/RewardedSettings.h"
-#include "core/kinds/RewardedType.h"
-#include "platform/AnalyticsServices.h"
-
-namespace engine {
-class Animator;
-class Collider;
-}  // namespace engine
-
-namespace ads {
-class IRewardedOfferView;
-class RvInteractionView;
-}  // namespace ads
-
-namespace core {
-class MiniMoneyReward;
-}
+#include "rewarded/safes/ChestOffer.h"
 
 namespace rewarded {
 
@@ -32,26 +16,22 @@ struct MoneySafeSettings {
     float hideDuration = 3;  ///< Game seconds of the lid flying open, and again of the chest sinking away.
 };
 
-/// A chest of money that turns up on the ranch for a while. Stopping on it offers its money for a video, or for a
-/// ticket, once for each time the hero steps on; once paid, it opens, and then it sinks away. Its `MoneySafeManager`
+/// A chest of money that turns up on the ranch for a while. Stopping at it offers its money for a video, or for a
+/// ticket, once for each time the hero steps up; once paid, it opens, and then it sinks away. Its `MoneySafeManager`
 /// decides when it comes and goes.
 class MoneySafe final : public Component {
 public:
     struct Setup {
         MoneySafeSettings settings;
-        Handle<Animator> animator;  ///< With the states of `art::MoneyChestGraph`.
-        Handle<ads::RvInteractionView> view;
-        Handle<Collider> collider;  ///< On only while it can be opened.
-        Handle<GameObject> light;   ///< The glow under it, gone with it.
-        Handle<core::MiniMoneyReward> reward;
+        ChestParts parts;
         int number = 0;  ///< Its place in the ranch's line of chests, for the reports.
     };
 
-    explicit MoneySafe(Setup setup) : _setup(std::move(setup)) {}
+    explicit MoneySafe(Setup setup) : _setup(std::move(setup)), _offer(RewardedType::MoneySafe, _setup.parts) {}
 
     const MoneySafeSettings& Settings() const { return _setup.settings; }
     /// Its popup is open, or a video plays for it.
-    bool ShowingAd() const { return _showingAd; }
+    bool ShowingAd() const { return _offer.ShowingAd(); }
     /// It has been opened or is going.
     bool IsDisableRequested() const { return _isDisableRequested; }
 
@@ -68,28 +48,16 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
 
-    bool IsHighValue() const;
-    int OfferedReward() const;
     void OpenOffer();
-    void CloseOffer();
-    void DisableReach();
     void Open();
     void Disable();
     void OnProgress(const std::string& key);
 
     Setup _setup;
+    ChestOffer _offer;
     platform::EventParameters _parameters;
-    Handle<ads::IRewardedOfferView> _activeOfferView;
-    int _highValueReward = 0;
-    int _cachedReward = 0;  ///< What the open popup promised.
-    bool _highValueOffer = false;
-    bool _showingAd = false;
     bool _isDisableRequested = false;
-    bool _heroOn = false;
-    bool _offered = false;  ///< Since the hero stepped on.
 };
 
 /// Brings a ranch's chests out one after the other: each when its wait on the advert clock is over or as soon as the

@@ -1,12 +1,14 @@
 #include "scenes/ads/AdvertPrefabs.h"
 
 #include "ads/offers/RewardedPanel.h"
+#include "ads/offers/UiRvManager.h"
 #include "ads/service/AdsPopup.h"
 #include "ads/service/AdvertPacing.h"
 #include "ads/service/AppOpenManager.h"
 #include "ads/service/DesktopAdvertView.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/ui/Sprites.h"
+#include "core/events/Channels.h"
 #include "core/localisation/TextLocalizer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopAdverts.h"
@@ -126,6 +128,11 @@ void BuildRanchAdverts(GameObject& root) {
     auto& panel = self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
     panel.AddActiveView(AddBootsTimer(self));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
+    // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
+    self.Add<ads::UiRvManager>({
+        .playerBecomeBusyEvents = {&Shared<PlayerStartedUpgradeEvent>(), &Shared<PlayerEnteredMapEvent>()},
+        .playerBecomeFreeEvents = {&Shared<PlayerStoppedUpgradeEvent>(), &Shared<PlayerExitedMapEvent>()},
+    });
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/offers/UiRvManager.h"
 #include "ads/offers/WorldOffer.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/rewarded/MoneyChest.h"
@@ -9,13 +10,16 @@
 #include "core/Layers.h"
 #include "core/currencies/MiniMoneyReward.h"
 #include "core/tuning/LevelListSO.h"
+#include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
 #include "rewarded/safes/AllSafesLoadable.h"
+#include "rewarded/safes/BuyZoneMoneySafe.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
@@ -37,6 +41,10 @@ constexpr float kChestScale = 1.25f;
 constexpr float kBannerHeight = 2.1f;
 constexpr float kBannerReach = 6;
 constexpr Color kGlow = Rgb(0xFFE08A);
+/// What the hero stops at, under a pair of golden boots that hover over their light.
+constexpr float kBootsRadius = 0.5f;
+/// Where the hero stands in front of a chest: past its side, and on its glow.
+constexpr float kChestStandOff = 1.2f;
 
 /// The number of the ranch in the campaign, from 1; 0 for one outside it.
 int CampaignLevel(std::string_view ranch) {
@@ -86,32 +94,45 @@ GameObject& AddGlow(GameObject& chest) {
     return light;
 }
 
-/// The banner over the chest: what it pays. It shows while the hero is near, before he steps on the glow.
-ads::RvInteractionView& AddBanner(GameObject& chest) {
+/// The banner over the chest: what it pays, and how long the hero has to stand at it before it opens. It shows while
+/// he is near, before he steps up to the glow.
+ads::RvInteractionView& AddBanner(GameObject& chest, ads::PlayerStayingTrigger& staying) {
     GameObject& self = chest.AddChild("Banner");
     self.Add<Collider>({.shape = Shape::Sphere(kBannerReach), .mask = MaskOf(layer::kPlayer)});
-    Image& body = ui::Bubble(ui::Sign(self, kUp * kBannerHeight), {230, 96});
+    Image& body = ui::Bubble(ui::Sign(self, kUp * kBannerHeight), {230, 110});
     const ui::IconAndText amount =
-        ui::Amount(body, GoodIcon(art::Good::Money), "", ui::kTitle.Sized(44), UiPlace::Centered({210, 80}));
-    return self.Add<ads::RvInteractionView>({.bannerParent = body.Object(), .reward = amount.text});
+        ui::Amount(body, GoodIcon(art::Good::Money), "", ui::kTitle.Sized(44), UiPlace::Centered({210, 72}, {0, 12}));
+    Image& fill = ui::Bar(body, ui::Hue::Green, UiPlace::Centered({170, 16}, {0, -34})).fill;
+    return self.Add<ads::RvInteractionView>(
+        {.bannerParent = body.Object(), .reward = amount.text, .progressProvider = staying, .progress = fill});
 }
 
-MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, MoneySafeSettings settings, Ranch& ranch) {
-    GameObject& chest = self.AddChild(fmt::format("Chest {}", number), entry["at"].As<Vec3>() - self.Position());
-    ranch.Clear(chest, Vec2(2 * kChestReach));
+/// Keeps the ground where a chest stands clear, and has a test see that the hero can get to its front.
+void AddChestPlace(GameObject& place, Ranch& ranch) {
+    ranch.Clear(place, Vec2(2 * kChestReach));
+    ranch.MustBeReachable(ranch.AddWalkPoint(place, "Front", -kForward * kChestStandOff));
+}
+
+/// A strongbox on its glow, which stops the hero; standing still at it on the glow opens its offer.
+rewarded::ChestParts AddChestParts(GameObject& chest) {
     GameObject& light = AddGlow(chest);
     ModelRenderer& model = AddModel(chest, art::MoneyChest(), kZero, -20);
     model.Object().SetLocalScale(kChestScale);
     Collider& reach = AddSpotTrigger(chest, kChestReach);
-    ads::RvInteractionView& banner = AddBanner(chest);
-    ranch.MustBeReachable(chest);
-    return chest.Add<MoneySafe>({.settings = std::move(settings),
-                                 .animator = model.Object().Add<Animator>({.graph = art::MoneyChestGraph()}),
-                                 .view = banner,
-                                 .collider = reach,
-                                 .light = light,
-                                 .reward = Hud::Of(self).MoneyReward(),
-                                 .number = number});
+    auto& staying = chest.Add<ads::PlayerStayingTrigger>({});
+    return {.animator = model.Object().Add<Animator>({.graph = art::MoneyChestGraph()}),
+            .view = AddBanner(chest, staying),
+            .collider = reach,
+            .staying = staying,
+            .obstacle = model.Object().Add<NavObstacle>({.size = art::kMoneyChestFootprint}),
+            .light = light,
+            .reward = Hud::Of(chest).MoneyReward()};
+}
+
+MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, MoneySafeSettings settings, Ranch& ranch) {
+    GameObject& chest = self.AddChild(fmt::format("Chest {}", number), entry["at"].As<Vec3>() - self.Position());
+    AddChestPlace(chest, ranch);
+    return chest.Add<MoneySafe>({.settings = std::move(settings), .parts = AddChestParts(chest), .number = number});
 }
 
 AllSafesLoadable& AllSafes() {
@@ -134,6 +155,63 @@ void MoneySafesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
         safes.emplace_back(AddChest(self, entry, number, std::move(settings), ranch));
     }
     self.Add<rewarded::MoneySafeManager>({.safes = std::move(safes)});
+}
+
+/// The places of a step's chests: `at` for the first, `also` for the others.
+std::vector<Vec3> PlacesOf(const ContentNode& step) {
+    std::vector<Vec3> places{step["at"].As<Vec3>()};
+    for (const ContentNode& place : step.Items("also")) places.push_back(place.As<Vec3>());
+    return places;
+}
+
+rewarded::SafeSettingWithTransforms ReadLinkedStep(const ContentNode& step) {
+    rewarded::SafeSettingWithTransforms entry{.settings = {.offer = ChestOffer()}};
+    entry.settings.offer.Title = "Money for the purchase";
+    step.Required("quest", entry.settings.linkedQuestName);
+    step.Optional("share", entry.settings.rewardMultiplier);
+    step.Optional("delay", entry.settings.progressShowDelay);
+    return entry;
+}
+
+/// One group: its chests, and for each linked step a place for each chest under that chest's root of places.
+void AddPurchaseChestGroup(GameObject& self, const ContentNode& group, int number, Ranch& ranch) {
+    const std::vector<ContentNode> steps = group.Items("quests");
+    if (steps.empty()) group.Fail("expected the quest steps that call its chests out");
+    const int chests = Count(PlacesOf(steps.front()));
+    std::vector<rewarded::BuyZoneMoneySafeData> safes;
+    for (int i = 0; i < chests; ++i) {
+        GameObject& places = self.AddChild(fmt::format("Places {}", i));
+        GameObject& chest = self.AddChild(fmt::format("Chest {}", i));
+        safes.push_back({.analyticGroupNumber = number,
+                         .safe = chest.Add<rewarded::BuyZoneMoneySafe>(AddChestParts(chest)),
+                         .transform = places});
+    }
+    std::vector<rewarded::SafeSettingWithTransforms> list;
+    for (const ContentNode& step : steps) {
+        const std::vector<Vec3> places = PlacesOf(step);
+        if (Count(places) != chests) step.Fail(fmt::format("expected a place for each of its {} chests", chests));
+        rewarded::SafeSettingWithTransforms entry = ReadLinkedStep(step);
+        for (int i = 0; i < chests; ++i) {
+            GameObject& root = *safes[i].transform;
+            GameObject& place = root.AddChild(entry.settings.linkedQuestName, places[i] - root.Position());
+            AddChestPlace(place, ranch);
+            entry.transforms.emplace_back(place);
+        }
+        list.push_back(std::move(entry));
+    }
+    self.Add<rewarded::BuyZoneMoneySafeManager>({.groupNumber = number,
+                                                 .priceList = &ranch.Assets().Get<PriceListSO>(),
+                                                 .safesData = std::move(safes),
+                                                 .settingsList = std::move(list)});
+}
+
+void BuyZoneSafesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "money chests", "purchases");
+    int number = 0;
+    for (const ContentNode& group : thing.Items("groups")) {
+        ++number;
+        AddPurchaseChestGroup(self.AddChild(fmt::format("Group {}", number)), group, number, ranch);
+    }
 }
 
 /// The same on every ranch. The popup says how much faster they make him, and for how long.
@@ -173,14 +251,19 @@ void GoldenBootsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch)
         if (tuned && number < Count(*tuned)) appearances = (*tuned)[number];
         GameObject& spot = self.AddChild(fmt::format("Boots {}", number), entry["at"].As<Vec3>() - self.Position());
         ranch.Clear(spot, Vec2(2 * kChestReach));
-        ranch.MustBeReachable(spot);
+        ranch.MustBeReachable(ranch.AddWalkPoint(spot, "Front", -kForward * kChestStandOff));
+        Collider& reach = AddPrizeReach(spot);
         pickups.emplace_back(
             spot.Add<rewarded::GoldenBootsPickUp>({.appearances = std::move(appearances),
                                                    .prize = AddPrize(spot, art::GoldenBootsPair(), 1.6f),
-                                                   .collider = AddPrizeReach(spot),
+                                                   .collider = reach,
+                                                   .staying = spot.Add<ads::PlayerStayingTrigger>({}),
+                                                   .obstacle = spot.Add<NavObstacle>({.radius = kBootsRadius}),
                                                    .number = number}));
     }
-    self.Add<rewarded::GoldenBootsManager>({.pickups = std::move(pickups), .settings = AllBoots().Settings()});
+    auto& manager =
+        self.Add<rewarded::GoldenBootsManager>({.pickups = std::move(pickups), .settings = AllBoots().Settings()});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(manager);
 }
 
 }  // namespace
@@ -191,6 +274,7 @@ std::vector<ads::LoadableConfig*> RewardedLoadables() {
 
 void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["MoneySafes"] = MoneySafesPrefab;
+    prefabs["BuyZoneSafes"] = BuyZoneSafesPrefab;
     prefabs["GoldenBoots"] = GoldenBootsPrefab;
 }
 

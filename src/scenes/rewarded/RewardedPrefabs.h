@@ -14,6 +14,12 @@ namespace scenes {
 /// `at` (on the ranch), the `key` and `level` that call it at once, at the latest `showsAfter` seconds of the advert
 /// clock after the one before it went, how many it `stays`, and the `reward` it pays.
 ///
+/// `BuyZoneSafes` are the money chests that stand by what the quests ask to buy, in `groups`. Each group lists under
+/// `quests` the steps that call its chests out, in the quest line's order: the step's name as `quest`, the place `at`
+/// for its first chest and `also` for its others, the `share` of the purchase's price that a chest pays, and the
+/// `delay` in seconds before it comes out. Every step of a group has a place for each of its chests, all but the first
+/// of which the remote values may leave out.
+///
 /// `GoldenBoots` are the ranch's pairs of golden boots, one entry of `pickups` for each: `at`, and its `appearances`,
 /// each [seconds of the advert clock before it shows, seconds it stays]; the first delay is counted from the ranch's
 /// first start, the last pair of numbers repeats.

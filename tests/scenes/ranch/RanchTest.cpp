@@ -288,20 +288,6 @@ std::string LoneWord(const Text& label, const std::string& text) {
 class RanchTest : public support::GameTest {
 protected:
     /// Opens each ranch for the first time and has it checked.
-    void ForEachRanch(const std::function<void(const TuningAssets&)>& check) {
-        Launch();
-        const std::vector<Level> levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
-        for (int index = 0; index < Count(levels); ++index) {
-            if (!levels[index].isBuilt) continue;
-            SCOPED_TRACE(levels[index].name);
-            Start([&] {
-                SaveFile::Instance().level = index;
-                SaveFile::Instance().CreateCachedLevelData();
-            });
-            check(Shared<Tuning>().Ranch(levels[index].name));
-        }
-    }
-
     void BuyEverything() {
         for (level::UpgradePlate* plate : Shared<Scenes>().FindAll<level::UpgradePlate>()) {
             while (plate->HaveUpgrades()) plate->Module().Unlock();

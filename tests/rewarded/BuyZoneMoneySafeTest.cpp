@@ -1,0 +1,342 @@
+#include "rewarded/safes/BuyZoneMoneySafe.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "ads/offers/RewardedPanel.h"
+#include "ads/offers/WorldOffer.h"
+#include "art/rewarded/MoneyChest.h"
+#include "core/events/Channels.h"
+#include "core/save/SaveFile.h"
+#include "core/tuning/ProgressLists.h"
+#include "core/tuning/Tuning.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/plates/UpgradeModule.h"
+#include "level/plates/UpgradePlate.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "progression/quests/Quest.h"
+#include "rewarded/boots/GoldenBoots.h"
+#include "rewarded/safes/MoneySafe.h"
+#include "scenes/player/PlayerPrefabs.h"
+#include "support/GameTest.h"
+
+namespace rewarded {
+namespace {
+
+using progression::QuestListSO;
+
+constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
+const BuyZoneMoneySafeGeneralSettings kGeneral;
+/// Nearer than this, the hero is on a chest's glow, beside the strongbox.
+constexpr float kAtChest = 1.3f;
+
+class BuyZoneMoneySafeTest : public support::GameTest {
+protected:
+    void UseRemoteValues(const std::string& members) {
+        options.desktop.remoteConfig = folder.Path() / "remote.json";
+        std::ofstream(options.desktop.remoteConfig) << "{" << members << "}";
+    }
+    /// Starts with the session's first moments behind the player.
+    void StartPlaying(const Action& arrange = {}) {
+        Start(arrange);
+        SaveFile::Instance().sessionPlayTime = kGeneral.sessionStartShowDelay + 1;
+        _away = Hero().Position();
+    }
+    static BuyZoneSafesSaveData& Saved() { return SaveFile::Instance().buyZoneSafesSaveData(); }
+    static BuyZoneSafeGroupSaveData& Group() { return *Saved().MoneySafeGroupsSaveData.At(1); }
+    static GameObject& Chest(int index = 0) {
+        return Thing("purchase chests").Child("Group 1").Child(fmt::format("Chest {}", index));
+    }
+    static GameObject& Place(const std::string& step, int chest = 0) {
+        return Thing("purchase chests").Child("Group 1").Child(fmt::format("Places {}", chest)).Child(step);
+    }
+    static bool IsOut(const GameObject& chest) {
+        return chest.IsActive() && chest.LocalScale() == kOne && chest.Get<Collider>().IsEnabled();
+    }
+    static bool Shows(const GameObject& object, const std::string& text) {
+        const auto texts = object.FindAllInChildren<Text>();
+        return std::ranges::any_of(
+            texts, [&](const Text* label) { return label->IsActiveAndEnabled() && label->String() == text; });
+    }
+    static ads::RewardedPanel& Panel() { return The<ads::RewardedPanel>(); }
+    /// The quests come to that step.
+    static void Announce(const std::string& step) {
+        QuestListSO& quests = Shared<QuestListSO>();
+        Shared<QuestUpdatedEventSO>().Invoke(quests.FindQuest(step), quests.FindQuestData(step));
+    }
+    /// Half of the price of the step's purchase as it now stands.
+    static int HalfThePriceOf(const std::string& step) {
+        const std::string& key = Shared<QuestListSO>().FindQuestData(step)->EarnCondition;
+        const PriceItem* price = Shared<Tuning>().Ranch("texas").Get<PriceListSO>().GetItem(key);
+        return price->Costs.at(SaveFile::Instance().GetProgress(key)) / 2;
+    }
+    void StopAt(GameObject& chest, float seconds = 1.5f) {
+        WalkTo(chest, kAtChest);
+        RunFor(seconds);
+    }
+
+    Vec3 _away;
+};
+
+TEST_F(BuyZoneMoneySafeTest, ALinkedStepCallsAChestToItsPurchaseThatPaysHalfThePriceForAVideo) {
+    StartPlaying();
+    EXPECT_FALSE(IsOut(Chest()));
+    const int reward = HalfThePriceOf("QuestHorseYard");
+    Announce("QuestHorseYard");
+    RunFor(1);
+    ASSERT_TRUE(IsOut(Chest()));
+    EXPECT_LT(DistanceXZ(Chest().Position(), Place("QuestHorseYard").Position()), 0.01f);
+    EXPECT_TRUE(Group().IsActive);
+    EXPECT_EQ(Group().NextIndex, 1);
+    EXPECT_EQ(Group().LastReward, reward);
+
+    // The hero stops at it, beside the strongbox and not in it, and the popup promises what the banner does.
+    StopAt(Chest());
+    EXPECT_GT(DistanceXZ(Hero().Position(), Chest().Position()), 0.7f);
+    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
+    ASSERT_TRUE(offer.IsOpened());
+    EXPECT_TRUE(Shows(Chest(), fmt::format("+{}", reward)));
+    EXPECT_TRUE(Shows(offer.Object(), fmt::format("+{}", reward)));
+
+    const int before = Money();
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert + 1);
+    EXPECT_EQ(Money(), before + reward);
+    EXPECT_EQ(Saved().OpenAmount, 1);
+    EXPECT_FALSE(Group().IsActive);
+    RunFor(kGeneral.safeOpenDuration + kGeneral.safeHideDuration + 0.5f);
+    EXPECT_FALSE(Chest().IsActive());
+
+    // It waits for the next linked step; one that it has passed calls nothing again.
+    Announce("QuestHorseYard");
+    RunFor(1);
+    EXPECT_FALSE(Chest().IsActive());
+    Announce("QuestHireMidwife");
+    RunFor(1);
+    EXPECT_TRUE(IsOut(Chest()));
+    EXPECT_EQ(Group().NextIndex, 2);
+}
+
+TEST_F(BuyZoneMoneySafeTest, TheOfferWaitsUntilTheHeroHasStoodStillAtTheChestAndATurnedDownOneUntilHeStepsUpAgain) {
+    StartPlaying();
+    Announce("QuestHorseYard");
+    RunFor(1);
+    WalkTo(Chest(), kAtChest);
+    const auto& bar = *Chest().Child("Banner").FindAllInChildren<Image>().back();
+    RunFor(0.5f);
+    EXPECT_FALSE(Panel().IsOfferOpened());
+    EXPECT_NEAR(bar.FillAmount(), 0.5f, 0.1f);
+    for (int frame = 0; frame < 20; ++frame) hands.Push(kForward);  // Moving drains the bar.
+    hands.Lift();
+    EXPECT_FALSE(Panel().IsOfferOpened());
+    WalkTo(Chest(), kAtChest);
+    RunFor(1.2f);
+    ASSERT_TRUE(Panel().RewardedOfferView().IsOpened());
+
+    hands.Tap(Input::ScreenSize() * Vec2(0.5f, 0.05f));  // Beside the popup, which closes it.
+    RunFor(2);
+    EXPECT_FALSE(Panel().IsOfferOpened());
+    WalkTo(_away);
+    StopAt(Chest());
+    EXPECT_TRUE(Panel().RewardedOfferView().IsOpened());
+}
+
+TEST_F(BuyZoneMoneySafeTest, TheNextLinkedStepSendsAChestNotOpenedOnToItsOwnPurchaseWithItsOwnReward) {
+    StartPlaying();
+    Announce("QuestHorseYard");
+    RunFor(1);
+    ASSERT_TRUE(IsOut(Chest()));
+    // A step further down the list passes over those before it, and the chest stands by its own purchase.
+    SetProgress("Birth Worker Progress", 0);
+    const int reward = HalfThePriceOf("QuestButchery");
+    Announce("QuestButchery");
+    RunFor(kGeneral.safeHideDuration / 2);
+    EXPECT_FALSE(Chest().Get<Collider>().IsEnabled());
+    RunFor(kGeneral.safeHideDuration);
+    ASSERT_TRUE(IsOut(Chest()));
+    EXPECT_LT(DistanceXZ(Chest().Position(), Place("QuestButchery").Position()), 0.01f);
+    EXPECT_EQ(Group().LastReward, reward);
+    EXPECT_EQ(Group().NextIndex, 3);
+    StopAt(Chest());
+    EXPECT_TRUE(Shows(Panel().RewardedOfferView().Object(), fmt::format("+{}", reward)));
+}
+
+TEST_F(BuyZoneMoneySafeTest, NoChestComesEarlyInASessionAndTheSaveBringsBackOneNotOpened) {
+    Start();
+    SaveFile::Instance().sessionPlayTime = 10;
+    Announce("QuestHorseYard");
+    RunFor(1);
+    EXPECT_TRUE(Group().IsActive);
+    EXPECT_FALSE(IsOut(Chest()));
+    SaveFile::Instance().sessionPlayTime = kGeneral.sessionStartShowDelay + 0.1f;
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(Chest()));
+    const int reward = Group().LastReward;
+
+    Restart();
+    SaveFile::Instance().sessionPlayTime = 0;
+    RunFor(1);
+    EXPECT_EQ(Group().NextIndex, 1);
+    EXPECT_EQ(Group().LastReward, reward);
+    EXPECT_FALSE(IsOut(Chest()));
+    SaveFile::Instance().sessionPlayTime = kGeneral.sessionStartShowDelay + 0.1f;
+    RunFor(0.5f);
+    EXPECT_TRUE(IsOut(Chest()));
+    EXPECT_LT(DistanceXZ(Chest().Position(), Place("QuestHorseYard").Position()), 0.01f);
+    EXPECT_TRUE(Shows(Chest(), fmt::format("+{}", reward)) || !Chest().Child("Banner").IsActive());
+}
+
+TEST_F(BuyZoneMoneySafeTest, WithAllItsChestsKeptOpeningOneOfAGroupSendsTheOthersAway) {
+    UseRemoteValues(R"("B_MONEY_SAFE_DISAPPEARING": true)");
+    StartPlaying();
+    Announce("QuestHorseYard");
+    RunFor(1);
+    ASSERT_TRUE(IsOut(Chest(0)));
+    ASSERT_TRUE(IsOut(Chest(1)));
+    EXPECT_LT(DistanceXZ(Chest(1).Position(), Place("QuestHorseYard", 1).Position()), 0.01f);
+
+    StopAt(Chest(1));
+    Tap(Panel().RewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert + 0.5f);
+    EXPECT_FALSE(Chest(0).Get<Collider>().IsEnabled());
+    RunFor(kGeneral.safeOpenDuration + kGeneral.safeHideDuration);
+    EXPECT_FALSE(Chest(0).IsActive());
+    EXPECT_FALSE(Chest(1).IsActive());
+}
+
+TEST_F(BuyZoneMoneySafeTest, ByDefaultAGroupKeepsOneChestAndTheLineByTheClockStandsAside) {
+    StartPlaying();
+    EXPECT_EQ(Thing("purchase chests").Child("Group 1").FindAllInChildren<BuyZoneMoneySafe>().size(), 1u);
+    EXPECT_EQ(Shared<Scenes>().Find<MoneySafeManager>(), nullptr);
+}
+
+TEST_F(BuyZoneMoneySafeTest, WhereTheRemoteValuesChooseTheLineByTheClockNoChestStandsByThePurchases) {
+    UseRemoteValues(R"("B_RV_MONEY_SAFE_AUTOTRIGGERED": false)");
+    StartPlaying();
+    Announce("QuestHorseYard");
+    RunFor(1);
+    EXPECT_EQ(Shared<Scenes>().Find<BuyZoneMoneySafe>(), nullptr);
+    EXPECT_TRUE(Saved().MoneySafeGroupsSaveData.empty());
+}
+
+TEST_F(BuyZoneMoneySafeTest, APurchaseWithNoPriceLeftCallsNoChest) {
+    StartPlaying([] { SetProgress("Horses Manager Upgrade", 99); });
+    Announce("QuestHorseYard");
+    RunFor(1);
+    EXPECT_FALSE(IsOut(Chest()));
+    EXPECT_FALSE(Group().IsActive);
+    EXPECT_EQ(Group().NextIndex, 0);
+}
+
+TEST_F(BuyZoneMoneySafeTest, TheGroupsRecordsSurviveTheSave) {
+    Start([] {
+        Saved().OpenAmount = 3;
+        auto group = std::make_shared<BuyZoneSafeGroupSaveData>();
+        *group = {.NextIndex = 4, .IsActive = true, .LastReward = 750};
+        Saved().MoneySafeGroupsSaveData[7] = group;
+    });
+    KillAndRestart();
+    EXPECT_EQ(Saved().OpenAmount, 3);
+    const BuyZoneSafeGroupSaveData& group = *Saved().MoneySafeGroupsSaveData.At(7);
+    EXPECT_EQ(group.NextIndex, 4);
+    EXPECT_TRUE(group.IsActive);
+    EXPECT_EQ(group.LastReward, 750);
+    EXPECT_TRUE(Saved().MoneySafeGroupsSaveData.Contains(1));  // Texas's own group signed up on waking.
+}
+
+/// Every chest of every ranch stands by the purchase of its step, which the quest line asks for in the list's order,
+/// on open ground where it leaves a way past whatever stands near, and off the plates, where the hero could not buy
+/// without stopping at it. So do the chests of the line by the clock and the golden boots, wherever they stand.
+class OfferPlacesTest : public BuyZoneMoneySafeTest {
+protected:
+    struct Place {
+        std::string name;
+        Vec3 at;
+        const GameObject* own = nullptr;  ///< Whose obstacle it is.
+    };
+
+    void ExpectClear(const std::vector<Place>& places) {
+        // The strongbox, turned as it stands, reaches this far from its middle; the boots less far.
+        const float reach = 0.5f * glm::length(art::kMoneyChestFootprint) * 1.25f;
+        std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
+        for (const Place& place : places) {
+            for (const level::UpgradePlate* plate : plates) {
+                EXPECT_GT(DistanceXZ(place.at, plate->Object().Position()), 3.2f)
+                    << place.name << " is on the plate of " << plate->Progress();
+            }
+            const std::optional<Vec3> ground = Navigation::SamplePosition(place.at, 0.2f, scenes::kHeroClearance);
+            EXPECT_TRUE(ground && DistanceXZ(*ground, place.at) < 0.05f) << place.name << " is off the ground";
+        }
+        // Then with everything bought, which also calls out the chests of the line that share its places.
+        for (level::UpgradePlate* plate : plates) {
+            while (plate->HaveUpgrades()) plate->Module().Unlock();
+        }
+        RunFor(3);
+        for (const Place& place : places) {
+            for (const NavObstacle* obstacle : Shared<Scenes>().FindAll<NavObstacle>()) {
+                const GameObject& object = obstacle->Object();
+                if (!obstacle->IsActiveAndEnabled() || &object == place.own || object.IsUnder(*place.own)) continue;
+                const float gap = obstacle->DistanceTo(place.at) - reach;
+                EXPECT_GE(gap, scenes::kWayGap)
+                    << fmt::format("{} leaves {:.2f} m beside {} at {:.1f}, {:.1f}", place.name, gap,
+                                   obstacle->Object().Path(), place.at.x, place.at.z);
+            }
+        }
+    }
+};
+
+TEST_F(OfferPlacesTest, EveryChestByAPurchaseStandsClearBesideItsPlateInTheQuestsOrder) {
+    UseRemoteValues(R"("B_MONEY_SAFE_DISAPPEARING": true)");  // Keeps every chest's places.
+    ForEachRanch([this](const TuningAssets&) {
+        QuestListSO& quests = Shared<QuestListSO>();
+        std::vector<Place> places;
+        for (const BuyZoneMoneySafeManager* group : Shared<Scenes>().FindAll<BuyZoneMoneySafeManager>()) {
+            int lastQuest = -1;
+            for (const GameObject* root : group->Object().Children()) {
+                if (!root->Name().starts_with("Places ")) continue;
+                for (const GameObject* place : root->Children()) {
+                    const std::string& step = place->Name();
+                    const progression::QuestData* data = quests.FindQuestData(step);
+                    ASSERT_TRUE(data && data->IsEarn) << step << " is no step that asks for a purchase";
+                    const int questIndex = quests.GetQuestIndex(quests.FindQuest(step));
+                    if (root->Name() == "Places 0") {
+                        EXPECT_GT(questIndex, lastQuest) << step << " comes before the one above it";
+                        lastQuest = questIndex;
+                    }
+                    const auto plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
+                    const auto plate = std::ranges::find(plates, data->EarnCondition, &level::UpgradePlate::Progress);
+                    ASSERT_NE(plate, plates.end()) << step;
+                    EXPECT_LT(DistanceXZ(place->Position(), (*plate)->Object().Position()), 6.f) << step;
+                    places.push_back({step, place->Position(), place});
+                }
+            }
+        }
+        EXPECT_FALSE(places.empty());
+        ExpectClear(places);
+    });
+}
+
+TEST_F(OfferPlacesTest, EveryChestByTheClockAndEveryPairOfBootsStandsClear) {
+    UseRemoteValues(R"("B_RV_MONEY_SAFE_AUTOTRIGGERED": false)");
+    ForEachRanch([this](const TuningAssets&) {
+        std::vector<Place> places;
+        for (const MoneySafe* chest : Shared<Scenes>().FindAll<MoneySafe>()) {
+            places.push_back({chest->Object().Path(), chest->Object().Position(), chest->Object().Parent()});
+        }
+        for (const GoldenBootsPickUp* boots : Shared<Scenes>().FindAll<GoldenBootsPickUp>()) {
+            places.push_back({boots->Object().Path(), boots->Object().Position(), &boots->Object()});
+        }
+        EXPECT_FALSE(places.empty());
+        ExpectClear(places);
+    });
+}
+
+}  // namespace
+}  // namespace rewarded
