@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/LoopbackBackend.h"
 #include "cloudsync/ZelvoCloudSync.h"
 #include "cloudsync/game/ConflictWindow.h"
