@@ -85,8 +85,7 @@ void BirdNestDrop::Move(ConsumerData& data) {
                          .rotation = nest.SeatPoint().Rotation(),
                          .onFinish = [&nest, bird] { nest.Load(*bird); }});
     nest.Incoming = true;
-    ++data.moved;
-    if (stack.IsPlayer()) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Drop);
     stack.RemoveSpaces();
     level::Call(_setup.onTakeProgress);
 }

@@ -94,8 +94,7 @@ void HouseTakeZone::Move(ConsumerData& data) {
     if (!consumer.Backpack().CanTake()) return;
     GameObject* part = _house->GetClosestPart(data.collider->Position());
     if (!part || !CanMoveByTimer(data) || !_house->MoveTo(*part, consumer)) return;
-    ++data.moved;
-    if (IsPlayer(consumer)) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Drop);
 }
 
 void HousePlankSpawner::OnFirstFrame() {

@@ -28,8 +28,7 @@ void StorageTake::Move(ConsumerData& data) {
     _toGive.erase(_toGive.begin());
     if (!_resourceStorage->CanTake(type) || !consumer.Backpack().CanAdd(type)) return;
     _resourceStorage->Give(consumer, type);
-    ++data.moved;
-    if (IsPlayer(consumer)) Sounds::Play(SoundType::Take, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Take);
 }
 
 }  // namespace economy

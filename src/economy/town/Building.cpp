@@ -197,8 +197,7 @@ void BuildingTakeZone::Move(ConsumerData& data) {
     if (!consumer.Backpack().CanTake()) return;
     BuildingPart* part = _building->GetClosestPart(data.collider->Position());
     if (!part || !CanMoveByTimer(data) || !_building->MoveTo(*part, consumer)) return;
-    ++data.moved;
-    if (IsPlayer(consumer)) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Drop);
 }
 
 }  // namespace economy

@@ -60,13 +60,17 @@ bool BaseInteractionZone::IsPlayer(const IConsumer& consumer) {
     return consumer.Backpack().IsPlayer();
 }
 
+void BaseInteractionZone::CountMove(ConsumerData& data, SoundType sound) {
+    ++data.moved;
+    if (IsPlayer(*data.consumer)) Sounds::Play(sound, Sounds::RunPitch(data.moved));
+}
+
 bool BaseInteractionZone::UseUpTopmost(ConsumerData& data, ResourceType type, const GameObject& place) {
     BackpackController& stack = data.consumer->Backpack();
     BackpackItem* item = stack.FindTopmost(type);
     if (!item) return false;
     item->Remove(stack, {.position = place.Position(), .rotation = place.Rotation(), .destroyAtFinish = true});
-    ++data.moved;
-    if (stack.IsPlayer()) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Drop);
     stack.RemoveSpaces();
     return true;
 }

@@ -4,7 +4,8 @@
 
 namespace core {
 enum class ResourceType : int;
-}
+enum class SoundType;
+}  // namespace core
 
 namespace level {
 
@@ -44,6 +45,8 @@ protected:
     /// Lets this frame's time count towards the next item, and says whether its moment has come.
     bool CanMoveByTimer(ConsumerData& data) const;
     static bool IsPlayer(const IConsumer& consumer);
+    /// Counts one more item of the carrier's stay. For the player it sounds, a little higher with each.
+    static void CountMove(ConsumerData& data, SoundType sound);
     /// For a zone that uses goods up, such as a trough: flies the topmost item of `type` from the carrier's stack into
     /// `place`, where it is gone, and counts the move. False when the stack holds none.
     static bool UseUpTopmost(ConsumerData& data, ResourceType type, const GameObject& place);

@@ -12,8 +12,7 @@ void FactoryDrop::Move(ConsumerData& data) {
     if (_setup.useAllowedCustomers && !IsAllowed(consumer)) return;
     if (!consumer.Backpack().CanTake() || !Factory().CanAdd() || !CanMoveByTimer(data)) return;
     if (!Factory().MoveToWarehouse(consumer)) return;
-    ++data.moved;
-    if (IsPlayer(consumer)) Sounds::Play(SoundType::Drop, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Drop);
 }
 
 bool FactoryDrop::IsAllowed(const IConsumer& consumer) const {
@@ -30,8 +29,7 @@ void FactoryTake::Move(ConsumerData& data) {
     if (!IsAllowed(consumer) || !CanTake() || !consumer.Backpack().CanAdd(Type()) || !CanMoveByTimer(data)) return;
     if (!_takeMilkTutor.empty()) Shared<TutorialProgressEvent>().Invoke(_takeMilkTutor);
     Factory().MoveFromWarehouse(consumer);
-    ++data.moved;
-    if (IsPlayer(consumer)) Sounds::Play(SoundType::Take, Sounds::RunPitch(data.moved));
+    CountMove(data, SoundType::Take);
 }
 
 }  // namespace level
