@@ -5,12 +5,14 @@
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
 #include "economy/market/MarketController.h"
+#include "economy/market/MoneyStack.h"
 #include "engine/camera/Camera.h"
 #include "engine/model/ModelBuilder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/window/OffscreenView.h"
 #include "level/carrying/BackpackController.h"
+#include "level/player/Player.h"
 #include "level/ropes/LetGoButton.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
@@ -168,11 +170,46 @@ TEST_F(NewPlayerTest, AHintTellsHowToWalkAndLaterHowToEarnWhatIsMissing) {
     EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText);
     RunFor(15);
     EXPECT_EQ(The<HintLine>().Hint(), "") << "it leaves the ground free while the player goes on saving";
-    RunFor(12);
-    EXPECT_EQ(The<HintLine>().Hint(), HintLine::Setup().savingUpText) << "his money has long stood still";
-    Shared<MoneySO>().Add(1);
+}
+
+// Later on the player knows where money comes from. The note on saving up speaks again only when selling and
+// collecting what lies at hand would bring what he lacks, and not while he is busy earning it.
+TEST_F(NewPlayerTest, TheNoteOnSavingUpWaitsForMoneyLeftLyingAndAPlayerWhoHasStoppedEarning) {
+    Start([] {
+        SaveFile::Instance().tutorialStepName() = TutorialListSO::kCompletedStep;
+        SaveFile::Instance().quest() = "QuestHireMilkmaid";
+        for (const char* bought : {"Lactation House Upgrade", "Market Open Progress"}) SetProgress(bought, 1);
+        SetProgress(economy::MarketController::FirstOrderProgress, 5);
+    });
+    SetMoney(0);
+    const auto hint = [] { return The<HintLine>().Hint(); };
+    level::Warehouse& stall = *The<economy::MarketController>().FindStall(ResourceType::Milk);
+    stall.Fill(2, stall.Object());
+    RunFor(5);
+    EXPECT_EQ(hint(), "") << "two pails of milk are far from paying for a milkmaid";
+    RunFor(40);
+    EXPECT_EQ(hint(), "") << "and waiting does not change that";
+
+    economy::MoneyStack& takings = The<economy::MoneyStack>();
+    takings.Add(60, 3, takings.Object());
+    level::BackpackController& stack = The<level::Player>().Backpack();
+    for (int trip = 0; trip < 5; ++trip) {
+        stack.AddItem(ResourceType::Milk, 1);
+        RunFor(10);
+        EXPECT_EQ(hint(), "") << "he is busy carrying milk";
+    }
+    RunFor(25);
+    EXPECT_EQ(hint(), HintLine::Setup().savingUpText) << "the money for the milkmaid has long waited at the market";
+    stack.AddItem(ResourceType::Milk, 1);
     RunFor(1);
-    EXPECT_EQ(The<HintLine>().Hint(), "");
+    EXPECT_EQ(hint(), "") << "he has set to work";
+    RunFor(40);
+    EXPECT_EQ(hint(), "") << "having been told once, he is given longer";
+    RunFor(25);
+    EXPECT_EQ(hint(), HintLine::Setup().savingUpText);
+    WalkTo(takings.Object());
+    RunFor(1);
+    EXPECT_EQ(hint(), "");
 }
 
 // A house between the eye and the arrow at the hero's feet leaves the arrow showing through it, faintly.

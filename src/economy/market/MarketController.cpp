@@ -235,9 +235,13 @@ bool MarketController::HasButcheryFor(ResourceType meat) const {
     return false;
 }
 
+int MarketController::ItemPrice(ResourceType type) const {
+    const ResourceInfo* goods = _setup.marketSettings->Find(type);
+    return goods && FindStall(type) ? goods->Cost + SaveFile::Instance().GetProgress(_setup.profitUpgrade) : 0;
+}
+
 int MarketController::PriceOf(const ResourceInfo& goods, int amount) const {
-    SaveFile& save = SaveFile::Instance();
-    return (goods.Cost + save.GetProgress(_setup.profitUpgrade)) * amount + save.xpData.PlayerProfit;
+    return ItemPrice(goods.Type) * amount + SaveFile::Instance().xpData.PlayerProfit;
 }
 
 void MarketController::ReportSale(ResourceType type, int money) const {

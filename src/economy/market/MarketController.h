@@ -85,6 +85,8 @@ public:
     const std::vector<Handle<level::Warehouse>>& Stalls() const { return _setup.stalls; }
     /// The money on its pile, also what is booked there and still on its way.
     int Takings() const;
+    /// What each item of the kind adds to the price of an order; 0 for goods not sold here.
+    int ItemPrice(ResourceType type) const;
 
     // Orders
 

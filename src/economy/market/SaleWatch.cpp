@@ -1,14 +1,14 @@
 #include "economy/market/SaleWatch.h"
 
 #include "economy/market/MarketController.h"
-#include "economy/market/MoneyStack.h"
 #include "engine/scene/Scenes.h"
 #include "level/carrying/BackpackController.h"
+#include "level/piles/Warehouse.h"
 #include "level/player/Player.h"
 
 namespace economy {
 
-bool SaleWatch::HasNothingToSell() {
+SaleWatch::Stock SaleWatch::Look() {
     if (std::exchange(_isStale, false)) {
         const Scenes& scenes = Shared<Scenes>();
         const std::vector<MarketController*> markets = scenes.FindAll<MarketController>();
@@ -16,25 +16,32 @@ bool SaleWatch::HasNothingToSell() {
         _markets.assign(markets.begin(), markets.end());
         _piles.assign(piles.begin(), piles.end());
     }
-    std::vector<ResourceType> bought;
+    Stock stock;
+    OrderedMap<ResourceType, int> prices;  // The best that an open stall pays for an item of the kind.
     for (const Handle<MarketController>& market : _markets) {
         if (!market) continue;
-        if (market->Takings() > 0) return false;
+        stock.takings += market->Takings();
         for (const Handle<level::Warehouse>& stall : market->Stalls()) {
-            if (stall && stall->Object().IsActive()) bought.push_back(stall->Type());
+            if (!stall || !stall->Object().IsActive()) continue;
+            int& price = prices[stall->Type()];
+            price = std::max(price, market->ItemPrice(stall->Type()));
         }
     }
-    if (bought.empty()) return false;  // No market is open.
+    stock.isMarketOpen = !prices.empty();
+    const auto worth = [&](ResourceType type, int amount) { return prices.ValueOr(type, 0) * amount; };
 
-    const auto isBought = [&](ResourceType type) { return Contains(bought, type); };
+    // The stalls are piles too.
     for (const Handle<level::Warehouse>& pile : _piles) {
-        if (pile && pile->CanTake() && isBought(pile->Type())) return false;
+        if (pile) stock.goods += worth(pile->Type(), pile->ItemAmount());
     }
     const Handle<level::Player> player = Shared<level::PlayerRefSO>().Instance();
-    if (!player) return true;
+    if (!player) return stock;
     const level::IItemsHolder& hands = player->ItemsHolder();
-    if (hands.IsHolding() && isBought(hands.ItemType())) return false;
-    return std::ranges::none_of(bought, [&](ResourceType type) { return player->Backpack().CanTake(type); });
+    if (hands.IsHolding()) stock.goods += worth(hands.ItemType(), 1);
+    for (const Handle<level::BackpackItem>& item : player->Backpack().Items()) {
+        if (item) stock.goods += worth(item->Type(), 1);
+    }
+    return stock;
 }
 
 }  // namespace economy

@@ -55,7 +55,13 @@ void QuestsController::ShowCam() {
 
 const QuestData* QuestsController::SavingUpLead() const {
     const QuestData& lead = List().SavingUp;
-    return !lead.MeanwhileCondition.empty() && IsSavingUp() && _isSoldOut ? &lead : nullptr;
+    return !lead.MeanwhileCondition.empty() && IsSavingUp() && _atHand.IsSoldOut() ? &lead : nullptr;
+}
+
+bool QuestsController::IsMoneyAtHand() const {
+    if (!IsSavingUp()) return false;
+    const int shortfall = _currentQuestData->EarnCost(*_setup.priceList) - Shared<MoneySO>().Value();
+    return _atHand.Worth() >= shortfall;
 }
 
 bool QuestsController::IsCurrentQuestData(std::string_view name) const {
@@ -88,7 +94,7 @@ bool QuestsController::IsSavingUp() const {
 
 Routine QuestsController::WatchSales() {
     while (true) {
-        _isSoldOut = IsSavingUp() && _sales.HasNothingToSell();
+        _atHand = IsSavingUp() ? _sales.Look() : economy::SaleWatch::Stock();
         co_await Seconds(kSalesWatch);
     }
 }

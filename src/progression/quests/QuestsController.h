@@ -48,6 +48,11 @@ public:
     bool HasEnoughMoneyForEarnQuest() const;
     /// While the player saves up for the current step and nothing is left to sell: the ranch's lead to more goods.
     const QuestData* SavingUpLead() const;
+    /// While the player saves up, as last seen: what he has to sell and collect. Empty otherwise.
+    const economy::SaleWatch::Stock& AtHand() const { return _atHand; }
+    /// While the player saves up: whether selling what is at hand and collecting the takings would bring what the
+    /// current step still costs.
+    bool IsMoneyAtHand() const;
 
     /// The name of the step whose bubble should show itself.
     Event<const std::string&> ForceShowBubble;
@@ -94,7 +99,7 @@ private:
     bool _cameraOnClickEnqueued = false;
     bool _holdsQueue = false;
     economy::SaleWatch _sales;
-    bool _isSoldOut = false;  ///< While saving up, as last seen.
+    economy::SaleWatch::Stock _atHand;
 };
 
 using QuestsControllerRefSO = BaseRefSO<QuestsController>;
