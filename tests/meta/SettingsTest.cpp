@@ -92,7 +92,8 @@ TEST_F(SettingsTest, TheHudsRoundButtonsMakeWayForAWindowAndComeBackWhenItCloses
     });
     SetMoney(5000);
     RunFor(1);
-    const CanvasGroup& column = *The<SettingsPanel>().OpenButton().Object().FindInParents<CanvasGroup>();
+    // Each button has a group of its own too, by which it lets the ranch show through.
+    const CanvasGroup& column = *The<SettingsPanel>().OpenButton().Object().Parent()->FindInParents<CanvasGroup>();
     for (Button* open : {&The<SettingsPanel>().OpenButton(), &The<UpgradeUI>().OpenButton()}) {
         SCOPED_TRACE(open->Object().Path());
         EXPECT_EQ(column.Alpha(), 1);

@@ -171,7 +171,7 @@ void DrawEmblem(ModelBuilder& m, const Emblem& emblem, const Place& place) {
         BuildModel("Picture", [&](ModelBuilder& turned) { turned.Stamp(*emblem.model, At().Pitch(-emblem.pitch)); });
     const Bounds bounds = picture->ComputeBounds();
     const float scale = kPictureSize / std::max(bounds.Size().x, bounds.Size().y);
-    m.Group(place, [&] {
+    m.Part(kEmblemPart, place, [&] {
         m.Cylinder(kWoodDark, 0.62f, 0.1f, At().Pitch(90), 16);
         m.Cylinder(emblem.backing, 0.53f, 0.12f, At(0, 0, -0.01f).Pitch(90), 16);
         m.Group(At(0, 0, -0.08f - kReliefDepth / 2).Scale(scale, scale, kReliefDepth / bounds.Size().z),

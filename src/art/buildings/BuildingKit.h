@@ -59,7 +59,9 @@ struct Emblem {
     float pitch = 0;  ///< Degrees that its top is turned towards the eye.
     Color backing = kCream;
 };
-/// 1.24 across and centred on the place.
+/// The part of a model that an emblem is drawn in; a model has one at most.
+inline constexpr std::string_view kEmblemPart = "Emblem";
+/// 1.24 across and centred on the place, as the part `kEmblemPart`.
 void DrawEmblem(ModelBuilder& m, const Emblem& emblem, const Place& place);
 /// A blank board centred on the place. Lettering goes 0.09 in front of it.
 void DrawSignBoard(ModelBuilder& m, Vec2 size, const Place& place);

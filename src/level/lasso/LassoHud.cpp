@@ -150,7 +150,7 @@ Rect CatchablePointerUI::Border() const {
 
 Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& camera,
                                        const std::vector<Rect>& taken) const {
-    std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera);
+    std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera, _setup.catcher->Position());
     ground.insert(ground.end(), taken.begin(), taken.end());
     if (ground.empty()) return point;
     const auto isClear = [&](Vec2 at) { return IsClear(at, size, ground); };
@@ -172,7 +172,7 @@ Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& came
 
 Vec2 CatchablePointerUI::OverSpot(Vec2 spot, Vec2 size, float reach, const Camera& camera,
                                   const std::vector<Rect>& taken) const {
-    std::vector<Rect> kept = Shared<PlainSightList>().SeenBy(camera);
+    std::vector<Rect> kept = Shared<PlainSightList>().SeenBy(camera, _setup.catcher->Position());
     kept.insert(kept.end(), taken.begin(), taken.end());
     const UiSystem& ui = Shared<UiSystem>();
     kept.insert(kept.end(), ui.SignFreeAreas().begin(), ui.SignFreeAreas().end());

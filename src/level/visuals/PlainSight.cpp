@@ -38,6 +38,10 @@ Vec3 PlainSight::Middle() const {
     return Vec3(Object().WorldMatrix() * Vec4(_setup.at, 1));
 }
 
+bool PlainSight::MattersAt(Vec3 hero) const {
+    return _setup.seenWithin <= 0 || glm::distance(Flat(Middle()), Flat(hero)) <= _setup.seenWithin;
+}
+
 void PlainSight::OnEnabled() {
     Shared<PlainSightList>().Add(*this);
 }
@@ -59,13 +63,13 @@ const std::vector<Handle<PlainSight>>& PlainSightList::Patches() {
     return _patches;
 }
 
-std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 near, float reach) {
+std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 hero, float reach) {
     const Rect screen{Vec2(0), camera.PixelSize()};
     const Camera::Projector projector = camera.Projecting();
     std::vector<Rect> seen;
     for (const Handle<PlainSight>& patch : Patches()) {
-        if (!patch->IsActiveAndEnabled()) continue;
-        if (reach > 0 && glm::distance(Flat(patch->Middle()), Flat(near)) > reach) continue;
+        if (!patch->IsActiveAndEnabled() || !patch->MattersAt(hero)) continue;
+        if (reach > 0 && glm::distance(Flat(patch->Middle()), Flat(hero)) > reach) continue;
         const std::optional<Rect> area = patch->SeenBy(projector);
         if (area && Overlap(*area, screen)) seen.push_back(*area);
     }

@@ -13,14 +13,17 @@ class UiRect;
 
 namespace level {
 
-/// A patch of the ranch that the player must see, such as a plate, a zone or the place where a customer waits: the
-/// pieces of the HUD that can give way keep from covering it. It stands on the ground round its object and turns with
-/// it; a flat one has no height.
+/// A patch of the ranch that the player must see, such as a plate, a zone, the place where a customer waits or the
+/// emblem on a building's front: the pieces of the HUD that can give way keep from covering it. It is a box that
+/// stands on a point of its object, on the ground for all but an emblem, and turns with it; a flat one has no height.
 class PlainSight final : public Component {
 public:
     struct Setup {
         Vec3 size{0};     ///< Across, up and along, in metres.
-        Vec3 at = kZero;  ///< Its middle on the ground, in its object's space.
+        Vec3 at = kZero;  ///< The middle of its foot, in its object's space.
+        /// Metres from the hero beyond which it need not be seen, for one that matters only to a player nearby, such
+        /// as the emblem of a building he deals with; 0 for any distance.
+        float seenWithin = 0;
     };
 
     explicit PlainSight(Setup setup) : _setup(setup) {}
@@ -28,8 +31,10 @@ public:
     /// Where `camera` sees it, in pixels; none while any of it is behind the camera.
     std::optional<Rect> SeenBy(const Camera& camera) const;
     std::optional<Rect> SeenBy(const Camera::Projector& camera) const;
-    /// Its middle on the ground, in the world.
+    /// The middle of its foot, in the world.
     Vec3 Middle() const;
+    /// Whether it must be seen by a hero who stands at `hero`.
+    bool MattersAt(Vec3 hero) const;
 
 private:
     void OnEnabled() override;
@@ -45,8 +50,9 @@ public:
     void Remove(const PlainSight& patch);
     const std::vector<Handle<PlainSight>>& Patches();
 
-    /// The pixels of those that `camera` sees within `reach` metres of `near` on the ground; a reach of 0 takes all.
-    std::vector<Rect> SeenBy(const Camera& camera, Vec3 near = kZero, float reach = 0);
+    /// The pixels of those that `camera` sees and that matter to the hero at `hero`, within `reach` metres of him on
+    /// the ground; a reach of 0 takes all.
+    std::vector<Rect> SeenBy(const Camera& camera, Vec3 hero, float reach = 0);
 
 private:
     std::vector<Handle<PlainSight>> _patches;

@@ -16,6 +16,7 @@
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/Emblems.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
@@ -66,6 +67,7 @@ void AddPorchSides(GameObject& house, const Model& building) {
 
 Shell AddShell(GameObject& house, const ContentNode& thing, Ranch& ranch, ModelRef building, Sprite sign) {
     ModelRenderer& model = AddStaticModel(house, building);
+    KeepEmblemInSight(model);
     house.Add<NavObstacle>({.size = {3.9f, 1.8f}, .center = {0, 0.95f}});
     AddPorchSides(house, *building);
     // The entrance's square, and on from it to the door.

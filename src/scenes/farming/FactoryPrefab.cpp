@@ -10,6 +10,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/Emblems.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
@@ -81,6 +82,7 @@ void Factory(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     const art::Emblem emblem{.model = ResourceModel(product), .pitch = 50};
     ModelRenderer& hall = AddStaticModel(built, art::Factory(thing.Or("roof", art::kPieRoof), emblem));
+    KeepEmblemInSight(hall);
     AddObstacle(built, {0.6f, 0, 0}, art::kFactorySize + Vec2(1.2f, 0));
     AddFrontObstacle(built);
     AddBoostEffect(built);

@@ -13,6 +13,7 @@
 #include "core/xp/XpUI.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/UiSystem.h"
+#include "level/visuals/PlainSight.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
 #include "scenes/hud/ToolBar.h"
@@ -36,7 +37,10 @@ void BuildXpBar(Canvas& screen) {
     Image& avatar = ui::Icon(plank, man, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
     const ui::IconAndText star = ui::StarBadge(plank, UiPlace::At(anchor::kLeft, {2, 2}, {112, 112}));
 
-    ui::KeepSignsOff(plank.Object().Get<UiRect>());
+    UiRect& frame = plank.Object().Get<UiRect>();
+    ui::KeepSignsOff(frame);
+    // A building's emblem seen under it shows through.
+    plank.Object().Add<level::GiveWayToGround>({.piece = frame, .group = plank.Object().Add<CanvasGroup>()});
     plank.Object().Add<XpUI>({.icon = avatar,
                               .man = man,
                               .girl = girl,
@@ -134,7 +138,10 @@ Hud& Hud::Of(GameObject& object) {
 
 Button& Hud::AddRoundButton(Sprite icon) {
     Button& button = ui::RoundButton(*_setup.buttons, std::move(icon), UiPlace::Centered(ui::kRoundButtonSize));
-    Shared<UiSystem>().KeepSignsOff(button.Object().Get<UiRect>());
+    UiRect& face = button.Object().Get<UiRect>();
+    Shared<UiSystem>().KeepSignsOff(face);
+    // A square or a building's emblem seen under it shows through, as under the tool bar.
+    button.Object().Add<level::GiveWayToGround>({.piece = face, .group = button.Object().Add<CanvasGroup>()});
     return button;
 }
 

@@ -23,6 +23,7 @@
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/Emblems.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
@@ -95,6 +96,7 @@ level::Warehouse& AddStall(GameObject& built, GameObject& site, const ContentNod
     const auto position = entry["at"].As<Vec3>();
     const art::Emblem emblem{.model = ResourceModel(goods), .pitch = 25};
     ModelRenderer& stall = AddStaticModel(built, art::MarketStall(entry.Or("awning", art::kRed), emblem), position);
+    KeepEmblemInSight(stall);
     built.AddChild("Counter", position).Add<NavObstacle>({.size = art::kMarketStallSize});
     AddStaticModel(site, art::StallSite(), position);
     AddPriceTag(built, position, goods, ranch);
@@ -201,6 +203,7 @@ ModelRef PortraitOf(AnimalType type) {
 
 void AddBuyerStand(GameObject& built, AnimalType type, int price) {
     ModelRenderer& stand = AddStaticModel(built, art::BuyerStand(PortraitOf(type)));
+    KeepEmblemInSight(stand);
     built.Add<NavObstacle>({.size = art::kBuyerStandSize});
     const GameObject& place = stand.Part("Buyer");
     GameObject& dealer = AddModel(built, art::PersonModel(art::Person::Drover), place.LocalPosition(), 160).Object();

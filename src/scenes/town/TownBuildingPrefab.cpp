@@ -13,6 +13,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "scenes/level/Emblems.h"
 #include "scenes/level/Piles.h"
 #include "scenes/town/TownKit.h"
 #include "scenes/ui/Widgets.h"
@@ -79,7 +80,7 @@ GameObject& AddTrimmings(GameObject& site, art::TownBuilding kind, const Content
     const art::TownDesign& design = art::DesignOf(kind);
     GameObject& trimmings = site.AddChild("Finish");
     trimmings.SetActive(false);
-    AddStaticModel(trimmings, design.trimmings);
+    KeepEmblemInSight(AddStaticModel(trimmings, design.trimmings));
     Text& name = ui::Label(ui::Poster(trimmings, design.signAt, {250, 70}), "", ui::kTitle.Sized(58));
     Localize(name, fmt::format("town.name{}", NameOf(kind)));
     if (const std::optional<ContentNode> resident = thing.Find("resident")) {

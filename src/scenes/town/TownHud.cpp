@@ -1,6 +1,7 @@
 #include "economy/town/BuildingsManager.h"
 #include "economy/town/TownDisplays.h"
 #include "economy/town/Train.h"
+#include "level/visuals/PlainSight.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/town/TownKit.h"
 
@@ -18,6 +19,9 @@ constexpr Vec2 kTrainRowSize{280, 76};
 /// The train icon's x in its row while the train is away, and further left once it has come.
 constexpr float kTrainIconAway = -94;
 constexpr float kTrainIconAtStation = -106.3f;
+/// What the counter, the stage and the train's row cover together, the train at the station.
+constexpr Vec2 kAllAt{5, -39};
+constexpr Vec2 kAllSize{384, 150};
 
 void Newcomers(GameObject& self) {
     CanvasGroup& group = ui::FadingGroup(self, UiPlace::Centered({120, 56}));
@@ -65,6 +69,9 @@ GameObject& AddTownHud(GameObject& town, Train& train, BuildingsManager& manager
     hud.SetName("Town status");
     AddOverlay(hud, train, manager);
     AddPopulation(hud, manager, receipts);
+    // A building's emblem seen under any of it shows through.
+    UiRect& all = ui::Group(hud, UiPlace::Centered(kAllSize, kAllAt));
+    hud.Add<level::GiveWayToGround>({.piece = all, .group = hud.Add<CanvasGroup>()});
     return hud;
 }
 

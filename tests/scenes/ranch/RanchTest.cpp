@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "animals/birds/ReleaseBirdsButton.h"
+#include "art/buildings/BuildingKit.h"
 #include "core/currencies/CurrencyViews.h"
 #include "core/fillbars/TriggerFillBar.h"
 #include "core/inventory/InventoryItem.h"
@@ -39,6 +40,7 @@
 #include "level/plates/UpgradePlate.h"
 #include "level/riding/DismountButton.h"
 #include "level/ropes/LetGoButton.h"
+#include "level/visuals/PlainSight.h"
 #include "level/zones/ZoneHighlight.h"
 #include "meta/map/MapOpenButton.h"
 #include "meta/upgrades/UpgradeItemUI.h"
@@ -834,6 +836,67 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
             }
         }
     });
+}
+
+/// A building's emblem, such as the birth house's heart, is seen from every square near it where the hero may stand,
+/// on every screen: no piece of the HUD hides it there, unless it gives way and lets it show through.
+TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNearIt) {
+    constexpr float kShowsThrough = 0.5f;
+    constexpr Vec2 kSizes[] = {kScreens[0], kScreens[1], kScreens[2]};
+    int seen = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        BuyEverything();
+        // Shown from the second ranch on.
+        for (meta::MapOpenButton* button : Shared<Scenes>().FindAll<meta::MapOpenButton>()) {
+            button->Object().SetActive(true);
+        }
+        std::vector<const level::PlainSight*> emblems, squares;
+        for (const level::PlainSight* sight : Shared<Scenes>().FindAll<level::PlainSight>()) {
+            if (!sight->IsActiveAndEnabled()) continue;
+            const ModelRenderer* building = sight->Object().Find<ModelRenderer>();
+            const bool isEmblem = building && building->Model()->FindPart(art::kEmblemPart) >= 0;
+            (isEmblem ? emblems : squares).push_back(sight);
+        }
+        for (const ModelRenderer* building : Shared<Scenes>().FindAll<ModelRenderer>()) {
+            if (!building->IsActiveAndEnabled() || building->Model()->FindPart(art::kEmblemPart) < 0) continue;
+            EXPECT_TRUE(building->Object().Find<level::PlainSight>()) << building->Object().Path() << "'s emblem";
+        }
+        // Faded with each group it is in.
+        const auto alphaOf = [](const Image& picture) {
+            float alpha = picture.Alpha();
+            for (const GameObject* at = &picture.Object(); at; at = at->Parent()) {
+                if (const CanvasGroup* group = at->Find<CanvasGroup>()) alpha *= group->Alpha();
+            }
+            return alpha;
+        };
+        for (const level::PlainSight* square : squares) {
+            const std::optional<Vec3> standing = Navigation::SamplePosition(square->Middle(), 1, kHeroClearance);
+            if (!standing) continue;
+            Hero().Get<NavAgent>().Warp(*standing);
+            for (const Vec2& screen : kSizes) {
+                Shared<Input>().SetScreenSize(screen);
+                RunFor(1.5f);  // The camera follows, and then the HUD fades.
+                for (const level::PlainSight* emblem : emblems) {
+                    if (!emblem->MattersAt(Hero().Position())) continue;
+                    const std::optional<Rect> area = emblem->SeenBy(Camera::Main());
+                    if (!area || area->Intersection({Vec2(0), screen}).IsEmpty()) continue;
+                    ++seen;
+                    for (const Image* picture : Hud::Of(Hero()).Screen().Object().FindAllInChildren<Image>()) {
+                        if (!picture->IsActiveAndEnabled() || picture->Object().WorldScale().x == 0) continue;
+                        if (alphaOf(*picture) <= kShowsThrough) continue;
+                        const UiRect& rect = picture->Object().Get<UiRect>();
+                        const Rect drawn =
+                            Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)}.Inset(
+                                Insets::All(kTouchingEdges * Canvas::ScaleFactor()));
+                        EXPECT_TRUE(drawn.Intersection(*area).IsEmpty())
+                            << picture->Object().Path() << " hides " << emblem->Object().Path() << "'s emblem from "
+                            << square->Object().Path() << fmt::format(" at {}x{}", screen.x, screen.y);
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
