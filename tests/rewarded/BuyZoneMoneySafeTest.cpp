@@ -21,6 +21,7 @@
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "platform/desktop/OfflineAnalytics.h"
 #include "progression/quests/Quest.h"
 #include "rewarded/boots/GoldenBoots.h"
 #include "rewarded/safes/MoneySafe.h"
@@ -111,6 +112,16 @@ TEST_F(BuyZoneMoneySafeTest, ALinkedStepCallsAChestToItsPurchaseThatPaysHalfTheP
     EXPECT_EQ(Money(), before + reward);
     EXPECT_EQ(Saved().OpenAmount, 1);
     EXPECT_FALSE(Group().IsActive);
+    // The reports say which group and step it was, the how-manieth chest of the ranch, and what it paid.
+    RunFor(3);
+    const std::vector<platform::SentReport> watched =
+        platform::Installed<platform::OfflineCustomAnalytics>().sent.Named("RV_watched");
+    ASSERT_FALSE(watched.empty());
+    const platform::EventParameters& parameters = watched.back().parameters;
+    EXPECT_EQ(parameters.At("group_number"), "1");
+    EXPECT_EQ(parameters.At("quest_name"), "QuestHorseYard");
+    EXPECT_EQ(parameters.At("open_number"), "1");
+    EXPECT_EQ(parameters.At("reward"), std::to_string(reward));
     RunFor(kGeneral.safeOpenDuration + kGeneral.safeHideDuration + 0.5f);
     EXPECT_FALSE(Chest().IsActive());
 

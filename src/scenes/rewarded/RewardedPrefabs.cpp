@@ -177,11 +177,13 @@ rewarded::SafeSettingWithTransforms ReadLinkedStep(const ContentNode& step) {
 void AddPurchaseChestGroup(GameObject& self, const ContentNode& group, int number, Ranch& ranch) {
     const std::vector<ContentNode> steps = group.Items("quests");
     if (steps.empty()) group.Fail("expected the quest steps that call its chests out");
-    const int chests = Count(PlacesOf(steps.front()));
+    const std::vector<Vec3> first = PlacesOf(steps.front());
+    const int chests = Count(first);
     std::vector<rewarded::BuyZoneMoneySafeData> safes;
     for (int i = 0; i < chests; ++i) {
         GameObject& places = self.AddChild(fmt::format("Places {}", i));
-        GameObject& chest = self.AddChild(fmt::format("Chest {}", i));
+        // Where it first comes out, which the land keeps a way past.
+        GameObject& chest = self.AddChild(fmt::format("Chest {}", i), first[i] - self.Position());
         safes.push_back({.analyticGroupNumber = number,
                          .safe = chest.Add<rewarded::BuyZoneMoneySafe>(AddChestParts(chest)),
                          .transform = places});
