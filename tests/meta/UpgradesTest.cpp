@@ -121,7 +121,7 @@ TEST_F(UpgradesTest, OnlyHiredWorkersCanBeUpgradedAndTheirRowsStayTranslatedAndS
     EXPECT_THAT(row.Object().FindAllInChildren<Text>(),
                 testing::Contains(testing::Property(&Text::String, "Arbeitet schneller")));
     EXPECT_THAT(Menu().FindRow("Birth Worker Level")->Object().FindAllInChildren<Text>(),
-                testing::Contains(testing::Property(&Text::String, "Zuerst kaufen:\nHebamme")));
+                testing::Contains(testing::Property(&Text::String, "Kauf zuerst:\nHebamme")));
 }
 
 TEST_F(UpgradesTest, TheLessonPaysForOneUpgradeAndAllowsNothingElse) {
