@@ -49,6 +49,8 @@ public:
         Vec3 ToViewport(Vec3 point) const;
         Vec3 ToScreen(Vec3 point) const { return ToViewport(point) * Vec3(_pixels, 1); }
 
+        friend bool operator==(const Projector&, const Projector&) = default;
+
     private:
         friend class Camera;
         Projector(Vec3 eye, Quat inverseTurn, Vec2 halfExtent, Vec2 pixels)

@@ -52,10 +52,12 @@ void PlainSight::OnDisabled() {
 
 void PlainSightList::Add(PlainSight& patch) {
     _patches.emplace_back(patch);
+    _key = {};
 }
 
 void PlainSightList::Remove(const PlainSight& patch) {
     std::erase_if(_patches, [&](const Handle<PlainSight>& kept) { return !kept || kept.Get() == &patch; });
+    _key = {};
 }
 
 const std::vector<Handle<PlainSight>>& PlainSightList::Patches() {
@@ -63,15 +65,27 @@ const std::vector<Handle<PlainSight>>& PlainSightList::Patches() {
     return _patches;
 }
 
-std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 hero, float reach) {
-    const Rect screen{Vec2(0), camera.PixelSize()};
+const std::vector<PlainSightList::Seen>& PlainSightList::Project(const Camera& camera, Vec3 hero) {
     const Camera::Projector projector = camera.Projecting();
-    std::vector<Rect> seen;
+    if (_key.frame == Time::Frame() && _key.camera == &camera && _key.view == projector && _key.hero == hero) {
+        return _seen;
+    }
+    _key = {.frame = Time::Frame(), .camera = &camera, .view = projector, .hero = hero};
+
+    const Rect screen{Vec2(0), camera.PixelSize()};
+    _seen.clear();
     for (const Handle<PlainSight>& patch : Patches()) {
         if (!patch->IsActiveAndEnabled() || !patch->MattersAt(hero)) continue;
-        if (reach > 0 && glm::distance(Flat(patch->Middle()), Flat(hero)) > reach) continue;
         const std::optional<Rect> area = patch->SeenBy(projector);
-        if (area && Overlap(*area, screen)) seen.push_back(*area);
+        if (area && Overlap(*area, screen)) _seen.push_back({*area, glm::distance(Flat(patch->Middle()), Flat(hero))});
+    }
+    return _seen;
+}
+
+std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 hero, float reach) {
+    std::vector<Rect> seen;
+    for (const Seen& patch : Project(camera, hero)) {
+        if (reach <= 0 || patch.distance <= reach) seen.push_back(patch.area);
     }
     return seen;
 }

@@ -55,7 +55,24 @@ public:
     std::vector<Rect> SeenBy(const Camera& camera, Vec3 hero, float reach = 0);
 
 private:
+    /// A patch on the screen, and how far it lies from the hero on the ground.
+    struct Seen {
+        Rect area;
+        float distance;
+    };
+
+    /// Every piece of the HUD that gives way asks each frame, so what one camera sees for one hero is worked out once
+    /// a frame and kept until the frame, the camera's view, the hero or the patches change.
+    const std::vector<Seen>& Project(const Camera& camera, Vec3 hero);
+
     std::vector<Handle<PlainSight>> _patches;
+    std::vector<Seen> _seen;
+    struct Key {
+        std::int64_t frame = -1;
+        const Camera* camera = nullptr;
+        std::optional<Camera::Projector> view;
+        Vec3 hero{0};
+    } _key;
 };
 
 /// Lets the ranch show through a piece of the HUD while a patch that it must not hide lies under it, near the hero: the
