@@ -1,3 +1,5 @@
+#include <map>
+
 #include "animals/HerdTest.h"
 #include "animals/birds/BaseBird.h"
 #include "animals/birds/BirdFeeder.h"
@@ -65,11 +67,10 @@ protected:
 TEST_F(BirdsTest, ATurkeyIsCaughtNestsAndItsEggHatchesIntoAChickThatGrowsOnCorn) {
     StartWith({});
     ASSERT_EQ(Yard().GetOldBirdsAmount(), 1);
-    const auto gobbles = std::make_shared<int>(0);
-    Shared<Audio>().OnStarted.Subscribe(
-        this, [gobbles](const Playback& playback) { *gobbles += playback.clip->name == "Gobble"; });
+    const auto heard = std::make_shared<std::map<std::string, int>>();
+    Shared<Audio>().OnStarted.Subscribe(this, [heard](const Playback& playback) { ++(*heard)[playback.clip->name]; });
     Catch();
-    EXPECT_EQ(*gobbles, 1) << "caught, the turkey says so";
+    EXPECT_EQ((*heard)["Gobble"], 1) << "caught, the turkey says so";
     StandAt(The<BirdNestDrop>(Thing("nest1")).Object());
     EXPECT_EQ(Saved(BirdStatus::Nesting), 1);
     ASSERT_TRUE(RunUntil([] { return Nest().HaveEgg() && Yard().GetOldBirdsAmount() == 1; }, 10));
@@ -81,6 +82,7 @@ TEST_F(BirdsTest, ATurkeyIsCaughtNestsAndItsEggHatchesIntoAChickThatGrowsOnCorn)
     ASSERT_TRUE(RunUntil([] { return Incubator().IsBusy(); }, 2));
     ASSERT_TRUE(RunUntil([] { return Saved(BirdStatus::Born) == 1; }, 10));
     EXPECT_FALSE(Incubator().IsBusy());
+    EXPECT_EQ((*heard)["Hatch"], 1) << "the chick is heard as it breaks out";
 
     RunFor(12);
     EXPECT_EQ(Saved(BirdStatus::Born), 1);

@@ -4,6 +4,7 @@
 #include "core/events/Channels.h"
 #include "core/fillbars/FillBar.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "level/carrying/BackpackController.h"
 #include "level/plates/UpgradePlate.h"
@@ -100,6 +101,7 @@ void BirdIncubator::OnFinish() {
 }
 
 void BirdIncubator::OnCrack() {
+    Sounds::Play(SoundType::Hatch);
     _birdsManager->SpawnChild(EggModel().Position());
     _spawning = false;
     _data->Duration = 0;

@@ -271,6 +271,49 @@ AudioClipRef Trader() {
     return clip;
 }
 
+AudioClipRef Raid() {
+    static const AudioClipRef clip = MakeClip({.name = "Raid", .seconds = 1.2f, .peak = 0.5f}, [](Track& track) {
+        // A low guitar climbing by a minor third to the flattened fifth, over its open string: trouble, but a
+        // cartoon's trouble.
+        track.Add(0, Pluck(Note("E2"), 1.1f, 0.5f), 0.6f);
+        Arpeggio(
+            track, [](float hertz) { return Pluck(hertz, 0.8f, 0.6f); }, {"E3", "G3", "A#3"}, 0.16f);
+        track.Add(0.32f, Noise(0.08f, 2500, 8000, {.attack = 0.002f, .decay = 0.02f}), 0.25f);
+        track.Echo(0.18f, 0.2f);
+    });
+    return clip;
+}
+
+AudioClipRef Escape() {
+    static const AudioClipRef clip = MakeClip({.name = "Escape", .seconds = 0.6f, .peak = 0.35f}, [](Track& track) {
+        track.Add(0, Tone({.hertz = Note("D5"),
+                           .seconds = 0.5f,
+                           .envelope = {.attack = 0.02f, .decay = 0.22f, .release = 0.08f},
+                           .partials = {{1, 1}, {2, 0.12f}},
+                           .slideFrom = 1.7f,
+                           .slide = 0.16f}));
+        track.Add(0, Noise(0.25f, 300, 1500, {.attack = 0.01f, .decay = 0.08f}), 0.3f);
+    });
+    return clip;
+}
+
+AudioClipRef Hatch() {
+    static const AudioClipRef clip = MakeClip({.name = "Hatch", .seconds = 0.4f, .peak = 0.3f}, [](Track& track) {
+        track.Add(0, Noise(0.025f, 1800, 6000, {.attack = 0.001f, .decay = 0.006f}), 0.7f);
+        for (const float at : {0.08f, 0.2f}) {
+            track.Add(at,
+                      Tone({.hertz = Note("B6"),
+                            .seconds = 0.08f,
+                            .envelope = {.attack = 0.005f, .decay = 0.04f, .release = 0.02f},
+                            .partials = {{1, 1}, {2, 0.1f}},
+                            .slideFrom = 0.75f,
+                            .slide = 0.025f}),
+                      at < 0.1f ? 1 : 0.8f);
+        }
+    });
+    return clip;
+}
+
 namespace {
 
 /// A voice: a buzz with the overtones given, gliding into its pitch and wavering a little. Low voices need overtones up
@@ -352,9 +395,10 @@ AudioClipRef Gobble() {
 }
 
 std::vector<AudioClipRef> AllClips() {
-    return {Drop(),        Take(),    Buy(),   Money(), Gold(),  Birth(), TrainWhistle(), TrainChuff(), Click(),
-            Popup(),       LevelUp(), Quest(), Sale(),  Swish(), Catch(), Jail(),         Dig(),        Hooves(),
-            TrolleyBell(), Trader(),  Moo(),   Baa(),   Oink(),  Neigh(), Growl(),        Gobble(),     RanchMusic()};
+    return {Drop(),  Take(),   Buy(),         Money(),  Gold(),   Birth(),     TrainWhistle(), TrainChuff(),
+            Click(), Popup(),  LevelUp(),     Quest(),  Sale(),   Swish(),     Catch(),        Jail(),
+            Dig(),   Hooves(), TrolleyBell(), Trader(), Raid(),   Escape(),    Hatch(),        Moo(),
+            Baa(),   Oink(),   Neigh(),       Growl(),  Gobble(), RanchMusic()};
 }
 
 }  // namespace art::sounds

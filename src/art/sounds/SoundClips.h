@@ -44,6 +44,12 @@ engine::AudioClipRef Hooves();
 engine::AudioClipRef TrolleyBell();
 /// The trader's hello.
 engine::AudioClipRef Trader();
+/// Bandits ride in: a low, sly twang.
+engine::AudioClipRef Raid();
+/// A bandit slips away: a whistle sliding down.
+engine::AudioClipRef Escape();
+/// An egg cracks and a chick peeps.
+engine::AudioClipRef Hatch();
 
 /// Animals as they are roped: a cow or buffalo, a sheep, a pig, a horse or donkey, and a bear.
 engine::AudioClipRef Moo();

@@ -40,6 +40,9 @@ enum class SoundType {
     Neigh = 1 << 22,
     Growl = 1 << 23,
     Gobble = 1 << 24,
+    Raid = 1 << 25,
+    Escape = 1 << 26,
+    Hatch = 1 << 27,
 };
 
 /// What an animal of that kind says.

@@ -16,6 +16,7 @@
 #include "level/carrying/StackRack.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
+#include "scenes/level/Effects.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/Nuggets.h"
 #include "scenes/level/Piles.h"
@@ -61,13 +62,15 @@ void BanditPrefab(GameObject& self, const BanditInfo& info) {
     self.Add<level::StackRack>({.stack = stack, .rack = model.Child("Rack")});
 
     std::vector<Handle<BaseBanditStrategy>> strategies{self.Add<BanditResourceThief>(), self.Add<BanditAnimalThief>()};
-    self.Add<Bandit>({.base = AddHands(self, figure, agent),
-                      .lassoTarget = AddLassoTarget(self),
-                      .backpack = stack,
-                      .agent = agent,
-                      .strategyController = self.Add<BanditStrategyController>(std::move(strategies)),
-                      .lassoPart = model.Child("Bonds"),
-                      .speeds = {2.2f, 2.7f, 3.2f, 3.7f}});
+    Bandit& bandit = self.Add<Bandit>({.base = AddHands(self, figure, agent),
+                                       .lassoTarget = AddLassoTarget(self),
+                                       .backpack = stack,
+                                       .agent = agent,
+                                       .strategyController = self.Add<BanditStrategyController>(std::move(strategies)),
+                                       .lassoPart = model.Child("Bonds"),
+                                       .speeds = {2.2f, 2.7f, 3.2f, 3.7f}});
+    // One who gets away is gone in a puff of dust where he shrank away.
+    bandit.OnExit.Subscribe(&bandit, [&bandit](level::ICatchable&) { PlayEffect(DustPuff(), bandit.Position()); });
 }
 
 /// Ground on which bandits come or go, all of which has to be free.

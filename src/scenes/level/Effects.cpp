@@ -29,6 +29,19 @@ ParticleEffect::Setup BuildCelebration() {
     return {.emitters = {dust, confetti}};
 }
 
+ParticleEffect::Setup DustPuff() {
+    return {.emitters = {{.colors = {Rgb(0xF4DDB0), Rgb(0xE2C48E)},
+                          .burst = 18,
+                          .lifetime = {0.6f, 0.9f},
+                          .offset = {0, 0.6f, 0},
+                          .area = {0.5f, 0.8f, 0.5f},
+                          .cone = {20, 100},
+                          .speed = {2, 4},
+                          .drag = 4,
+                          .size = {0.7f, 1.1f},
+                          .growth = 1.8f}}};
+}
+
 ParticleEffect::Setup TakeSparkle() {
     return {.emitters = {{.shape = ParticleShape::Sparkle,
                           .colors = {kWhite, Rgb(0xFFEE9A)},

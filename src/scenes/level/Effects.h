@@ -7,6 +7,8 @@ namespace scenes {
 
 /// A ring of dust and a shower of confetti, for something that has just been built or upgraded.
 ParticleEffect::Setup BuildCelebration();
+/// A cloud of dust in which somebody vanishes.
+ParticleEffect::Setup DustPuff();
 /// Where an item lands on the player's stack.
 ParticleEffect::Setup TakeSparkle();
 /// A loop, for the mouth of a chimney.

@@ -22,7 +22,7 @@ void SoundPlayers(GameObject& object) {
     Shared<ButtonTaps>().OnClick.Subscribe(&effects, [] { Sounds::Play(SoundType::Click); });
     const AudioClipRef gold = art::sounds::Gold();
     // Fanfares wait until most of the last one has rung out; what comes by the dozen only waits a moment. The births
-    // and sales of the whole ranch are heard wherever the player is, and so seldom.
+    // and sales of the whole ranch are heard wherever the player is, and so seldom; so are the chicks that hatch.
     object.Add<Sounds>({.data = {{SoundType::Drop, art::sounds::Drop()},
                                  {SoundType::Take, art::sounds::Take()},
                                  {SoundType::Buy, art::sounds::Buy(), 0.5f, 1},
@@ -41,6 +41,9 @@ void SoundPlayers(GameObject& object) {
                                  {SoundType::TrolleyBell, art::sounds::TrolleyBell(), 1, 1},
                                  {SoundType::Trader, art::sounds::Trader(), 1, 1},
                                  {SoundType::Gold, gold, 1, 1},
+                                 {SoundType::Raid, art::sounds::Raid(), 3, 1},
+                                 {SoundType::Escape, art::sounds::Escape(), 1},
+                                 {SoundType::Hatch, art::sounds::Hatch(), 6},
                                  {SoundType::Birth, art::sounds::Birth(), 8},
                                  {SoundType::Moo, art::sounds::Moo(), 0.6f},
                                  {SoundType::Baa, art::sounds::Baa(), 0.6f},

@@ -7,6 +7,7 @@
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "level/carrying/BackpackController.h"
@@ -147,6 +148,7 @@ Routine Bandit::Escape() {
     // He is seen to go, shrinking away as he popped up, and is gone only then: a lasso that reaches him meanwhile
     // still holds him.
     _isVanishing = true;
+    Sounds::Play(SoundType::Escape);
     if (animals::BaseAnimal* animal = GetAnimal()) DoPopDown(animal->Object());
     co_await DoPopDown(Object());
     for (const Handle<level::BackpackItem>& item : Backpack().Items()) CountLoot(*item, false);

@@ -6,6 +6,7 @@
 #include "core/pops/Pops.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/camera/VirtualCamera.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "meta/map/MapController.h"
@@ -142,6 +143,7 @@ void BanditsSpawner::AddBandit(const BanditInfo& info, std::shared_ptr<Raid> rai
     DoPopUp(bandit.Object()).OnComplete([this, &bandit, info, raid, shown] {
         bandit.Init(info, raid);
         if (!shown) return;
+        Sounds::Play(SoundType::Raid);
         _setup.camera->SetTarget(bandit.Object());
         _setup.camera->Object().SetActive(true);
     });

@@ -2,8 +2,10 @@
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
 #include "core/tuning/Tuning.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
 #include "level/lasso/LassoTarget.h"
@@ -122,12 +124,18 @@ TEST_F(BanditsTest, AThiefWhoGetsAwayShrinksAwayBeforeHeIsGoneWithHisLoot) {
     AddWool("shearing2", 5);
     WalkTo({-14, 0, 0});
     CallThem();
+    const auto heard = std::make_shared<std::vector<std::string>>();
+    Shared<Audio>().OnStarted.Subscribe(this, [heard](const Playback& playback) {
+        if (playback.clip->name == "Raid" || playback.clip->name == "Escape") heard->push_back(playback.clip->name);
+    });
     const Handle<Bandit> thief = WaitForLoot();
+    EXPECT_THAT(*heard, testing::ElementsAre("Raid")) << "His coming is heard";
     const level::Warehouse& pile = The<level::Warehouse>(Thing("shearing2"));
     const auto counted = [&] { return SaveFile::Instance().wareHouses().ValueOr(pile.GetId(), 0); };
     ASSERT_TRUE(RunUntil([&] { return !thief || thief->Object().LocalScale().x < 0.99f; }, 40));
     ASSERT_TRUE(thief) << "Gone at once";
     EXPECT_EQ(counted(), 5) << "His loot is his only once he is gone";
+    const size_t effects = Shared<Scenes>().FindAll<ParticleEffect>().size();
     int frames = 0;
     float smallest = 1;
     for (; thief && frames < 100; ++frames) {
@@ -138,6 +146,8 @@ TEST_F(BanditsTest, AThiefWhoGetsAwayShrinksAwayBeforeHeIsGoneWithHisLoot) {
     EXPECT_LT(smallest, 0.3f) << "Blinks out";
     EXPECT_FALSE(thief);
     EXPECT_EQ(counted(), 2);
+    EXPECT_THAT(*heard, testing::ElementsAre("Raid", "Escape"));
+    EXPECT_EQ(Shared<Scenes>().FindAll<ParticleEffect>().size(), effects + 1) << "He goes in a puff of dust";
 }
 
 TEST_F(BanditsTest, ACaughtRustlerGivesHisSheepBackAndOneWhoEscapesKeepsIt) {
