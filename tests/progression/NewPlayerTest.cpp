@@ -6,6 +6,7 @@
 #include "core/events/Channels.h"
 #include "economy/market/MarketController.h"
 #include "economy/market/MoneyStack.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/model/ModelBuilder.h"
 #include "engine/render/ModelRenderer.h"
@@ -380,10 +381,14 @@ TEST_F(NewPlayerTest, AnAnimalDroppedOnItsWayIsFetchedAgainAndItsStepIsNoLongerT
 TEST_F(NewPlayerTest, LettingGoTakesBackOnlyTheStepThatLeadsTheAnimalOnTheRope) {
     Start();
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("BringCow"));
+    const auto heard = std::make_shared<std::vector<std::pair<std::string, float>>>();
+    Shared<Audio>().OnStarted.Subscribe(
+        this, [heard](const Playback& playback) { heard->emplace_back(playback.clip->name, playback.pitch); });
     Tap(The<level::LetGoButton>().Object().Get<Button>());
     WalkTo(Hero().Position() + Vec3(0, 0, -1.5f));  // She is not roped again by whoever stays beside her.
     RunFor(0.5f);
     EXPECT_EQ(Step(), "RopeCow");
+    EXPECT_THAT(*heard, testing::Contains(testing::Pair("Swish", testing::Lt(1)))) << "the rope slips off her";
 
     // On his way to the calf with its hay he ropes a cow and lets her go: he still carries the hay.
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("FeedCalf"));

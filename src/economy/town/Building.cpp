@@ -100,7 +100,10 @@ bool Building::MoveTo(BuildingPart& part, level::IConsumer& consumer) {
     Saved().CompletedParts.push_back(IndexOf(CurrentStage().Parts, &part));
     part.SetAsBuilt();
     const auto land = [self = Handle(this), &part] {
-        if (self && RemoveFirst(self->_awaitedParts, &part)) self->OnPartEnabled();
+        if (!self || !RemoveFirst(self->_awaitedParts, &part)) return;
+        // The last part of a stage rings it in as a purchase is.
+        if (self->_awaitedParts.empty()) Sounds::Play(SoundType::Buy);
+        self->OnPartEnabled();
     };
     item->Remove(
         stack,

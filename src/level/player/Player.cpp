@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kHandsPitch = 0.8f;
 constexpr float kRopePitch = 0.6f;
+/// The rope swishing off a beast let go, lower than the lasso thrown.
+constexpr float kSlackPitch = 0.75f;
 constexpr float kArrivalRange = 0.1f;
 /// His stride on a plate. Crossing one at his top speed then takes longer than a player takes to lift his finger once
 /// he sees that he is on it, also where he crosses it at a slant.
@@ -118,6 +120,7 @@ void Player::LetGo() {
     animals::BaseAnimal* animal = Rope().GetAnimal();
     Rope().Free();
     Rope().Unstick();
+    Sounds::Play(SoundType::Swish, kSlackPitch);
     if (!animal) return;
     animal->LetGoBy(Object().Get<Collider>());
     if (!_isMounted && !IsHolding()) Shared<PlayerLetGoEvent>().Invoke();

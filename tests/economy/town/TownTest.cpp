@@ -10,6 +10,7 @@
 #include "economy/town/BuildingsManager.h"
 #include "economy/town/TownDisplays.h"
 #include "economy/town/Train.h"
+#include "engine/audio/Audio.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
@@ -144,6 +145,10 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
     EXPECT_TRUE(SolidParts(0).empty());
 
     Unload(Plank2);
+    const auto fanfares = std::make_shared<int>(0);
+    Shared<Audio>().OnStarted.Subscribe(this, [fanfares](const Playback& playback) {
+        *fanfares += playback.clip->name == "Buy" || playback.clip->name == "Quest";
+    });
     EXPECT_EQ(Progress("Saloon Take"), kParts);
     EXPECT_TRUE(HudShows("Arrive in:\n01:0"));
     // Due while the planks are still carried: the sign says why the train does not come.
@@ -151,6 +156,7 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
     Build();
     RunFor(1);
     EXPECT_EQ(SolidParts(0), FirstParts(kParts));
+    EXPECT_EQ(*fanfares, 1) << "A stage built is heard as a purchase is";
     EXPECT_TRUE(SolidParts(1).empty());
     EXPECT_FALSE(Navigation::CanReach(Hero().Position(), Saloon().Position(), 0.1f));
 
