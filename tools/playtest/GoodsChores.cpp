@@ -16,6 +16,7 @@
 #include "level/plates/UpgradeModule.h"
 #include "level/player/Player.h"
 #include "level/trolley/TrolleyReceiptPlate.h"
+#include "level/zones/PartDrop.h"
 #include "playtest/Chores.h"
 #include "progression/characters/QuestMan.h"
 #include "units/trader/Trader.h"
@@ -156,7 +157,7 @@ void AddSupplies(const Survey& ranch, ResourceType goods, Errands& errands) {
 
 void BuildHouse(const Survey& ranch, Errands& errands) {
     const Handle<House> house = ranch.First<House>();
-    HouseTakeZone* site = ranch.First<HouseTakeZone>();
+    auto* site = ranch.First<level::PartDrop<House>>();
     if (!house || !site || !house->CanAdd()) return;
     if (!Stack().CanTake(house->Type())) return AddLoads(ranch, house->Type(), 1, errands);
     errands.push_back(Unload(*site, house->Type()));

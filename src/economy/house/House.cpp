@@ -89,14 +89,6 @@ void House::Finish() {
     Tween::DelayedCall(*this, kBannerDelay, OfferFeedback).SetUnscaled();
 }
 
-void HouseTakeZone::Move(ConsumerData& data) {
-    level::IConsumer& consumer = *data.consumer;
-    if (!consumer.Backpack().CanTake()) return;
-    GameObject* part = _house->GetClosestPart(data.collider->Position());
-    if (!part || !CanMoveByTimer(data) || !_house->MoveTo(*part, consumer)) return;
-    CountMove(data, SoundType::Drop);
-}
-
 void HousePlankSpawner::OnFirstFrame() {
     level::Warehouse& pile = *_setup.warehouse;
     while (pile.ItemAmount() < _setup.house->GetPlanksAmount()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "level/piles/BaseWarehouse.h"
-#include "level/zones/FactoryZones.h"
 
 namespace level {
 class UpgradeModule;
@@ -48,17 +47,6 @@ private:
 
     Setup _setup;
     std::vector<Handle<GameObject>> _disabledParts;
-};
-
-/// Where the planks are handed to the house.
-class HouseTakeZone final : public level::FactoryDrop {
-public:
-    explicit HouseTakeZone(Handle<House> house) : FactoryDrop({.factory = house}), _house(std::move(house)) {}
-
-private:
-    void Move(ConsumerData& data) override;
-
-    Handle<House> _house;
 };
 
 /// Tops a pile up to as many planks as the house still needs.

@@ -195,12 +195,4 @@ void Building::Complete() {
     SetAsBuilt();
 }
 
-void BuildingTakeZone::Move(ConsumerData& data) {
-    level::IConsumer& consumer = *data.consumer;
-    if (!consumer.Backpack().CanTake()) return;
-    BuildingPart* part = _building->GetClosestPart(data.collider->Position());
-    if (!part || !CanMoveByTimer(data) || !_building->MoveTo(*part, consumer)) return;
-    CountMove(data, SoundType::Drop);
-}
-
 }  // namespace economy

@@ -2,7 +2,7 @@
 
 #include "core/tuning/TownSettings.h"
 #include "engine/ui/Sprite.h"
-#include "level/zones/FactoryZones.h"
+#include "level/piles/BaseWarehouse.h"
 
 namespace engine {
 class NavObstacle;
@@ -93,17 +93,6 @@ private:
     Handle<BuildingsManager> _manager;
     std::vector<Handle<BuildingPart>> _awaitedParts;  ///< Of the current stage: those on which no item has landed.
     bool _isAboutToComplete = false;
-};
-
-/// Where materials are handed to a building.
-class BuildingTakeZone final : public level::FactoryDrop {
-public:
-    explicit BuildingTakeZone(Building& building) : FactoryDrop({.factory = building}), _building(building) {}
-
-private:
-    void Move(ConsumerData& data) override;
-
-    Handle<Building> _building;
 };
 
 }  // namespace economy

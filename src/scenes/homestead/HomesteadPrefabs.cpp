@@ -9,6 +9,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/zones/PartDrop.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
@@ -60,7 +61,7 @@ void HousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                    .upgradeModule = module,
                                    .hideOnBuilt = {stakes, pile.Object(), takeZone, buildZone},
                                    .houseBuiltTutorial = thing.Or("tutorialOnBuilt", "")});
-    buildZone.Add<HouseTakeZone>(house);
+    buildZone.Add<level::PartDrop<House>>(house);
     pile.Object().Add<HousePlankSpawner>({.house = house, .warehouse = pile});
 }
 

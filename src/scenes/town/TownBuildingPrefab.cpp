@@ -13,6 +13,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/zones/PartDrop.h"
 #include "scenes/level/Emblems.h"
 #include "scenes/level/Piles.h"
 #include "scenes/town/TownKit.h"
@@ -127,7 +128,7 @@ void TownBuildingPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
          .partBuiltStep = thing.Or("tutorialOnPart", ""),
          .progressOnDrop = thing.Or("progressOnDrop", ""),
          .progressOnBuilt = thing.Or("progressOnBuilt", "")});
-    zone.Add<BuildingTakeZone>(building);
+    zone.Add<level::PartDrop<Building>>(building);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "level/carrying/BackpackController.h"
 #include "level/piles/Warehouse.h"
 #include "level/player/Player.h"
+#include "level/zones/FactoryZones.h"
 #include "platform/desktop/OfflineAnalytics.h"
 #include "support/GameTest.h"
 
