@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -79,8 +80,11 @@ public:
     static void Play(AudioSource& audioSource);
     static void Stop(AudioSource& audioSource);
 
+    /// A run rises by an octave at most and then holds its pitch, so that a stack of fifty does not end in a squeal.
+    static constexpr float kHighestRunPitch = 2;
+
     /// The pitch for the n-th item moved in a run.
-    static float RunPitch(int n, float pitchMod = 20) { return 1 + float(n) / pitchMod; }
+    static float RunPitch(int n, float pitchMod = 20) { return std::min(1 + float(n) / pitchMod, kHighestRunPitch); }
 
     /// The saved switch. Turning it off lets what is already playing finish.
     static bool Enabled();

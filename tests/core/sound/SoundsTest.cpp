@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/sound/Sounds.h"
 
 #include "core/save/SaveFile.h"
@@ -45,6 +47,17 @@ TEST_F(SoundsTest, EffectsPlayAtTheirPitchOnlyWhileSwitchedOn) {
     Sounds::Play(SoundType::Money);
     EXPECT_FALSE(SaveFile::Instance().SettingsSaveData.SoundsEnabled);
     EXPECT_THAT(effects, ElementsAre(Pair("Take", 1.25f), Pair("Drop", 1), Pair("Drop", 1.5f)));
+}
+
+TEST(RunPitchTest, ARunRisesByAnOctaveAtMostAndThenHolds) {
+    for (const auto& [n, mod, pitch] : {std::tuple{0, 20.f, 1.f},
+                                        {9, 20.f, 1.45f},
+                                        {20, 20.f, 2.f},
+                                        {60, 20.f, 2.f},
+                                        {15, 30.f, 1.5f},
+                                        {200, 10.f, 2.f}}) {
+        EXPECT_FLOAT_EQ(Sounds::RunPitch(n, mod), pitch) << n << " over " << mod;
+    }
 }
 
 TEST_F(SoundsTest, ABurstIsHeardOnceAndOfTheFanfaresOfAFrameOnlyTheGreatest) {
