@@ -18,10 +18,6 @@ constexpr float kLongestChase = 15;
 constexpr float kInTheYard = 3;
 constexpr float kWellFed = 0.8f;
 
-level::BackpackController& Stack() {
-    return Hero().Backpack();
-}
-
 /// Where birds become what the market has least of; none while no factory has room.
 level::FactoryDrop* ZoneForScarcestProduct(const Survey& ranch, const BirdsManager& yard) {
     const economy::MarketController* market = ranch.First<economy::MarketController>();

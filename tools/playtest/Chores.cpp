@@ -24,4 +24,8 @@ level::Player& Hero() {
     return Shared<level::PlayerRefSO>().Object()->Get<level::Player>();
 }
 
+level::BackpackController& Stack() {
+    return Hero().Backpack();
+}
+
 }  // namespace tools

@@ -5,8 +5,9 @@
 #include "playtest/Guidance.h"
 
 namespace level {
+class BackpackController;
 class Player;
-}
+}  // namespace level
 
 namespace tools {
 
@@ -57,6 +58,8 @@ private:
 };
 
 level::Player& Hero();
+/// What he carries on his back.
+level::BackpackController& Stack();
 
 /// A kind of work. It adds the errands that it has for the player just now.
 using Chore = void (*)(const Survey&, Errands&);

@@ -35,10 +35,6 @@ constexpr float kAnywhere = 1000;
 constexpr float kLongestUnloading = 10;
 constexpr float kLongestPlowing = 20;
 
-level::BackpackController& Stack() {
-    return Hero().Backpack();
-}
-
 std::string Named(const char* verb, ResourceType goods) {
     return verb + std::string(NameOf(goods));
 }

@@ -18,7 +18,7 @@ void BuildTown(const Survey& ranch, Errands& errands) {
     if (!building || !building->CanAdd()) return;
 
     const core::ResourceType material = building->Type();
-    const auto carries = [=] { return Hero().Backpack().CanTake(material); };
+    const auto carries = [=] { return Stack().CanTake(material); };
     if (carries()) {
         errands.push_back({.name = "build the " + building->Name(),
                            .place = building->Object().Parent()->Child("Building spot"),
@@ -28,7 +28,7 @@ void BuildTown(const Survey& ranch, Errands& errands) {
     }
     const Handle<economy::Train> train = ranch.First<economy::Train>();
     if (!train || train->GetAmountInWarehouse(material) == 0) return;
-    const auto isLoaded = [=] { return !train->GetAmountInWarehouse(material) || !Hero().Backpack().CanAdd(material); };
+    const auto isLoaded = [=] { return !train->GetAmountInWarehouse(material) || !Stack().CanAdd(material); };
     errands.push_back({.name = "unload the train",
                        .place = Hero().Object().SceneRoot().Child(NameOf(material) + " spot"),
                        .isDone = isLoaded,
