@@ -39,7 +39,7 @@ Vec3 PlainSight::Middle() const {
 }
 
 bool PlainSight::MattersAt(Vec3 hero) const {
-    return _setup.seenWithin <= 0 || glm::distance(Flat(Middle()), Flat(hero)) <= _setup.seenWithin;
+    return _setup.seenWithin <= 0 || DistanceXZ(Middle(), hero) <= _setup.seenWithin;
 }
 
 void PlainSight::OnEnabled() {
@@ -77,7 +77,7 @@ const std::vector<PlainSightList::Seen>& PlainSightList::Project(const Camera& c
     for (const Handle<PlainSight>& patch : Patches()) {
         if (!patch->IsActiveAndEnabled() || !patch->MattersAt(hero)) continue;
         const std::optional<Rect> area = patch->SeenBy(projector);
-        if (area && Overlap(*area, screen)) _seen.push_back({*area, glm::distance(Flat(patch->Middle()), Flat(hero))});
+        if (area && Overlap(*area, screen)) _seen.push_back({*area, DistanceXZ(patch->Middle(), hero)});
     }
     return _seen;
 }
