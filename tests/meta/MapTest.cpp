@@ -63,6 +63,14 @@ protected:
         ASSERT_TRUE(RunUntil(MapController::IsOnMap));
         RunFor(2);
     }
+    /// Texas is finished and Arizona has just opened: the game starts on the map.
+    void OpenTheMapOnArizona() {
+        Start([] {
+            SetSecondRanchBuilt(true);
+            SaveFile::Instance().newOpenedLevel = 1;
+        });
+        WaitForMap();
+    }
     /// Straight there; answers whether the rider arrived.
     bool RideTo(Vec3 goal) {
         const MapPlayer& rider = The<MapPlayer>();
@@ -98,11 +106,7 @@ TEST_F(MapTest, WhoeverFinishesTheLastBuiltRanchCanRideBackIntoIt) {
 }
 
 TEST_F(MapTest, ARanchThatWaitsOpensTheMapAndIsTheOnlyWayOn) {
-    Start([] {
-        SetSecondRanchBuilt(true);
-        SaveFile::Instance().newOpenedLevel = 1;
-    });
-    WaitForMap();
+    OpenTheMapOnArizona();
     EXPECT_FALSE(Exit().IsReachable());
     EXPECT_THAT(OfferedLevels(), testing::ElementsAre(1));
 
@@ -121,11 +125,7 @@ TEST_F(MapTest, ARanchThatWaitsOpensTheMapAndIsTheOnlyWayOn) {
 TEST_F(MapTest, AFingerLiftedAMomentAfterTheRiderGallopsOntoAPlateLeavesHimOnIt) {
     constexpr float kReaction = 0.6f;  ///< Seconds from riding on to the finger's lift.
     constexpr int kReactionFrames = int(kReaction / tools::Hands::kFrame);
-    Start([] {
-        SetSecondRanchBuilt(true);
-        SaveFile::Instance().newOpenedLevel = 1;
-    });
-    WaitForMap();
+    OpenTheMapOnArizona();
     const LevelEnterPlate& plate = Plate("Arizona").Get<LevelEnterPlate>();
     const MapPlayer& rider = The<MapPlayer>();
     const Vec3 start = rider.Position();
@@ -156,11 +156,7 @@ TEST_F(MapTest, AFingerLiftedAMomentAfterTheRiderGallopsOntoAPlateLeavesHimOnIt)
 TEST_F(MapTest, APlateOpensItsBannerOnceTheHorseIsOverItsDrawnEdge) {
     constexpr float kPlateHalf = 1.6f;  // Of the drawn square.
     constexpr float kGentle = 0.15f;
-    Start([] {
-        SetSecondRanchBuilt(true);
-        SaveFile::Instance().newOpenedLevel = 1;
-    });
-    WaitForMap();
+    OpenTheMapOnArizona();
     const LevelEnterPlate& plate = Plate("Arizona").Get<LevelEnterPlate>();
     const MapPlayer& rider = The<MapPlayer>();
     ASSERT_TRUE(RideTo(plate.Position() - kForward * 5.f));
@@ -258,11 +254,7 @@ TEST_F(MapTest, TheBannerOfARanchThatCannotEarnYetShowsNoFiguresOfIncome) {
 TEST_F(MapTest, EveryRanchInSightKeepsItsNameReadableAlsoByTheEdgesAndBesideTheBanner) {
     constexpr Vec3 kCloudMiddle{0, 1.9f, 0};
     constexpr float kReadable = 0.85f;  // Of the largest name; those further off are drawn a little smaller.
-    Start([] {
-        SetSecondRanchBuilt(true);
-        SaveFile::Instance().newOpenedLevel = 1;
-    });
-    WaitForMap();
+    OpenTheMapOnArizona();
     const GameObject& land = The<MapController>().Object().Child("Landscape");
     const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
     const auto check = [&](Vec2 screen) {
