@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <utility>
 
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/RewardedView.h"
@@ -47,25 +48,35 @@ protected:
         hands.WalkTo([=] { return towards; }, 0.1f, 1);
         return DistanceXZ(from, Hero().Position());
     }
+    /// Lets the first pair come out at `showAt` on the advert clock, measures the hero's plain stride towards it, stops
+    /// him on it and watches the whole advert; the popup must name `offered` as how long the boots last.
+    /// Returns the stride and where he stood before.
+    std::pair<float, Vec3> TakeFirstPair(float showAt, const std::string& offered) {
+        GameObject& first = Pickup(0);
+        Clock() = showAt - 1;
+        RunFor(0.5f);
+        EXPECT_FALSE(IsOut(first));
+        RunFor(1);
+        EXPECT_TRUE(IsOut(first));
+
+        const Vec3 start = Hero().Position();
+        const float walking = Stride(first.Position());
+        StopAt(first);
+        ads::RewardedOfferView& offer = Panel().RewardedOfferView();
+        EXPECT_TRUE(offer.IsOpened());
+        if (offer.IsOpened()) {
+            EXPECT_TRUE(Shows(offer.Object(), offered));
+            Tap(offer.Window().AcceptButton());
+            RunFor(kWholeAdvert + 0.5f);
+        }
+        return {walking, start};
+    }
 };
 
 TEST_F(GoldenBootsTest, APairComesOnTimeAndMakesTheHeroRunTwiceAsFastForItsMinutes) {
     Start();
     GameObject& first = Pickup(0);
-    Clock() = kFirstShow - 1;
-    RunFor(0.5f);
-    EXPECT_FALSE(IsOut(first));
-    RunFor(1);
-    ASSERT_TRUE(IsOut(first));
-
-    const Vec3 start = Hero().Position();
-    const float walking = Stride(first.Position());
-    StopAt(first);
-    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
-    ASSERT_TRUE(offer.IsOpened());
-    EXPECT_TRUE(Shows(offer.Object(), "3 min"));
-    Tap(offer.Window().AcceptButton());
-    RunFor(kWholeAdvert + 0.5f);
+    const auto [walking, start] = TakeFirstPair(kFirstShow, "3 min");
 
     const GoldenBoots& boots = The<GoldenBoots>();
     ASSERT_TRUE(boots.Active());
@@ -128,21 +139,7 @@ TEST_F(GoldenBootsTest, TheRemoteValuesRetuneHowFastHowLongAndWhenTheyCome) {
         << R"({"S_GOLDEN_BOOTS_JSON_PARAM_V2": "{\"Settings\": {\"Multiplier\": 3.0, \"Duration\": 120.0},)"
         << R"( \"PickUpSettingsByLevel\": {\"1\": [{\"Appearances\": [{\"ShowDelay\": 50}, {\"ShowDelay\": 70}]}]}}"})";
     Start();
-    GameObject& first = Pickup(0);
-    Clock() = 49;
-    RunFor(0.5f);
-    EXPECT_FALSE(IsOut(first));
-    RunFor(1);
-    ASSERT_TRUE(IsOut(first));
-
-    const Vec3 start = Hero().Position();
-    const float walking = Stride(first.Position());
-    StopAt(first);
-    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
-    ASSERT_TRUE(offer.IsOpened());
-    EXPECT_TRUE(Shows(offer.Object(), "2 min"));
-    Tap(offer.Window().AcceptButton());
-    RunFor(kWholeAdvert + 0.5f);
+    const auto [walking, start] = TakeFirstPair(50, "2 min");
     ASSERT_TRUE(The<GoldenBoots>().Active());
     EXPECT_NEAR(Saved(0).ChangeStateTime, Clock() + 70, 2);
     EXPECT_TRUE(Shows(Timer().Object(), "02:00") || Shows(Timer().Object(), "01:59"));
