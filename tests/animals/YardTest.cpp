@@ -147,6 +147,20 @@ TEST_F(YardTest, TasksKeepWithinTheHousesAndTheHerdsLimits) {
     EXPECT_EQ(CowsIn<PregnantState>(), 1);
 }
 
+TEST_F(YardTest, OnlyAGrownAnimalIsSentToTheButchery) {
+    Start([] {
+        AddQuietYard().DeathHouseLevels = {1};
+        AddAnimal<IdleState>(AnimalOldness::Child);  // Let off its meal in an older game.
+        AddAnimal<IdleState>();
+        for (int i = 0; i < 6; ++i) AddAnimal<HungryState>();
+    });
+    YardRecord().CooldownDeath = 0;
+    RunFor(0.1f);
+    ASSERT_EQ(CowsIn<OldState>(), 1);
+    EXPECT_EQ(AnimalsManager::CountAnimalsHavingOldness(AnimalType::Cow, AnimalOldness::Child), 1);
+    EXPECT_TRUE(Animal("Cow 0").IsIn<IdleState>()) << "the calf would go to the butcher before the grown cow";
+}
+
 TEST_F(YardTest, WalkingOffCancelsTheRopingAndTheHay) {
     Start([] {
         AddQuietYard();

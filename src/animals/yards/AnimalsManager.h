@@ -183,6 +183,8 @@ private:
     void TryToSetHungry();
     void TryToSetLactation();
     void TryToSetDeath();
+    /// The only ones that may grow old.
+    std::vector<BaseAnimal*> GrownAndIdle() const;
     void TryFeedOneHungryAnimal();
 
     Setup _setup;

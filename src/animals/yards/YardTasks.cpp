@@ -111,10 +111,20 @@ void AnimalsManager::TryToSetDeath() {
     const int total = CountAnimalsOfType(Type());
     if (total <= std::max(level.MinAnimalsAmount, 1)) return;
 
-    if (AnimalsIn<IdleState>().empty()) TryFeedOneHungryAnimal();
+    std::vector<BaseAnimal*> grown = GrownAndIdle();
+    if (grown.empty()) {
+        TryFeedOneHungryAnimal();
+        grown = GrownAndIdle();
+    }
     const int amount = std::min({level.DeathMax, total - level.MinAnimalsAmount, houses});
-    if (!Assign<OldState>(AnimalsIn<IdleState>(), amount, _setup.readyToDieProgress)) return;
+    if (!Assign<OldState>(grown, amount, _setup.readyToDieProgress)) return;
     _saveData->CooldownDeath = level.CooldownDeath.GetRandom();
+}
+
+std::vector<BaseAnimal*> AnimalsManager::GrownAndIdle() const {
+    std::vector<BaseAnimal*> grown = AnimalsIn<IdleState>();
+    std::erase_if(grown, [](const BaseAnimal* animal) { return animal->SaveData().Oldness != AnimalOldness::Middle; });
+    return grown;
 }
 
 void AnimalsManager::TryFeedOneHungryAnimal() {
