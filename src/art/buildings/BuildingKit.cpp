@@ -180,7 +180,7 @@ void DrawEmblem(ModelBuilder& m, const Emblem& emblem, const Place& place) {
 }
 
 void DrawSignBoard(ModelBuilder& m, Vec2 size, const Place& place) {
-    m.Group(place, [&] {
+    m.Part(kNameBoardPart, place, [&] {
         m.Box(kWoodDark, {size + 0.14f, 0.1f});
         m.Box(kCream, {size, 0.12f}, At(0, 0, -0.02f), 0);
     });

@@ -63,7 +63,10 @@ struct Emblem {
 inline constexpr std::string_view kEmblemPart = "Emblem";
 /// 1.24 across and centred on the place, as the part `kEmblemPart`.
 void DrawEmblem(ModelBuilder& m, const Emblem& emblem, const Place& place);
-/// A blank board centred on the place. Lettering goes 0.09 in front of it.
+/// The part of a model that its name board is drawn in, such as a town building's or the jail's; a model has one at
+/// most.
+inline constexpr std::string_view kNameBoardPart = "Name board";
+/// A blank board centred on the place, as the part `kNameBoardPart`. Lettering goes 0.09 in front of it.
 void DrawSignBoard(ModelBuilder& m, Vec2 size, const Place& place);
 
 void DrawPallet(ModelBuilder& m, Vec2 size, const Place& place = {});

@@ -17,6 +17,7 @@
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
+#include "scenes/level/Emblems.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/Nuggets.h"
 #include "scenes/level/Piles.h"
@@ -115,7 +116,9 @@ void SwingOpen(GameObject& door) {
 }
 
 void PrisonPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    GameObject& jail = AddModel(self, art::Jail()).Object();
+    ModelRenderer& model = AddModel(self, art::Jail());
+    KeepEmblemInSight(model);
+    GameObject& jail = model.Object();
     Localize(ui::Label(ui::Poster(jail.Child("Sign"), kZero, kSignSize), "", ui::kTitle.Sized(40)), "town.nameJail");
     self.Add<NavObstacle>({.size = art::kJailSize});
     ranch.Clear(self, art::kJailSize + Vec2(1, 5), {0, 0, -2});

@@ -14,11 +14,13 @@ constexpr float kSeenWithin = 10;
 
 void KeepEmblemInSight(ModelRenderer& building) {
     const Model& model = *building.Model();
-    if (model.FindPart(art::kEmblemPart) < 0) return;
-    const Bounds drawn = model.BoundsBelow(art::kEmblemPart, std::numeric_limits<float>::max());
-    const Vec3 middle = drawn.Center();
-    building.Object().Add<level::PlainSight>(
-        {.size = drawn.Size(), .at = {middle.x, drawn.min.y, middle.z}, .seenWithin = kSeenWithin});
+    for (const std::string_view part : {art::kEmblemPart, art::kNameBoardPart}) {
+        if (model.FindPart(part) < 0) continue;
+        const Bounds drawn = model.BoundsBelow(part, std::numeric_limits<float>::max());
+        const Vec3 middle = drawn.Center();
+        building.Object().Add<level::PlainSight>(
+            {.size = drawn.Size(), .at = {middle.x, drawn.min.y, middle.z}, .seenWithin = kSeenWithin});
+    }
 }
 
 }  // namespace scenes

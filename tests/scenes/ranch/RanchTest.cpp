@@ -22,6 +22,7 @@
 #include "core/widgets/FeedbackBanner.h"
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
+#include "economy/town/Building.h"
 #include "engine/input/Input.h"
 #include "engine/model/Outlines.h"
 #include "engine/navigation/NavAgent.h"
@@ -846,20 +847,29 @@ TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNea
     int seen = 0;
     ForEachRanch([&](const TuningAssets&) {
         BuyEverything();
+        // The town's buildings show their name boards once they are finished.
+        for (economy::Building* building : Shared<Scenes>().FindAll<economy::Building>()) building->SetAsBuilt();
         // Shown from the second ranch on.
         for (meta::MapOpenButton* button : Shared<Scenes>().FindAll<meta::MapOpenButton>()) {
             button->Object().SetActive(true);
         }
+        // A painted name board counts as an emblem.
+        const auto emblemsOf = [](const ModelRenderer& building) {
+            return std::ranges::count_if(std::array{art::kEmblemPart, art::kNameBoardPart},
+                                         [&](std::string_view part) { return building.Model()->FindPart(part) >= 0; });
+        };
         std::vector<const level::PlainSight*> emblems, squares;
         for (const level::PlainSight* sight : Shared<Scenes>().FindAll<level::PlainSight>()) {
             if (!sight->IsActiveAndEnabled()) continue;
             const ModelRenderer* building = sight->Object().Find<ModelRenderer>();
-            const bool isEmblem = building && building->Model()->FindPart(art::kEmblemPart) >= 0;
-            (isEmblem ? emblems : squares).push_back(sight);
+            (building && emblemsOf(*building) > 0 ? emblems : squares).push_back(sight);
         }
         for (const ModelRenderer* building : Shared<Scenes>().FindAll<ModelRenderer>()) {
-            if (!building->IsActiveAndEnabled() || building->Model()->FindPart(art::kEmblemPart) < 0) continue;
-            EXPECT_TRUE(building->Object().Find<level::PlainSight>()) << building->Object().Path() << "'s emblem";
+            if (!building->IsActiveAndEnabled()) continue;
+            const auto sights = std::ranges::count_if(building->Object().Components(), [](const Component* part) {
+                return dynamic_cast<const level::PlainSight*>(part) != nullptr;
+            });
+            EXPECT_EQ(sights, emblemsOf(*building)) << building->Object().Path() << "'s emblems";
         }
         // Faded with each group it is in.
         const auto alphaOf = [](const Image& picture) {
