@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "bench/BusyRanch.h"
 #include "core/save/SaveFile.h"
+#include "engine/audio/Limiter.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/OffscreenView.h"
@@ -259,6 +261,27 @@ void ScreensOfEveryRanch(benchmark::internal::Benchmark* benchmark) {
     }
 }
 BENCHMARK(Drawing)->Apply(ScreensOfEveryRanch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The mix's last stage, over a second of sound in the frames that a game at 60 frames a second hands it: half of it
+/// quiet, half so loud that it is turned down all the while. Time is what a second of sound costs.
+void SoundLimiter(benchmark::State& state) {
+    Samples mix(kSampleRate);
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        mix[i] = (i < mix.size() / 2 ? 0.4f : 1.6f) * std::sin(float(i) * 0.09f) * std::sin(float(i) * 0.0031f);
+    }
+    constexpr std::size_t kFrameSamples = kSampleRate / 60;
+    engine::Limiter limiter;
+    Samples frame(kFrameSamples);
+    for (auto _ : state) {
+        for (std::size_t at = 0; at + kFrameSamples <= mix.size(); at += kFrameSamples) {
+            std::copy_n(mix.begin() + std::ptrdiff_t(at), kFrameSamples, frame.begin());
+            limiter.Process(frame);
+            benchmark::DoNotOptimize(frame.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(mix.size()));
+}
+BENCHMARK(SoundLimiter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

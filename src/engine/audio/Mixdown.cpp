@@ -59,7 +59,8 @@ void MixdownOutput::Update() {
         }
         voice = ended ? _voices.erase(voice) : std::next(voice);
     }
-    for (float& sample : _frame) sample = _muted ? 0 : std::clamp(sample, -1.f, 1.f);
+    _limiter.Process(_frame);
+    if (_muted) std::ranges::fill(_frame, 0.f);
     _sink(_frame);
 }
 

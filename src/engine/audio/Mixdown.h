@@ -8,12 +8,13 @@
 #include <unordered_map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
 
 namespace engine {
 
 /// Mixes every voice as a device would, but in the engine's unscaled time rather than the wall's, so that a game
 /// stepped faster or slower than real time still gives the sound a player would have heard. Clips are synthesised
-/// on the spot. The mix goes to `sink` a frame at a time, clamped to -1..1 as a device clamps it.
+/// on the spot. The mix goes through a `Limiter`, as a device's does, and on to `sink` a frame at a time.
 class MixdownOutput final : public AudioOutput {
 public:
     using Sink = std::function<void(std::span<const float>)>;
@@ -49,6 +50,7 @@ private:
     double _mixedUntil = -1;  ///< Unscaled time; below 0 until the first frame.
     bool _muted = false;
     Samples _frame;
+    Limiter _limiter;
 };
 
 /// A mono 16-bit WAV file at `kSampleRate`, written as samples arrive and completed when it closes.

@@ -2,6 +2,7 @@
 
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mixdown.h"
 #include "engine/audio/Synth.h"
 
@@ -29,7 +30,7 @@ TEST_F(AudioTest, ASourceKeepsTimeThroughPauseAndPitchWithoutSynthesisingAnythin
     EXPECT_FALSE(synthesised);
 }
 
-TEST_F(AudioTest, AMixdownFollowsTheGameClockAndClampsLikeADevice) {
+TEST_F(AudioTest, AMixdownFollowsTheGameClockAndLimitsLikeADevice) {
     Samples mix;
     Shared<Audio>().SetOutput(std::make_unique<MixdownOutput>(
         [&](std::span<const float> frame) { mix.insert(mix.end(), frame.begin(), frame.end()); }));
@@ -45,8 +46,8 @@ TEST_F(AudioTest, AMixdownFollowsTheGameClockAndClampsLikeADevice) {
                            mix.begin() + std::ptrdiff_t(to * kSampleRate));
     };
     EXPECT_NEAR(float(mix.size()) / kSampleRate, 2, 0.05f);
-    EXPECT_THAT(heard(0.05f, 0.45f), testing::Each(testing::FloatNear(1, 1e-4f)));
-    EXPECT_THAT(heard(0.55f, 0.95f), testing::Each(testing::FloatNear(0.84f, 1e-4f)));
+    EXPECT_THAT(heard(0.05f, 0.45f), testing::Each(testing::FloatNear(Limiter::kCeiling, 1e-4f)));
+    EXPECT_THAT(heard(0.9f, 0.95f), testing::Each(testing::FloatNear(0.84f, 2e-3f))) << "and then lets go";
     EXPECT_THAT(heard(1.05f, 1.9f), testing::Each(0.f));
 }
 
