@@ -2,21 +2,27 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
+
+using Sink = std::function<void(std::span<const float>)>;
 
 constexpr std::size_t kChannelCount = 32;
 /// Of a clip in parts, a channel holds the part that sounds and the next; a third is being made meanwhile.
@@ -48,12 +54,38 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
+/// Where the library mixes into memory rather than for a device: as much at a time as the game clock has moved on.
+class Capture {
+public:
+    Capture(ALCdevice* device, LPALCRENDERSAMPLESSOFT render, Sink sink)
+        : _device(device), _render(render), _sink(std::move(sink)) {}
+
+    void CatchUp() {
+        const double now = Time::UnscaledNow();
+        if (_mixedUntil < 0) _mixedUntil = now;
+        const auto count = std::size_t(std::max(0.0, std::floor((now - _mixedUntil) * kSampleRate)));
+        if (count == 0) return;
+        _mixedUntil += double(count) / kSampleRate;
+        _frame.resize(count);
+        _render(_device, _frame.data(), ALCsizei(count));
+        _sink(_frame);
+    }
+
+private:
+    ALCdevice* _device;
+    LPALCRENDERSAMPLESSOFT _render;
+    Sink _sink;
+    double _mixedUntil = -1;  ///< Unscaled time; below 0 until the first frame.
+    Samples _frame;
+};
+
 /// Plays through OpenAL. A clip is synthesised on another thread when it is first asked for, and whoever asked
 /// starts once it is ready, so that not even the music holds up a frame. A clip in parts is made part by part for the
 /// channel that plays it, each queued behind the one that sounds.
 class DeviceOutput final : public AudioOutput {
 public:
-    DeviceOutput(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
+    DeviceOutput(ALCdevice* device, ALCcontext* context, std::optional<Capture> capture = std::nullopt)
+        : _device(device), _context(context), _capture(std::move(capture)) {
         alcMakeContextCurrent(_context);
         for (Channel& channel : _channels) alGenSources(1, &channel.source);
     }
@@ -121,6 +153,7 @@ public:
                 Release(channel);
             }
         }
+        if (_capture) _capture->CatchUp();
     }
 
 private:
@@ -230,22 +263,43 @@ private:
 
     ALCdevice* _device;
     ALCcontext* _context;
+    std::optional<Capture> _capture;
     std::array<Channel, kChannelCount> _channels;
     std::unordered_map<AudioClipRef, Recording> _recordings;
     std::vector<std::future<Pcm>> _abandoned;  ///< Parts still being made for channels that have stopped.
 };
+
+/// Sounds stacked on one another must not clip. The library turns its mix down before they would, but unasked only
+/// for a device that takes whole numbers, while a sound server takes floats and clips them itself. Closes the device
+/// when it fails.
+ALCcontext* CreateContext(ALCdevice* device, std::vector<ALCint> attributes) {
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context) alcCloseDevice(device);
+    return context;
+}
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenDeviceOutput() {
     ALCdevice* device = OpenDeviceQuietly();
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context) {
-        alcCloseDevice(device);
-        return nullptr;
-    }
-    return std::make_unique<DeviceOutput>(device, context);
+    ALCcontext* context = CreateContext(device, {});
+    return context ? std::make_unique<DeviceOutput>(device, context) : nullptr;
+}
+
+std::unique_ptr<AudioOutput> OpenDeviceCapture(Sink sink) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    const auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    ALCdevice* device = open(nullptr);
+    if (!device) return nullptr;
+    // Floats, as most devices take them, so that nothing but the library's own stage keeps the mix from clipping.
+    ALCcontext* context = CreateContext(device, {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate});
+    if (!context) return nullptr;
+    return std::make_unique<DeviceOutput>(device, context, Capture(device, render, std::move(sink)));
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/DeviceOutput.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixdown.h"
 #include "engine/audio/Synth.h"
@@ -10,6 +13,18 @@ namespace engine {
 namespace {
 
 using AudioTest = EngineTest;
+
+/// A second of a sine at 0.6 of full scale.
+AudioClipRef Tone(float hertz) {
+    const auto synthesise = [hertz](int) {
+        Samples samples(kSampleRate);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = 0.6f * std::sin(6.2832f * hertz * float(i) / kSampleRate);
+        }
+        return samples;
+    };
+    return std::make_shared<const AudioClip>(AudioClip{"Tone", 1, synthesise});
+}
 
 TEST_F(AudioTest, ASourceKeepsTimeThroughPauseAndPitchWithoutSynthesisingAnything) {
     bool synthesised = false;
@@ -49,6 +64,36 @@ TEST_F(AudioTest, AMixdownFollowsTheGameClockAndLimitsLikeADevice) {
     EXPECT_THAT(heard(0.05f, 0.45f), testing::Each(testing::FloatNear(Limiter::kCeiling, 1e-4f)));
     EXPECT_THAT(heard(0.9f, 0.95f), testing::Each(testing::FloatNear(0.84f, 2e-3f))) << "and then lets go";
     EXPECT_THAT(heard(1.05f, 1.9f), testing::Each(0.f));
+}
+
+TEST_F(AudioTest, TheDeviceTurnsStackedSoundsDownBeforeTheyClipAndLeavesALoneOneAsItIs) {
+    Samples mix;
+    auto capture =
+        OpenDeviceCapture([&](std::span<const float> frame) { mix.insert(mix.end(), frame.begin(), frame.end()); });
+    if (!capture) GTEST_SKIP() << "this sound library cannot mix into memory";
+    Shared<Audio>().SetOutput(std::move(capture));
+    // Clips are made on another thread, and each sounds as soon as it is ready.
+    const auto playFor = [&](float seconds) {
+        for (int frame = 0; frame < int(seconds / kFrame); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            RunFrames();
+        }
+    };
+    const auto loudest = [&](std::size_t from) {
+        return std::abs(*std::ranges::max_element(mix.begin() + std::ptrdiff_t(from), mix.end(), {},
+                                                  [](float sample) { return std::abs(sample); }));
+    };
+
+    NewObject().Add<AudioSource>({.clip = Tone(440), .playOnEnable = true});
+    playFor(0.8f);
+    EXPECT_NEAR(loudest(0), 0.6f, 0.01f);
+
+    const std::size_t stacked = mix.size();
+    for (const float hertz : {550.f, 660.f, 880.f})
+        NewObject().Add<AudioSource>({.clip = Tone(hertz), .playOnEnable = true});
+    playFor(0.8f);
+    EXPECT_GT(loudest(stacked), 0.8f);
+    EXPECT_LE(loudest(stacked), 1);
 }
 
 TEST_F(AudioTest, AMixdownPlaysAClipInPartsOneAfterTheOtherAndLoopsIt) {
