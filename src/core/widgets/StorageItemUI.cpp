@@ -1,6 +1,7 @@
 #include "core/widgets/StorageItemUI.h"
 
 #include "core/common/NumberText.h"
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,14 +19,25 @@ void StorageItemUI::Init(const Sprite& icon) {
 }
 
 void StorageItemUI::UpdateAmount(int amount) {
-    const bool isFull = amount >= _maxStack;
-    _setup.amount->SetText(isFull ? "MAX" : PrettifyNumber(amount) + "/" + PrettifyNumber(_maxStack));
-    _setup.amount->SetTint(isFull ? kFullColor : kBlack);
+    _amount = amount;
+    ShowAmount();
     if (amount <= 0) return Retire();
 
     Object().SetActive(true);
     DoPulse(Object(), {.duration = _isActive ? kRefreshPopDuration : kPopDuration});
     _isActive = true;
+}
+
+void StorageItemUI::OnCreated() {
+    Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, &StorageItemUI::ShowAmount);
+}
+
+void StorageItemUI::ShowAmount() {
+    const bool isFull = _amount >= _maxStack;
+    std::string full;
+    Shared<LocalizerSyncer>().GetLocalizationById("piles.max", full);
+    _setup.amount->SetText(isFull ? full : PrettifyNumber(_amount) + "/" + PrettifyNumber(_maxStack));
+    _setup.amount->SetTint(isFull ? kFullColor : kBlack);
 }
 
 void StorageItemUI::Retire() {

@@ -28,10 +28,14 @@ public:
     Event<> OnRowDisabled;
 
 private:
+    void OnCreated() override;
+    /// Says "MAX" in the player's language once the row is full.
+    void ShowAmount();
     void Retire();
 
     Setup _setup;
     int _maxStack = 0;
+    int _amount = 0;
     bool _isActive = false;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/hud/Popups.h"
 
 #include "core/common/WebPages.h"
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/popups/BasePopupUI.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/privacy/PrivacyPolicyController.h"
@@ -159,6 +160,9 @@ TEST_F(HudTest, AStorageRowShowsItsStockAndLeavesOnceWhenEmptied) {
     EXPECT_TRUE(Shown("1.4k/1.5k"));
     row.UpdateAmount(1500);
     EXPECT_TRUE(Shown("MAX"));
+    Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::Finnish);
+    EXPECT_TRUE(Shown("MAKS")) << "a full row speaks the player's language";
+    Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::English);
 
     for (int time = 0; time < 2; ++time) {
         row.UpdateAmount(0);
