@@ -3,12 +3,14 @@
 #include "art/ui/Sprites.h"
 #include "core/events/Channels.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/ropes/LetGoButton.h"
 #include "progression/quests/QuestTargets.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "scenes/animals/AnimalPrefabs.h"
+#include "scenes/player/PlayerPrefabs.h"
 
 namespace animals {
 namespace {
@@ -48,6 +50,33 @@ TEST_F(YardTest, ALedCowsBubbleKeepsOutOfTheLeadersFaceUntilSheIsLetGo) {
     EXPECT_TRUE(RunUntil([&] { return !shows(); }, 1));
     Player().Rope().Unstick();
     EXPECT_TRUE(RunUntil(shows, 1));
+}
+
+TEST_F(YardTest, ACowRopedByAHeroWhoStoppedInsideHerBacksOutUntilHeStandsClearOfHerBody) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    const std::vector<ModelRenderer*> figures = cow.Object().FindAllInChildren<ModelRenderer>();
+    const auto grown = std::ranges::find_if(figures, [](const auto* figure) { return figure->IsActiveAndEnabled(); });
+    ASSERT_NE(grown, figures.end());
+    const Bounds body = (*grown)->Model()->ComputeBounds();
+    const auto isInHer = [&] {
+        const Vec3 hero = cow.Object().ToLocal(Hero().Position());
+        const float reach = scenes::kHeroBodyRadius;
+        return hero.x > body.min.x - reach && hero.x < body.max.x + reach && hero.z > body.min.z - reach &&
+               hero.z < body.max.z + reach;
+    };
+    WalkTo(cow.Object());
+    ASSERT_TRUE(isInHer());
+    ASSERT_TRUE(RunUntil([&] { return Player().Rope().GetAnimal() == &cow; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return !isInHer(); }, 2));
+    RunFor(1);
+    const Vec3 backed = cow.Object().Position();
+    RunFor(2);
+    EXPECT_FALSE(isInHer());
+    EXPECT_EQ(cow.Object().Position(), backed) << "she should stand once he is clear";
 }
 
 TEST_F(YardTest, TheNextHungerWaitsUntilEverybodyHasEaten) {

@@ -49,6 +49,10 @@ float SimpleRope::GetAgentSpeed() const {
     return _setup.agent->Speed();
 }
 
+Vec3 SimpleRope::HolderPosition() const {
+    return _setup.agent->Position();
+}
+
 void SimpleRope::OnLateFrame() {
     if (_currentFollower.Life().HasEnded()) {  // The animal went while it was tied.
         _currentFollower = nullptr;
@@ -85,7 +89,8 @@ void RopeFollower::OnCreated() {
 
 void RopeFollower::OnFrame() {
     if (!_rope) return;
-    _towing.Follow(*_setup.agent, _rope->Target().Position(), StickPoint().Position(), _rope->IsStretched());
+    _towing.Follow(*_setup.agent, _rope->Target().Position(), StickPoint().Position(), _rope->IsStretched(),
+                   _rope->HolderPosition());
 }
 
 void RopeFollower::AnnounceBusy(bool busy) const {

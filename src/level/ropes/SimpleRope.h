@@ -44,6 +44,8 @@ public:
     GameObject& Target() const { return *_setup.start; }
     bool IsStretched() const { return _distance >= _setup.ropeLength; }
     float GetAgentSpeed() const;
+    /// Where the worker who holds it stands.
+    Vec3 HolderPosition() const;
 
 private:
     /// After the animators, so that both ends are where they will be drawn.

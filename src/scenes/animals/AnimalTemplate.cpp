@@ -23,6 +23,7 @@
 #include "scenes/hud/WorldBars.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
+#include "scenes/player/PlayerPrefabs.h"
 #include "scenes/quests/Pointers.h"
 #include "scenes/ui/Widgets.h"
 
@@ -139,16 +140,18 @@ private:
         Outliner& outline = body.Add<Outliner>();
         outline.SetEnabled(false);
         _outliner = &body.Add<level::ProgressOutliner>({.outlinables = {outline}});
+        // Led, she turns to her leader, so her head is what would reach into him.
+        const float keepOff = _grownFigure->Model()->ComputeBounds().max.z + kHeroBodyRadius;
 
-        return {
-            .type = _plan.type,
-            .agent = agent,
-            .animator = body.Add<AnimalAnimator>({.young = young, .adult = adult}),
-            .fillBarInteractable = AddFillBarInteractable(_self, {0, 1.2f, 0}, GoodIcon(art::Good::Lasso)),
-            .ropeFollower = _self.Add<level::RopeFollower>({.agent = agent, .stickPoint = _grownFigure->Part("Rope")}),
-            .progressBar = AddFillBar(_self, kUp * kBubbleHeight),
-            .bornSize = kNewbornSize,
-            .childSize = 1};
+        return {.type = _plan.type,
+                .agent = agent,
+                .animator = body.Add<AnimalAnimator>({.young = young, .adult = adult}),
+                .fillBarInteractable = AddFillBarInteractable(_self, {0, 1.2f, 0}, GoodIcon(art::Good::Lasso)),
+                .ropeFollower = _self.Add<level::RopeFollower>(
+                    {.agent = agent, .stickPoint = _grownFigure->Part("Rope"), .towing = {.keepOff = keepOff}}),
+                .progressBar = AddFillBar(_self, kUp * kBubbleHeight),
+                .bornSize = kNewbornSize,
+                .childSize = 1};
     }
 
     void AddSpecies(BaseAnimal::Setup setup) {
