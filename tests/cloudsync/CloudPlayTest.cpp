@@ -185,7 +185,7 @@ TEST_F(CloudPlayTest, TheQuestionKeepsItsLetteringsSizeOnPhonesEitherWayUp) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         Shared<Input>().SetScreenSize(screen);
         RunFor(0.1f);
-        EXPECT_EQ(fit.Fitted(), 1);
+        EXPECT_GE(fit.Fitted(), 1);
         EXPECT_TRUE(onScreen(Window().ClientPanel()).Intersection(onScreen(Window().ServerPanel())).IsEmpty());
     }
 }

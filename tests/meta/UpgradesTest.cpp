@@ -152,7 +152,7 @@ TEST_F(UpgradesTest, EachRowReportsItsVideoOnceForEachOpening) {
     EXPECT_EQ(Count(suggestions()), 6);
 }
 
-TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheMoneyCountersClear) {
+TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheCountersOfMoneyAndTicketsClear) {
     StartAndOpen(200);
     const auto area = [](const GameObject& object) {
         const UiRect& rect = object.Get<UiRect>();
@@ -163,7 +163,8 @@ TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheMoneyCountersClea
         Shared<Input>().SetScreenSize(screen);
         RunFor(0.5f);
         const Rect close = area(Menu().CloseButton().Object());
-        for (const GameObject* counter : {&The<core::Money>().Object(), &The<GoldNuggetsView>().Object()}) {
+        for (const GameObject* counter :
+             {&The<core::Money>().Object(), &The<GoldNuggetsView>().Object(), &The<RvTicketsView>().Object()}) {
             EXPECT_TRUE(close.Intersection(area(*counter)).IsEmpty()) << counter->Path();
         }
     }

@@ -39,7 +39,7 @@ void ScreenFit::Fit() {
     const Rect shown = rect->Area().Inset(_setup.overhang * -1);
     const Rect area{shown.min * within.scale, shown.max * within.scale};
     const Rect room = canvas->Area().Inset(Insets::All(kMargin));
-    float fitted = 1;
+    float fitted = _largest;
     const auto limit = [&fitted](float reach, float space) {
         if (reach > 0 && space > 0) fitted = std::min(fitted, space / reach);
     };

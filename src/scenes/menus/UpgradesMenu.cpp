@@ -31,6 +31,9 @@ constexpr Vec2 kWindowSize{680, 930};
 /// How far below the middle of an upright screen the window stands, so that its title keeps below the HUD's counter of
 /// tickets at the top right rather than cutting it in two.
 constexpr float kUprightDrop = 48;
+/// What the window leaves of the top of a wide screen, where it grows into the room that its two columns free: the
+/// strip of the HUD's counters of money and tickets, which a player weighing an upgrade wants to see.
+constexpr float kWideCountersStrip = 180;
 constexpr Vec2 kRowSize{604, 164};
 constexpr float kRowSpacing = 12;
 constexpr float kTabHeight = 84;
@@ -208,9 +211,10 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& screen = ui::Screen(ranch.Root(), "Upgrades", ui::order::kWindow).Object();
     CloseBackground& background = AddCloseBackground(screen);
     CanvasGroup& group = ui::FadingGroup(screen);
-    const UiPlace upright = UiPlace::Fill({0, 0, 0, 2 * kUprightDrop});
-    const ui::WindowParts window = ui::Window(ui::PlacedByShape(ui::Group(group, upright), upright, UiPlace::Fill()),
-                                              "", WindowSizeFor(Count(thing.Items("hero"))));
+    const UiPlace upright = UiPlace::Fill({.top = 2 * kUprightDrop});
+    const UiPlace wide = UiPlace::Fill({.top = kWideCountersStrip});
+    const ui::WindowParts window = ui::Window(ui::PlacedByShape(ui::Group(group, upright), upright, wide), "",
+                                              WindowSizeFor(Count(thing.Items("hero"))));
     Localize(window.title, "upgrades.title");
     Button& close = ui::AddCloseButton(window.root);
 

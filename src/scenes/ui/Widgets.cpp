@@ -134,11 +134,12 @@ private:
 /// Lays a window out for the shape of its screen. Where a wide screen is too low to hold it as it stands on an upright
 /// one, the lists in it run in two columns: it widens by a column and gets lower by as much as that saves the list
 /// that gains most, so that its lettering keeps its size instead of the whole window shrinking. Lower than the screen
-/// still, it is cut to the screen's height, and its lists scroll. A window without a list is left as it stands.
+/// still, it is cut to the screen's height, and its lists scroll. Lower than its place, it grows back into the room
+/// left, lettering and all, rather than stand small in the middle. A window without a list is left as it stands.
 class WindowShape final : public Component {
 public:
     struct Setup {
-        Handle<UiRect> window;  ///< What `ScreenFit` fits onto the screen.
+        Handle<UiRect> window;  ///< What the `ScreenFit` beside it fits onto the screen.
         Vec2 size;              ///< On an upright screen.
         float overhang = 0;     ///< Of its title, above its top edge.
     };
@@ -148,14 +149,16 @@ public:
 
 private:
     static constexpr int kSideBySide = 2;
+    /// How much larger than laid out a window in two columns may grow, so that its lettering never looks out of scale
+    /// beside the HUD's. On a phone's wide screen it meets the edges of its place first.
+    static constexpr float kLargestGrowth = 1.25f;
 
     void OnEnabled() override { Follow(); }
     void OnLateFrame() override { Follow(); }
 
     void Follow() {
-        const Canvas* canvas = Object().FindInParents<Canvas>();
-        if (_lists.empty() || !canvas) return;
-        const float room = canvas->Area().Size().y - 2 * ScreenFit::kMargin - _setup.overhang;
+        if (_lists.empty() || !Object().FindInParents<Canvas>()) return;
+        const float room = Place().y - 2 * ScreenFit::kMargin - _setup.overhang;
         const Vec2 screen = Input::ScreenSize();
         const bool isSideBySide = screen.x > screen.y && _setup.size.y > room;
         Vec2 size = _setup.size;
@@ -177,6 +180,18 @@ private:
             if (list) list->Content().Object().Get<Layout>().SetColumns(isSideBySide ? kSideBySide : Layout::kColumn);
         }
         if (_setup.window->Size() != size) _setup.window->SetSize(size);
+        if (ScreenFit* fit = Object().Find<ScreenFit>()) fit->SetLargest(isSideBySide ? Growth(size) : 1);
+    }
+
+    /// Where it stands in the middle: the screen, or the part of it that the window may cover.
+    Vec2 Place() const { return _setup.window->Object().Parent()->Get<UiRect>().Size(); }
+
+    /// As far as its place lets it, with its title sticking out above and a close button, no further, at its corner.
+    float Growth(Vec2 size) const {
+        const Vec2 room = Place() - 2 * ScreenFit::kMargin;
+        const Vec2 grown = size + 2 * _setup.overhang;
+        const float growth = std::min(room.x / grown.x, room.y / grown.y);
+        return std::clamp(growth, 1.f, kLargestGrowth);
     }
 
     Setup _setup;

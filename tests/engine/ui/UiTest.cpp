@@ -142,6 +142,28 @@ TEST_F(UiTest, AWindowTooTallForTheScreenShrinksOntoItWithAMarginAndOneInsideItN
     }
 }
 
+TEST_F(UiTest, AWindowLetGrowFillsTheRoomUpToTheMarginAndNoFurther) {
+    GameObject& screen = NewScreen();
+    GameObject& small = NewWidget(screen, UiPlace::Centered({400, 300}));
+    ScreenFit& fit = small.Add<ScreenFit>();
+    fit.SetLargest(1.5f);
+    GameObject& roomy = NewWidget(screen, UiPlace::Centered({400, 300}));
+    roomy.Add<ScreenFit>().SetLargest(10);
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        input.SetScreenSize(size);
+        RunFrames();
+        EXPECT_FLOAT_EQ(fit.Fitted(), 1.5f);
+        // Across on the upright screen, up and down on the wide one.
+        const UiRect& rect = roomy.Get<UiRect>();
+        const Vec2 shown = rect.ScreenPoint(anchor::kTopRight) - rect.ScreenPoint(anchor::kBottomLeft);
+        const Vec2 room = size - 2 * ScreenFit::kMargin * Canvas::ScaleFactor();
+        const int axis = size.y > size.x ? 0 : 1;
+        EXPECT_NEAR(shown[axis], room[axis], 0.1f);
+        EXPECT_LT(shown[1 - axis], room[1 - axis]);
+    }
+}
+
 TEST_F(UiTest, ButtonClicksWhilePausedUnlessTheFingerSlidesOff) {
     Button& button = NewButton(NewScreen());
     Time::SetScale(0);

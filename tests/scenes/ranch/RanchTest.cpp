@@ -32,7 +32,9 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScreenFit.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiSystem.h"
@@ -817,8 +819,20 @@ TEST_F(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiece
 }
 
 TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
-    // What the test below checks of a label holds of its window, so long as the window is not shrunk to fit.
-    ForEachRanch([this](const TuningAssets&) {
+    // What the test below checks of a label holds of its window, so long as the window is not shrunk to fit. One whose
+    // lists stand in two columns on a wide screen grows into the room that they free: up and down or across its place.
+    constexpr float kFilledHeight = 0.8f;
+    constexpr float kFilledWidth = 0.9f;
+    const auto seen = [](const GameObject& widget) {
+        const UiRect& rect = widget.Get<UiRect>();
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    const auto isInTwoColumns = [](const ScreenFit& window) {
+        return std::ranges::any_of(window.Object().FindAllInChildren<ScrollView>(), [](const ScrollView* list) {
+            return list->Content().Object().Get<Layout>().Columns() == 2;
+        });
+    };
+    ForEachRanch([&](const TuningAssets&) {
         BuyEverything();
         const std::vector<ScreenFit*> windows = Shared<Scenes>().FindAll<ScreenFit>();
         EXPECT_FALSE(windows.empty());
@@ -830,10 +844,15 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
             Shared<Input>().SetScreenSize(screen);
             RunFor(0.1f);
             for (const ScreenFit* window : windows) {
-                EXPECT_EQ(window->Fitted(), 1)
-                    << window->Object().Path() << " at "
-                    << Describe({window->Object().Get<UiRect>().ScreenPoint(anchor::kBottomLeft),
-                                 window->Object().Get<UiRect>().ScreenPoint(anchor::kTopRight)});
+                const Rect shown = seen(window->Object());
+                const Vec2 place = seen(*window->Object().Parent()).Size();
+                if (!isInTwoColumns(*window)) {
+                    EXPECT_EQ(window->Fitted(), 1) << window->Object().Path() << " at " << Describe(shown);
+                    continue;
+                }
+                EXPECT_GE(window->Fitted(), 1) << window->Object().Path() << " at " << Describe(shown);
+                EXPECT_TRUE(shown.Size().y >= kFilledHeight * place.y || shown.Size().x >= kFilledWidth * place.x)
+                    << window->Object().Path() << " at " << Describe(shown) << " in " << place.x << "x" << place.y;
             }
         }
     });
