@@ -10,8 +10,9 @@
 namespace engine {
 
 /// The last stage of a mix, so that sounds stacked on one another never clip: it turns the mix down smoothly a moment
-/// before a peak that would pass `kCeiling`, and lets it come back up over `kReleaseSeconds`. A mix that stays below
-/// the ceiling comes out as it went in, sample for sample, `kDelay` samples later.
+/// before a peak that would pass `kCeiling`, and lets it come back up after it, what is still turned down shrinking to
+/// about a third every `kReleaseSeconds`. A mix that stays below the ceiling comes out as it went in, sample for
+/// sample, `kDelay` samples later.
 class Limiter {
 public:
     static constexpr float kCeiling = 0.9f;
