@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "animals/HerdTest.h"
+#include "art/ui/Sprites.h"
 #include "core/common/Extensions.h"
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
@@ -8,9 +9,11 @@
 #include "economy/market/MoneyStack.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/model/ModelBuilder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/window/OffscreenView.h"
 #include "level/carrying/BackpackController.h"
 #include "level/player/Player.h"
@@ -418,6 +421,31 @@ TEST_F(NewPlayerTest, AStepThatARestartAsksForAgainIsReportedOnlyTheFirstTime) {
     EXPECT_EQ(count("Tutor_started", "BringCow"), 0);
     EXPECT_EQ(count("Tutor_finished", "BringCow"), 1);
     EXPECT_EQ(count("Tutor_started", "TakeCalf"), 1);
+}
+
+// Seen from above, a pointer too low over an animal dips its tip into the bubble above her as it bobs.
+TEST_F(NewPlayerTest, APointerOverAnAnimalBobsClearOfTheBubbleAboveHer) {
+    const auto expectClear = [&](const GameObject& pointer) {
+        ASSERT_TRUE(RunUntil([&] { return pointer.IsActive(); }));
+        const animals::BaseAnimal& animal = The<animals::BaseAnimal>();
+        const Image* bubble = nullptr;
+        for (const Image* image : animal.Object().FindAllInChildren<Image>()) {
+            if (image->Sprite() == art::sprites::RoundBubble() && image->IsActiveAndEnabled()) bubble = image;
+        }
+        ASSERT_NE(bubble, nullptr);
+        for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            Shared<Input>().SetScreenSize(screen);
+            for (float bobbed = 0; bobbed < 1.2f; bobbed += 0.05f) {
+                RunFor(0.05f);
+                const float tip = Camera::Main().WorldToScreen(pointer.Position()).y;
+                const float top = bubble->Object().Get<UiRect>().ScreenPoint(anchor::kTopRight).y;
+                ASSERT_GT(tip, top) << fmt::format("at {}x{}", screen.x, screen.y);
+            }
+        }
+    };
+    Start();
+    ASSERT_EQ(Step(), "RopeCow");
+    expectClear(*Shared<TutorialListSO>().Listeners["RopeCow"]->Pointer());
 }
 
 TEST_F(NewPlayerTest, APointerOverAPlaceKeepsOutOfTheFaceOfTheHeroStandingThere) {

@@ -39,7 +39,6 @@ constexpr float kReach = 2;
 /// The young have models of their own size.
 constexpr float kNewbornSize = 0.85f;
 constexpr float kBubbleHeight = 2.1f;
-constexpr float kPointerHeight = 3.3f;
 /// Births happen all over the ranch, heard wherever the player is, so they are softer than his own doings.
 constexpr float kBirthVolume = 0.4f;
 
@@ -230,7 +229,7 @@ private:
 
         setup.manualActivator = _self.Add<progression::TutorialManualActivator>({.stepName = report.tutorial});
         setup.stepController =
-            _self.Add<StepController>({.base = TutorialPlace(_self, report.tutorial, kPointerHeight),
+            _self.Add<StepController>({.base = TutorialPlace(_self, report.tutorial, kPointerOverAnimal),
                                        .isInState = [animal = _animal] { return animal->IsIn<State>(); }});
         return setup;
     }

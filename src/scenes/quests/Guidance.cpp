@@ -105,7 +105,8 @@ void AddQuestLine(const ContentNode& file, Ranch& ranch) {
 
     AddHeroArrow<QuestDirectionalArrow>(self);
     GameObject& marker = self.AddChild("Quest marker");
-    marker.Add<QuestMarker>({.pointer = AddPointer(marker, kPointerHeight)});
+    marker.Add<QuestMarker>(
+        {.pointer = AddPointer(marker, kPointerHeight), .animalLift = kPointerOverAnimal - kPointerHeight});
     AddPlateArrows(ranch.Root());
     for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
         for (const Quest& quest : *quests) {

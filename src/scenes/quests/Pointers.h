@@ -4,6 +4,10 @@
 
 namespace scenes {
 
+/// Over an animal's feet, the height at which a pointer's tip clears her and the bubble above her, as the camera sees
+/// them.
+inline constexpr float kPointerOverAnimal = 3.6f;
+
 /// The yellow arrow that bobs and turns with its tip `height` above `parent`.
 GameObject& AddPointer(GameObject& parent, float height);
 /// An inactive camera that looks at `parent` from the usual angle.
