@@ -342,6 +342,23 @@ TEST_F(NewPlayerTest, TheArrowOfADeliveryLeadsToTheLoadFirst) {
     EXPECT_TRUE(RunUntil([&] { return feeding.NextStop() == feeding.Target(); }));
 }
 
+TEST_F(NewPlayerTest, WhileTheRopeHoldsACowTheStepDoesNotAskForTheArrowLeadsHerHomeFirst) {
+    StartAtTheSecondCalf([] {
+        AddQuietYard().Level = 2;
+        AddAnimal<animals::LactationState>();
+        AddAnimal<animals::PregnantState>();
+    });
+    animals::BaseAnimal& milker = *Cows().AnimalsIn<animals::LactationState>().at(0);
+    animals::BaseAnimal& mother = *Cows().AnimalsIn<animals::PregnantState>().at(0);
+    ASSERT_NO_FATAL_FAILURE(Rope(milker));
+    ASSERT_EQ(Step(), "QuestTakePregnantCow");
+    EXPECT_EQ(Goal(), &Thing("milk1").Child("Entrance")) << "his rope is full, so standing by her would do nothing";
+
+    WalkTo(*Goal());
+    EXPECT_TRUE(RunUntil([&] { return Goal() == &mother.Object(); }));
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestTakeCalf"));
+}
+
 TEST_F(NewPlayerTest, WhenTheCowsHaveGrownHungryTheArrowLeadsToTheirHayBeforeTheMilking) {
     Start();
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowUntil("QuestBuildMilkingHouse"));

@@ -218,6 +218,16 @@ DeathHouse* AnimalsManager::GetFreeDeathHouse() const {
     return FindFree(_setup.deathHouses);
 }
 
+GameObject* AnimalsManager::DoorFor(const BaseAnimal& animal) const {
+    const auto doorOf = [](const BaseHouse* house) { return house ? &house->GetWorkerTargetTr() : nullptr; };
+    if (animal.IsIn<LactationState>()) return doorOf(GetFreeLactationHouse());
+    if (animal.IsIn<ShearingState>()) return doorOf(GetFreeShearingHouse());
+    if (animal.IsIn<OldState>()) return doorOf(GetFreeDeathHouse());
+    if (animal.IsIn<PregnantState>()) return &GetBirthHouse().Object().Child("Entrance");
+    if (animal.IsIn<BornState>()) return &GetNursery().Object().Child("Entrance");
+    return nullptr;
+}
+
 bool AnimalsManager::HasDeathHouseUnlocked() const {
     return IsUnlocked() && !_saveData->DeathHouseLevels.empty();
 }

@@ -132,6 +132,9 @@ public:
     LactationHouse* GetFreeLactationHouse() const;
     DeathHouse* GetFreeDeathHouse() const;
     virtual ShearingHouse* GetFreeShearingHouse() const { return nullptr; }
+    /// Where whoever leads or carries `animal` takes it for its task: the door of its house, or of the nursery for a
+    /// newborn. None when no house of that kind is free, or when it has no task.
+    GameObject* DoorFor(const BaseAnimal& animal) const;
     bool HasDeathHouseUnlocked() const;
     bool HasShearingHouseUnlocked() const;
     /// Each counts the next house of its kind as built.

@@ -1,11 +1,14 @@
 #include "progression/quests/Quest.h"
 
 #include "animals/feeders/IFeeder.h"
+#include "animals/herd/BaseAnimal.h"
+#include "animals/yards/AnimalsManager.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "level/carrying/BackpackController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerRefSO.h"
+#include "level/ropes/SimpleRope.h"
 #include "platform/RemoteConfig.h"
 #include "progression/quests/QuestTargets.h"
 #include "rewarded/feeders/HayFeederStatus.h"
@@ -28,6 +31,16 @@ bool PlayerCarries(ResourceType load) {
 GameObject* LoadFirst(GameObject* target, const std::string& fetchCondition, ResourceType load) {
     if (fetchCondition.empty() || PlayerCarries(load)) return target;
     return Shared<QuestTargets>().TargetOf(fetchCondition, 1);
+}
+
+/// The rope takes one animal at a time: a player sent to take an animal while he leads another is first shown where
+/// hers is going, since he would otherwise stand beside the one asked for and nothing would happen.
+GameObject* LeadFirst(GameObject* target) {
+    const Handle<level::Player> player = Shared<level::PlayerRefSO>().Instance();
+    const animals::BaseAnimal* led = player ? player->Rope().GetAnimal() : nullptr;
+    if (!target || !led || &led->Object() == target || !target->Find<animals::BaseAnimal>()) return target;
+    GameObject* door = led->Manager().DoorFor(*led);
+    return door ? door : target;
 }
 
 /// A trough with food in it has nothing to ask: those who eat from it will soon give what the step waits for.
@@ -63,7 +76,7 @@ GameObject* QuestData::NextStop() const {
         GameObject* meanwhile = Shared<QuestTargets>().TargetOf(MeanwhileCondition, 1);
         return IsWanting(meanwhile) ? LoadFirst(meanwhile, MeanwhileFetchCondition, MeanwhileLoad) : nullptr;
     }
-    return LoadFirst(target, FetchCondition, Load);
+    return LoadFirst(LeadFirst(target), FetchCondition, Load);
 }
 
 int QuestData::EarnCost(const PriceListSO& prices) const {

@@ -57,7 +57,7 @@ struct QuestData {
     /// The step's own place, or else wherever its key is earned; none when nothing has signed up.
     GameObject* Target() const;
     /// Where the arrows lead: to the load while the player carries none of it, and otherwise to the target, or to the
-    /// `Meanwhile` place while there is no target.
+    /// `Meanwhile` place while there is no target. An animal to take waits until the one on his rope is delivered.
     GameObject* NextStop() const;
     /// 0 when there is nothing to save up for.
     int EarnCost(const PriceListSO& prices) const;

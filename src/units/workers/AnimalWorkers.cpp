@@ -2,8 +2,6 @@
 
 #include "animals/herd/BaseAnimal.h"
 #include "animals/houses/BirthHouse.h"
-#include "animals/houses/DeathHouse.h"
-#include "animals/houses/HarvestHouses.h"
 #include "animals/states/AnimalStates.h"
 #include "animals/yards/AnimalsManager.h"
 #include "animals/yards/Nursery.h"
@@ -15,10 +13,6 @@ using namespace animals;
 
 constexpr int kFewestYoungerAnimals = 2;
 
-GameObject* DoorOf(const BaseHouse* house) {
-    return house ? &house->GetWorkerTargetTr() : nullptr;
-}
-
 }  // namespace
 
 bool LactationWorker::Handles(const BaseAnimal& animal) const {
@@ -26,7 +20,7 @@ bool LactationWorker::Handles(const BaseAnimal& animal) const {
 }
 
 GameObject* LactationWorker::GetTargetTr(const BaseAnimal& animal) const {
-    return DoorOf(animal.Manager().GetFreeLactationHouse());
+    return animal.Manager().DoorFor(animal);
 }
 
 bool ShearingWorker::Handles(const BaseAnimal& animal) const {
@@ -34,7 +28,7 @@ bool ShearingWorker::Handles(const BaseAnimal& animal) const {
 }
 
 GameObject* ShearingWorker::GetTargetTr(const BaseAnimal& animal) const {
-    return DoorOf(animal.Manager().GetFreeShearingHouse());
+    return animal.Manager().DoorFor(animal);
 }
 
 bool DeathWorker::CanWorkWithAnimals() const {
@@ -50,7 +44,7 @@ bool DeathWorker::Handles(const BaseAnimal& animal) const {
 }
 
 GameObject* DeathWorker::GetTargetTr(const BaseAnimal& animal) const {
-    return DoorOf(animal.Manager().GetFreeDeathHouse());
+    return animal.Manager().DoorFor(animal);
 }
 
 bool BirthWorker::CanInteract(const GameObject& with) const {
@@ -66,9 +60,7 @@ bool BirthWorker::Handles(const BaseAnimal& animal) const {
 }
 
 GameObject* BirthWorker::GetTargetTr(const BaseAnimal& animal) const {
-    const AnimalsManager& yard = animal.Manager();
-    const GameObject& house = animal.IsIn<BornState>() ? yard.GetNursery().Object() : yard.GetBirthHouse().Object();
-    return &house.Child("Entrance");
+    return animal.Manager().DoorFor(animal);
 }
 
 }  // namespace units
