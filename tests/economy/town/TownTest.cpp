@@ -150,9 +150,9 @@ TEST_F(TownTest, ABuildingRisesFromGhostPartsOutOfTheTrainsLoad) {
         *fanfares += playback.clip->name == "Buy" || playback.clip->name == "Quest";
     });
     EXPECT_EQ(Progress("Saloon Take"), kParts);
-    EXPECT_TRUE(HudShows("Arrives in\n01:0"));
+    EXPECT_TRUE(HudShows("Arrive in:\n01:0"));
     // Due while the planks are still carried: the sign says why the train does not come.
-    ASSERT_TRUE(RunUntil([] { return HudShows("Arrival blocked"); }, 80));
+    ASSERT_TRUE(RunUntil([] { return HudShows("Arriving is blocked"); }, 80));
     Build();
     RunFor(1);
     EXPECT_EQ(SolidParts(0), FirstParts(kParts));
@@ -181,11 +181,11 @@ TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestartAndSi
     RunFor(1);
     EXPECT_TRUE(HudShows("Arriving!")) << "the first train, pulling in";
     Unload(Plank2);
-    EXPECT_TRUE(HudShows("Arrives in"));
+    EXPECT_TRUE(HudShows("Arrive in:"));
 
     Restart();
     RunFor(1);
-    EXPECT_TRUE(HudShows("Arrival blocked")) << "due again, and waiting for the planks to be used";
+    EXPECT_TRUE(HudShows("Arriving is blocked")) << "due again, and waiting for the planks to be used";
 
     // Signs over the ranch, such as the trader's, keep off all of it.
     const std::vector<Rect>& kept = Shared<UiSystem>().SignFreeAreas();
