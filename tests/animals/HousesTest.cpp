@@ -9,6 +9,7 @@
 #include "platform/desktop/OfflineAnalytics.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/level/Piles.h"
+#include "scenes/player/PlayerPrefabs.h"
 
 namespace animals {
 namespace {
@@ -182,6 +183,25 @@ TEST_F(HousesTest, TheBirthHouseAndTheNurseryTakeTheirAnimalsOnceTheHerosRingIsO
     EXPECT_TRUE(Player().IsHolding()) << "His ring is short of the nursery's square";
     Player().Warp(before("calfNursery", -0.1f));
     EXPECT_TRUE(RunUntil([] { return !Player().IsHolding(); }, 2));
+}
+
+/// The animals are led in onto a house's floor, and the calves are born there; the hero who walks after them is
+/// stopped at the front of its porch, as by the rest of the house.
+TEST_F(HousesTest, TheHeroWhoWalksIntoAHouseIsStoppedAtItsPorch) {
+    constexpr float kPorchFront = -1.7f;  // Where its posts stand, from the house's middle.
+    Start(AddYardWithHouses);
+    for (const char* name : {"cowBirthHouse", "milk1", "butchery1"}) {
+        SCOPED_TRACE(name);
+        GameObject& entrance = Thing(name).Child("Entrance");
+        const GameObject& house = *entrance.Parent();
+        WalkTo(entrance);
+        for (int frame = 0; frame < 120; ++frame) {
+            hands.Push(Normalized(Flat(house.Child("Animal point").Position() - Hero().Position())));
+        }
+        hands.Lift();
+        const Vec3 standing = house.ToLocal(Hero().Position());
+        EXPECT_LT(standing.z + scenes::kHeroBodyRadius, kPorchFront + 0.05f);
+    }
 }
 
 TEST_F(HousesTest, AnOldCowBecomesFifteenMeat) {

@@ -26,7 +26,8 @@ public:
 
     NavMesh(const NavSurface::Setup& setup, Vec3 origin);
     /// The same ground, kept `clearance` from obstacles and from the surface's holes as well, which its own mesh
-    /// leaves as they are. Its tiles are built at the next `Rebuild`.
+    /// leaves as they are, and from the obstacles that stop only such walkers. Its tiles are built at the next
+    /// `Rebuild`.
     NavMesh(const NavMesh& ground, float clearance);
     ~NavMesh();
 
@@ -77,6 +78,7 @@ private:
 
     Bounds _extent;
     float _clearance;
+    bool _wider = false;  ///< A copy for those who keep further from obstacles than the surface's own clearance.
     std::vector<Outline> _holes;  ///< On the world's (x, z).
     std::vector<Tile> _tiles;
     std::unique_ptr<dtNavMesh, Free> _mesh;

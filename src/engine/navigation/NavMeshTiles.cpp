@@ -169,6 +169,7 @@ NavMesh::NavMesh(const NavSurface::Setup& setup, Vec3 origin)
 NavMesh::NavMesh(const NavMesh& ground, float clearance)
     : _extent(ground._extent),
       _clearance(clearance),
+      _wider(true),
       _holes(ground._holes),
       _mesh(dtAllocNavMesh()),
       _query(dtAllocNavMeshQuery()) {
@@ -214,6 +215,7 @@ void NavMesh::Rebuild(const std::vector<Footprint>& obstacles) {
         if (!std::exchange(tile.stale, false)) continue;
         Cells cells = tile.ground;
         for (std::size_t i = 0; i < obstacles.size(); ++i) {
+            if (obstacles[i].widerOnly && !_wider) continue;
             if (tile.extent.Overlaps(bounds[i])) Carve(cells, tile, obstacles[i]);
         }
         Replace(tile, cells);

@@ -41,7 +41,8 @@ Outline NavObstacle::Footprint::ToOutline(int sides) const {
 
 NavObstacle::Footprint NavObstacle::Measure() const {
     const Vec3 scale = glm::abs(Object().WorldScale());
-    Footprint footprint{.center = Object().ToWorld({_setup.center.x, 0, _setup.center.y})};
+    Footprint footprint{.center = Object().ToWorld({_setup.center.x, 0, _setup.center.y}),
+                        .widerOnly = _setup.widerOnly};
     if (_setup.radius > 0) {
         footprint.radius = _setup.radius * std::max(scale.x, scale.z);
         return footprint;

@@ -14,6 +14,9 @@ public:
         Vec2 size{1, 1};    ///< A box, along the object's x and z.
         float radius = 0;   ///< Above 0: a cylinder instead.
         Vec2 center{0, 0};  ///< (x, z) in the object's space.
+        /// Stops only those who keep further from obstacles than their surface's clearance, such as the hero: the floor
+        /// of an open shed, onto which the animals are led.
+        bool widerOnly = false;
     };
 
     explicit NavObstacle(Setup setup) : _setup(setup) {}
@@ -27,6 +30,7 @@ public:
         Vec2 right{1, 0};
         Vec2 halfSize{0, 0};
         float radius = 0;
+        bool widerOnly = false;
 
         /// On the world's (x, z); a cylinder's as a polygon of so many sides round it.
         Outline ToOutline(int sides = 16) const;

@@ -70,6 +70,12 @@ Shell AddShell(GameObject& house, const ContentNode& thing, Ranch& ranch, ModelR
     KeepEmblemInSight(model);
     house.Add<NavObstacle>({.size = {3.9f, 1.8f}, .center = {0, 0.95f}});
     AddPorchSides(house, *building);
+    // The hero keeps off the floor between the porch's sides as off the rest of the house; the animals are led onto
+    // it, and are born there. He may step onto its edge in front of the porch.
+    constexpr float kFloorBack = art::kProductionHouseSize.y / 2;
+    house.Add<NavObstacle>({.size = {2 * kSideX + kSideThickness, kFloorBack - kSideRun.x},
+                            .center = {0, (kFloorBack + kSideRun.x) / 2},
+                            .widerOnly = true});
     // The entrance's square, and on from it to the door.
     constexpr float kDoorstepFront = kEntranceAt.z - kZoneSize / 2, kDoorstepBack = -0.3f;
     AddGroundTrigger(house, {kZoneSize, kDoorstepBack - kDoorstepFront}, MaskOf(layer::kPlayer, layer::kWorker),
@@ -161,8 +167,9 @@ void BirthHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
     const Shell shell = AddShell(self, thing, ranch, art::ProductionHouse(art::Trade::Birth), HeartIcon());
     BirthHouse::Setup setup{.animalType = ReadAnimalType(thing),
                             .birthProcessPoints = {shell.animalPoint},
-                            .spawnPoints = {ranch.AddWalkPoint(self, "Cradle", {0.8f, 0, -1.7f}, -140),
-                                            ranch.AddWalkPoint(self, "Cradle", {-0.9f, 0, -1.8f}, 150)},
+                            // At the front of the floor, where the hero reaches a newborn from outside.
+                            .spawnPoints = {ranch.AddWalkPoint(self, "Cradle", {0.8f, 0, -1.8f}, -140),
+                                            ranch.AddWalkPoint(self, "Cradle", {-0.9f, 0, -1.9f}, 150)},
                             .bringPregnantTutor = shell.tutorialOnBring,
                             .onTakeAnimalProgress = shell.progressOnBring};
     thing.Optional("duration", setup.birthProcessDuration);
