@@ -24,6 +24,9 @@ namespace {
 using art::Good;
 
 constexpr float kCounterHeight = 62;
+/// Metres from the hero within which what lies under a counter makes it give way. A counter is read at a glance, so
+/// it stays solid over the far ranch and fades only for what the hero deals with nearby, such as an emblem over him.
+constexpr float kCountersGiveWayWithin = 10;
 constexpr Color kNoticeGain = Rgb(0xB2EA86);
 constexpr Color kNoticeLoss = Rgb(0xFF9A85);
 
@@ -56,6 +59,10 @@ template <class View>
 View& AddCounter(ui::Parent parent, Sprite icon, const UiPlace& place) {
     const ui::IconAndText pill = ui::Counter(parent, std::move(icon), place);
     ui::KeepSignsOff(pill.root.Get<UiRect>());
+    // The second row hangs into the ranch's view, and on a wide screen the first lies over the buildings beyond the
+    // hero too: an emblem near him may be under either.
+    pill.root.Add<level::GiveWayToGround>(
+        {.piece = pill.root.Get<UiRect>(), .group = pill.root.Add<CanvasGroup>(), .reach = kCountersGiveWayWithin});
     View& view = pill.root.Add<View>({.text = pill.text, .icon = pill.icon.Object()});
 
     CanvasGroup& notice = ui::FadingGroup(pill.root, UiPlace::At(anchor::kBottomRight, {-74, -8}, {112, 36}));

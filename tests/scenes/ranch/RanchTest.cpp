@@ -872,6 +872,10 @@ TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNea
         for (meta::MapOpenButton* button : Shared<Scenes>().FindAll<meta::MapOpenButton>()) {
             button->Object().SetActive(true);
         }
+        // The counters of tickets and badges, shown once there are some, hang lowest into the ranch's view.
+        for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
+            counter->ManualActivate();
+        }
         // A painted name board counts as an emblem.
         const auto emblemsOf = [](const ModelRenderer& building) {
             return std::ranges::count_if(std::array{art::kEmblemPart, art::kNameBoardPart},
