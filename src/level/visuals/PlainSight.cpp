@@ -95,6 +95,7 @@ void GiveWayToGround::OnLateFrame() {
     const float target = CoversAPatch() ? _setup.seeThrough : 1;
     const float step = (1 - _setup.seeThrough) * Time::UnscaledDelta() / std::max(_setup.fade, 1e-3f);
     group.SetAlpha(group.Alpha() + std::clamp(target - group.Alpha(), -step, step));
+    group.SetBlocksInput(group.Alpha() >= kLegible);
 }
 
 bool GiveWayToGround::CoversAPatch() const {

@@ -77,9 +77,13 @@ private:
 
 /// Lets the ranch show through a piece of the HUD while a patch that it must not hide lies under it, near the hero: the
 /// tool bar over a plate, the hint over a customer. It fades `group`, which holds the piece and nothing else, and
-/// comes back once the patch is clear of it. The piece still takes touches meanwhile.
+/// comes back once the patch is clear of it. Faded past reading, the piece lets touches through to the ranch, so that
+/// a drag there walks the hero; it takes them again as it comes back.
 class GiveWayToGround final : public Component {
 public:
+    /// The alpha below which a piece no longer reads as one to tap.
+    static constexpr float kLegible = 0.4f;
+
     struct Setup {
         Handle<UiRect> piece;       ///< What covers the ground.
         Handle<CanvasGroup> group;  ///< Faded; owned by this alone.

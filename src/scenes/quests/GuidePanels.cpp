@@ -22,8 +22,10 @@ constexpr Color kOpenMark = Rgb(0xC9A877);
 constexpr Color kRewardInk = Rgb(0x3E8E3A);
 /// Metres from the hero within which a patch under the hint shows through it.
 constexpr float kHintGivesWayWithin = 7;
-/// How much of the quest panel and the hint stays while ground shows through them: their words must still read.
+/// How much of the quest panel and the hint stays while ground shows through them: their words must still read, and
+/// the panel still takes taps.
 constexpr float kWordsSeeThrough = 0.45f;
+static_assert(kWordsSeeThrough >= level::GiveWayToGround::kLegible);
 /// Of a flying banknote, a little smaller than the money counter's icon that it flies into.
 constexpr float kBanknoteSize = 56;
 

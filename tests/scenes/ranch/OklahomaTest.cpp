@@ -9,12 +9,14 @@
 #include "economy/market/MarketController.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
 #include "level/visuals/PlainSight.h"
+#include "meta/settings/SettingsPanel.h"
 #include "progression/guides/HintLine.h"
 #include "units/bandits/Bandit.h"
 
@@ -22,6 +24,7 @@ namespace scenes {
 namespace {
 
 using economy::GardenGrid;
+using level::GiveWayToGround;
 
 /// Game seconds that a newcomer may look round Oklahoma before he sets about its first sale.
 constexpr float kNewcomerLooksRound = 10 * 60;
@@ -83,6 +86,21 @@ protected:
         }
     }
 
+    /// With two tools in the tool bar, so that it opens, and nothing to pay for the mill's plate with, so that the
+    /// plate stays.
+    GameObject& OpenTheMillsPlate() {
+        guided = true;
+        Start([] {
+            SaveFile::Instance().level = 2;
+            SaveFile::Instance().CreateCachedLevelData();
+            SaveFile::Instance().playerItems = InventoryItemsFlags::Shovel | InventoryItemsFlags::Pickaxe;
+            SetProgress("CornGarden Upgrade", 1);
+        });
+        RunFor(12);
+        SetMoney(0);
+        return Thing("UpgradePlate Corn Factory Upgrade").Child("Activation plate");
+    }
+
     void PlayToTheFirstSale() {
         Buy("CornGarden Upgrade");
         GardenGrid& field = The<GardenGrid>(Thing("corn1"));
@@ -135,21 +153,12 @@ TEST_F(OklahomaTest, ANewcomerWhoLooksRoundFirstHasSoldHisFlourBeforeTheFirstBan
 }
 
 TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlateShowThroughWhileItLiesUnderThem) {
-    guided = true;
-    Start([] {
-        SaveFile::Instance().level = 2;
-        SaveFile::Instance().CreateCachedLevelData();
-        SaveFile::Instance().playerItems = InventoryItemsFlags::Shovel;
-        SetProgress("CornGarden Upgrade", 1);
-    });
-    RunFor(12);
-    SetMoney(0);  // The plate stays for every screen.
+    GameObject& plate = OpenTheMillsPlate();
     const GameObject& tools = The<InventoryView>().Object();
     const GameObject& quest = Thing("Quest panel");
     The<FeedbackBanner>().Show();
     RunFor(4);
     const GameObject& feedback = Thing("Feedback banner");
-    GameObject& plate = Thing("UpgradePlate Corn Factory Upgrade").Child("Activation plate");
     const auto isUnder = [&](const GameObject& piece) {
         const std::optional<Rect> seen = The<level::PlainSight>(plate).SeenBy(Camera::Main());
         return seen && !seen->Intersection(ShownArea(piece.Get<UiRect>())).IsEmpty();
@@ -170,6 +179,39 @@ TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlate
             EXPECT_LT(Opacity(*piece), kSeeThrough);
             EXPECT_TRUE(piece->IsActive()) << "it only fades";
         }
+    }
+}
+
+TEST_F(OklahomaTest, AButtonFadedOverThePlateLetsADragThereWalkTheHeroAndTakesTapsAgainOnceItIsBack) {
+    GameObject& plate = OpenTheMillsPlate();
+    Button& toolBar = *The<InventoryView>().Object().FindInChildren<Button>();
+    Button& settings = The<meta::SettingsPanel>().OpenButton();
+    for (Button* button : {&toolBar, &settings}) {
+        SCOPED_TRACE(button->Object().Path());
+        int clicks = 0;
+        button->OnClick.Subscribe(this, [&clicks] { ++clicks; });
+        const UiRect& face = button->Object().Get<UiRect>();
+
+        BringUnder(plate.Position(), face, {-0.2f, 1.3f});
+        ASSERT_LT(Opacity(button->Object()), GiveWayToGround::kLegible);
+        EXPECT_FALSE(button->IsReachable());
+        const Vec3 start = Hero().Position();
+        Shared<Input>().Press(face.ScreenPoint());
+        for (int frame = 1; frame <= 60; ++frame) {
+            Shared<Input>().Drag(face.ScreenPoint() + Vec2(0, -2.f * float(frame)));
+            RunFor(tools::Hands::kFrame);
+        }
+        Shared<Input>().Release();
+        RunFor(0.5f);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_GT(DistanceXZ(Hero().Position(), start), 1) << "the drag walks the hero";
+
+        WalkTo(plate);
+        RunFor(1);
+        ASSERT_GT(Opacity(button->Object()), 0.99f);
+        EXPECT_TRUE(hands.Tap(*button, 1));
+        EXPECT_EQ(clicks, 1) << "a tap reaches it once it is back";
+        button->OnClick.UnsubscribeAll(this);
     }
 }
 
