@@ -15,7 +15,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenFit.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "level/flow/LevelLoader.h"
 #include "level/plates/ActivationPlate.h"
 #include "meta/map/MapController.h"
@@ -307,6 +309,8 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
     The<MapController>().Show();
     WaitForMap();
     const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
+    // Lower than the banner's place while the ranch has no earnings to show.
+    const UiRect& frame = banner.Object().FindInChildren<ScreenFit>()->Object().Get<UiRect>();
     {
         const Vec3 plate = Plate(ranch).Position();
         for (const Vec3& halt :
@@ -320,7 +324,7 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
                 SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
                 Shared<Input>().SetScreenSize(screen);
                 RunFor(1);
-                const Rect window{banner.ScreenPoint(anchor::kBottomLeft), banner.ScreenPoint(anchor::kTopRight)};
+                const Rect window{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)};
                 EXPECT_TRUE(Rect({0, 0}, screen).Contains(window.min) && Rect({0, 0}, screen).Contains(window.max));
                 // The title sticks out above the window.
                 const Rect covered = window.Inset({0, 0, 0, -kTitleOverhang * Canvas::ScaleFactor()});
@@ -410,7 +414,15 @@ public:
         _origin = texas;
         _originDegrees = texasDegrees;
         _unitsPerDegree = (arizona - texas) / (arizonaDegrees - texasDegrees);
+        _ground = map.Child(regions.Items()[0]["name"].As<std::string>()).Position().y;
+        for (const ContentNode& trail : plan.Items("trails")) {
+            _trails.emplace_back();
+            for (const Vec2& degrees : Points(trail)) _trails.back().push_back(Ground(degrees));
+        }
     }
+
+    /// From each start to the plate of the ranch that opens after it, on the ground.
+    const std::vector<std::vector<Vec3>>& Trails() const { return _trails; }
 
     bool IsDrawn(Vec3 ground) const {
         const Vec2 degrees = _originDegrees + (Vec2(ground.x, ground.z) - _origin) / _unitsPerDegree;
@@ -419,6 +431,10 @@ public:
     }
 
 private:
+    Vec3 Ground(Vec2 degrees) const {
+        const Vec2 at = _origin + (degrees - _originDegrees) * _unitsPerDegree;
+        return {at.x, _ground, at.y};
+    }
     static std::vector<Vec2> Points(const ContentNode& list) {
         std::vector<Vec2> points;
         for (const ContentNode& item : list.Items()) points.push_back(item.As<Vec2>());
@@ -441,6 +457,8 @@ private:
     Vec2 _origin{0};
     Vec2 _originDegrees{0};
     Vec2 _unitsPerDegree{1};
+    float _ground = 0;
+    std::vector<std::vector<Vec3>> _trails;
 };
 
 TEST_P(MapLayoutTest, EveryScreenShowsTheLandGoingOnAndNoBareGround) {
@@ -471,6 +489,77 @@ TEST_P(MapLayoutTest, EveryScreenShowsTheLandGoingOnAndNoBareGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRanch, MapLayoutTest, testing::Range(0, 4));
+
+/// Wherever the rider halts with the banner of a ranch up, round its plate or along the map's trails, the banner, the
+/// names of the ranches in sight and the rider leave each other in sight on a tall, a very tall and a wide screen.
+TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesAndHeLeaveEachOtherInSight) {
+    constexpr float kStep = 2;           // Between halts along a trail.
+    constexpr float kNearPlate = 1.75f;  // From its middle, and still on it.
+    constexpr float kTitleOverhang = 40;
+    constexpr float kCloseOverhang = 20;
+    constexpr float kRiderHeight = 2.4f;
+    constexpr float kShownAway = 0.2f;  // Of a name's height in its place, below which it has gone.
+    OpenTheMapOnArizona();
+    const DrawnMap drawn(The<MapController>().Object());
+    const Vec3 plate = Plate("Arizona").Position();
+    std::vector<Vec3> halts;
+    for (const Vec3& off :
+         {Vec3(0), Vec3(-kNearPlate, 0, 0), Vec3(kNearPlate, 0, 0), Vec3(0, 0, kNearPlate), Vec3(0, 0, -kNearPlate)}) {
+        halts.push_back(plate + off);
+    }
+    for (const std::vector<Vec3>& trail : drawn.Trails()) {
+        for (int leg = 0; leg + 1 < Count(trail); ++leg) {
+            const float length = DistanceXZ(trail[leg], trail[leg + 1]);
+            for (float along = 0; along < length; along += kStep) {
+                halts.push_back(glm::mix(trail[leg], trail[leg + 1], along / length));
+            }
+        }
+        halts.push_back(trail.back());
+    }
+    const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
+    // Lower while the ranch has no earnings to show; its title and close button stick out.
+    const UiRect& frame = banner.Object().FindInChildren<ScreenFit>()->Object().Get<UiRect>();
+    ASSERT_TRUE(RideTo(plate));
+    ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
+    const GameObject& land = The<MapController>().Object().Child("Landscape");
+    int reached = 0;
+    for (const Vec3& halt : halts) {
+        // A trail may end on the plate of a ranch that is still shut, behind the boulders round it.
+        if (!RideTo(halt)) continue;
+        ++reached;
+        for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {:.1f}, {:.1f}", screen.x, screen.y, halt.x, halt.z));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(1);
+            ASSERT_GT(banner.Object().LocalScale().x, 0.99f);
+            const Rect covered =
+                Rect{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)}.Inset(
+                    Insets{.right = -kCloseOverhang, .top = -kTitleOverhang} * Canvas::ScaleFactor());
+            const Rect all({0, 0}, screen);
+            EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
+            const Vec3 rider = The<MapPlayer>().Position();
+            const Vec2 feet(Camera::Main().WorldToScreen(rider));
+            const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
+            EXPECT_FALSE(covered.Contains(feet) || covered.Contains(hat)) << "the banner covers the rider";
+            for (const GameObject* site : land.Children()) {
+                const GameObject* sign = site->FindChild("Sign");
+                if (!sign || !sign->IsActive()) continue;
+                const std::optional<Rect> inPlace = sign->Get<Canvas>().SeenInPlace(Camera::Main());
+                // By an edge of the screen it may go rather than shrink.
+                if (!inPlace || !all.Contains(inPlace->min) || !all.Contains(inPlace->max)) continue;
+                const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
+                const Rect shown{name.ScreenPoint(anchor::kBottomLeft), name.ScreenPoint(anchor::kTopRight)};
+                // It gives way to the rider where he stands in its place, behind its ranch.
+                const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
+                EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
+                    << site->Name() << " has gone";
+                EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
+                EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
+            }
+        }
+    }
+    EXPECT_GE(reached, Count(halts) - 2 * Count(drawn.Trails()));
+}
 
 using IncomeTest = support::ServicesTest;
 

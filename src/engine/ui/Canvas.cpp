@@ -208,14 +208,9 @@ Canvas::Easing Canvas::Eased(const Placement& target, std::int64_t frame) const 
 Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     if (!(_setup.keepsOnScreen || _setup.givesWay) || _setup.space != CanvasSpace::FacingCamera) return {};
     const std::optional<Rect> content = ContentArea();
-    if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return {};
-    const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
-    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
-        const Vec2 pixel = camera.WorldToScreen(matrix * Vec4(content->At(corner), 0, 1));
-        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
-    }
-    if (seen.IsEmpty()) return {};
+    const std::optional<Rect> inPlace = SeenInPlace(camera);
+    if (!content || !inPlace) return {};
+    const Rect& seen = *inPlace;
     const float margin = kScreenMargin * ScaleFactor();
     const Rect screen = Rect{Vec2(0), camera.PixelSize()}.Inset(Insets::All(margin));
     const Vec2 owner(camera.WorldToScreen(Position()));
@@ -264,6 +259,20 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
         isOwnerUnderHud ? 0 : std::min(1 - beyond, _isTucked ? LargestClearScale(box, pivot, kept) : 1.f);
     const Vec2 slide = _isTucked ? inside : inside + clearing.moved;
     return {.slide = slide * units, .scale = shown(room), .middle = (pivot - slide - owner) * units};
+}
+
+std::optional<Rect> Canvas::SeenInPlace(const Camera& camera) const {
+    if (_setup.space != CanvasSpace::FacingCamera) return {};
+    const std::optional<Rect> content = ContentArea();
+    if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return {};
+    const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+        const Vec2 pixel = camera.WorldToScreen(matrix * Vec4(content->At(corner), 0, 1));
+        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+    }
+    if (seen.IsEmpty()) return {};
+    return seen;
 }
 
 Canvas::Placement Canvas::GivenWay(const Rect& seen, Vec2 owner, Vec2 foot, const Rect& screen,

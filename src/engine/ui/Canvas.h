@@ -77,6 +77,10 @@ public:
     /// The point of the canvas as drawn, slid and shrunk to keep on the screen, that is seen where `point` would be
     /// seen were it not moved; such as where a bubble's tail must reach to point at its owner.
     Vec2 Unmoved(const Camera& camera, Vec2 point) const;
+    /// The pixels that a canvas facing the camera covers in its own place, before it is slid or shrunk to keep on the
+    /// screen or off anything: what a screen's piece that means to leave it in sight must keep off. None while it
+    /// shows nothing or stands behind the camera.
+    std::optional<Rect> SeenInPlace(const Camera& camera) const;
 
 private:
     friend class UiSystem;

@@ -11,11 +11,13 @@
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
@@ -53,6 +55,41 @@ constexpr float kLockDrop = 60;
 constexpr float kRiderHeight = 2.4f;
 /// Above the ranch's own cameras, which go on cutting to things meanwhile.
 constexpr int kCameraPriority = 100;
+
+/// What the banner of a ranch leaves in sight: the names of the ranches, the rider and the plate that he stands on.
+struct InSight {
+    std::vector<Handle<Canvas>> names;
+    std::vector<Handle<GameObject>> plates;
+    Handle<GameObject> rider;
+
+    /// Where the camera shows them, in pixels.
+    std::vector<Rect> operator()() const {
+        std::vector<Rect> seen;
+        if (!meta::MapController::IsOnMap()) return seen;
+        const Camera& camera = Camera::Main();
+        for (const Handle<Canvas>& name : names) {
+            if (!name || !name->Object().IsActive()) continue;
+            if (const std::optional<Rect> area = name->SeenInPlace(camera)) seen.push_back(*area);
+        }
+        const auto add = [&](Vec3 center, Vec3 reach) {
+            Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1), Vec3(-1, 1, -1),
+                                       Vec3(-1, 1, 1), Vec3(1, 1, -1), Vec3(1, 1, 1)}) {
+                const Vec3 pixel = camera.WorldToScreen(center + corner * reach);
+                if (pixel.z <= 0) return;
+                area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+            }
+            seen.push_back(area);
+        };
+        if (!rider) return seen;
+        for (const Handle<GameObject>& plate : plates) {
+            if (!plate || !plate->IsActive() || DistanceXZ(plate->Position(), rider->Position()) > kPlateSize) continue;
+            add(plate->Position(), {kPlateSize / 2, 0, kPlateSize / 2});
+        }
+        add(rider->Position(), {kFourLeggedBlob.x, kRiderHeight, kFourLeggedBlob.y});
+        return seen;
+    }
+};
 
 Vec2 PointOf(const ContentNode& degrees) {
     return (degrees.As<Vec2>() - kCenterOfTheWest) * kUnitsPerDegree;
@@ -126,7 +163,8 @@ Vec2 PlateOf(const ContentNode& region) {
 }
 
 /// Returns where the rider starts while this is the current ranch, facing the plate of `next`.
-GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentNode& next, int index, bool isBuilt) {
+GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentNode& next, int index, bool isBuilt,
+                      InSight& inSight) {
     const auto name = region["name"].As<std::string>();
     GameObject& site = map.AddChild(name, OnGround(PointOf(region["site"])));
     AddModel(site, art::MapRanch(), kRanchOffset);
@@ -138,12 +176,14 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     Image& board = ui::WoodPanel(sign, UiPlace::Centered(kBoardSize, {0, kBoardLift}));
     Localize(ui::Label(board, name, ui::kTitle.Sized(38), UiPlace::Fill(10)), meta::RegionTextId(name));
     GameObject& lock = AddLock(sign, isBuilt);
+    inSight.names.emplace_back(sign);
 
     GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
     AddSolid(boulders, Pillar(art::kMapRanchRadius));
-    const bool hasPlate = index != SaveFile::kGrindLevelIndex;
+    meta::LevelEnterPlate* plate = index != SaveFile::kGrindLevelIndex ? &AddEnterPlate(site, index, name) : nullptr;
+    if (plate) inSight.plates.emplace_back(plate->Object());
     site.Add<meta::MapLevelController>({.levelIndex = index,
-                                        .levelEnterPlate = hasPlate ? &AddEnterPlate(site, index, name) : nullptr,
+                                        .levelEnterPlate = plate,
                                         .obstacles = boulders,
                                         .smoke = AddModel(site, art::MapCloud()).Object(),
                                         .lock = lock,
@@ -152,7 +192,7 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     return map.AddChild(name + " start", OnGround(start), Yaw(art::HeadingOf(PlateOf(next) - start)));
 }
 
-std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& list) {
+std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& list, InSight& inSight) {
     const LevelListSO& levels = Shared<Tuning>().Global().Get<LevelListSO>();
     const std::vector<ContentNode> regions = list.Items();
     if (regions.size() != levels.Levels.size() + 1) list.Fail("expected one for each level, and the grind level's");
@@ -160,10 +200,11 @@ std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& l
     // Each start faces the ranch that opens after it; the grind level's, with none after it, its own ranch.
     std::vector<Handle<GameObject>> starts;
     for (int index = 0; index <= levels.GetLastIndex(); ++index) {
-        starts.emplace_back(AddRegion(map, regions[index], regions[index + 1], index, levels.Levels[index].isBuilt));
+        starts.emplace_back(
+            AddRegion(map, regions[index], regions[index + 1], index, levels.Levels[index].isBuilt, inSight));
     }
     starts.emplace_back(
-        AddRegion(map, regions.back(), regions.back(), SaveFile::kGrindLevelIndex, levels.GrindLevel.isBuilt));
+        AddRegion(map, regions.back(), regions.back(), SaveFile::kGrindLevelIndex, levels.GrindLevel.isBuilt, inSight));
     return starts;
 }
 
@@ -177,6 +218,8 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
     constexpr Vec3 kBody{2 * kReach.x, kRiderHeight, 2 * kReach.y};
     rider.Add<Collider>(
         {.shape = Shape::RoundedBox(kBody, kReach.x, kUp * (kRiderHeight / 2)), .role = Collider::Role::Body});
+    // The names of the ranches slide off him as he rides past them.
+    Shared<UiSystem>().KeepSignsOff(rider, kReach.y, kRiderHeight);
     rider.Add<meta::MapPlayer>(
         {.heroAnimator = cowboy.Object().Add<Animator>({.graph = art::CowboyGraph()}),
          .horseAnimator = horse.Object().Add<Animator>({.graph = art::MountGraph()}),
@@ -206,12 +249,14 @@ void BuildMap(GameObject& root) {
     map.SetLayer(layer::kMap);
     const ContentNode plan = Shared<Content>().Load("map.yaml");
     AddLandscape(map, plan);
-    std::vector<Handle<GameObject>> starts = AddRegions(map, plan["regions"]);
+    InSight inSight;
+    std::vector<Handle<GameObject>> starts = AddRegions(map, plan["regions"], inSight);
     plan.RejectUnreadKeys();
 
     Joystick& joystick = ui::FloatingJoystick(self, false);
     GameObject& rider = AddRider(map, joystick);
-    const MapScreen screen = BuildMapScreen(self);
+    inSight.rider = rider;
+    const MapScreen screen = BuildMapScreen(self, std::move(inSight));
     Hud& hud = Hud::Of(root);
     hud.AddRoundButton(ui::sprites::Map()).Object().Add<meta::MapOpenButton>();
 

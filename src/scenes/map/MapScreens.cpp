@@ -2,6 +2,7 @@
 
 #include "core/localisation/TextLocalizer.h"
 #include "core/popups/PulseWindow.h"
+#include "engine/ui/UiSystem.h"
 #include "meta/map/MapLevelBanner.h"
 #include "scenes/hud/Icons.h"
 
@@ -18,6 +19,8 @@ constexpr Vec2 kBannerSize{600, 420};
 constexpr Vec2 kCardSize{250, 116};
 constexpr Vec2 kBannerButtonSize{250, 92};
 constexpr float kBannerGap = 16;
+/// How far a window's close button sticks out of its right edge.
+constexpr float kCloseOverhang = 20;
 /// What the banner loses where a ranch earns nothing: the cards, and the gap below them.
 constexpr float kEarningsHeight = kCardSize.y + 18;
 
@@ -28,14 +31,29 @@ Text& AddNuggetCard(Layout& row, const std::string& title) {
         .text;
 }
 
-void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
-    // On an upright screen it stands low, under the rider and his plate, which the camera holds above the middle; on a
-    // wide one there is no room below them, and it goes to the side. The names of the ranches around slide off it.
-    const UiPlace below = UiPlace::At(anchor::kBottom, {0, 240}, {600, 420});
-    const UiPlace beside = UiPlace::At(anchor::kRight, {-360, -40}, {600, 420});
-    UiRect& place = ui::PlacedByShape(ui::Group(screen, below), below, beside);
-    GameObject& banner = place.Object();
+void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<std::vector<Rect>()> inSight) {
+    // On an upright screen it stands low, under the rider and his plate, which the camera holds in the middle, or above
+    // them where the names of the ranches around are below; on a wide one there is no room below them, and it goes to
+    // the side, low or high, where it hides no name. What names it still covers slide off it.
+    const auto at = [](Vec2 anchor, Vec2 position) { return UiPlace::At(anchor, position, kBannerSize); };
+    const float side = kBannerSize.x / 2 + 60;
+    const float low = kBannerSize.y / 2 + 30;
+    const float high = -kBannerSize.y / 2 - 56;
+    const ui::ClearPlaces places{
+        .tall = {at(anchor::kBottom, {0, 240}), at(anchor::kBottom, {0, 165}), at(anchor::kBottom, {0, 340}),
+                 at(anchor::kTop, {0, high}), at(anchor::kTop, {0, high + 70}), at(anchor::kTop, {0, high - 110})},
+        .wide = {at(anchor::kRight, {-side, -40}), at(anchor::kBottomRight, {-side, low}),
+                 at(anchor::kTopRight, {-side, high}), at(anchor::kLeft, {side, -40}),
+                 at(anchor::kBottomLeft, {side, low}), at(anchor::kTopLeft, {side, high})}};
+    UiRect& place = ui::Group(screen, places.tall.front());
+    // The banner pops within its place.
+    GameObject& banner = ui::Group(place).Object();
     const ui::WindowParts window = ui::Window(banner, "", kBannerSize);
+    UiRect& frame = window.root.Parent()->Get<UiRect>();
+    // Its title and close button stick out of its frame, which is lower while there are no earnings to show.
+    const Insets beyond{.right = kCloseOverhang, .top = ui::kWindowTitleOverhang};
+    ui::PlacedClear(place, places, std::move(inSight), frame, beyond);
+    Shared<UiSystem>().KeepSignsOff(ui::Group(frame, UiPlace::Fill(beyond * -1)));
     const ui::BarParts bar = ui::Bar(window.body, ui::Hue::Green, UiPlace::Across(1, -34, 48, 10));
     // Rows, so that the Go button stands in the middle where there is nothing to claim.
     const float across = 2 * kCardSize.x + kBannerGap;
@@ -56,12 +74,11 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons) {
                                       .claim = addButton(ui::Hue::Gold, "hud.claim"),
                                       .go = addButton(ui::Hue::Green, "loading.go"),
                                       .close = ui::AddCloseButton(window.root),
-                                      .window = window.root.Parent()->Get<UiRect>(),
+                                      .window = frame,
                                       .earningsHeight = kEarningsHeight,
                                       .mapButtons = mapButtons,
                                       .completedLocId = "map.completed"});
     banner.Add<BaseRefSetter<meta::MapLevelBanner>>();
-    ui::KeepSignsOff(place);
 }
 
 GameObject& AddTutorialHand(CanvasGroup& screen) {
@@ -84,7 +101,7 @@ void AddPuffs(UiRect& bank, float reach, float shift, Color color) {
 
 }  // namespace
 
-MapScreen BuildMapScreen(GameObject& parent) {
+MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<Rect>()> inSight) {
     CanvasGroup& group = ui::FadingGroup(ui::Screen(parent, "Map screen", ui::order::kWindow));
     GameObject& buttons = ui::Group(group).Object();
     Button& exit = ui::IconButton(buttons, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-66, -66}, {92, 92}));
@@ -93,7 +110,7 @@ MapScreen BuildMapScreen(GameObject& parent) {
     Localize(ui::Label(notice, "", ui::kParagraph.Sized(28), UiPlace::Fill(24)), "map.end_of_trail");
 
     GameObject& hand = AddTutorialHand(group);
-    AddLevelBanner(group, buttons);
+    AddLevelBanner(group, buttons, std::move(inSight));
     return {group, exit, hand, notice.Object()};
 }
 

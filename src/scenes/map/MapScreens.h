@@ -12,8 +12,9 @@ struct MapScreen {
     GameObject& endOfTrail;  ///< Tells the player that the next ranch is not built.
 };
 
-/// What lies over the map: its exit, its hints and the banner of a ranch.
-MapScreen BuildMapScreen(GameObject& parent);
+/// What lies over the map: its exit, its hints and the banner of a ranch, which stands where it covers least of what
+/// `inSight` finds on the screen.
+MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<Rect>()> inSight);
 meta::CloudsTransitionEffect& BuildClouds(GameObject& parent);
 
 }  // namespace scenes

@@ -131,6 +131,81 @@ private:
     std::optional<bool> _isWide;
 };
 
+/// Moves a widget to the place, of those for its screen's shape, where it covers least of what must stay in sight.
+class PlaceClear final : public Component {
+public:
+    struct Setup {
+        Handle<UiRect> rect;
+        ClearPlaces places;
+        std::function<std::vector<Rect>()> inSight;
+        Handle<UiRect> shown;
+        Insets overhang;
+    };
+    explicit PlaceClear(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    /// How much less another place must cover than the one it stands at to be worth the jump, so that it does not
+    /// flit between two that cover about as much.
+    static constexpr float kBetterBy = 0.5f;
+
+    void OnLateFrame() override { Follow(); }
+
+    void Follow() {
+        const Vec2 screen = Input::ScreenSize();
+        const bool isWide = screen.x > screen.y;
+        const std::vector<UiPlace>& places = isWide ? _setup.places.wide : _setup.places.tall;
+        if (places.empty()) return;
+        const std::vector<Rect> kept = _setup.inSight();
+        if (_isWide != isWide) {
+            _isWide = isWide;
+            _at = 0;
+        }
+        _setup.rect->SetPlace(places[_at]);
+        const float here = Covered(kept);
+        if (here == 0) return;
+        int best = _at;
+        float least = here * kBetterBy;
+        for (int index = 0; index < Count(places); ++index) {
+            if (index == _at) continue;
+            _setup.rect->SetPlace(places[index]);
+            const float covered = Covered(kept);
+            if (covered < least) {
+                best = index;
+                least = covered;
+            }
+        }
+        _at = best;
+        _setup.rect->SetPlace(places[_at]);
+    }
+
+    /// In square pixels, of all that stays in sight.
+    float Covered(const std::vector<Rect>& kept) const {
+        const UiRect& rect = *_setup.rect;
+        Rect area = _setup.shown->Area();
+        for (const GameObject* at = &_setup.shown->Object(); at && at != &rect.Object(); at = at->Parent()) {
+            area = {area.min + Vec2(at->LocalPosition()), area.max + Vec2(at->LocalPosition())};
+        }
+        area = area.Inset(_setup.overhang * -1);
+        const Rect own = rect.Area();
+        const auto seen = [&](Vec2 point) { return rect.ScreenPoint((point - own.min) / own.Size()); };
+        const Rect shown{seen(area.min), seen(area.max)};
+        // A place where it would not be wholly on the screen is no place for it.
+        const Rect screen =
+            Rect{Vec2(0), Input::ScreenSize()}.Inset(Insets::All(ScreenFit::kMargin * Canvas::ScaleFactor() - 1));
+        if (!screen.Contains(shown.min) || !screen.Contains(shown.max)) return std::numeric_limits<float>::max();
+        float covered = 0;
+        for (const Rect& piece : kept) {
+            const Rect both = shown.Intersection(piece);
+            if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
+        }
+        return covered;
+    }
+
+    Setup _setup;
+    std::optional<bool> _isWide;
+    int _at = 0;  ///< Of its places for that shape.
+};
+
 /// Lays a window out for the shape of its screen. Where a wide screen is too low to hold it as it stands on an upright
 /// one, the lists in it run in two columns: it widens by a column and gets lower by as much as that saves the list
 /// that gains most, so that its lettering keeps its size instead of the whole window shrinking. Lower than the screen
@@ -202,6 +277,16 @@ private:
 
 UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, float wideFrom) {
     rect.Object().Add<PlaceByShape>({.rect = rect, .tall = tall, .wide = wide, .wideFrom = wideFrom});
+    return rect;
+}
+
+UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<Rect>()> inSight, UiRect& shown,
+                    const Insets& overhang) {
+    rect.Object().Add<PlaceClear>({.rect = rect,
+                                   .places = std::move(places),
+                                   .inSight = std::move(inSight),
+                                   .shown = shown,
+                                   .overhang = overhang});
     return rect;
 }
 
@@ -413,13 +498,13 @@ WindowParts Window(Parent parent, std::string title, Vec2 size) {
     GameObject& fit = NewWidget(parent, "Window", UiPlace::Centered(size));
     GameObject& window = NewWidget(fit, "Frame", UiPlace::Fill());
     window.Add<Image>({.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = true});
-    constexpr float kBannerDrop = 8;
-    const Vec2 bannerSize(std::min(size.x - 150, 440.0f), 88);
+    constexpr float kBannerHeight = 88;
+    constexpr float kBannerDrop = kBannerHeight / 2 - kWindowTitleOverhang;
+    const Vec2 bannerSize(std::min(size.x - 150, 440.0f), kBannerHeight);
     Image& banner =
         Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -kBannerDrop}, bannerSize));
-    const float overhang = bannerSize.y / 2 - kBannerDrop;
-    fit.Add<WindowShape>({.window = fit.Get<UiRect>(), .size = size, .overhang = overhang});
-    fit.Add<ScreenFit>({.overhang = {.top = overhang}});
+    fit.Add<WindowShape>({.window = fit.Get<UiRect>(), .size = size, .overhang = kWindowTitleOverhang});
+    fit.Add<ScreenFit>({.overhang = {.top = kWindowTitleOverhang}});
     Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
     return {window, heading, Group(window, UiPlace::Fill(kWindowBorder))};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "art/ui/Sprites.h"
 #include "core/Game.h"
 #include "engine/ui/Button.h"
@@ -51,6 +54,18 @@ Canvas& Screen(Parent parent, std::string name, int order = order::kHud);
 /// screen canvas is at least `wideFrom` units wide: on one as narrow as 4 : 3 or 16 : 10 a place meant for 16 : 9 may
 /// have too little room beside what stands in the middle.
 UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, float wideFrom = 0);
+/// Where a widget of a screen canvas may stand on a screen of either shape, best first.
+struct ClearPlaces {
+    std::vector<UiPlace> tall;
+    std::vector<UiPlace> wide;
+};
+/// Keeps a widget of a screen canvas off what must stay in sight, which `inSight` finds on the screen, in pixels, each
+/// frame: such as the names over a map and the rider among them. It stands at the first of its places for the screen's
+/// shape that covers none of it and stays there while that holds; where every place covers some, at the one that
+/// covers least. What it covers is `shown`, a widget under it, as laid out whatever pops it, and `overhang` round
+/// that, such as a title on its top edge.
+UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<Rect>()> inSight, UiRect& shown,
+                    const Insets& overhang = {});
 /// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
 /// owner stands at an edge.
 Canvas& Sign(Parent parent, Vec3 position, Vec2 size = {100, 100});
@@ -165,6 +180,8 @@ struct WindowParts {
 };
 /// What a window's frame and title banner take of its size around its body.
 inline constexpr Insets kWindowBorder{.left = 32, .bottom = 40, .right = 32, .top = 64};
+/// How far the banner with a window's title sticks out above its frame.
+inline constexpr float kWindowTitleOverhang = 36;
 /// A framed window with its title on a banner, in the middle of its parent, laid out for an upright screen at `size`.
 /// A screen too low for it lays out its lists (`WindowList`) side by side; what still does not fit shrinks to keep
 /// inside the screen. It has no way to close.
