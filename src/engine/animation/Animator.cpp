@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "engine/animation/LayerPlayer.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Frustum.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -45,28 +49,52 @@ void Write(BoundPart& part, const PartMotion& motion) {
     if (motion.shown != before.shown) object->SetActive(motion.shown.value_or(part.shownAtRest));
 }
 
+/// A ball around everything that a figure shows, in the space of the animator's object.
+struct Reach {
+    Vec3 middle = kZero;
+    float radius = 0;
+};
+
+float LargestScale(const GameObject& object) {
+    const Vec3 scale = glm::abs(object.WorldScale());
+    return std::max({scale.x, scale.y, scale.z});
+}
+
+/// Around the models on and below the object as they stand, which is at rest when the parts are bound; none when there
+/// are none.
+std::optional<Reach> MeasureReach(const GameObject& object) {
+    Bounds around;
+    for (const ModelRenderer* model : object.FindAllInChildren<ModelRenderer>()) around.Include(model->WorldBounds());
+    const float largest = LargestScale(object);
+    if (around.IsEmpty() || largest <= 0) return std::nullopt;
+    return Reach{object.ToLocal(around.Center()), Length(around.Size()) / 2 / largest};
+}
+
 }  // namespace
 
-/// Plays the enabled animators, once a frame.
-class Animators {
+/// What the main camera may show as it stands, shadows included. Without a camera anything may be seen.
+class Animator::Sight {
 public:
-    Animators() { Engine::Current().At(Phase::Animators).Subscribe(this, &Animators::Step); }
-
-    void Add(Animator& animator) { _enabled.emplace_back(animator); }
-    void Remove(Animator& animator) { std::erase(_enabled, &animator); }
-
-private:
-    void Step() {
-        std::erase_if(_enabled, [](const Handle<Animator>& animator) { return !animator; });
-        // A copy, because the handlers of events enable and disable animators.
-        for (const Handle<Animator>& animator : std::vector(_enabled)) {
-            if (!animator || !animator->IsActiveAndEnabled() || animator->Object().IsBeingDestroyed()) continue;
-            const float seconds = animator->_setup.unscaled ? Time::UnscaledDelta() : Time::Delta();
-            Guarded([&] { animator->Advance(seconds * animator->Speed()); });
-        }
+    Sight() {
+        if (const Camera* camera = Camera::FindMain()) _view.emplace(camera->ViewProjection());
     }
 
-    std::vector<Handle<Animator>> _enabled;
+    bool MayShow(const GameObject& object, const std::optional<Reach>& reach) const {
+        if (!_view || !reach) return true;
+        const float radius = reach->radius * LargestScale(object) + kMargin;
+        Bounds seen = Bounds::Around(object.ToWorld(reach->middle), Vec3(2 * radius));
+        const Vec3 fall = _slant * std::max(seen.max.y, 0.f);
+        seen.Include(Bounds{seen.min + fall, seen.max + fall});
+        seen.min.y = std::min(seen.min.y, 0.f);
+        return _view->Touches(seen);
+    }
+
+private:
+    /// Room for parts that swing or show beyond where they stood at rest, and for what hangs on them.
+    static constexpr float kMargin = 1.5f;
+
+    std::optional<Frustum> _view;
+    Vec3 _slant = Shared<Lighting>().ShadowSlant();
 };
 
 struct Animator::Playback {
@@ -86,21 +114,34 @@ struct Animator::Playback {
         return layers[index];
     }
 
-    void PoseParts() {
+    void PoseParts() { PoseParts(layers, values); }
+
+    /// Keeps what the parts would be posed from, for a later catching up.
+    void LeaveUnposed() {
+        unposedLayers = layers;
+        unposedValues = values;
+        isUnposed = true;
+    }
+
+    void CatchUp() {
+        if (std::exchange(isUnposed, false)) PoseParts(unposedLayers, unposedValues);
+    }
+
+    void PoseParts(const std::vector<LayerPlayer>& played, std::span<const float> parameters) {
         pose.assign(parts.size(), {});
         layerPose.resize(parts.size());
         bool isFirst = true;
-        for (const LayerPlayer& layer : layers) {
+        for (const LayerPlayer& layer : played) {
             if (layer.Weight() <= 0) continue;
             changed.clear();
             // Laid over nothing at full weight, a layer's pose is the pose as it stands: no copy is needed.
             if (std::exchange(isFirst, false) && layer.Weight() == 1) {
-                layer.Sample(values, pose, changed);
+                layer.Sample(parameters, pose, changed);
                 continue;
             }
             // Only what the layer changed is laid over, since its other entries would change nothing, and then
             // those entries are cleared for the next layer.
-            layer.Sample(values, layerPose, changed);
+            layer.Sample(parameters, layerPose, changed);
             std::sort(changed.begin(), changed.end());
             changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
             for (int i : changed) {
@@ -120,6 +161,45 @@ struct Animator::Playback {
     std::vector<PartMotion> pose;       ///< This and the next two only save allocating anew each frame.
     std::vector<PartMotion> layerPose;  ///< At rest between layers.
     std::vector<int> changed;
+    std::optional<Reach> reach;              ///< None: seen wherever it is.
+    bool isMeasured = false;                 ///< The reach is measured when first needed.
+    bool isUnposed = false;                  ///< The parts stand as they did in an earlier frame than the last played.
+    std::vector<LayerPlayer> unposedLayers;  ///< As the last frame played left them, while unposed.
+    std::vector<float> unposedValues;
+};
+
+/// Plays the enabled animators, once a frame, and then poses those resting unseen that the camera has turned to since.
+class Animators {
+public:
+    Animators() {
+        Engine::Current().At(Phase::Animators).Subscribe(this, &Animators::Step);
+        Engine::Current().At(Phase::Posing).Subscribe(this, &Animators::PoseWhatCameIntoSight);
+    }
+
+    void Add(Animator& animator) { _enabled.emplace_back(animator); }
+    void Remove(Animator& animator) { std::erase(_enabled, &animator); }
+
+private:
+    void Step() {
+        std::erase_if(_enabled, [](const Handle<Animator>& animator) { return !animator; });
+        const Animator::Sight sight;
+        // A copy, because the handlers of events enable and disable animators.
+        for (const Handle<Animator>& animator : std::vector(_enabled)) {
+            if (!animator || !animator->IsActiveAndEnabled() || animator->Object().IsBeingDestroyed()) continue;
+            const float seconds = animator->_setup.unscaled ? Time::UnscaledDelta() : Time::Delta();
+            Guarded([&] { animator->Play(seconds * animator->Speed(), &sight); });
+        }
+    }
+
+    /// After the camera has moved, and before anything is laid out over the world or drawn.
+    void PoseWhatCameIntoSight() {
+        const Animator::Sight sight;
+        for (const Handle<Animator>& animator : _enabled) {
+            if (animator && animator->_playback->isUnposed && animator->IsSeenBy(sight)) animator->CatchUp();
+        }
+    }
+
+    std::vector<Handle<Animator>> _enabled;
 };
 
 Animator::Animator(Setup setup) : _setup(std::move(setup)) {
@@ -181,15 +261,7 @@ Event<>& Animator::On(std::string_view event) {
 }
 
 void Animator::Advance(float seconds) {
-    std::vector<const Clip::Cue*> passed;
-    for (LayerPlayer& layer : _playback->layers) layer.Advance(seconds, _playback->values, passed);
-    _playback->PoseParts();
-
-    // Handlers come last: they see this frame's pose, and may change states freely.
-    for (const Clip::Cue* cue : passed) {
-        const auto event = _playback->events.find(cue->event);
-        if (event != _playback->events.end()) event->second.Invoke();
-    }
+    Play(seconds, nullptr);
 }
 
 void Animator::Rebind() {
@@ -197,6 +269,13 @@ void Animator::Rebind() {
         GameObject* object = Object().FindChild(_setup.graph->parts[i]);
         _playback->parts[i] = object ? BoundPart{object, object->LocalPose(), object->IsActiveSelf()} : BoundPart{};
     }
+    _playback->isMeasured = false;
+    _playback->isUnposed = false;
+}
+
+void Animator::SetRestsUnseen(bool rests) {
+    _setup.restsUnseen = rests;
+    if (!rests) CatchUp();
 }
 
 void Animator::OnCreated() {
@@ -209,6 +288,34 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
     Shared<Animators>().Remove(*this);
+    CatchUp();  // It stands still from here on as the last frame left it, where the camera may find it.
+}
+
+void Animator::Play(float seconds, const Sight* sight) {
+    std::vector<const Clip::Cue*> passed;
+    for (LayerPlayer& layer : _playback->layers) layer.Advance(seconds, _playback->values, passed);
+    const auto heard = [&](const Clip::Cue* cue) { return _playback->events.contains(cue->event); };
+    if (!sight || !_setup.restsUnseen || IsSeenBy(*sight) || std::any_of(passed.begin(), passed.end(), heard)) {
+        _playback->PoseParts();
+        _playback->isUnposed = false;
+    } else {
+        _playback->LeaveUnposed();
+    }
+
+    // Handlers come last: they see this frame's pose, and may change states freely.
+    for (const Clip::Cue* cue : passed) {
+        const auto event = _playback->events.find(cue->event);
+        if (event != _playback->events.end()) event->second.Invoke();
+    }
+}
+
+bool Animator::IsSeenBy(const Sight& sight) const {
+    if (!std::exchange(_playback->isMeasured, true)) _playback->reach = MeasureReach(Object());
+    return sight.MayShow(Object(), _playback->reach);
+}
+
+void Animator::CatchUp() {
+    _playback->CatchUp();
 }
 
 void Animator::RequireState(std::string_view state) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/animation/AnimatorGraph.h"
@@ -11,11 +12,16 @@ namespace engine {
 /// Plays a graph on the objects below its own, which it finds by name when it is created; how they stand then is
 /// their rest pose. It writes only what a playing clip moves, on screen or off, with or without a window.
 /// While it is disabled or hidden it stands still and keeps its states, parameters and weights.
+///
+/// A figure whose parts only the eye reads may rest unseen: while the main camera cannot show it, it plays on and
+/// raises its events, but leaves its parts where they stand until the camera turns to it, a handler hears one of its
+/// events, it stops or it is told to pose unseen again. Then its parts take the pose of the last frame played.
 class Animator final : public Component {
 public:
     struct Setup {
         AnimatorGraphRef graph;
-        bool unscaled = false;  ///< Plays on while the game is paused.
+        bool unscaled = false;     ///< Plays on while the game is paused.
+        bool restsUnseen = false;  ///< Nothing but the drawing reads where its parts stand.
     };
 
     explicit Animator(Setup setup);
@@ -48,6 +54,11 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    bool RestsUnseen() const { return _setup.restsUnseen; }
+    /// Off while the game follows a part, as the towing follows the point where a rope is tied: the parts take their
+    /// pose at once.
+    void SetRestsUnseen(bool rests);
+
     /// Raised each time the playing clip of a layer with some weight passes that moment, however long the frame:
     /// `animator.On("Throw").Subscribe(this, &Lasso::Release)`.
     Event<>& On(std::string_view event);
@@ -60,12 +71,19 @@ public:
 private:
     friend class Animators;
     struct Playback;
+    class Sight;
 
     int Rank() const override { return rank::kEngine + 1; }  // After the model has made its parts.
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// Plays on, and poses the parts unless it may rest, none of them can be seen and no handler hears an event.
+    /// Without a sight, it always poses them.
+    void Play(float seconds, const Sight* sight);
+    bool IsSeenBy(const Sight& sight) const;
+    /// Gives parts left standing the pose of the last frame played.
+    void CatchUp();
     void RequireState(std::string_view state) const;
 
     Setup _setup;

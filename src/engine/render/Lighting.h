@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 
@@ -14,6 +16,14 @@ struct Lighting {
     Color ground = Rgb(0xFACBA0);  ///< Bounces onto what faces down.
     float ambientStrength = 0.9f;
     Color background = Rgb(0xE9B97A);  ///< Where nothing is drawn.
+
+    /// How far along the ground a shadow falls for each unit of height. A sun near the horizon counts as a little
+    /// higher, so that no shadow runs on for ever.
+    Vec3 ShadowSlant() const {
+        constexpr float kLowestSun = 0.2f;
+        const Vec3 towards = Normalized(towardsSun);
+        return -Flat(towards) / std::max(towards.y, kLowestSun);
+    }
 };
 
 }  // namespace engine

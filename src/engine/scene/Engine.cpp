@@ -60,7 +60,8 @@ void Engine::Step(float seconds) {
     for (Phase phase : {Phase::Tweens, Phase::Routines, Phase::Agents, Phase::Animators}) Run(phase);
     _world->RunFirstFrames();
     _world->RunLateFrame();
-    for (Phase phase : {Phase::LateTweens, Phase::Cameras, Phase::Layout, Phase::Drawing, Phase::EndOfFrame})
+    for (Phase phase :
+         {Phase::LateTweens, Phase::Cameras, Phase::Posing, Phase::Layout, Phase::Drawing, Phase::EndOfFrame})
         Run(phase);
     _world->RunDestruction();
     Shared<Scenes>().Flush();

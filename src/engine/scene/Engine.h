@@ -29,6 +29,7 @@ enum class Phase {
     Animators,
     LateTweens,
     Cameras,
+    Posing,  ///< Animators pose what the camera has turned to.
     Layout,  ///< The UI and whatever else follows the camera settles.
     Drawing,
     EndOfFrame,

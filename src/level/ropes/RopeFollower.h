@@ -3,8 +3,9 @@
 #include "level/ropes/Towing.h"
 
 namespace engine {
+class Animator;
 class NavAgent;
-}
+}  // namespace engine
 
 namespace animals {
 class BaseAnimal;
@@ -20,6 +21,8 @@ public:
     struct Setup {
         Handle<NavAgent> agent;
         Handle<GameObject> stickPoint;  ///< Where the rope ends on the animal.
+        /// Moves the stick point, and so poses it also unseen while tied: the towing follows that point.
+        Handle<Animator> figure;
         Towing::Setup towing;
         float targetSpeedPercent = 90;  ///< Of the leader's speed at the moment of tying.
     };

@@ -1,4 +1,5 @@
 #include "core/events/Channels.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/LineRenderer.h"
 #include "level/ropes/RopeFollower.h"
@@ -75,12 +76,14 @@ void SimpleRope::OnLateFrame() {
 void RopeFollower::SetRope(SimpleRope& rope) {
     _setup.agent->SetSpeed(rope.GetAgentSpeed() * _setup.targetSpeedPercent / 100);
     _rope = rope;
+    if (_setup.figure) _setup.figure->SetRestsUnseen(false);
     AnnounceBusy(true);
 }
 
 void RopeFollower::Unstick() {
     _setup.agent->SetSpeed(_defaultSpeed);
     _rope = nullptr;
+    if (_setup.figure) _setup.figure->SetRestsUnseen(true);
 }
 
 void RopeFollower::OnCreated() {

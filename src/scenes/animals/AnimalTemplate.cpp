@@ -78,7 +78,7 @@ Animator& AddFigure(GameObject& body, AnimalType type, Age age) {
                                                                : art::Species::Cow;
     GameObject& figure = AddModel(body, ModelOf(type, 0, age)).Object();
     if (type == AnimalType::Cow || type == AnimalType::Horse) figure.Add<Coat>(age);
-    return figure.Add<Animator>({.graph = art::AnimalGraph(species, age)});
+    return figure.Add<Animator>({.graph = art::AnimalGraph(species, age), .restsUnseen = true});
 }
 
 ParticleEffect::Setup RisingHearts() {
@@ -146,8 +146,10 @@ private:
                 .agent = agent,
                 .animator = body.Add<AnimalAnimator>({.young = young, .adult = adult}),
                 .fillBarInteractable = AddFillBarInteractable(_self, {0, 1.2f, 0}, GoodIcon(art::Good::Lasso)),
-                .ropeFollower = _self.Add<level::RopeFollower>(
-                    {.agent = agent, .stickPoint = _grownFigure->Part("Rope"), .towing = {.keepOff = keepOff}}),
+                .ropeFollower = _self.Add<level::RopeFollower>({.agent = agent,
+                                                                .stickPoint = _grownFigure->Part("Rope"),
+                                                                .figure = adult,
+                                                                .towing = {.keepOff = keepOff}}),
                 .progressBar = AddFillBar(_self, kUp * kBubbleHeight),
                 .bornSize = kNewbornSize,
                 .childSize = 1};

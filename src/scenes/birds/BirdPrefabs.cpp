@@ -47,8 +47,10 @@ Areas AreaOf(const GameObject& owner, Vec3 center, Vec2 size) {
     return {Bounds::Around(owner.ToWorld(center), extent)};
 }
 
-Animator& AddFigure(GameObject& parent, ModelRef model, AnimatorGraphRef graph) {
-    return AddModel(parent, std::move(model)).Object().Add<Animator>({.graph = std::move(graph)});
+Animator& AddFigure(GameObject& parent, ModelRef model, AnimatorGraphRef graph, bool restsUnseen = false) {
+    return AddModel(parent, std::move(model))
+        .Object()
+        .Add<Animator>({.graph = std::move(graph), .restsUnseen = restsUnseen});
 }
 
 Prefab Turkey(Handle<level::SimpleProgressCaller> onCatch) {
@@ -60,8 +62,9 @@ Prefab Turkey(Handle<level::SimpleProgressCaller> onCatch) {
         agent.SetEnabled(false);
         self.Add<BaseBird>({.base = {.type = kTurkey, .size = {0, kCarriedHeight, 0}},
                             .catchFillBar = AddFillDial(self, {0, 1.8f, 0}, ResourceIcon(kTurkey)),
-                            .chick = AddFigure(model, art::ChickModel(), art::BirdGraph()),
-                            .adult = AddFigure(model, art::TurkeyModel(), art::BirdGraph()),
+                            // Nothing follows a bird's parts but the eye.
+                            .chick = AddFigure(model, art::ChickModel(), art::BirdGraph(), true),
+                            .adult = AddFigure(model, art::TurkeyModel(), art::BirdGraph(), true),
                             .navMeshAgent = agent,
                             .collider = self.Add<Collider>({.shape = Shape::Sphere(kCatchRadius, kUp * 0.5f),
                                                             .mask = MaskOf(layer::kPlayer, layer::kWorker)}),

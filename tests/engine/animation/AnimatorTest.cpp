@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/EngineTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/model/ModelBuilder.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace engine {
 namespace {
@@ -92,6 +95,67 @@ TEST_F(AnimatorTest, UnknownStatesAndLayersThrow) {
     EXPECT_THROW(animator.SetLayerWeight("Wings", 1), std::invalid_argument);
     layer.From("rest", "fly");
     EXPECT_THROW(graph.Build(), std::invalid_argument);
+}
+
+/// Moves the main camera after the animators have played, as the camera's director does.
+class LateLook final : public Component {
+public:
+    std::optional<Vec3> to;
+
+private:
+    void OnLateFrame() override {
+        if (to) Camera::Main().Object().SetPosition(*std::exchange(to, std::nullopt));
+    }
+};
+
+TEST_F(AnimatorTest, AFigureRestingUnseenPlaysOnAndTakesThePoseOfTheLastFrameWhenSeenOrFollowed) {
+    GameObject& eye = NewObject();
+    eye.Add<Camera>();
+    eye.SetPosition({0, 1, -10});
+    LateLook& look = eye.Add<LateLook>();
+    AnimatorGraph graph;
+    graph.AddLayer("Base Layer")
+        .Add("lift", Clip::Loop(1).Move("Arm", {{0, kZero, Ease::Linear}, {0.5f, kUp}}).Emit("Hit", 0.75f));
+    const ModelRef model = BuildModel("Figure", [](ModelBuilder& m) {
+        m.Box(kWhite, Vec3(0.5f));
+        m.Part("Arm", At(0, 1, 0), [&] { m.Box(kWhite, Vec3(0.2f)); });
+    });
+    const auto addFigure = [&](bool restsUnseen) -> Animator& {
+        GameObject& figure = AddModel(NewObject(), model).Object();
+        return figure.Add<Animator>({.graph = graph.Build(), .restsUnseen = restsUnseen});
+    };
+    Animator& resting = addFigure(true);
+    Animator& posed = addFigure(false);
+    resting.On("Hit").Subscribe(this, [this] { ++hits; });
+    const auto lift = [](const Animator& animator) {
+        return animator.Object().FindChild("Arm")->LocalPosition().y - 1;
+    };
+    const auto moveBoth = [&](Vec3 to) {
+        for (Animator* each : {&resting, &posed}) each->Object().Parent()->SetPosition(to);
+    };
+
+    RunFor(0.2f);
+    EXPECT_GT(lift(resting), 0);
+    EXPECT_EQ(lift(resting), lift(posed));
+
+    moveBoth({100, 0, 0});
+    const float lastSeen = lift(resting);
+    RunFor(0.2f);
+    EXPECT_EQ(lift(resting), lastSeen);
+    EXPECT_NE(lift(posed), lastSeen);
+    resting.SetRestsUnseen(false);
+    EXPECT_EQ(lift(resting), lift(posed)) << "Followed at once";
+    resting.SetRestsUnseen(true);
+
+    RunFor(0.2f);
+    EXPECT_NE(lift(resting), lift(posed));
+    look.to = Vec3(100, 1, -10);
+    RunFrames();
+    EXPECT_EQ(lift(resting), lift(posed)) << "Seen as soon as the camera turned, before drawing";
+
+    look.to = Vec3(0, 1, -10);
+    RunFor(0.5f);
+    EXPECT_EQ(hits, 1) << "Its events come while unseen";
 }
 
 TEST(ClipTest, ALoopRunsFromItsLastKeyRoundToItsFirstWhileOtherClipsHoldTheirEnds) {

@@ -80,7 +80,7 @@ void Renderer::DrawPictures() {
 
 void Renderer::DrawMainView(const Camera& camera, const Surface& screen) {
     const RenderSettings& settings = Shared<RenderSettings>();
-    Gather(camera, settings.shadows ? SunShadows::Slant() : kZero);
+    Gather(camera, settings.shadows ? Shared<Lighting>().ShadowSlant() : kZero);
     DrawShadows(camera, settings.shadows);
 
     const float scale = std::clamp(settings.renderScale, kSmallestScale, kLargestScale);

@@ -56,12 +56,6 @@ void DrawInside(const Surface& map, const std::function<void()>& draw) {
 
 }  // namespace
 
-Vec3 SunShadows::Slant() {
-    constexpr float kLowestSun = 0.2f;
-    const Vec3 sun = Normalized(Shared<Lighting>().towardsSun);
-    return -Flat(sun) / std::max(sun.y, kLowestSun);
-}
-
 void SunShadows::Draw(const Camera& camera, ModelShaders& shaders, const Casters& casters) {
     const int resolution = ResolutionFor(camera);
     Cover(camera, resolution);
@@ -93,7 +87,7 @@ void SunShadows::Draw(const Camera& camera, ModelShaders& shaders, const Casters
 Mat4 SunShadows::ToGround() const {
     const Vec3 across = Yaw(_heading) * kRight;
     const Vec3 along = Yaw(_heading) * kForward;
-    const Vec3 slant = Slant();
+    const Vec3 slant = Shared<Lighting>().ShadowSlant();
     return glm::transpose(glm::mat3(across + kUp * glm::dot(slant, across), along + kUp * glm::dot(slant, along), kUp));
 }
 

@@ -19,9 +19,6 @@ public:
         std::function<void()> drawMoving;  ///< Empty leaves the scenery's shadows alone on the map.
     };
 
-    /// How far along the ground a shadow falls for each unit of height.
-    static Vec3 Slant();
-
     /// Draws the map, and leaves `shaders` set to read it.
     void Draw(const Camera& camera, ModelShaders& shaders, const Casters& casters);
 
