@@ -102,7 +102,7 @@ void Factory(GameObject& self, const ContentNode& thing, Ranch& ranch) {
          .outputPoint = hall.Part("BeltEnd"),
          .progressBar = AddFillBar(built, {0.95f, 2.3f, -2.6f}, ResourceIcon(product)),
          .max = AddFullMarker(built),
-         .animator = hall.Object().Add<Animator>({.graph = art::FactoryGraph()}),
+         .animator = hall.Object().Add<Animator>({.graph = art::FactoryGraph(), .restsUnseen = true}),
          .workEffect = AddEffect(hall.Part("Smoke"), ChimneySmoke()),
          .scaleUpOnWork = {AddBatch(hall, product)},
          .upgradePlate = module.Plate(),

@@ -47,7 +47,7 @@ ParticleEffect::Setup Clods() {
 
 void AddPit(GameObject& self, std::string id, const ContentNode& thing) {
     ModelRenderer& ground = AddModel(self, art::PitModel());
-    Animator& animator = ground.Object().Add<Animator>({.graph = art::PitGraph()});
+    Animator& animator = ground.Object().Add<Animator>({.graph = art::PitGraph(), .restsUnseen = true});
     auto& spadefuls = ground.Object().Add<meta::AnimationEffectPlayer>(
         {.particles = {AddEffect(self, Clods())}, .event = "OnSpadeful"});
     animator.On("OnSpadeful").Subscribe(&spadefuls, [] { Sounds::Play(SoundType::Dig); });

@@ -87,7 +87,7 @@ GameObject& AddTrimmings(GameObject& site, art::TownBuilding kind, const Content
     if (const std::optional<ContentNode> resident = thing.Find("resident")) {
         GameObject& figure =
             AddModel(trimmings, art::PersonModel(resident->As<art::Person>()), kResidentAt, 190).Object();
-        figure.Add<Animator>({.graph = art::WorkerGraph()});
+        figure.Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
     }
     return trimmings;
 }
