@@ -4,7 +4,12 @@
 #include "animals/houses/BirthHouse.h"
 #include "animals/houses/DeathHouse.h"
 #include "animals/houses/HarvestHouses.h"
+#include "art/ui/Sprites.h"
 #include "core/fillbars/FillBar.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
 #include "scenes/level/GroundCards.h"
@@ -138,6 +143,33 @@ TEST_F(HousesTest, WhoeverWaitsAnywhereOnTheBirthHousesSquareIsHandedTheCalf) {
         ASSERT_TRUE(RunUntil([] { return CowsIn<BornState>() == 1; }, 15));
         EXPECT_TRUE(RunUntil([] { return Player().IsHolding(); }, 3));
     }
+}
+
+// Seen from above, a bubble as high over a calf lying in the straw as over a cow floats up against the house's emblem.
+TEST_F(HousesTest, ANewbornsBubbleFloatsNoFurtherAboveHerThanSheIsTallAndAGrownAnimalsClearsHer) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<BornState>(AnimalOldness::Born);
+        AddAnimal<HungryState>();
+    });
+    // The height of her body as it shows, and of the bubble's tip over it.
+    const auto measure = [](const BaseAnimal& animal) {
+        float top = 0, tip = 0;
+        for (const Animator* figure : animal.Object().FindAllInChildren<Animator>()) {
+            if (figure->IsActiveAndEnabled()) top = figure->Object().Get<ModelRenderer>().WorldBounds().max.y;
+        }
+        for (const Canvas* sign : animal.Object().FindAllInChildren<Canvas>()) {
+            if (sign->Object().FindInChildren<Image>()->Sprite() == art::sprites::RoundBubble()) {
+                tip = sign->Object().Position().y;
+            }
+        }
+        return std::pair(top, tip - top);
+    };
+    RunFor(1);
+    EXPECT_GT(measure(Animal("Cow 1")).second, 0);
+    const auto [calfHeight, overCalf] = measure(Animal("Cow 0"));
+    EXPECT_GT(overCalf, 0);
+    EXPECT_LT(overCalf, calfHeight);
 }
 
 TEST_F(HousesTest, ACalfLyingThereSinceARestartIsHandedOverOnTheSquareButNotBeyond) {

@@ -4,6 +4,7 @@
 #include "animals/states/AnimalStates.h"
 #include "animals/yards/AnimalsManager.h"
 #include "core/pops/Pops.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace animals {
@@ -24,7 +25,7 @@ void AnimalStatus::OnStateChanged(const std::string& state) {
     _wants = sprite != nullptr;
     if (!sprite) return Refresh();
     _setup.icon->SetSprite(*sprite);
-    if (_isShown) DoPopUp(*_setup.bubble);  // A new wish pops up again.
+    if (_isShown) PopUp();  // A new wish pops up again.
     Refresh();
 }
 
@@ -38,10 +39,19 @@ void AnimalStatus::Refresh() {
     const bool shows = _wants && !_setup.animal->IsLed();
     if (std::exchange(_isShown, shows) == shows) return;
     if (shows) {
-        DoPopUp(*_setup.bubble);
+        PopUp();
     } else {
         DoPopDown(*_setup.bubble);
     }
+}
+
+void AnimalStatus::PopUp() {
+    float top = _setup.highest;
+    for (const Handle<ModelRenderer>& figure : _setup.figures) {
+        if (figure->IsActiveAndEnabled()) top = figure->WorldBounds().max.y - Position().y;
+    }
+    _setup.sign->SetLocalPosition(kUp * std::min(top + _setup.gap, _setup.highest));
+    DoPopUp(*_setup.bubble);
 }
 
 void SellStateStatus::OnCreated() {

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Image;
-}
+class ModelRenderer;
+}  // namespace engine
 
 namespace animals {
 
@@ -17,9 +18,15 @@ class AnimalStatus final : public Component {
 public:
     struct Setup {
         Handle<BaseAnimal> animal;
+        Handle<GameObject> sign;  ///< Which holds the bubble, and stands over the animal's feet.
         Handle<GameObject> bubble;
         Handle<Image> icon;
         OrderedMap<std::string, Sprite> statuses;  ///< By state name. Other states have no bubble.
+        /// The young and the grown body, of which one shows: the bubble's tip stands `gap` over it, but no higher
+        /// than `highest`, which is where it stands over a grown animal, so that a newborn's does not float above her.
+        std::vector<Handle<ModelRenderer>> figures;
+        float gap = 0.3f;
+        float highest = 2.1f;
     };
     explicit AnimalStatus(Setup setup) : _setup(std::move(setup)) {}
 
@@ -30,6 +37,7 @@ private:
     void OnStateChanged(const std::string& state);
     void Forget();
     void Refresh();
+    void PopUp();
 
     Setup _setup;
     bool _wants = false;  ///< Its state has a bubble.

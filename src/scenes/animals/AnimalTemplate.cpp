@@ -133,6 +133,7 @@ private:
         GameObject& body = _self.AddChild("Model");
         Animator& young = AddFigure(body, _plan.type, Age::Young);
         Animator& adult = AddFigure(body, _plan.type, Age::Adult);
+        _youngFigure = &young.Object().Get<ModelRenderer>();
         _grownFigure = &adult.Object().Get<ModelRenderer>();
         AddBlobShadow(young.Object(), kFourLeggedBlob * 0.6f);
         AddBlobShadow(adult.Object(), kFourLeggedBlob);
@@ -207,8 +208,10 @@ private:
     }
 
     void AddStatus() {
-        Image& icon = ui::IconBubble(ui::Sign(_self, kUp * kBubbleHeight), {});
+        Canvas& sign = ui::Sign(_self, kUp * kBubbleHeight);
+        Image& icon = ui::IconBubble(sign, {});
         _self.Add<AnimalStatus>({.animal = _animal,
+                                 .sign = sign.Object(),
                                  .bubble = icon.Object().Parent(),
                                  .icon = icon,
                                  .statuses = {{GetStateName<HungryState>(), ResourceIcon(ResourceType::Hay)},
@@ -217,7 +220,9 @@ private:
                                               {GetStateName<LactationState>(), ResourceIcon(ResourceType::Milk)},
                                               {GetStateName<ShearingState>(), ResourceIcon(ResourceType::Wool)},
                                               {GetStateName<OldState>(), ResourceIcon(MeatOf(_plan.type))},
-                                              {GetStateName<WantsSellState>(), ResourceIcon(ResourceType::Money)}}});
+                                              {GetStateName<WantsSellState>(), ResourceIcon(ResourceType::Money)}},
+                                 .figures = {_youngFigure, _grownFigure},
+                                 .highest = kBubbleHeight});
     }
 
     template <class State, class StepController>
@@ -244,6 +249,7 @@ private:
 
     GameObject& _self;
     const AnimalPlan& _plan;
+    ModelRenderer* _youngFigure = nullptr;
     ModelRenderer* _grownFigure = nullptr;
     level::ProgressOutliner* _outliner = nullptr;
     BaseAnimal* _animal = nullptr;
