@@ -122,7 +122,7 @@ RowParts AddRow(ui::Parent list, Sprite icon, const PriceItem& prices, std::stri
     Image& disc = ui::Picture(card, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {74, 0}, {120, 120}), ui::kPaper);
     ui::Icon(disc, std::move(icon), 104);
 
-    Layout& line = ui::Row(card, 6, TextLine(-50, kPipSize.y), anchor::kLeft);
+    Layout& line = ui::Row(card, 6, TextLine(-56, kPipSize.y), anchor::kLeft);
     std::vector<Handle<Image>> pips;
     for (int level = 0; level <= Count(prices.Costs); ++level) {
         pips.emplace_back(ui::Bar(line, ui::Hue::Gold, UiPlace::Centered(kPipSize)).fill);
