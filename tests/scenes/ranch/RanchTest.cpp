@@ -41,6 +41,7 @@
 #include "level/plates/ActivationPlate.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "level/player/Player.h"
 #include "level/riding/DismountButton.h"
 #include "level/ropes/LetGoButton.h"
 #include "level/visuals/PlainSight.h"
@@ -54,8 +55,10 @@
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialViews.h"
+#include "rewarded/safes/BuyZoneMoneySafe.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/level/GroundCards.h"
+#include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
 #include "scenes/ui/Widgets.h"
@@ -287,6 +290,35 @@ std::string LoneWord(const Text& label, const std::string& text) {
     const bool couldShare =
         width(span(above.back().first, last)) <= width(span(above.front().first, above.end()[-2].second));
     return couldShare ? alone : std::string();
+}
+
+/// Whether `area`, in pixels, covers any of a plate whose middle is at `middle`, as the camera sees its four corners:
+/// the rectangle around a plate turned on the ground holds bare ground at its corners.
+bool CoversPlate(const Rect& area, const GameObject& plate, Vec3 middle) {
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec3 offset = plate.Rotation() * Vec3(corner.x, 0, corner.y) * (kPlateSize / 2);
+        corners.emplace_back(Camera::Main().WorldToScreen(middle + offset));
+    }
+    const std::vector<Vec2> box{area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}};
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
+        axes.emplace_back(-edge.y, edge.x);
+    }
+    // Two convex shapes meet unless one of these directions keeps their shadows apart.
+    const auto shadow = [](const std::vector<Vec2>& points, Vec2 axis) {
+        Vec2 span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+        for (const Vec2& point : points) {
+            span = {std::min(span.x, glm::dot(point, axis)), std::max(span.y, glm::dot(point, axis))};
+        }
+        return span;
+    };
+    return std::ranges::none_of(axes, [&](Vec2 axis) {
+        const Vec2 plateShadow = shadow(corners, axis);
+        const Vec2 areaShadow = shadow(box, axis);
+        return plateShadow.y <= areaShadow.x || areaShadow.y <= plateShadow.x;
+    });
 }
 
 /// The rules that would otherwise stall play silently, for every ranch that is built.
@@ -853,6 +885,62 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
                 EXPECT_GE(window->Fitted(), 1) << window->Object().Path() << " at " << Describe(shown);
                 EXPECT_TRUE(shown.Size().y >= kFilledHeight * place.y || shown.Size().x >= kFilledWidth * place.x)
                     << window->Object().Path() << " at " << Describe(shown) << " in " << place.x << "x" << place.y;
+            }
+        }
+    });
+}
+
+// A chest that offers part of a purchase's price comes out beside the purchase's plate. Its banner, which shows while
+// the hero is near, leaves the plate's picture and price in sight over his last steps up to it and while he stands on
+// it, on an upright screen, where it slides in from the edge, and on a wide one.
+TEST_F(RanchTest, EveryPurchaseChestLeavesItsPlateInSightWhileTheHeroWalksUpToIt) {
+    const rewarded::BuyZoneMoneySafeInstanceSettings atOnce;
+    const auto shownArea = [](const GameObject& banner) {
+        std::optional<Rect> area;
+        for (const Image* picture : banner.FindAllInChildren<Image>()) {
+            if (!picture->Object().IsActive()) continue;
+            const UiRect& rect = picture->Object().Get<UiRect>();
+            const Vec2 a = rect.ScreenPoint(anchor::kBottomLeft);
+            const Vec2 b = rect.ScreenPoint(anchor::kTopRight);
+            const Rect shown{glm::min(a, b), glm::max(a, b)};
+            area = area ? Rect{glm::min(area->min, shown.min), glm::max(area->max, shown.max)} : shown;
+        }
+        return area;
+    };
+    ForEachRanch([&](const TuningAssets&) {
+        RunFor(kAllCameraShows);
+        const std::vector<level::UpgradeModule*> modules = Shared<Scenes>().FindAll<level::UpgradeModule>();
+        for (const auto* group : Shared<Scenes>().FindAll<rewarded::BuyZoneMoneySafeManager>()) {
+            for (const rewarded::BuyZoneMoneySafeData& chest : group->SafesData()) {
+                for (const GameObject* place : chest.transform->Children()) {
+                    SCOPED_TRACE(place->Path());
+                    const progression::QuestData* step =
+                        Shared<progression::QuestListSO>().FindQuestData(place->Name());
+                    ASSERT_TRUE(step && step->IsEarn);
+                    const auto module = std::ranges::find_if(modules, [&](const level::UpgradeModule* candidate) {
+                        return candidate->Progress() == step->Condition && candidate->Plate();
+                    });
+                    ASSERT_NE(module, modules.end());
+                    GameObject& plateObject = (*module)->Plate()->Object().Child("Activation plate");
+                    const auto& plate = The<level::PlainSight>(plateObject);
+                    chest.safe->Show(100, *place, atOnce);
+                    for (const Vec2& screen : {kScreens[0], kScreens[2]}) {
+                        Shared<Input>().SetScreenSize(screen);
+                        for (const float before : {3.f, 1.5f, 0.f}) {
+                            SCOPED_TRACE(fmt::format("{} m before the plate on {}x{}", before, screen.x, screen.y));
+                            The<level::Player>().Warp(plate.Middle() - kForward * before);
+                            RunFor(2);  // The camera catches up, and the banner pops up.
+                            const std::optional<Rect> banner = shownArea(chest.safe->Object().Child("Banner"));
+                            const std::optional<Rect> seen = plate.SeenBy(Camera::Main());
+                            ASSERT_TRUE(seen);
+                            if (!banner) continue;  // Out of sight, as for a chest far off on the screen's side.
+                            EXPECT_FALSE(CoversPlate(*banner, plateObject, plate.Middle()))
+                                << "the banner at " << Describe(*banner) << " over the plate at " << Describe(*seen);
+                        }
+                    }
+                    chest.safe->Hide(0);
+                    RunFor(1);
+                }
             }
         }
     });
