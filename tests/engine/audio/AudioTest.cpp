@@ -14,10 +14,10 @@ namespace {
 
 using AudioTest = EngineTest;
 
-/// A second of a sine at 0.6 of full scale.
-AudioClipRef Tone(float hertz) {
-    const auto synthesise = [hertz](int) {
-        Samples samples(kSampleRate);
+/// Seconds of a sine at 0.6 of full scale.
+AudioClipRef Tone(float hertz, int seconds = 1) {
+    const auto synthesise = [hertz, seconds](int) {
+        Samples samples(std::size_t(seconds) * kSampleRate);
         for (std::size_t i = 0; i < samples.size(); ++i) {
             samples[i] = 0.6f * std::sin(6.2832f * hertz * float(i) / kSampleRate);
         }
@@ -72,7 +72,8 @@ TEST_F(AudioTest, TheDeviceTurnsStackedSoundsDownBeforeTheyClipAndLeavesALoneOne
         OpenDeviceCapture([&](std::span<const float> frame) { mix.insert(mix.end(), frame.begin(), frame.end()); });
     if (!capture) GTEST_SKIP() << "this sound library cannot mix into memory";
     Shared<Audio>().SetOutput(std::move(capture));
-    // Clips are made on another thread, and each sounds as soon as it is ready.
+    // Clips are made on another thread, and each sounds as soon as it is ready, which on a busy machine may take a
+    // while: the mix is watched until it shows what is awaited, for up to some seconds of frames.
     const auto playFor = [&](float seconds) {
         for (int frame = 0; frame < int(seconds / kFrame); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -80,18 +81,25 @@ TEST_F(AudioTest, TheDeviceTurnsStackedSoundsDownBeforeTheyClipAndLeavesALoneOne
         }
     };
     const auto loudest = [&](std::size_t from) {
+        if (mix.size() <= from) return 0.f;
         return std::abs(*std::ranges::max_element(mix.begin() + std::ptrdiff_t(from), mix.end(), {},
                                                   [](float sample) { return std::abs(sample); }));
     };
+    const auto playUntilLouderThan = [&](std::size_t from, float level) {
+        for (int frame = 0; frame < 5000 && loudest(from) <= level; ++frame) playFor(kFrame);
+    };
 
-    NewObject().Add<AudioSource>({.clip = Tone(440), .playOnEnable = true});
-    playFor(0.8f);
+    // Long enough to be sounding still when the others join it.
+    NewObject().Add<AudioSource>({.clip = Tone(440, 8), .playOnEnable = true});
+    playUntilLouderThan(0, 0.5f);
+    playFor(0.3f);
     EXPECT_NEAR(loudest(0), 0.6f, 0.01f);
 
     const std::size_t stacked = mix.size();
     for (const float hertz : {550.f, 660.f, 880.f})
         NewObject().Add<AudioSource>({.clip = Tone(hertz), .playOnEnable = true});
-    playFor(0.8f);
+    playUntilLouderThan(stacked, 0.8f);
+    playFor(0.3f);
     EXPECT_GT(loudest(stacked), 0.8f);
     EXPECT_LE(loudest(stacked), 1);
 }
