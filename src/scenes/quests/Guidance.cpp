@@ -14,6 +14,7 @@
 #include "progression/quests/QuestBubble.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/tutorial/TutorialViews.h"
+#include "scenes/level/Purchases.h"
 #include "scenes/quests/GuideContent.h"
 #include "scenes/quests/GuidePanels.h"
 #include "scenes/quests/Pointers.h"
@@ -24,6 +25,9 @@ namespace {
 using namespace progression;
 
 constexpr float kPointerHeight = 1.4f;
+/// Over a plate the pointer hangs low over the middle of its far edge, just beyond the name: over the plate's middle it
+/// would dip into the name wherever the camera looks down steeply, as at the foot of a tall screen.
+constexpr Vec3 kPointerOverPlate{0, 0.5f, kPlateSize / 2};
 /// Low over its place: seen from above and behind, a bubble higher up seems to speak of what stands beyond it.
 constexpr float kBubbleHeight = 1.5f;
 constexpr float kBubbleReach = 3;
@@ -59,8 +63,10 @@ void AddPlateArrows(GameObject& root) {
     for (const level::UpgradeModule* module : root.FindAllInChildren<level::UpgradeModule>()) {
         if (!module->Plate()) continue;
         GameObject& arrow = module->Plate()->Object().AddChild("Quest arrow");
-        arrow.Add<QuestUpgradePlateArrow>(
-            {.progress = module->Progress(), .bubble = AddPointer(arrow, kPointerHeight), .minDistanceToHide = 1.6f});
+        arrow.SetRotation(kNoRotation);  // Unturned, as the sign is, whose name is always along its far edge.
+        arrow.Add<QuestUpgradePlateArrow>({.progress = module->Progress(),
+                                           .bubble = AddPointer(arrow, kPointerOverPlate),
+                                           .minDistanceToHide = 1.6f});
     }
 }
 
@@ -106,7 +112,7 @@ void AddQuestLine(const ContentNode& file, Ranch& ranch) {
     AddHeroArrow<QuestDirectionalArrow>(self);
     GameObject& marker = self.AddChild("Quest marker");
     marker.Add<QuestMarker>(
-        {.pointer = AddPointer(marker, kPointerHeight), .animalLift = kPointerOverAnimal - kPointerHeight});
+        {.pointer = AddPointer(marker, kUp * kPointerHeight), .animalLift = kPointerOverAnimal - kPointerHeight});
     AddPlateArrows(ranch.Root());
     for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
         for (const Quest& quest : *quests) {

@@ -8,8 +8,8 @@
 
 namespace scenes {
 
-GameObject& AddPointer(GameObject& parent, float height) {
-    GameObject& pointer = parent.AddChild("Pointer", kUp * height);
+GameObject& AddPointer(GameObject& parent, Vec3 tip) {
+    GameObject& pointer = parent.AddChild("Pointer", tip);
     ModelRenderer& model =
         pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true, .inFront = true}});
     pointer.Add<progression::Bobbing>({.duration = 0.6f});
@@ -25,7 +25,7 @@ GameObject& AddShotOf(GameObject& parent) {
 }
 
 progression::TutorialStepController::Setup TutorialPlace(GameObject& parent, std::string stepName, float height) {
-    return {.stepName = std::move(stepName), .pointer = AddPointer(parent, height), .cam = AddShotOf(parent)};
+    return {.stepName = std::move(stepName), .pointer = AddPointer(parent, kUp * height), .cam = AddShotOf(parent)};
 }
 
 }  // namespace scenes

@@ -8,8 +8,8 @@ namespace scenes {
 /// them.
 inline constexpr float kPointerOverAnimal = 3.6f;
 
-/// The yellow arrow that bobs and turns with its tip `height` above `parent`.
-GameObject& AddPointer(GameObject& parent, float height);
+/// The yellow arrow that bobs and turns with its tip at `tip` in `parent`'s space.
+GameObject& AddPointer(GameObject& parent, Vec3 tip);
 /// An inactive camera that looks at `parent` from the usual angle.
 GameObject& AddShotOf(GameObject& parent);
 

@@ -23,6 +23,7 @@
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
 #include "economy/town/Building.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/model/Outlines.h"
 #include "engine/navigation/NavAgent.h"
@@ -50,6 +51,7 @@
 #include "meta/upgrades/UpgradeItemUI.h"
 #include "progression/characters/DialogueController.h"
 #include "progression/guides/HintLine.h"
+#include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestBubble.h"
 #include "progression/quests/QuestUI.h"
 #include "progression/quests/QuestsController.h"
@@ -292,21 +294,16 @@ std::string LoneWord(const Text& label, const std::string& text) {
     return couldShare ? alone : std::string();
 }
 
-/// Whether `area`, in pixels, covers any of a plate whose middle is at `middle`, as the camera sees its four corners:
-/// the rectangle around a plate turned on the ground holds bare ground at its corners.
-bool CoversPlate(const Rect& area, const GameObject& plate, Vec3 middle) {
-    std::vector<Vec2> corners;
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-        const Vec3 offset = plate.Rotation() * Vec3(corner.x, 0, corner.y) * (kPlateSize / 2);
-        corners.emplace_back(Camera::Main().WorldToScreen(middle + offset));
+/// Whether two convex outlines on the screen overlap. They are apart when one of the directions across their edges
+/// keeps their shadows apart; an edge of no length, such as a triangle's seen edge-on, gives none.
+bool ConvexShapesMeet(const std::vector<Vec2>& one, const std::vector<Vec2>& other) {
+    std::vector<Vec2> axes;
+    for (const std::vector<Vec2>* shape : {&one, &other}) {
+        for (std::size_t i = 0; i < shape->size(); ++i) {
+            const Vec2 edge = (*shape)[(i + 1) % shape->size()] - (*shape)[i];
+            if (glm::dot(edge, edge) > 1e-6f) axes.emplace_back(-edge.y, edge.x);
+        }
     }
-    const std::vector<Vec2> box{area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}};
-    std::vector<Vec2> axes{{1, 0}, {0, 1}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 edge = corners[(i + 1) % 4] - corners[i];
-        axes.emplace_back(-edge.y, edge.x);
-    }
-    // Two convex shapes meet unless one of these directions keeps their shadows apart.
     const auto shadow = [](const std::vector<Vec2>& points, Vec2 axis) {
         Vec2 span(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
         for (const Vec2& point : points) {
@@ -315,10 +312,46 @@ bool CoversPlate(const Rect& area, const GameObject& plate, Vec3 middle) {
         return span;
     };
     return std::ranges::none_of(axes, [&](Vec2 axis) {
-        const Vec2 plateShadow = shadow(corners, axis);
-        const Vec2 areaShadow = shadow(box, axis);
-        return plateShadow.y <= areaShadow.x || areaShadow.y <= plateShadow.x;
+        const Vec2 oneShadow = shadow(one, axis);
+        const Vec2 otherShadow = shadow(other, axis);
+        return oneShadow.y <= otherShadow.x || otherShadow.y <= oneShadow.x;
     });
+}
+
+/// A plate's four corners as the camera sees them, around its middle.
+std::vector<Vec2> PlateCorners(const GameObject& plate, Vec3 middle) {
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec3 offset = plate.Rotation() * Vec3(corner.x, 0, corner.y) * (kPlateSize / 2);
+        corners.emplace_back(Camera::Main().WorldToScreen(middle + offset));
+    }
+    return corners;
+}
+
+/// Whether `area`, in pixels, covers any of a plate whose middle is at `middle`, as the camera sees its four corners:
+/// the rectangle around a plate turned on the ground holds bare ground at its corners.
+bool CoversPlate(const Rect& area, const GameObject& plate, Vec3 middle) {
+    return ConvexShapesMeet(PlateCorners(plate, middle),
+                            {area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}});
+}
+
+/// The outline of a label's letters on a plate as the camera sees it: a text that fits stands in the middle of its
+/// label, narrower than it; one that does not shrinks into it.
+std::vector<Vec2> LetteringSeen(const Text& label) {
+    const Vec2 frame = label.Frame().Size();
+    const Vec2 preferred = label.PreferredSize();
+    const float shrunk = std::min({1.f, frame.x / preferred.x, frame.y / preferred.y});
+    const Vec2 half = preferred * shrunk / frame / 2.f;
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        corners.push_back(label.Frame().ScreenPoint(anchor::kCenter + corner * half));
+    }
+    return corners;
+}
+
+std::vector<Vec2> RectangleSeen(const UiRect& rect) {
+    return {rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopLeft),
+            rect.ScreenPoint(anchor::kTopRight), rect.ScreenPoint(anchor::kBottomRight)};
 }
 
 /// The rules that would otherwise stall play silently, for every ranch that is built.
@@ -944,6 +977,142 @@ TEST_F(RanchTest, EveryPurchaseChestLeavesItsPlateInSightWhileTheHeroWalksUpToIt
             }
         }
     });
+}
+
+/// The triangles of a pointer as the camera sees them, were it `lift` higher and turned `turn` degrees further about
+/// the upright through its tip; none when it is behind the camera.
+std::vector<std::vector<Vec2>> PointerSeen(const ModelRenderer& pointer, float lift, float turn) {
+    const Camera::Projector eye = Camera::Main().Projecting();
+    const Vec3 tip = pointer.Object().Position();
+    const Quat turned = glm::angleAxis(glm::radians(turn), kUp);
+    std::vector<std::vector<Vec2>> triangles;
+    for (int part = 0; part < Count(pointer.Model()->parts); ++part) {
+        if (!pointer.IsPartShown(part)) continue;
+        const Mesh& mesh = pointer.Model()->parts[part].mesh;
+        const Mat4 toWorld = pointer.PartMatrix(part);
+        for (std::size_t corner = 0; corner < mesh.indices.size(); corner += 3) {
+            std::vector<Vec2>& seen = triangles.emplace_back();
+            for (std::size_t i = corner; i < corner + 3; ++i) {
+                const Vec3 world = Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i]].position, 1));
+                const Vec3 screen = eye.ToScreen(tip + turned * (world - tip) + kUp * lift);
+                if (screen.z <= 0) return {};
+                seen.emplace_back(screen);
+            }
+        }
+    }
+    return triangles;
+}
+
+// The arrow that turns and bobs over a plate whose price a quest asks the player to earn is drawn in front of all. It
+// leaves the plate's name and price to read, and still stands over the plate, wherever on the screen the plate is
+// seen, upright and wide.
+TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
+    constexpr Vec2 kSizes[] = {kScreens[0], kScreens[1], kScreens[2]};
+    // Where the plate's middle is seen, in shares of the screen's width and height.
+    constexpr Vec2 kSeenAt[] = {{0.2f, 0.12f}, {0.5f, 0.12f}, {0.8f, 0.12f}, {0.2f, 0.3f},  {0.5f, 0.3f},
+                                {0.8f, 0.3f},  {0.2f, 0.5f},  {0.5f, 0.5f},  {0.8f, 0.5f},  {0.2f, 0.7f},
+                                {0.5f, 0.7f},  {0.8f, 0.7f},  {0.2f, 0.88f}, {0.5f, 0.88f}, {0.8f, 0.88f}};
+    constexpr int kTurns = 12;        // Over half a turn, after which the arrow looks the same again.
+    constexpr float kBobbing = 1.3f;  // Seconds, to see it at its lowest and its highest.
+    struct Shown {
+        const level::UpgradePlate* plate = nullptr;
+        const ModelRenderer* pointer = nullptr;
+        std::vector<const Text*> labels;   // The name and the price.
+        std::vector<const UiRect*> coins;  // Beside the price.
+        float lowest = std::numeric_limits<float>::max();
+        float highest = std::numeric_limits<float>::lowest();
+    };
+    // What of the plate the arrow covers at one of its heights, if anything.
+    const auto covered = [](const Shown& shown, float lift) -> std::string {
+        std::vector<std::pair<std::string, std::vector<Vec2>>> readings;
+        for (const Text* label : shown.labels) readings.emplace_back(label->String(), LetteringSeen(*label));
+        for (const UiRect* coin : shown.coins) readings.emplace_back("the coin", RectangleSeen(*coin));
+        for (int turn = 0; turn < kTurns; ++turn) {
+            for (const std::vector<Vec2>& triangle : PointerSeen(*shown.pointer, lift, 180.f * turn / kTurns)) {
+                for (const auto& [what, reading] : readings) {
+                    if (ConvexShapesMeet(triangle, reading)) return what;
+                }
+            }
+        }
+        return {};
+    };
+    int judged = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        std::set<std::pair<const level::UpgradePlate*, int>> done;
+        ForEachStageOfBuying([&](const std::string& stage) {
+            std::vector<Shown> shown;
+            for (level::UpgradePlate* plate : Shared<Scenes>().FindAll<level::UpgradePlate>()) {
+                const GameObject& tag = plate->Object().Child("Activation plate");
+                GameObject* arrow = plate->Object().FindChild("Quest arrow");
+                if (!arrow || !plate->HaveUpgrades() || !tag.IsActive()) continue;
+                if (!done.emplace(plate, plate->Module().GetProgress()).second) continue;
+                // Shown as if its quest were on.
+                arrow->Get<progression::QuestUpgradePlateArrow>().SetEnabled(false);
+                arrow->SetLocalScale(1);
+                GameObject& pointer = arrow->Child("Pointer");
+                pointer.SetActive(true);
+                Shown& one = shown.emplace_back(Shown{.plate = plate, .pointer = &The<ModelRenderer>(pointer)});
+                for (const Text* label : tag.FindAllInChildren<Text>()) {
+                    if (!label->IsActiveAndEnabled() || label->String().empty()) continue;
+                    one.labels.push_back(label);
+                    if (label == plate->NameLabel()) continue;
+                    for (const Image* coin : label->Object().Parent()->FindAllInChildren<Image>()) {
+                        if (coin->IsActiveAndEnabled()) one.coins.push_back(&coin->Frame());
+                    }
+                }
+            }
+            if (shown.empty()) return;
+            for (float run = 0; run < kBobbing; run += 0.05f) {
+                RunFor(0.05f);
+                for (Shown& one : shown) {
+                    const float y = one.pointer->Object().Position().y;
+                    std::tie(one.lowest, one.highest) = std::tuple(std::min(one.lowest, y), std::max(one.highest, y));
+                }
+            }
+            for (const Vec2& screen : kSizes) {
+                Shared<Input>().SetScreenSize(screen);
+                RunFor(1);  // The camera settles.
+                GameObject& eye = Camera::Main().Object();
+                const Vec3 settled = eye.Position();
+                for (const Shown& one : shown) {
+                    const GameObject& tag = one.plate->Object().Child("Activation plate");
+                    const Vec3 middle = tag.Position();
+                    const Vec3 tip = one.pointer->Object().Position();
+                    for (const Vec2& seenAt : kSeenAt) {
+                        // The camera as it stands while the hero walks by: it moves, but never turns.
+                        eye.SetPosition(settled);
+                        const Ray ray = Camera::Main().ScreenToRay(seenAt * screen);
+                        const Vec3 ground = ray.At(-ray.origin.y / ray.direction.y);
+                        eye.SetPosition(settled + Vec3(middle.x - ground.x, 0, middle.z - ground.z));
+                        Rect span{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+                        for (const Vec2& corner : PlateCorners(tag, middle)) {
+                            span = {glm::min(span.min, corner), glm::max(span.max, corner)};
+                        }
+                        const Rect whole{Vec2(0), screen};
+                        if (!whole.Contains(span.min) || !whole.Contains(span.max)) continue;
+                        ++judged;
+                        const std::string where = fmt::format(
+                            "{} at step {}, seen at {:.2f}, {:.2f} of {}x{}, {}", one.plate->Object().Path(),
+                            one.plate->Module().GetProgress(), seenAt.x, seenAt.y, screen.x, screen.y, stage);
+                        // Over the plate: the tip between its sides, and not above it by more than it is high.
+                        const Vec2 seenTip = Camera::Main().WorldToScreen(tip);
+                        EXPECT_TRUE(seenTip.x > span.min.x && seenTip.x < span.max.x && seenTip.y > span.min.y &&
+                                    seenTip.y < span.max.y + span.Size().y)
+                            << "the tip at " << seenTip.x << ", " << seenTip.y << " beside the plate at "
+                            << Describe(span) << ": " << where;
+                        for (const float height : {one.lowest, (one.lowest + one.highest) / 2, one.highest}) {
+                            const std::string what = covered(one, height - tip.y);
+                            EXPECT_EQ(what, "")
+                                << fmt::format("the tip {:.2f} m up covers it: ", height - middle.y) << where;
+                            if (!what.empty()) break;
+                        }
+                    }
+                }
+                eye.SetPosition(settled);
+            }
+        });
+    });
+    EXPECT_GT(judged, 0);
 }
 
 /// A building's emblem, such as the birth house's heart, is seen from every square near it where the hero may stand,
