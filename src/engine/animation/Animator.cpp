@@ -60,14 +60,13 @@ float LargestScale(const GameObject& object) {
     return std::max({scale.x, scale.y, scale.z});
 }
 
-/// Around the models on and below the object as they stand, which is at rest when the parts are bound; none when there
-/// are none.
+/// Around the models on and below the object as they stand; none when there are none. Only for an object that has a
+/// size.
 std::optional<Reach> MeasureReach(const GameObject& object) {
     Bounds around;
     for (const ModelRenderer* model : object.FindAllInChildren<ModelRenderer>()) around.Include(model->WorldBounds());
-    const float largest = LargestScale(object);
-    if (around.IsEmpty() || largest <= 0) return std::nullopt;
-    return Reach{object.ToLocal(around.Center()), Length(around.Size()) / 2 / largest};
+    if (around.IsEmpty()) return std::nullopt;
+    return Reach{object.ToLocal(around.Center()), Length(around.Size()) / 2 / LargestScale(object)};
 }
 
 }  // namespace
@@ -162,7 +161,7 @@ struct Animator::Playback {
     std::vector<PartMotion> layerPose;  ///< At rest between layers.
     std::vector<int> changed;
     std::optional<Reach> reach;              ///< None: seen wherever it is.
-    bool isMeasured = false;                 ///< The reach is measured when first needed.
+    bool isMeasured = false;                 ///< The reach is measured when first needed and the figure has a size.
     bool isUnposed = false;                  ///< The parts stand as they did in an earlier frame than the last played.
     std::vector<LayerPlayer> unposedLayers;  ///< As the last frame played left them, while unposed.
     std::vector<float> unposedValues;
@@ -273,11 +272,6 @@ void Animator::Rebind() {
     _playback->isUnposed = false;
 }
 
-void Animator::SetRestsUnseen(bool rests) {
-    _setup.restsUnseen = rests;
-    if (!rests) CatchUp();
-}
-
 void Animator::OnCreated() {
     Rebind();
 }
@@ -310,7 +304,11 @@ void Animator::Play(float seconds, const Sight* sight) {
 }
 
 bool Animator::IsSeenBy(const Sight& sight) const {
-    if (!std::exchange(_playback->isMeasured, true)) _playback->reach = MeasureReach(Object());
+    // Shrunk to nothing, as it is where it pops up, a figure has no size to measure yet, and counts as seen till then.
+    if (!_playback->isMeasured && LargestScale(Object()) > 0) {
+        _playback->reach = MeasureReach(Object());
+        _playback->isMeasured = true;
+    }
     return sight.MayShow(Object(), _playback->reach);
 }
 

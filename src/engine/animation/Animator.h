@@ -13,15 +13,15 @@ namespace engine {
 /// their rest pose. It writes only what a playing clip moves, on screen or off, with or without a window.
 /// While it is disabled or hidden it stands still and keeps its states, parameters and weights.
 ///
-/// A figure whose parts only the eye reads may rest unseen: while the main camera cannot show it, it plays on and
-/// raises its events, but leaves its parts where they stand until the camera turns to it, a handler hears one of its
-/// events, it stops or it is told to pose unseen again. Then its parts take the pose of the last frame played.
+/// A figure may rest unseen: while the main camera cannot show it, it plays on and raises its events, but leaves its
+/// parts where they stand until the camera turns to it, a handler hears one of its events, it stops or the game asks
+/// for the pose because it follows a part. Then its parts take the pose of the last frame played.
 class Animator final : public Component {
 public:
     struct Setup {
         AnimatorGraphRef graph;
         bool unscaled = false;     ///< Plays on while the game is paused.
-        bool restsUnseen = false;  ///< Nothing but the drawing reads where its parts stand.
+        bool restsUnseen = false;  ///< Whatever else reads where its parts stand asks for the pose first.
     };
 
     explicit Animator(Setup setup);
@@ -55,9 +55,10 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
 
     bool RestsUnseen() const { return _setup.restsUnseen; }
-    /// Off while the game follows a part, as the towing follows the point where a rope is tied: the parts take their
-    /// pose at once.
-    void SetRestsUnseen(bool rests);
+    /// Gives parts left standing unseen the pose of the last frame played, and does nothing while they hold it already.
+    /// Whatever follows a part of a figure that rests unseen calls it before it reads where the part stands, as a rope
+    /// does for the hand that holds it and for the point where it is tied.
+    void CatchUp();
 
     /// Raised each time the playing clip of a layer with some weight passes that moment, however long the frame:
     /// `animator.On("Throw").Subscribe(this, &Lasso::Release)`.
@@ -82,8 +83,6 @@ private:
     /// Without a sight, it always poses them.
     void Play(float seconds, const Sight* sight);
     bool IsSeenBy(const Sight& sight) const;
-    /// Gives parts left standing the pose of the last frame played.
-    void CatchUp();
     void RequireState(std::string_view state) const;
 
     Setup _setup;

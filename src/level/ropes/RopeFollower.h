@@ -21,7 +21,7 @@ public:
     struct Setup {
         Handle<NavAgent> agent;
         Handle<GameObject> stickPoint;  ///< Where the rope ends on the animal.
-        /// Moves the stick point, and so poses it also unseen while tied: the towing follows that point.
+        /// Moves the stick point; asked for its pose whenever the towing or the rope reads where that point is.
         Handle<Animator> figure;
         Towing::Setup towing;
         float targetSpeedPercent = 90;  ///< Of the leader's speed at the moment of tying.
@@ -31,7 +31,8 @@ public:
 
     void SetAnimal(Handle<animals::BaseAnimal> animal) { _animal = std::move(animal); }
     animals::BaseAnimal* GetAnimal() const { return _animal.Get(); }
-    GameObject& StickPoint() const { return *_setup.stickPoint; }
+    /// As its figure last played.
+    GameObject& StickPoint() const;
     bool IsHooked() const { return bool(_rope); }
     /// None while it is not tied.
     SimpleRope* Rope() const { return _rope.Get(); }

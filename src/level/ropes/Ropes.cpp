@@ -50,6 +50,11 @@ float SimpleRope::GetAgentSpeed() const {
     return _setup.agent->Speed();
 }
 
+GameObject& SimpleRope::Target() const {
+    if (_setup.figure) _setup.figure->CatchUp();
+    return *_setup.start;
+}
+
 Vec3 SimpleRope::HolderPosition() const {
     return _setup.agent->Position();
 }
@@ -76,14 +81,17 @@ void SimpleRope::OnLateFrame() {
 void RopeFollower::SetRope(SimpleRope& rope) {
     _setup.agent->SetSpeed(rope.GetAgentSpeed() * _setup.targetSpeedPercent / 100);
     _rope = rope;
-    if (_setup.figure) _setup.figure->SetRestsUnseen(false);
     AnnounceBusy(true);
 }
 
 void RopeFollower::Unstick() {
     _setup.agent->SetSpeed(_defaultSpeed);
     _rope = nullptr;
-    if (_setup.figure) _setup.figure->SetRestsUnseen(true);
+}
+
+GameObject& RopeFollower::StickPoint() const {
+    if (_setup.figure) _setup.figure->CatchUp();
+    return *_setup.stickPoint;
 }
 
 void RopeFollower::OnCreated() {

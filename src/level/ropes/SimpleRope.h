@@ -3,6 +3,7 @@
 #include "level/ropes/RopeCurve.h"
 
 namespace engine {
+class Animator;
 class LineRenderer;
 class NavAgent;
 }  // namespace engine
@@ -20,6 +21,7 @@ class SimpleRope final : public Component {
 public:
     struct Setup {
         Handle<GameObject> start;  ///< Where it leaves the hand.
+        Handle<Animator> figure;   ///< Moves the hand; asked for its pose whenever the rope reads where the hand is.
         float ropeLength = 2;
         float flexibility = 1;  ///< The higher, the stiffer.
         RopeCurve curve;
@@ -41,7 +43,8 @@ public:
     /// None while the rope is empty.
     animals::BaseAnimal* GetAnimal() const;
     RopeFollower* Follower() const { return _currentFollower.Get(); }
-    GameObject& Target() const { return *_setup.start; }
+    /// The hand, as its figure last played.
+    GameObject& Target() const;
     bool IsStretched() const { return _distance >= _setup.ropeLength; }
     float GetAgentSpeed() const;
     /// Where the worker who holds it stands.

@@ -115,22 +115,23 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
     const ui::ZoneParts marker = ui::ZoneMarker(enterPoint, ui::sprites::UpArrow(), 1.3f);
 
     self.Add<Collider>({.shape = Shape::Box({3.6f, 2, 1.4f}, {0.2f, 1, 0.2f}), .mask = kFarmers});
-    FarmPlowCar& car =
-        self.Add<FarmPlowCar>({.garden = grid,
-                               .start = start,
-                               .end = endAt(1),
-                               .enterPoint = enterPoint,
-                               .enterMarker = marker.canvas.Object(),
-                               .seat = sulky.Part("Seat"),
-                               .fillBarInteractable = AddFillBarInteractable(self, kUp * 2.4f),
-                               .animators = {sulky.Object().Add<Animator>({.graph = art::PlowCarGraph()}),
-                                             pony.Add<Animator>({.graph = art::AnimalGraph(art::Species::Horse)})},
-                               .percent = ui::Label(ui::Sign(self, kUp * 3.2f, {220, 80}), "", ui::kOutlined.Sized(60)),
-                               .showOnFirstTime = AddDrivingHint(self),
-                               .manualActivator = AddStepActivator(self, thing, "beginsStepOnPlowed"),
-                               .usePlowCarTutor = thing.Or("tutorialOnRide", ""),
-                               .onRideProgress = AddProgressCaller(enterPoint, thing, "progressOnRide"),
-                               .onRideDoneProgress = AddProgressCaller(enterPoint, thing, "progressOnPlowed")});
+    FarmPlowCar& car = self.Add<FarmPlowCar>(
+        {.garden = grid,
+         .start = start,
+         .end = endAt(1),
+         .enterPoint = enterPoint,
+         .enterMarker = marker.canvas.Object(),
+         .seat = sulky.Part("Seat"),
+         .fillBarInteractable = AddFillBarInteractable(self, kUp * 2.4f),
+         // The seat and the blades are points that no pose moves: only the wheels turn and the harrow swings.
+         .animators = {sulky.Object().Add<Animator>({.graph = art::PlowCarGraph(), .restsUnseen = true}),
+                       pony.Add<Animator>({.graph = art::AnimalGraph(art::Species::Horse), .restsUnseen = true})},
+         .percent = ui::Label(ui::Sign(self, kUp * 3.2f, {220, 80}), "", ui::kOutlined.Sized(60)),
+         .showOnFirstTime = AddDrivingHint(self),
+         .manualActivator = AddStepActivator(self, thing, "beginsStepOnPlowed"),
+         .usePlowCarTutor = thing.Or("tutorialOnRide", ""),
+         .onRideProgress = AddProgressCaller(enterPoint, thing, "progressOnRide"),
+         .onRideDoneProgress = AddProgressCaller(enterPoint, thing, "progressOnPlowed")});
     sulky.Part("Blades").Add<CarPlower>({.car = car, .blades = Bounds::Around(kZero, {size.x, 2, kBladesDepth})});
     self.Add<HarrowWings>({.car = car, .left = sulky.Part("WingLeft"), .right = sulky.Part("WingRight")});
     return car;

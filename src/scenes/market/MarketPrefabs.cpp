@@ -54,7 +54,8 @@ CustomerInfo AddLook(GameObject& customer, art::Person person) {
     ModelRenderer& figure = AddModel(customer, art::PersonModel(person));
     GameObject& look = figure.Object();
     look.SetActive(false);
-    return {.Animator = look.Add<Animator>({.graph = art::CustomerGraph()}),
+    // His load rides on a point that his pose does not move.
+    return {.Animator = look.Add<Animator>({.graph = art::CustomerGraph(), .restsUnseen = true}),
             .Backpack = AddStack(look, figure.Part("Stack"), kLoadOffset)};
 }
 

@@ -11,6 +11,7 @@ level::BaseWorker::Setup AddHands(GameObject& self, Animator& figure, NavAgent& 
     GameObject& rope = self.AddChild("LeadRope");
     return {.holdingPoints = {{.Point = figure.Object().Child("Hold")}},
             .rope = rope.Add<level::SimpleRope>({.start = figure.Object().Child("HandRight"),
+                                                 .figure = figure,
                                                  .flexibility = 1.6f,
                                                  .line = rope.Add<LineRenderer>(),
                                                  .agent = agent}),

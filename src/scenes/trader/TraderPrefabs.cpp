@@ -82,7 +82,7 @@ TraderOrderRewardView& AddRewardView(GameObject& stop) {
 
 TraderCart& AddCart(GameObject& stop) {
     GameObject& cart = AddModel(stop, art::TraderCartModel()).Object();
-    return cart.Add<TraderCart>({.animator = cart.Add<Animator>({.graph = art::TraderCartGraph()}),
+    return cart.Add<TraderCart>({.animator = cart.Add<Animator>({.graph = art::TraderCartGraph(), .restsUnseen = true}),
                                  .obstacle = cart.Add<NavObstacle>({.size = art::kTraderCartSize})});
 }
 
@@ -92,7 +92,8 @@ Trader& AddTrader(GameObject& stop, const ContentNode& thing, Ranch& ranch) {
     GameObject& playerPlace = ranch.AddWalkPoint(stop, "Player place", kPlayerPlace);
     GameObject& self = stop.AddChild("Pedlar", enterPoint.LocalPosition());
     ModelRenderer& figure = AddModel(self, art::PersonModel(art::Person::Trader));
-    Animator& animator = figure.Object().Add<Animator>({.graph = art::WorkerGraph()});
+    // His load rides on a point that his pose does not move.
+    Animator& animator = figure.Object().Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
     level::BackpackController& stack = AddStack(self, figure.Part("Stack"), kUp * 0.3f);
     self.Add<level::StackRack>({.stack = stack, .rack = figure.Part("Rack")});
 

@@ -74,7 +74,10 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     object.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
     AddBlobShadow(object);
     NavAgent& agent = object.Add<NavAgent>({.speed = 3});
-    Animator& figure = AddModel(object, art::PersonModel(person)).Object().Add<Animator>({.graph = art::WorkerGraph()});
+    // The rope asks for the pose of the hand that holds it; nothing else follows his parts but the eye.
+    Animator& figure = AddModel(object, art::PersonModel(person))
+                           .Object()
+                           .Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
     WorkerLegs& legs =
         object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
     return {object, figure, agent, legs, *settings};

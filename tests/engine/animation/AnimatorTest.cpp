@@ -126,26 +126,30 @@ TEST_F(AnimatorTest, AFigureRestingUnseenPlaysOnAndTakesThePoseOfTheLastFrameWhe
     };
     Animator& resting = addFigure(true);
     Animator& posed = addFigure(false);
+    Animator& poppingUp = addFigure(true);  // It has no size to measure at first.
+    poppingUp.Object().Parent()->SetLocalScale(0);
     resting.On("Hit").Subscribe(this, [this] { ++hits; });
     const auto lift = [](const Animator& animator) {
         return animator.Object().FindChild("Arm")->LocalPosition().y - 1;
     };
-    const auto moveBoth = [&](Vec3 to) {
-        for (Animator* each : {&resting, &posed}) each->Object().Parent()->SetPosition(to);
+    const auto moveAll = [&](Vec3 to) {
+        for (Animator* each : {&resting, &posed, &poppingUp}) each->Object().Parent()->SetPosition(to);
     };
 
     RunFor(0.2f);
     EXPECT_GT(lift(resting), 0);
     EXPECT_EQ(lift(resting), lift(posed));
+    poppingUp.Object().Parent()->SetLocalScale(1);
+    RunFrames();
 
-    moveBoth({100, 0, 0});
+    moveAll({100, 0, 0});
     const float lastSeen = lift(resting);
     RunFor(0.2f);
     EXPECT_EQ(lift(resting), lastSeen);
+    EXPECT_EQ(lift(poppingUp), lastSeen) << "Measured once it had grown";
     EXPECT_NE(lift(posed), lastSeen);
-    resting.SetRestsUnseen(false);
-    EXPECT_EQ(lift(resting), lift(posed)) << "Followed at once";
-    resting.SetRestsUnseen(true);
+    resting.CatchUp();
+    EXPECT_EQ(lift(resting), lift(posed)) << "Posed as soon as a follower asks";
 
     RunFor(0.2f);
     EXPECT_NE(lift(resting), lift(posed));

@@ -2,10 +2,13 @@
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
 #include "economy/storage/ResourceStorage.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavAgent.h"
 #include "level/carrying/BackpackController.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "level/ropes/RopeFollower.h"
 #include "level/ropes/SimpleRope.h"
 #include "platform/desktop/OfflineAnalytics.h"
 #include "units/workers/AnimalWorkers.h"
@@ -80,6 +83,33 @@ TEST_F(WorkersTest, AWorkerWhoseAnimalThePlayerTakesFirstTurnsBack) {
     RunFor(5);
     EXPECT_FALSE(milkmaid.CurrentTarget());
     EXPECT_LT(DistanceXZ(milkmaid.Position(), Thing("milkmaid").Position()), 0.1f);
+}
+
+TEST_F(WorkersTest, OutOfSightTheMilkmaidRestsYetLeadsHerCowByHandAndRopeAsTheirPosesHoldThem) {
+    AIWorker& milkmaid = StartMilkmaidsFirstJob();
+    Hero().SceneRoot().AddChild("Looking away", {500, 20, 500}).Add<VirtualCamera>({.blendIn = 0, .priority = 100});
+    Animator& figure = milkmaid.Animator();
+    const GameObject& hips = figure.Object().Child("Hips");
+    RunFor(0.1f);
+    const Vec3 stood = hips.LocalPosition();
+    RunFor(0.5f);
+    ASSERT_EQ(hips.LocalPosition(), stood) << "Her stride is not posed unseen";
+
+    const level::SimpleRope& rope = milkmaid.Rope();
+    ASSERT_TRUE(RunUntil([&] { return rope.Follower() != nullptr; }));
+    const GameObject& hand = figure.Object().Child("HandRight");
+    const GameObject& knot = rope.Follower()->StickPoint();
+    Animator& cow = *knot.FindInParents<Animator>();
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFor(tools::Hands::kFrame);
+        const Vec3 led = rope.Target().Position();
+        const Vec3 tied = rope.Follower()->StickPoint().Position();
+        // Playing no time on, each poses the last frame played as an animator in sight would have.
+        figure.Advance(0);
+        cow.Advance(0);
+        ASSERT_EQ(led, hand.Position()) << "Frame " << frame;
+        ASSERT_EQ(tied, knot.Position()) << "Frame " << frame;
+    }
 }
 
 TEST_F(WorkersTest, TheButcherLeavesAnOldCowUntilTwoYoungerOnesAreInTheYard) {
