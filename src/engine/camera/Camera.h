@@ -73,12 +73,11 @@ public:
     Mat4 View() const;
     Mat4 Projection() const;
     Mat4 ViewProjection() const { return Projection() * View(); }
+    /// Half the width and height of what is seen one unit away.
+    Vec2 HalfExtent() const;
 
 private:
     void OnAttached() override;
-
-    /// Half the width and height of what is seen one unit away.
-    Vec2 HalfExtent() const;
 
     Setup _setup;
 };

@@ -45,6 +45,8 @@ public:
     void SetLookAt(Handle<GameObject> target) { _setup.lookAt = std::move(target); }
     Vec3 FollowOffset() const { return _setup.followOffset; }
     void SetFollowOffset(Vec3 offset) { _setup.followOffset = offset; }
+    Vec3 AimOffset() const { return _setup.aimOffset; }
+    void SetAimOffset(Vec3 offset) { _setup.aimOffset = offset; }
     void SetFieldOfView(float degrees) { _setup.fieldOfView = degrees; }
     /// Catches up with its targets at once, as after a teleport.
     void Snap() { _isSettled = false; }

@@ -117,6 +117,13 @@ Vec3 BackpackController::GetBackpackLocalPosition(int index) const {
     return {0, height, AtClamped(_items, index)->Size().z / 2};
 }
 
+std::optional<float> BackpackController::SeenTop() const {
+    const int top = LaidOutCount() - 1;
+    if (top < 0 || !DownPoint().IsActive()) return std::nullopt;
+    const BackpackItem* item = _items[top].Get();
+    return GetBackpackPosition(top).y + (item ? item->Size().y / 2 : 0);
+}
+
 void BackpackController::PlayEffect(const BackpackItem& item) {
     if (_setup.takeEffect) _setup.takeEffect->PlayAt(item.Position());
 }

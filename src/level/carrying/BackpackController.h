@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/kinds/ResourceType.h"
 #include "level/carrying/BackpackItem.h"
 #include "level/carrying/IConsumer.h"
@@ -94,6 +96,8 @@ public:
     void InitSoftBody();
     Vec3 GetBackpackPosition(int index) const;
     Vec3 GetBackpackLocalPosition(int index) const;
+    /// The world height of the top of the highest item that it shows; none while it shows nothing.
+    std::optional<float> SeenTop() const;
     void PlayEffect(const BackpackItem& item);
     GameObject& DownPoint() const { return *_setup.downPoint; }
     const BackPackSettingsSO& Settings() const { return _setup.settings; }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/UiSystem.h"
 #include "level/carrying/BackpackController.h"
-#include "level/carrying/BackpackItem.h"
 
 namespace level {
 namespace {
@@ -26,12 +25,8 @@ void StackFigure::OnLateFrame() {
 }
 
 float StackFigure::SeenHeight() const {
-    const BackpackController& stack = *_setup.stack;
-    if (stack.Items().empty() || !stack.DownPoint().IsActive()) return _setup.height;
-    const int top = Count(stack.Items()) - 1;
-    const BackpackItem* item = stack.Items().back().Get();
-    const float topHeight = stack.GetBackpackPosition(top).y + (item ? item->Size().y / 2 : 0);
-    return std::max(_setup.height, topHeight - Object().Position().y);
+    const std::optional<float> top = _setup.stack->SeenTop();
+    return top ? std::max(_setup.height, *top - Object().Position().y) : _setup.height;
 }
 
 }  // namespace level

@@ -18,6 +18,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/StackFigure.h"
+#include "level/carrying/StackFraming.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
@@ -108,7 +109,9 @@ void AddLetGoButton(Hud& hud, Player& player) {
 }
 
 void AddControls(GameObject& hero, GameObject& root) {
-    root.AddChild("FollowCamera").Add<VirtualCamera>({.follow = hero, .aimOffset = {-0.6f, 0, 1.9f}, .damping = 0.12f});
+    VirtualCamera& camera = root.AddChild("FollowCamera")
+                                .Add<VirtualCamera>({.follow = hero, .aimOffset = {-0.6f, 0, 1.9f}, .damping = 0.12f});
+    hero.Add<StackFraming>({.camera = camera, .stack = hero.Get<Player>().Backpack()});
     ui::FloatingJoystick(root);
 }
 

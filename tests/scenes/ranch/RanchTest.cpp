@@ -6,6 +6,7 @@
 #include "animals/birds/ReleaseBirdsButton.h"
 #include "art/buildings/BuildingKit.h"
 #include "core/currencies/CurrencyViews.h"
+#include "core/events/Channels.h"
 #include "core/fillbars/TriggerFillBar.h"
 #include "core/inventory/InventoryItem.h"
 #include "core/inventory/InventoryViews.h"
@@ -24,6 +25,7 @@
 #include "core/xp/XpUI.h"
 #include "economy/town/Building.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/model/Outlines.h"
 #include "engine/navigation/NavAgent.h"
@@ -39,6 +41,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiSystem.h"
+#include "level/carrying/BackpackController.h"
+#include "level/piles/Warehouse.h"
 #include "level/plates/ActivationPlate.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
@@ -59,7 +63,9 @@
 #include "progression/tutorial/TutorialViews.h"
 #include "rewarded/safes/BuyZoneMoneySafe.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/hud/Icons.h"
 #include "scenes/level/GroundCards.h"
+#include "scenes/level/Items.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
@@ -1187,6 +1193,87 @@ TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNea
         }
     });
     EXPECT_GT(seen, 0);
+}
+
+/// The fullest stack that a ranch lets the hero carry, of the tallest goods that it gives him, stays on the screen and
+/// clear of the HUD on an upright phone, a tall one and a wide screen.
+TEST_F(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) {
+    constexpr float kShowsThrough = 0.5f;
+    // Carried as the bird itself, which sits lower in a stack than the item of its kind.
+    constexpr ResourceType kCarriedAsBird = ResourceType::BirdGobbler;
+    const auto drawnArea = [](const level::BackpackItem& item) {
+        std::optional<Rect> area;
+        for (const ModelRenderer* model : item.Object().FindAllInChildren<ModelRenderer>()) {
+            if (!model->IsActiveAndEnabled()) continue;
+            const Bounds bounds = model->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z};
+                const Vec2 seen(Camera::Main().WorldToScreen(point));
+                area = area ? Rect{glm::min(area->min, seen), glm::max(area->max, seen)} : Rect{seen, seen};
+            }
+        }
+        return area;
+    };
+    ForEachRanch([&](const TuningAssets&) {
+        BuyEverything();
+        SetProgress("Upgrade Capacity", std::numeric_limits<int>::max());
+        Shared<HeroUpgradeEvent>().Invoke();
+        RunFor(0.1f);  // Until his house is built, it lets him carry more than that.
+        level::BackpackController& stack = The<level::Player>().Backpack();
+        const std::vector<VirtualCamera*> cameras = Shared<Scenes>().FindAll<VirtualCamera>();
+        const auto following = std::ranges::find_if(cameras, [](auto* camera) { return camera->IsLive(); });
+        ASSERT_NE(following, cameras.end());
+        const VirtualCamera& camera = **following;
+        const Vec3 usualAim = camera.AimOffset();
+        const Vec3 usualFollow = camera.FollowOffset();
+
+        std::optional<ResourceType> tallest;
+        for (const level::Warehouse* pile : Shared<Scenes>().FindAll<level::Warehouse>()) {
+            if (pile->Type() == kCarriedAsBird || !ResourceModel(pile->Type())) continue;
+            if (!tallest || ItemExtent(pile->Type()).y > ItemExtent(*tallest).y) tallest = pile->Type();
+        }
+        ASSERT_TRUE(tallest);
+        SCOPED_TRACE(fmt::format("{} {}", stack.Capacity(), NameOf(*tallest)));
+        stack.AddItems(*tallest, stack.Capacity(), Hero().Position());
+        RunFor(2);
+        ASSERT_EQ(Count(stack.Items()), stack.Capacity());
+
+        for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(2);  // The camera glides over to frame the stack.
+            std::vector<std::pair<const Image*, Rect>> hud;
+            for (const Image* picture : Hud::Of(Hero()).Screen().Object().FindAllInChildren<Image>()) {
+                if (!picture->IsActiveAndEnabled() || picture->Object().WorldScale().x == 0) continue;
+                float alpha = picture->Alpha();  // Faded with each group it is in.
+                for (const GameObject* at = &picture->Object(); at; at = at->Parent()) {
+                    if (const CanvasGroup* group = at->Find<CanvasGroup>()) alpha *= group->Alpha();
+                }
+                if (alpha <= kShowsThrough) continue;
+                const UiRect& rect = picture->Object().Get<UiRect>();
+                hud.emplace_back(picture,
+                                 Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)}.Inset(
+                                     Insets::All(kTouchingEdges * Canvas::ScaleFactor())));
+            }
+            for (const Handle<level::BackpackItem>& item : stack.Items()) {
+                const std::optional<Rect> drawn = drawnArea(*item);
+                ASSERT_TRUE(drawn) << item->Object().Path();
+                EXPECT_EQ(drawn->Intersection({Vec2(0), screen}), *drawn)
+                    << item->Object().Path() << " at " << Describe(*drawn) << " leaves the screen";
+                for (const auto& [picture, area] : hud) {
+                    EXPECT_TRUE(area.Intersection(*drawn).IsEmpty())
+                        << picture->Object().Path() << " at " << Describe(area) << " covers " << item->Object().Path()
+                        << " at " << Describe(*drawn);
+                }
+            }
+        }
+        // Once his goods are gone, the camera glides back to where it stood.
+        stack.ClearBackpack();
+        RunFor(4);
+        EXPECT_LT(Length(camera.AimOffset() - usualAim), 0.01f);
+        EXPECT_LT(Length(camera.FollowOffset() - usualFollow), 0.01f);
+    });
 }
 
 TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
