@@ -11,10 +11,11 @@ NAMED_ENUM(Prop,                                                                
            Rock, Bush, Sagebrush, Agave, PricklyPear, BarrelCactus, Saguaro, Sunflowers,                //
            Tree, Poplar, DeadTree, Log, Skull,                                                          //
            Barrel, Crate, HayBale, Haystack, Wheel, Tent, Campfire, Signpost, Lamp, Scarecrow, Bridge,  //
-           Windmill, WaterTower);
+           Windmill, WaterTower, BufferStop);
 
 /// Built anew on each call; each `variant` of a plant or a rock comes out a little differently. A windmill's "Rotor"
-/// turns about z, and a bridge is crossed along z.
+/// turns about z, and a bridge is crossed along z. A buffer stop stands over the last yard of a track that runs along
+/// z, its beam towards +z, where the cars come from.
 ModelRef PropModel(Prop prop, const LandPalette& palette = {}, int variant = 0);
 
 /// How far from its middle it blocks the way; 0 for what can be walked over.

@@ -1,5 +1,6 @@
 #include "art/buildings/BuildingKit.h"
 #include "art/goods/Goods.h"
+#include "art/land/Ground.h"
 #include "art/land/PropDrawings.h"
 
 namespace art {
@@ -102,6 +103,26 @@ void WaterTower(ModelBuilder& m, const LandPalette&) {
     m.Lathe(kTeal, {{0, 4.02f}, {1.45f, 4.02f}, {0, 4.9f}}, At(), kStaves);
 }
 
+void BufferStop(ModelBuilder& m, const LandPalette&) {
+    constexpr float kBeamHeight = 0.72f;
+    constexpr float kSideways = kRailGauge / 2;
+    for (const float z : {0.f, -0.75f}) m.Box(kWoodDark, {1.7f, 0.12f, 0.32f}, At(0, 0.06f, z), 0);
+    m.Mirrored([&] {
+        DrawPost(m, 1, At(kSideways, 0, 0), kWood, 0.22f);
+        m.Rod(kWoodDark, {kSideways, 0.92f, -0.05f}, {kSideways, 0.12f, -0.8f}, 0.09f, 4);
+        // A sprung buffer on the face of the beam, where a car's own would meet it.
+        m.Cylinder(kIron, 0.09f, 0.22f, At(kSideways, kBeamHeight, 0.26f).Pitch(90), 8);
+        m.Cylinder(kCoal, 0.16f, 0.06f, At(kSideways, kBeamHeight, 0.38f).Pitch(90), 10);
+    });
+    // Painted in bands, so that the end of the line shows from afar.
+    m.Box(kRed, {1.9f, 0.32f, 0.26f}, At(0, kBeamHeight, 0.04f));
+    for (const float x : {-0.62f, 0.f, 0.62f}) m.Box(kCream, {0.22f, 0.34f, 0.28f}, At(x, kBeamHeight, 0.04f), 0.02f);
+    // And a red disc over the middle of it.
+    DrawPost(m, 1.3f, At(0, 0, -0.2f), kWoodDark, 0.12f);
+    m.Cylinder(kCream, 0.25f, 0.05f, At(0, 1.32f, -0.13f).Pitch(90), 12);
+    m.Cylinder(kRed, 0.2f, 0.06f, At(0, 1.32f, -0.12f).Pitch(90), 12);
+}
+
 constexpr PropDrawing kDrawings[] = {
     {Prop::Barrel, [](ModelBuilder& m, const LandPalette&) { DrawBarrel(m); }, 0.35f},
     {Prop::Crate, [](ModelBuilder& m, const LandPalette&) { DrawCrate(m); }, 0.42f},
@@ -117,6 +138,7 @@ constexpr PropDrawing kDrawings[] = {
     {Prop::Bridge, Bridge},
     {Prop::Windmill, Windmill, 1.2f},
     {Prop::WaterTower, WaterTower, 1.35f},
+    {Prop::BufferStop, BufferStop, 0.95f},
 };
 
 }  // namespace
