@@ -92,6 +92,22 @@ Outline Scaled(Outline outline, Vec2 factors) {
     return outline;
 }
 
+Outline Grown(const Outline& outline, float by) {
+    const float turn = SignedArea(outline) < 0 ? -1.f : 1.f;  // Outwards is to the right of an anticlockwise walk.
+    const auto outwards = [turn](Vec2 from, Vec2 to) {
+        const Vec2 along = glm::normalize(to - from);
+        return Vec2(along.y, -along.x) * turn;
+    };
+    const std::size_t count = outline.size();
+    Outline grown;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 before = outwards(outline[(i + count - 1) % count], outline[i]);
+        const Vec2 after = outwards(outline[i], outline[(i + 1) % count]);
+        grown.push_back(outline[i] + (before + after) * (by / (1 + glm::dot(before, after))));
+    }
+    return grown;
+}
+
 float SignedArea(const Outline& outline) {
     float doubled = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) doubled += Cross(outline[i], outline[(i + 1) % outline.size()]);

@@ -22,6 +22,8 @@ Outline RoundedRectOutline(Vec2 size, float cornerRadius, int pointsPerCorner = 
 Outline BlobOutline(Random& random, Vec2 radii, int points = 24, float wobble = 0.13f, float squareness = 0);
 
 Outline Scaled(Outline outline, Vec2 factors);
+/// Moved out by `by` all round, or in by a negative one, each corner mitred so that its edges stay parallel.
+Outline Grown(const Outline& outline, float by);
 /// Positive when the outline runs from +x towards +y.
 float SignedArea(const Outline& outline);
 /// How far a point is from what the outline encloses; 0 inside it.

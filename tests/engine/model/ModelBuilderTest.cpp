@@ -65,6 +65,27 @@ TEST(ModelBuilderTest, SolidsAreClosedAndFaceOutwardsAlsoInAMirror) {
     }
 }
 
+TEST(ModelBuilderTest, AGrownOutlineKeepsItsEdgesParallelAtTheirDistanceWhicheverWayItRuns) {
+    const Outline clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+    const Outline grownL{{-0.5f, -0.5f}, {-0.5f, 2.5f}, {1.5f, 2.5f}, {1.5f, 1.5f}, {2.5f, 1.5f}, {2.5f, -0.5f}};
+    for (const bool reversed : {false, true}) {
+        Outline outline = clockwiseL, expected = grownL;
+        if (reversed) std::ranges::reverse(outline), std::ranges::reverse(expected);
+        const Outline grown = Grown(outline, 0.5f);
+        ASSERT_EQ(grown.size(), expected.size());
+        for (std::size_t i = 0; i < grown.size(); ++i) {
+            EXPECT_NEAR(grown[i].x, expected[i].x, 1e-5f) << i;
+            EXPECT_NEAR(grown[i].y, expected[i].y, 1e-5f) << i;
+        }
+        const Outline shrunk = Grown(grown, -0.5f);
+        for (std::size_t i = 0; i < shrunk.size(); ++i) EXPECT_NEAR(glm::distance(shrunk[i], outline[i]), 0, 1e-5f);
+    }
+    // A sharp tip moves out along its middle, as far as keeps both its edges half a unit out.
+    const Outline tip = Grown({{0, 0}, {1, 2}, {-1, 2}}, 0.5f);
+    EXPECT_NEAR(tip[0].x, 0, 1e-5f);
+    EXPECT_NEAR(tip[0].y, -0.5f * std::sqrt(5.f), 1e-5f);
+}
+
 TEST(ModelBuilderTest, PartsLeaveShapesWhereGroupsWouldAndCarryNoScale) {
     const Place pivot = At(1, 2, 0).Roll(30).Yaw(20).Scale(1, 2, 3);
     const auto build = [&](bool asParts) {
