@@ -13,6 +13,7 @@
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenFit.h"
@@ -490,23 +491,22 @@ TEST_P(MapLayoutTest, EveryScreenShowsTheLandGoingOnAndNoBareGround) {
 
 INSTANTIATE_TEST_SUITE_P(EachRanch, MapLayoutTest, testing::Range(0, 4));
 
-/// Wherever the rider halts with the banner of a ranch up, round its plate or along the map's trails, the banner, the
-/// names of the ranches in sight and the rider leave each other in sight on a tall, a very tall and a wide screen.
-TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesAndHeLeaveEachOtherInSight) {
-    constexpr float kStep = 2;           // Between halts along a trail.
-    constexpr float kNearPlate = 1.75f;  // From its middle, and still on it.
-    constexpr float kTitleOverhang = 40;
-    constexpr float kCloseOverhang = 20;
-    constexpr float kRiderHeight = 2.4f;
-    constexpr float kShownAway = 0.2f;  // Of a name's height in its place, below which it has gone.
-    OpenTheMapOnArizona();
-    const DrawnMap drawn(The<MapController>().Object());
-    const Vec3 plate = Plate("Arizona").Position();
-    std::vector<Vec3> halts;
-    for (const Vec3& off :
-         {Vec3(0), Vec3(-kNearPlate, 0, 0), Vec3(kNearPlate, 0, 0), Vec3(0, 0, kNearPlate), Vec3(0, 0, -kNearPlate)}) {
-        halts.push_back(plate + off);
+/// Where the camera shows a box in the world, in pixels.
+Rect Seen(const Bounds& box) {
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        const Vec2 pixel(Camera::Main().WorldToScreen(point));
+        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
     }
+    return seen;
+}
+
+/// Every 2 m along every trail of the map, and its end.
+std::vector<Vec3> TrailHalts(const DrawnMap& drawn) {
+    constexpr float kStep = 2;
+    std::vector<Vec3> halts;
     for (const std::vector<Vec3>& trail : drawn.Trails()) {
         for (int leg = 0; leg + 1 < Count(trail); ++leg) {
             const float length = DistanceXZ(trail[leg], trail[leg + 1]);
@@ -516,6 +516,52 @@ TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesAndHeLeaveEachOtherInSight
         }
         halts.push_back(trail.back());
     }
+    return halts;
+}
+
+/// From all round, a few metres off, and then straight at a point: in turn, eight times over.
+std::vector<Vec3> RidesAt(Vec3 point) {
+    constexpr int kWays = 8;
+    constexpr float kFrom = 5;
+    std::vector<Vec3> halts;
+    for (int way = 0; way < kWays; ++way) {
+        halts.push_back(point + Yaw(360.f / kWays * float(way)) * kForward * kFrom);
+        halts.push_back(point);
+    }
+    return halts;
+}
+
+GameObject& ShownPin() {
+    for (const MapLevelController* region : Shared<Scenes>().FindAll<MapLevelController>()) {
+        GameObject& pin = region->Object().Child("Pin");
+        if (pin.IsActive()) return pin;
+    }
+    throw std::runtime_error("no pin is shown");
+}
+
+/// Wherever the rider halts with the banner of a ranch up, round its plate, along the map's trails or up against the
+/// pin of the ranch that he is at, the banner, the names of the ranches in sight, the plates, the pin and the rider
+/// leave each other in sight on a tall, a very tall and a wide screen.
+TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveEachOtherInSight) {
+    constexpr float kNearPlate = 1.75f;  // From its middle, and still on it.
+    constexpr float kPlateHalf = 1.6f;   // Of the drawn square.
+    constexpr float kTitleOverhang = 40;
+    constexpr float kCloseOverhang = 20;
+    constexpr float kRiderHeight = 2.4f;
+    constexpr float kShownAway = 0.2f;  // Of a name's height in its place, below which it has gone.
+    OpenTheMapOnArizona();
+    const DrawnMap drawn(The<MapController>().Object());
+    const Vec3 plate = Plate("Arizona").Position();
+    const GameObject& pin = ShownPin();
+    std::vector<Vec3> near;
+    for (const Vec3& off :
+         {Vec3(0), Vec3(-kNearPlate, 0, 0), Vec3(kNearPlate, 0, 0), Vec3(0, 0, kNearPlate), Vec3(0, 0, -kNearPlate)}) {
+        near.push_back(plate + off);
+    }
+    // He never gets to the pin itself.
+    const std::vector<Vec3> atPin = RidesAt(Flat(pin.Position()) + kUp * plate.y);
+    near.insert(near.end(), atPin.begin(), atPin.end());
+    const std::vector<Vec3> far = TrailHalts(drawn);
     const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
     // Lower while the ranch has no earnings to show; its title and close button stick out.
     const UiRect& frame = banner.Object().FindInChildren<ScreenFit>()->Object().Get<UiRect>();
@@ -523,43 +569,99 @@ TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesAndHeLeaveEachOtherInSight
     ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
     const GameObject& land = The<MapController>().Object().Child("Landscape");
     int reached = 0;
-    for (const Vec3& halt : halts) {
-        // A trail may end on the plate of a ranch that is still shut, behind the boulders round it.
-        if (!RideTo(halt)) continue;
-        ++reached;
-        for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {:.1f}, {:.1f}", screen.x, screen.y, halt.x, halt.z));
-            Shared<Input>().SetScreenSize(screen);
-            RunFor(1);
-            ASSERT_GT(banner.Object().LocalScale().x, 0.99f);
-            const Rect covered =
-                Rect{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)}.Inset(
-                    Insets{.right = -kCloseOverhang, .top = -kTitleOverhang} * Canvas::ScaleFactor());
-            const Rect all({0, 0}, screen);
-            EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
-            const Vec3 rider = The<MapPlayer>().Position();
-            const Vec2 feet(Camera::Main().WorldToScreen(rider));
-            const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
-            EXPECT_FALSE(covered.Contains(feet) || covered.Contains(hat)) << "the banner covers the rider";
-            for (const GameObject* site : land.Children()) {
-                const GameObject* sign = site->FindChild("Sign");
-                if (!sign || !sign->IsActive()) continue;
-                const std::optional<Rect> inPlace = sign->Get<Canvas>().SeenInPlace(Camera::Main());
-                // By an edge of the screen it may go rather than shrink.
-                if (!inPlace || !all.Contains(inPlace->min) || !all.Contains(inPlace->max)) continue;
-                const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
-                const Rect shown{name.ScreenPoint(anchor::kBottomLeft), name.ScreenPoint(anchor::kTopRight)};
-                // It gives way to the rider where he stands in its place, behind its ranch.
-                const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
-                EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
-                    << site->Name() << " has gone";
-                EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
-                EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
+    for (const auto& [halts, isNear] : {std::pair(near, true), std::pair(far, false)}) {
+        for (const Vec3& halt : halts) {
+            // A trail may end on the plate of a ranch that is still shut, behind the boulders round it. Wherever he
+            // halts short of where he rides, all must hold as well.
+            reached += RideTo(halt);
+            for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+                const Vec3 rider = The<MapPlayer>().Position();
+                SCOPED_TRACE(fmt::format("{}x{} at {:.1f}, {:.1f}", screen.x, screen.y, rider.x, rider.z));
+                Shared<Input>().SetScreenSize(screen);
+                RunFor(1);
+                ASSERT_GT(banner.Object().LocalScale().x, 0.99f);
+                const Rect covered =
+                    Rect{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)}.Inset(
+                        Insets{.right = -kCloseOverhang, .top = -kTitleOverhang} * Canvas::ScaleFactor());
+                const Rect all({0, 0}, screen);
+                EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
+                const Vec2 feet(Camera::Main().WorldToScreen(rider));
+                const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
+                EXPECT_FALSE(covered.Contains(feet) || covered.Contains(hat)) << "the banner covers the rider";
+                for (const GameObject* site : land.Children()) {
+                    const GameObject* sign = site->FindChild("Sign");
+                    if (!sign || !sign->IsActive()) continue;
+                    const std::optional<Rect> inPlace = sign->Get<Canvas>().SeenInPlace(Camera::Main());
+                    // By an edge of the screen it may go rather than shrink.
+                    if (!inPlace || !all.Contains(inPlace->min) || !all.Contains(inPlace->max)) continue;
+                    const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
+                    const Rect shown{name.ScreenPoint(anchor::kBottomLeft), name.ScreenPoint(anchor::kTopRight)};
+                    // It gives way to the rider where he stands in its place, behind its ranch.
+                    const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
+                    EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
+                        << site->Name() << " has gone";
+                    EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
+                    EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
+                }
+                // On an upright phone's screen, behind Arizona, the names of the shut ranches above the rider and
+                // Arizona's plate and Texas's pin below him leave the banner no room clear of all: there the names
+                // stay in sight, and of a plate its middle.
+                const bool hasRoom = isNear || screen != Vec2(540, 960);
+                const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
+                EXPECT_FALSE(hasRoom && !covered.Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
+                for (const LevelEnterPlate* other : Shared<Scenes>().FindAll<LevelEnterPlate>()) {
+                    if (!other->Object().IsActive()) continue;
+                    const std::string& ranch = other->Object().Parent()->Name();
+                    const Vec2 middle(Camera::Main().WorldToScreen(other->Position()));
+                    EXPECT_FALSE(covered.Contains(middle)) << "the banner covers the plate of " << ranch;
+                    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+                        const Vec2 seen(Camera::Main().WorldToScreen(other->Position() + corner * kPlateHalf));
+                        EXPECT_FALSE(hasRoom && covered.Contains(seen)) << "the banner covers a corner of " << ranch;
+                    }
+                }
             }
         }
     }
-    EXPECT_GE(reached, Count(halts) - 2 * Count(drawn.Trails()));
+    EXPECT_GE(reached, Count(near) + Count(far) - Count(atPin) / 2 - 2 * Count(drawn.Trails()));
 }
+
+/// The ranch that the rider is at has its pin beside it. Wherever he halts, along the map's trails or riding straight
+/// at the pin from all round, he and the pin never stand where one hides the other on a tall, a very tall and a wide
+/// screen.
+class MapPinTest : public MapTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MapPinTest, TheRiderAndThePinOfHisRanchNeverHideEachOther) {
+    constexpr float kRiderHeight = 2.4f;
+    const int level = GetParam();
+    Start([level] {
+        SaveFile& save = SaveFile::Instance();
+        save.level = level;
+        save.CreateCachedLevelData();
+    });
+    The<MapController>().Show();
+    WaitForMap();
+    const GameObject& pin = ShownPin();
+    std::vector<Vec3> halts = RidesAt(Flat(pin.Position()) + kUp * The<MapPlayer>().Position().y);
+    const std::vector<Vec3> trails = TrailHalts(DrawnMap(The<MapController>().Object()));
+    halts.insert(halts.end(), trails.begin(), trails.end());
+    for (const Vec3& halt : halts) {
+        std::ignore = RideTo(halt);
+        for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            const Vec3 rider = The<MapPlayer>().Position();
+            SCOPED_TRACE(fmt::format("{}x{} at {:.1f}, {:.1f}", screen.x, screen.y, rider.x, rider.z));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(0.5f);
+            const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
+            const Rect shownRider = Seen(The<MapPlayer>().Object().Get<Collider>().WorldBounds());
+            const Vec2 feet(Camera::Main().WorldToScreen(rider));
+            const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
+            EXPECT_FALSE(shownPin.Contains(feet) || shownPin.Contains(hat)) << "the pin hides the rider";
+            EXPECT_FALSE(shownRider.Contains(shownPin.Center())) << "the rider hides the pin";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TexasArizonaAndOklahoma, MapPinTest, testing::Values(0, 1, 2));
 
 using IncomeTest = support::ServicesTest;
 

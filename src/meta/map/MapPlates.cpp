@@ -16,7 +16,6 @@
 namespace meta {
 namespace {
 
-constexpr float kMarkerBob = 1;
 constexpr float kMarkerBobDuration = 0.75f;
 
 bool IsRider(const Collider& collider) {
@@ -96,7 +95,9 @@ void MapLevelController::OnEnabled() {
     _setup.obstacles->SetActive(!isOpen);
     _setup.smoke->SetActive(!isOpen);
     _setup.lock->SetActive(!isOpen);
-    _setup.marker->SetActive(_setup.levelIndex == SaveFile::Instance().GetLevelIndex());
+    const bool isCurrent = _setup.levelIndex == SaveFile::Instance().GetLevelIndex();
+    _setup.marker->SetActive(isCurrent);
+    _setup.markerFooting->SetActive(isCurrent);
     if (LevelEnterPlate* plate = _setup.levelEnterPlate.Get()) plate->Object().SetActive(isOpen && plate->IsOffered());
 }
 

@@ -70,9 +70,14 @@ public:
         Handle<LevelEnterPlate> levelEnterPlate;  ///< None for a ranch that is not built.
         Handle<GameObject> obstacles;
         Handle<GameObject> smoke;
-        Handle<GameObject> lock;  ///< Shows with the smoke, under the ranch's name.
-        Handle<GameObject> marker;
+        Handle<GameObject> lock;    ///< Shows with the smoke, under the ranch's name.
+        Handle<GameObject> marker;  ///< The flag of the current ranch, which bobs over its place.
+        /// Keeps the rider from standing where he and the marker would hide each other; there with the marker.
+        Handle<GameObject> markerFooting;
     };
+
+    /// How far the marker rises over its place, in metres.
+    static constexpr float kMarkerBob = 1;
 
     explicit MapLevelController(Setup setup) : _setup(std::move(setup)) {}
 

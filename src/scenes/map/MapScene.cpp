@@ -53,40 +53,69 @@ constexpr float kBoardLift = 52;
 constexpr float kLockDrop = 60;
 /// The cowboy's hat above the ground.
 constexpr float kRiderHeight = 2.4f;
+/// The current ranch's pin floats beside it, over this point, at the lowest of its bob.
+constexpr Vec3 kPinPlace{-3.2f, 0, 0.8f};
+constexpr float kPinLift = 1;
+/// Where the rider cannot ride, across and along the map, round the point under the pin: the camera looks at the map
+/// from the front and high up, so the pin hides what stands behind it, and a rider in front of it hides it with his
+/// hat. Narrow, since beside it his own width keeps him off it.
+constexpr Vec2 kPinFooting{0.8f, 4.2f};
+/// How far of that lies in front of the point.
+constexpr float kPinFootingAhead = 1.3f;
+/// Where the banner can stand clear of nothing, a plate or the pin under it counts a tenth as much as a name or the
+/// rider: a name that it covers has to slide off it or go, while a plate or the pin partly covered still shows where it
+/// is.
+constexpr float kLandmarkWeight = 0.1f;
 /// Above the ranch's own cameras, which go on cutting to things meanwhile.
 constexpr int kCameraPriority = 100;
 
-/// What the banner of a ranch leaves in sight: the names of the ranches, the rider and the plate that he stands on.
-struct InSight {
+/// What the banner of a ranch leaves in sight: the names of the ranches, the rider, every plate and the current
+/// ranch's pin.
+struct KeptInSight {
+    struct Pin {
+        Handle<GameObject> pin;
+        Bounds reach;  ///< From its ranch's place, over all of its bob.
+    };
+
     std::vector<Handle<Canvas>> names;
     std::vector<Handle<GameObject>> plates;
+    std::vector<Pin> pins;
     Handle<GameObject> rider;
 
-    /// Where the camera shows them, in pixels.
-    std::vector<Rect> operator()() const {
-        std::vector<Rect> seen;
+    /// Where the camera shows them.
+    std::vector<ui::InSight> operator()() const {
+        std::vector<ui::InSight> seen;
         if (!meta::MapController::IsOnMap()) return seen;
         const Camera& camera = Camera::Main();
         for (const Handle<Canvas>& name : names) {
             if (!name || !name->Object().IsActive()) continue;
-            if (const std::optional<Rect> area = name->SeenInPlace(camera)) seen.push_back(*area);
+            if (const std::optional<Rect> area = name->SeenInPlace(camera)) seen.push_back({*area});
         }
-        const auto add = [&](Vec3 center, Vec3 reach) {
+        const auto add = [&](const Bounds& box, float weight) {
             Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1), Vec3(-1, 1, -1),
-                                       Vec3(-1, 1, 1), Vec3(1, 1, -1), Vec3(1, 1, 1)}) {
-                const Vec3 pixel = camera.WorldToScreen(center + corner * reach);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 pixel =
+                    camera.WorldToScreen(glm::mix(box.min, box.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2)));
                 if (pixel.z <= 0) return;
                 area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
             }
-            seen.push_back(area);
+            seen.push_back({area, weight});
         };
-        if (!rider) return seen;
         for (const Handle<GameObject>& plate : plates) {
-            if (!plate || !plate->IsActive() || DistanceXZ(plate->Position(), rider->Position()) > kPlateSize) continue;
-            add(plate->Position(), {kPlateSize / 2, 0, kPlateSize / 2});
+            if (!plate || !plate->IsActive()) continue;
+            // The plate that he stands on counts as much as he does.
+            const bool isHis = rider && DistanceXZ(plate->Position(), rider->Position()) <= kPlateSize;
+            add(Bounds::Around(plate->Position(), {kPlateSize, 0, kPlateSize}), isHis ? 1 : kLandmarkWeight);
         }
-        add(rider->Position(), {kFourLeggedBlob.x, kRiderHeight, kFourLeggedBlob.y});
+        for (const auto& [pin, reach] : pins) {
+            if (!pin || !pin->IsActive()) continue;
+            const Vec3 ranch = pin->Parent()->Position();
+            add({ranch + reach.min, ranch + reach.max}, kLandmarkWeight);
+        }
+        // The horse, the cowboy on it and their shadow, each as it stands.
+        if (rider) {
+            for (const ModelRenderer* figure : rider->FindAllInChildren<ModelRenderer>()) add(figure->WorldBounds(), 1);
+        }
         return seen;
     }
 };
@@ -164,7 +193,7 @@ Vec2 PlateOf(const ContentNode& region) {
 
 /// Returns where the rider starts while this is the current ranch, facing the plate of `next`.
 GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentNode& next, int index, bool isBuilt,
-                      InSight& inSight) {
+                      KeptInSight& inSight) {
     const auto name = region["name"].As<std::string>();
     GameObject& site = map.AddChild(name, OnGround(PointOf(region["site"])));
     AddModel(site, art::MapRanch(), kRanchOffset);
@@ -182,17 +211,25 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     AddSolid(boulders, Pillar(art::kMapRanchRadius));
     meta::LevelEnterPlate* plate = index != SaveFile::kGrindLevelIndex ? &AddEnterPlate(site, index, name) : nullptr;
     if (plate) inSight.plates.emplace_back(plate->Object());
+    const Vec3 pinRest = kPinPlace + kUp * kPinLift;
+    GameObject& pin = AddModel(site, art::MapPin(), pinRest).Object();
+    const Bounds drawn = art::MapPin()->ComputeBounds();
+    inSight.pins.push_back(
+        {pin, {pinRest + drawn.min, pinRest + drawn.max + kUp * meta::MapLevelController::kMarkerBob}});
+    GameObject& footing = site.AddChild("Pin footing", kPinPlace + kForward * (kPinFooting.y / 2 - kPinFootingAhead));
+    AddSolid(footing, Shape::RoundedBox({kPinFooting.x, 8, kPinFooting.y}, kPinFooting.x / 2));
     site.Add<meta::MapLevelController>({.levelIndex = index,
                                         .levelEnterPlate = plate,
                                         .obstacles = boulders,
                                         .smoke = AddModel(site, art::MapCloud()).Object(),
                                         .lock = lock,
-                                        .marker = AddModel(site, art::MapPin(), {-3.2f, 1, 0.8f}).Object()});
+                                        .marker = pin,
+                                        .markerFooting = footing});
     const Vec2 start = PointOf(region["start"]);
     return map.AddChild(name + " start", OnGround(start), Yaw(art::HeadingOf(PlateOf(next) - start)));
 }
 
-std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& list, InSight& inSight) {
+std::vector<Handle<GameObject>> AddRegions(GameObject& map, const ContentNode& list, KeptInSight& inSight) {
     const LevelListSO& levels = Shared<Tuning>().Global().Get<LevelListSO>();
     const std::vector<ContentNode> regions = list.Items();
     if (regions.size() != levels.Levels.size() + 1) list.Fail("expected one for each level, and the grind level's");
@@ -249,7 +286,7 @@ void BuildMap(GameObject& root) {
     map.SetLayer(layer::kMap);
     const ContentNode plan = Shared<Content>().Load("map.yaml");
     AddLandscape(map, plan);
-    InSight inSight;
+    KeptInSight inSight;
     std::vector<Handle<GameObject>> starts = AddRegions(map, plan["regions"], inSight);
     plan.RejectUnreadKeys();
 

@@ -31,7 +31,7 @@ Text& AddNuggetCard(Layout& row, const std::string& title) {
         .text;
 }
 
-void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<std::vector<Rect>()> inSight) {
+void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<std::vector<ui::InSight>()> inSight) {
     // On an upright screen it stands low, under the rider and his plate, which the camera holds in the middle, or above
     // them where the names of the ranches around are below; on a wide one there is no room below them, and it goes to
     // the side, low or high, where it hides no name. What names it still covers slide off it.
@@ -101,7 +101,7 @@ void AddPuffs(UiRect& bank, float reach, float shift, Color color) {
 
 }  // namespace
 
-MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<Rect>()> inSight) {
+MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<ui::InSight>()> inSight) {
     CanvasGroup& group = ui::FadingGroup(ui::Screen(parent, "Map screen", ui::order::kWindow));
     GameObject& buttons = ui::Group(group).Object();
     Button& exit = ui::IconButton(buttons, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-66, -66}, {92, 92}));

@@ -14,7 +14,7 @@ struct MapScreen {
 
 /// What lies over the map: its exit, its hints and the banner of a ranch, which stands where it covers least of what
 /// `inSight` finds on the screen.
-MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<Rect>()> inSight);
+MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<ui::InSight>()> inSight);
 meta::CloudsTransitionEffect& BuildClouds(GameObject& parent);
 
 }  // namespace scenes

@@ -137,7 +137,7 @@ public:
     struct Setup {
         Handle<UiRect> rect;
         ClearPlaces places;
-        std::function<std::vector<Rect>()> inSight;
+        std::function<std::vector<InSight>()> inSight;
         Handle<UiRect> shown;
         Insets overhang;
     };
@@ -155,7 +155,7 @@ private:
         const bool isWide = screen.x > screen.y;
         const std::vector<UiPlace>& places = isWide ? _setup.places.wide : _setup.places.tall;
         if (places.empty()) return;
-        const std::vector<Rect> kept = _setup.inSight();
+        const std::vector<InSight> kept = _setup.inSight();
         if (_isWide != isWide) {
             _isWide = isWide;
             _at = 0;
@@ -178,8 +178,8 @@ private:
         _setup.rect->SetPlace(places[_at]);
     }
 
-    /// In square pixels, of all that stays in sight.
-    float Covered(const std::vector<Rect>& kept) const {
+    /// In square pixels, of all that stays in sight, each by its weight.
+    float Covered(const std::vector<InSight>& kept) const {
         const UiRect& rect = *_setup.rect;
         Rect area = _setup.shown->Area();
         for (const GameObject* at = &_setup.shown->Object(); at && at != &rect.Object(); at = at->Parent()) {
@@ -194,9 +194,9 @@ private:
             Rect{Vec2(0), Input::ScreenSize()}.Inset(Insets::All(ScreenFit::kMargin * Canvas::ScaleFactor() - 1));
         if (!screen.Contains(shown.min) || !screen.Contains(shown.max)) return std::numeric_limits<float>::max();
         float covered = 0;
-        for (const Rect& piece : kept) {
+        for (const auto& [piece, weight] : kept) {
             const Rect both = shown.Intersection(piece);
-            if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
+            if (!both.IsEmpty()) covered += both.Size().x * both.Size().y * weight;
         }
         return covered;
     }
@@ -280,7 +280,7 @@ UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, fl
     return rect;
 }
 
-UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<Rect>()> inSight, UiRect& shown,
+UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<InSight>()> inSight, UiRect& shown,
                     const Insets& overhang) {
     rect.Object().Add<PlaceClear>({.rect = rect,
                                    .places = std::move(places),

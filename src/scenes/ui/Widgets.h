@@ -59,12 +59,18 @@ struct ClearPlaces {
     std::vector<UiPlace> tall;
     std::vector<UiPlace> wide;
 };
-/// Keeps a widget of a screen canvas off what must stay in sight, which `inSight` finds on the screen, in pixels, each
-/// frame: such as the names over a map and the rider among them. It stands at the first of its places for the screen's
-/// shape that covers none of it and stays there while that holds; where every place covers some, at the one that
-/// covers least. What it covers is `shown`, a widget under it, as laid out whatever pops it, and `overhang` round
-/// that, such as a title on its top edge.
-UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<Rect>()> inSight, UiRect& shown,
+/// One piece of what must stay in sight, where it is seen on the screen, in pixels. Where nothing can be left wholly
+/// clear, covering a square pixel of it counts `weight`.
+struct InSight {
+    Rect area;
+    float weight = 1;
+};
+/// Keeps a widget of a screen canvas off what must stay in sight, which `inSight` finds on the screen each frame: such
+/// as the names over a map and the rider among them. It stands at the first of its places for the screen's shape that
+/// covers none of it and stays there while that holds; where every place covers some, at the one that covers least.
+/// What it covers is `shown`, a widget under it, as laid out whatever pops it, and `overhang` round that, such as a
+/// title on its top edge.
+UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<InSight>()> inSight, UiRect& shown,
                     const Insets& overhang = {});
 /// Floats at a local position, facing the camera, in front of the scenery, and slides back inside the screen when its
 /// owner stands at an edge.
