@@ -1,5 +1,7 @@
 #include "scenes/land/Land.h"
 
+#include <bit>
+
 #include <cmath>
 #include <numbers>
 
@@ -113,6 +115,7 @@ private:
     }
 
     Outline OutlineOf(const LandPlan::Blob& blob, int points) {
+        DrawFor(Stream::Blob, blob.at);
         return BlobOutline(_random, blob.size / 2.f, points, Lerp(0.12f, 0.02f, blob.square * 2), blob.square);
     }
 
@@ -145,6 +148,7 @@ private:
     }
 
     void DeckBank(Vec2 at) {
+        DrawFor(Stream::Bank, at);
         if (!_random.Chance(0.3f) || _map.Has(at, cover::kBare)) return;
         const bool isRock = _random.Chance(0.3f);
         const float scale = isRock ? 0.55f : 0.9f;
@@ -175,6 +179,7 @@ private:
     /// One that is scattered is left out where it would stand a gap from what already stops walkers that is neither
     /// shut nor a way, or too near a building for its gap to be known.
     void PutProp(const LandPlan::Placed& placed, bool isScattered = false) {
+        DrawFor(Stream::Prop, placed.at);
         const ModelRef& model = VariantOf(placed.prop);
         const float radius = BlockingRadius(placed.prop, *model) * placed.scale;
         if (isScattered && Stops(placed.at, radius) && LeavesFalseWay(placed.at, radius)) return;
@@ -227,6 +232,7 @@ private:
     }
 
     void PutHeight(const LandPlan::Height& height) {
+        DrawFor(Stream::Height, height.at);
         const Vec2 radii = height.size / 2.f;
         const Vec3 size{radii.x, height.height, radii.y};
         const std::vector<Prop>& plants = height.form == art::Landform::Hill ? _plan.flora.wilds : _plan.flora.shrubs;
@@ -261,6 +267,7 @@ private:
     /// On the camera's side the rim stays low and further off, or it would hide the player. It leaves gaps for
     /// whatever leads out of the land.
     void RaiseRimAt(Vec2 edge, Vec2 outwards, int row) {
+        DrawFor(row == 0 ? Stream::Rim : Stream::OuterRim, edge);
         const float nearness = Clamp01(-outwards.y);
         const float scale = Lerp(1.f, 0.75f, nearness) * (row == 0 ? 1 : 1.3f);
         const Vec2 radii = Vec2{_random.Range(3.8f, 5.4f), _random.Range(3.f, 4.f)} * scale;
@@ -276,8 +283,10 @@ private:
     void ForEachSpot(float spacing, Visit visit) {
         spacing /= std::sqrt(_plan.flora.density);
         const Vec2 max = _map.Max();
+        ++_spotPass;
         for (float z = _map.Min().y; z < max.y; z += spacing) {
             for (float x = _map.Min().x; x < max.x; x += spacing) {
+                DrawFor(Stream::Spot, {x, z}, _spotPass);
                 visit(Vec2{x + _random.Range(0.f, spacing), z + _random.Range(0.f, spacing)});
             }
         }
@@ -327,6 +336,18 @@ private:
         floor.Add<Collider>({.shape = Shape::Box(OnGround(size, 1)), .role = Collider::Role::Solid});
     }
 
+    /// What each draws from.
+    enum class Stream : std::uint64_t { Blob = 1, Bank, Prop, Height, Rim, OuterRim, Spot };
+
+    /// Each thing in the land draws from a stream of its own, told by what it is and where it stands, so that placing,
+    /// moving or leaving out one thing changes only what stands round it, not the whole land.
+    void DrawFor(Stream stream, Vec2 at, std::uint64_t pass = 0) {
+        std::uint64_t bits = Random(std::uint64_t(_plan.seed) ^ std::uint64_t(stream) << 56 ^ pass).Bits();
+        for (const float coordinate : {at.x, at.y})
+            bits = Random(bits ^ std::bit_cast<std::uint32_t>(coordinate)).Bits();
+        _random = Random(bits);
+    }
+
     float AnyYaw() { return _random.Range(0.f, 360.f); }
 
     const ModelRef& VariantOf(Prop prop) {
@@ -342,6 +363,7 @@ private:
     const LandPlan& _plan;
     GroundMap _map;
     Random _random;
+    std::uint64_t _spotPass = 0;  ///< Counts the scatterings, each of which draws for the same spots.
     ModelBuilder _ground{"Ground"};
     ModelBuilder _scenery{"Scenery"};
     ModelBuilder _tufts{"Tufts"};

@@ -1,5 +1,8 @@
 #include "scenes/land/Land.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/EngineTest.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/ModelRenderer.h"
@@ -20,6 +23,15 @@ protected:
         const Bounds box = Bounds::Around({center.x, 0, center.y}, {size.x, 20, size.y});
         const Mesh& mesh = land.Child(model).Get<ModelRenderer>().Model()->parts.front().mesh;
         return int(std::ranges::count_if(mesh.vertices, [&](const Vertex& at) { return box.Contains(at.position); }));
+    }
+    /// Where a model's corners stand, farther than `distance` from `point` on the ground, in a fixed order.
+    static std::vector<Vec3> CornersAwayFrom(GameObject& land, std::string_view model, Vec2 point, float distance) {
+        std::vector<Vec3> corners;
+        for (const Vertex& at : land.Child(model).Get<ModelRenderer>().Model()->parts.front().mesh.vertices) {
+            if (glm::distance(Vec2{at.position.x, at.position.z}, point) > distance) corners.push_back(at.position);
+        }
+        std::ranges::sort(corners, [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+        return corners;
     }
     static bool IsWalkable(float x, float z) { return Navigation::SamplePosition({x, 0, z}, 0.1f).has_value(); }
 };
@@ -60,6 +72,20 @@ props: [{prop: Windmill, at: [10, -3]}])");
     const NavPath across = Navigation::FindPath({-3, 0, 5}, {3, 0, 5});
     EXPECT_TRUE(across.complete);
     EXPECT_GT(across.Length(), 25);
+}
+
+// Content is tuned against what grows round it; a barrel put up at one end must not reshuffle the other.
+TEST_F(LandTest, AThingPutUpChangesOnlyWhatGrowsRoundIt) {
+    const std::string common =
+        "heights: [{form: Mesa, at: [14, 14], size: [6, 5], height: 3}]\nprops:\n"
+        "  - {prop: Tree, at: [5, 5]}\n";
+    GameObject& before = Build(common);
+    GameObject& after = Build(common + "  - {prop: Barrel, at: [-12, -12]}\n");
+    for (const char* model : {"Scenery", "Tufts"}) {
+        const std::vector<Vec3> away = CornersAwayFrom(before, model, {-12, -12}, 6);
+        EXPECT_GT(away.size(), 1000u) << model;
+        EXPECT_TRUE(away == CornersAwayFrom(after, model, {-12, -12}, 6)) << model << " changed far from the barrel";
+    }
 }
 
 TEST_F(LandTest, RefusesWhatCannotBeLaidOut) {
