@@ -18,6 +18,9 @@ constexpr float kSideStickiness = 40;
 /// How far a sign slid off the HUD may end up from its owner, in its own smaller sizes; past that it would seem to
 /// speak of something else, so it stays by its owner and shrinks into the room the HUD leaves there instead.
 constexpr float kFarthestSlide = 0.8f;
+/// How far it may end up from its owner where it covers none of the areas that it keeps off where it can: further, for
+/// what it leaves in sight there, such as a square that the hero walks to, is worth a longer tail.
+constexpr float kFarthestClearSlide = 1.3f;
 /// How much nearer than that a sign that shrank must come back before it slides again, in the same sizes.
 constexpr float kSlideStickiness = 0.15f;
 /// A sign with room for less than this share of its size, by the screen's edge or by the HUD, is shrunk away rather
@@ -53,33 +56,70 @@ float Gap(const Rect& box, Vec2 point) {
     return glm::length(glm::max(Vec2(0), glm::max(box.min - point, point - box.max)));
 }
 
+/// How much of `areas` `box` covers, in square pixels.
+float Covered(const Rect& box, const std::vector<Rect>& areas) {
+    float covered = 0;
+    for (const Rect& area : areas) {
+        const Rect both = box.Intersection(area);
+        if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
+    }
+    return covered;
+}
+
 struct Clearing {
     Vec2 moved{0};
     Rect box;                    ///< Where it ends up.
-    bool isClear = true;         ///< Of every area.
+    bool isClear = true;         ///< Of every area that it must keep off.
+    bool isFar = false;          ///< Beyond the reach of its owner.
+    float covered = 0;           ///< Of the preferred areas, in square pixels.
     int side = Canvas::kNoSide;  ///< The way of the first move.
+    bool isAside = false;        ///< Taken off the preferred areas, where the way off the kept ones leads onto them.
+
+    /// Better placed: clear of the kept areas, near its owner, and over less of the preferred ones, in that order.
+    auto Rank() const { return std::tuple(!isClear, isFar, covered); }
+};
+
+/// What a sign keeps off: the areas that it must, and those that it would rather not cover.
+struct SignFree {
+    const std::vector<Rect>& kept;
+    const std::vector<Rect>& preferred;
 };
 
 /// How near a sign must stay to its owner's point to be seen as its owner's.
 struct Reach {
     Vec2 near;
     float farthest;
+    float farthestClear;  ///< Where it covers none of the preferred areas.
+
+    bool IsFar(const Rect& box, float preferred) const {
+        return Gap(box, near) > (preferred > 0 ? farthest : farthestClear);
+    }
 };
 
-/// The shortest move, square to an edge, that takes `box` off each area that it covers while keeping it inside
-/// `screen`. A move that leads onto another area is taken only when there is no other, one that covers `owner` only
-/// when all others do too, and one that ends beyond `reach` only when no nearer one is as good. The first move keeps
-/// to `side`, the way taken last time, unless another is shorter by more than `stickiness`, so that a sign with two
-/// ways about as long does not flick from one to the other.
-Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, const Rect& owner, const Reach& reach,
-                 int side, float stickiness) {
+/// The shortest move, square to an edge, that takes `box` off each kept area that it covers while keeping it inside
+/// `screen`. A move that leads onto another kept area is taken only when there is no other, one that covers `owner`
+/// only when all others do too, one that ends beyond `reach` only when no nearer one is as good, and of those left the
+/// one that covers least of the preferred areas. Clear of the kept ones, it moves on off the preferred ones as long as
+/// a move that is clear and near covers less of them. The first move keeps to `side`, the way taken last time, unless
+/// another is shorter by more than `stickiness`, so that a sign with two ways about as long does not flick from one to
+/// the other.
+Clearing ClearOf(Rect box, const Rect& screen, const SignFree& areas, const Rect& owner, const Reach& reach, int side,
+                 float stickiness) {
     constexpr int kMostMoves = 3;
     const auto coversOwner = [&](const Rect& next) { return !owner.IsEmpty() && Overlap(next, owner); };
+    const auto firstCovered = [](const Rect& next, const std::vector<Rect>& list) {
+        return std::find_if(list.begin(), list.end(), [&](const Rect& a) { return Overlap(next, a); });
+    };
     Clearing clearing{.box = box};
+    float preferred = Covered(box, areas.preferred);
     for (int move = 0; move < kMostMoves; ++move) {
-        const auto covered = std::find_if(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(box, a); });
-        clearing.isClear = covered == areas.end();
-        if (clearing.isClear) break;
+        auto covered = firstCovered(box, areas.kept);
+        clearing.isClear = covered == areas.kept.end();
+        const bool leavesPreferred = clearing.isClear;
+        if (leavesPreferred) {
+            if (preferred == 0) break;
+            covered = firstCovered(box, areas.preferred);
+        }
         const Rect& area = *covered;
         struct Way {
             Vec2 step;
@@ -87,6 +127,7 @@ Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, c
             bool isClear;
             bool coversOwner;
             bool isFar;
+            float preferred;
             float cost;
         };
         std::optional<Way> best;
@@ -98,26 +139,50 @@ Clearing ClearOf(Rect box, const Rect& screen, const std::vector<Rect>& areas, c
                 next.max.y > screen.max.y) {
                 continue;
             }
-            const bool isClear =
-                std::none_of(areas.begin(), areas.end(), [&](const Rect& a) { return Overlap(next, a); });
             const bool isKept = move == 0 && way == side;
+            const float covers = Covered(next, areas.preferred);
             const Way candidate{steps[way],
                                 way,
-                                isClear,
+                                firstCovered(next, areas.kept) == areas.kept.end(),
                                 coversOwner(next),
-                                Gap(next, reach.near) > reach.farthest,
+                                reach.IsFar(next, covers),
+                                covers,
                                 glm::length(steps[way]) - (isKept ? stickiness : 0)};
-            const auto rank = [](const Way& w) { return std::tuple(!w.isClear, w.coversOwner, w.isFar, w.cost); };
+            const bool isBetter =
+                candidate.isClear && !candidate.coversOwner && !candidate.isFar && candidate.preferred < preferred;
+            if (leavesPreferred && !isBetter) continue;
+            const auto rank = [](const Way& w) {
+                return std::tuple(!w.isClear, w.coversOwner, w.isFar, w.preferred, w.cost);
+            };
             if (!best || rank(candidate) < rank(*best)) best = candidate;
         }
         if (!best) break;
         box = Moved(box, best->step);
+        preferred = best->preferred;
         clearing.moved += best->step;
         clearing.box = box;
         if (move == 0) clearing.side = best->side;
     }
     if (coversOwner(clearing.box)) clearing.isClear = false;
+    clearing.isFar = reach.IsFar(clearing.box, preferred);
+    clearing.covered = preferred;
     return clearing;
+}
+
+/// Where `ClearOf` takes `box` off the kept areas with no regard for the preferred ones; or, where that covers some
+/// of them, where it takes it when it does regard them, if that is no worse. A sign taken aside last time stays aside
+/// until the first place is clear of the preferred areas with their margins; one that was not goes aside only once
+/// that place covers some of them as they are drawn, `drawn`. So it does not flick between the two at their edges.
+Clearing ClearOfAll(const Rect& box, const Rect& screen, const SignFree& areas, const std::vector<Rect>& drawn,
+                    const Rect& owner, const Reach& reach, int side, float stickiness, bool wasAside) {
+    const Reach strict{reach.near, reach.farthest, reach.farthest};
+    Clearing clearing = ClearOf(box, screen, {areas.kept, {}}, owner, strict, side, stickiness);
+    if (areas.preferred.empty()) return clearing;
+    clearing.covered = Covered(clearing.box, areas.preferred);
+    if (Covered(clearing.box, wasAside ? areas.preferred : drawn) == 0) return clearing;
+    Clearing aside = ClearOf(box, screen, areas, owner, reach, side, stickiness);
+    aside.isAside = true;
+    return aside.Rank() < clearing.Rank() ? aside : clearing;
 }
 
 /// The largest scale, up to 1, at which `box` shrunk about `pivot`, a point inside it, covers none of `areas`. The
@@ -233,19 +298,29 @@ Canvas::Placement Canvas::ScreenPlace(const Camera& camera) const {
     const Vec2 foot = OwnerFoot(camera);
     const bool isOwnerUnderHud =
         std::ranges::any_of(kept, [&](const Rect& area) { return area.Contains(owner) && area.Contains(foot); });
+    bool isOnFigure = false;
     for (const auto& [figure, area] : ui.SignFreeFigures(camera)) {
-        if (!Object().IsUnder(*figure)) kept.push_back(area);
+        if (Object().IsUnder(*figure)) {
+            isOnFigure = true;
+        } else {
+            kept.push_back(area);
+        }
     }
     for (Rect& area : kept) area = area.Inset(Insets::All(-margin));
     if (!_setup.keepsOnScreen) return GivenWay(seen, owner, foot, screen, kept, units);
+    const std::vector<Rect> drawn = isOnFigure ? std::vector<Rect>() : ui.PreferredSignFreeAreas(camera);
+    std::vector<Rect> preferred;
+    for (const Rect& area : drawn) preferred.push_back(area.Inset(Insets::All(-margin)));
     const Rect start = Moved(seen, inside);
     const Vec2 near = glm::clamp(owner, screen.min, screen.max);
-    const float farthest =
-        (kFarthestSlide - (_isTucked ? kSlideStickiness : 0)) * std::min(seen.Size().x, seen.Size().y);
-    const Clearing clearing = ClearOf(start, screen, kept, OwnerArea(owner, foot, seen, margin), {near, farthest},
-                                      _slideSide, kSideStickiness * ScaleFactor());
+    const float sizes = std::min(seen.Size().x, seen.Size().y);
+    const float closer = _isTucked ? kSlideStickiness : 0;
+    const Reach reach{near, (kFarthestSlide - closer) * sizes, (kFarthestClearSlide - closer) * sizes};
+    const Clearing clearing = ClearOfAll(start, screen, {kept, preferred}, drawn, OwnerArea(owner, foot, seen, margin),
+                                         reach, _slideSide, kSideStickiness * ScaleFactor(), _isAside);
     _slideSide = clearing.side;
-    _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || Gap(clearing.box, near) > farthest);
+    _isAside = clearing.isAside;
+    _isTucked = clearing.moved != Vec2(0) && (!clearing.isClear || clearing.isFar);
     const auto shown = [this](float room) {
         const float smallest = _setup.keepsItsSize ? 1 - kShownStickiness : kSmallestShown;
         _isShrunkAway = room < smallest + (_isShrunkAway ? kShownStickiness : 0);

@@ -46,7 +46,9 @@ public:
         /// there while its object goes on out of sight, so that it is never seen cut off. It keeps off the HUD too,
         /// and off the figures that `UiSystem::KeepSignsOff` names unless it is on one: slid aside where a short way
         /// leads off them, else shrunk into the room left by its object, which it never covers, or away while there
-        /// is none. While its object is hidden under the HUD, it is shrunk away too.
+        /// is none. While its object is hidden under the HUD, it is shrunk away too. Unless it is on a figure, it
+        /// keeps off the areas named to `UiSystem::KeepSignsOffWhereTheyCan` as well where a short way leads off them,
+        /// and else takes the way that covers least of them; it never shrinks for them.
         bool keepsOnScreen = false;
         /// Facing the camera and not keeping on the screen: it never leaves its place, but shrinks towards it rather
         /// than be seen cut off by the screen's edge, over the HUD or over a figure that `UiSystem::KeepSignsOff`
@@ -134,6 +136,8 @@ private:
     mutable int _slideSide = kNoSide;
     /// Whether it last stayed by its owner, shrunk into the room the HUD leaves, instead of being slid off it.
     mutable bool _isTucked = false;
+    /// Whether it last took a way off the areas that it keeps off where it can, which the shortest one led onto.
+    mutable bool _isAside = false;
     /// Whether it last had too little room to show.
     mutable bool _isShrunkAway = false;
     struct KeptPlacement {

@@ -158,6 +158,30 @@ const std::vector<UiSystem::FigureArea>& UiSystem::SignFreeFigures(const Camera&
     return seen.areas;
 }
 
+void UiSystem::KeepSignsOffWhereTheyCan(const Component& owner, AreasSeen seen) {
+    std::erase_if(_preferred, [&](const Preferred& kept) { return !kept.owner || kept.owner.Get() == &owner; });
+    _preferred.push_back({.owner = owner, .seen = std::move(seen)});
+    _preferredSeen.frame = -1;
+}
+
+const std::vector<Rect>& UiSystem::PreferredSignFreeAreas(const Camera& camera) const {
+    PreferredSeen& seen = _preferredSeen;
+    const Mat4& view = camera.Object().WorldMatrix();
+    if (seen.frame == Time::Frame() && seen.camera == &camera && seen.view == view) return seen.areas;
+    seen.frame = Time::Frame();
+    seen.camera = &camera;
+    seen.view = view;
+    seen.areas.clear();
+    for (const Preferred& preferred : _preferred) {
+        const Component* owner = preferred.owner.Get();
+        if (!owner || !owner->IsActiveAndEnabled()) continue;
+        for (const Rect& area : preferred.seen(camera)) {
+            if (!area.IsEmpty()) seen.areas.push_back(area);
+        }
+    }
+    return seen.areas;
+}
+
 void UiSystem::Register(Canvas& canvas) {
     (canvas.IsOnScreen() ? _screenCanvases : _worldCanvases).push_back(&canvas);
 }

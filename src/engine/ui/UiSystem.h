@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -12,6 +13,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class CanvasGroup;
+class Component;
 class Control;
 class GameObject;
 class Layout;
@@ -49,6 +51,16 @@ public:
     };
     /// Where `camera` sees those figures that show, as they stood when first asked for in this frame.
     const std::vector<FigureArea>& SignFreeFigures(const Camera& camera) const;
+
+    /// Has those signs keep off more areas where a short way leads off them, such as what the player must see on the
+    /// ground near his hero. Unlike the HUD and the figures, these never have a sign shrink or stray further from its
+    /// owner than it would for the HUD; one with no way clear of them all takes the one that covers least of them.
+    /// `seen` gives their pixels as a camera sees them, while `owner` is active and enabled; naming the same owner
+    /// again replaces what it gave. The signs on a figure stand where they are.
+    using AreasSeen = std::function<std::vector<Rect>(const Camera&)>;
+    void KeepSignsOffWhereTheyCan(const Component& owner, AreasSeen seen);
+    /// Where `camera` sees those areas, as they stood when first asked for in this frame.
+    const std::vector<Rect>& PreferredSignFreeAreas(const Camera& camera) const;
 
 private:
     friend class Canvas;
@@ -105,6 +117,18 @@ private:
         std::vector<FigureArea> areas;
     };
     mutable FiguresSeen _figuresSeen;
+    struct Preferred {
+        Handle<const Component> owner;
+        AreasSeen seen;
+    };
+    std::vector<Preferred> _preferred;
+    struct PreferredSeen {
+        std::int64_t frame = -1;
+        const Camera* camera = nullptr;
+        Mat4 view{0};
+        std::vector<Rect> areas;
+    };
+    mutable PreferredSeen _preferredSeen;
     Handle<Control> _touched;
     Vec2 _touchStart{0};
     Vec2 _screenSize{0};

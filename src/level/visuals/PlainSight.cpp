@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "level/player/Player.h"
 
 namespace level {
@@ -77,17 +78,34 @@ const std::vector<PlainSightList::Seen>& PlainSightList::Project(const Camera& c
     for (const Handle<PlainSight>& patch : Patches()) {
         if (!patch->IsActiveAndEnabled() || !patch->MattersAt(hero)) continue;
         const std::optional<Rect> area = patch->SeenBy(projector);
-        if (area && Overlap(*area, screen)) _seen.push_back({*area, DistanceXZ(patch->Middle(), hero)});
+        if (!area || !Overlap(*area, screen)) continue;
+        _seen.push_back({.area = *area, .distance = DistanceXZ(patch->Middle(), hero), .isFlat = patch->IsFlat()});
     }
     return _seen;
 }
 
 std::vector<Rect> PlainSightList::SeenBy(const Camera& camera, Vec3 hero, float reach) {
+    return Near(camera, hero, reach, false);
+}
+
+std::vector<Rect> PlainSightList::SquaresSeenBy(const Camera& camera, Vec3 hero, float reach) {
+    return Near(camera, hero, reach, true);
+}
+
+std::vector<Rect> PlainSightList::Near(const Camera& camera, Vec3 hero, float reach, bool squaresOnly) {
     std::vector<Rect> seen;
     for (const Seen& patch : Project(camera, hero)) {
-        if (reach <= 0 || patch.distance <= reach) seen.push_back(patch.area);
+        if ((reach <= 0 || patch.distance <= reach) && (patch.isFlat || !squaresOnly)) seen.push_back(patch.area);
     }
     return seen;
+}
+
+void SignsKeepOffSquares::OnCreated() {
+    Shared<UiSystem>().KeepSignsOffWhereTheyCan(*this, [this](const Camera& camera) {
+        const Handle<Player> hero = Shared<PlayerRefSO>().Instance();
+        if (!hero) return std::vector<Rect>();
+        return Shared<PlainSightList>().SquaresSeenBy(camera, hero->Position(), _setup.reach);
+    });
 }
 
 void GiveWayToGround::OnLateFrame() {

@@ -31,6 +31,8 @@ public:
     /// Where `camera` sees it, in pixels; none while any of it is behind the camera.
     std::optional<Rect> SeenBy(const Camera& camera) const;
     std::optional<Rect> SeenBy(const Camera::Projector& camera) const;
+    /// Whether it is a square on the ground, such as a plate or a zone, rather than something that stands up.
+    bool IsFlat() const { return _setup.size.y == 0; }
     /// The middle of its foot, in the world.
     Vec3 Middle() const;
     /// Whether it must be seen by a hero who stands at `hero`.
@@ -53,13 +55,18 @@ public:
     /// The pixels of those that `camera` sees and that matter to the hero at `hero`, within `reach` metres of him on
     /// the ground; a reach of 0 takes all.
     std::vector<Rect> SeenBy(const Camera& camera, Vec3 hero, float reach = 0);
+    /// The same for the squares on the ground alone.
+    std::vector<Rect> SquaresSeenBy(const Camera& camera, Vec3 hero, float reach);
 
 private:
-    /// A patch on the screen, and how far it lies from the hero on the ground.
+    /// A patch on the screen, how far it lies from the hero on the ground, and whether it is a square.
     struct Seen {
         Rect area;
         float distance;
+        bool isFlat;
     };
+
+    std::vector<Rect> Near(const Camera& camera, Vec3 hero, float reach, bool squaresOnly);
 
     /// Every piece of the HUD that gives way asks each frame, so what one camera sees for one hero is worked out once
     /// a frame and kept until the frame, the camera's view, the hero or the patches change.
@@ -73,6 +80,24 @@ private:
         std::optional<Camera::Projector> view;
         Vec3 hero{0};
     } _key;
+};
+
+/// Has the signs in the world keep off the squares on the ground near the hero wherever a short way leads off them, as
+/// the pieces of the HUD give way to them: a chest's banner that slides off the hero goes aside onto bare ground
+/// rather than over the egg square beside it.
+class SignsKeepOffSquares final : public Component {
+public:
+    struct Setup {
+        float reach = 10;  ///< Metres from the hero within which squares count.
+    };
+
+    SignsKeepOffSquares() = default;
+    explicit SignsKeepOffSquares(Setup setup) : _setup(setup) {}
+
+private:
+    void OnCreated() override;
+
+    Setup _setup;
 };
 
 /// Lets the ranch show through a piece of the HUD while a patch that it must not hide lies under it, near the hero: the

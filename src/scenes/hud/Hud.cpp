@@ -168,6 +168,7 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
     self.Add<XpController>();
     self.Add<TicketsService>();
     self.Add<TicketsServiceRefSetter>();
+    self.Add<level::SignsKeepOffSquares>();
 
     Canvas& screen = ui::Screen(self, "Screen");
     UiRect& questArea = ui::Group(screen, UiPlace::At(anchor::kTopLeft, {216, -166}, {400, 100}));

@@ -519,6 +519,103 @@ TEST_F(UiTest, SignsKeepOffAFigureInTheWorldUnlessTheyAreHisOwn) {
     }
 }
 
+// What the player must see, such as a square on the ground that the hero walks to, a sign keeps off where a short way
+// leads off it, also where it must leave the HUD. It never shrinks or strays from its owner for it, and where no short
+// way is clear it stays where it covers least. The signs on a figure stand where they are.
+TEST_F(UiTest, ASignKeepsOffWhatItCanWithoutShrinkingOrStrayingFromItsOwner) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    const Vec2 screen = camera.PixelSize();
+    const auto seenArea = [](const UiRect& rect) {
+        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+    };
+    const auto covered = [](const Rect& drawn, const std::vector<Rect>& areas) {
+        return std::ranges::any_of(areas, [&](const Rect& area) { return !drawn.Intersection(area).IsEmpty(); });
+    };
+    const Vec3 place = camera.ScreenToWorld({screen * 0.5f, 20}) - kUp * 1.5f;
+    const auto newSign = [](GameObject& owner) -> UiRect& {
+        GameObject& sign = owner.AddChild("Sign", kUp * 1.5f);
+        sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+        return UiRect::Create(sign, "Bubble", UiPlace::Centered({200, 100}).Pivoted(anchor::kBottom));
+    };
+    GameObject& probe = NewObject();
+    probe.SetPosition(place);
+    const Rect unmoved = seenArea(newSign(probe));
+    probe.Destroy();
+    RunFrames();
+    const Vec2 size = unmoved.Size();
+    const Vec2 tip{unmoved.Center().x, unmoved.min.y};
+
+    std::vector<Rect> squares;
+    CanvasGroup& keeper = NewObject().Add<CanvasGroup>();
+    Shared<UiSystem>().KeepSignsOffWhereTheyCan(keeper, [&](const Camera&) { return squares; });
+    const Rect overItsCorner{unmoved.max - size * Vec2(0.2f, 0.3f), unmoved.max + size * Vec2(0.5f, 1)};
+
+    enum class Seen { Unmoved, Clear };
+    struct Case {
+        const char* what;
+        std::vector<Rect> squares;  ///< In pixels.
+        std::optional<Rect> hud;
+        Seen seen;
+        bool onFigure = false;
+        bool isKept = true;          ///< Whoever named the squares shows.
+        std::optional<bool> isLeft;  ///< Of its owner, where it must be.
+    };
+    const std::vector<Case> cases{
+        {.what = "a square beside it",
+         .squares = {{{unmoved.max.x + 20, unmoved.min.y}, {unmoved.max.x + 20 + size.x, unmoved.max.y}}},
+         .seen = Seen::Unmoved},
+        {.what = "a square under its corner", .squares = {overItsCorner}, .seen = Seen::Clear},
+        {.what = "the HUD down its right half, and a square where the shorter way off it leads",
+         .squares = {{{tip.x - size.x * 1.5f, 0}, {tip.x - size.x * 0.4f, screen.y}}},
+         .hud = Rect{{tip.x + 15, 0}, {tip.x + 45, screen.y}},
+         .seen = Seen::Clear,
+         .isLeft = false},
+        {.what = "a square all over the screen", .squares = {{Vec2(0), screen}}, .seen = Seen::Unmoved},
+        {.what = "a square under its corner, on a figure",
+         .squares = {overItsCorner},
+         .seen = Seen::Unmoved,
+         .onFigure = true},
+        {.what = "a square under its corner, named by what is hidden",
+         .squares = {overItsCorner},
+         .seen = Seen::Unmoved,
+         .isKept = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        squares = c.squares;
+        keeper.SetEnabled(c.isKept);
+        GameObject* hudCanvas = nullptr;
+        if (c.hud) {
+            hudCanvas = &NewScreen();
+            UiRect& panel =
+                UiRect::Create(*hudCanvas, "Panel", UiPlace::Centered(c.hud->Size(), c.hud->Center() - screen * 0.5f));
+            Shared<UiSystem>().KeepSignsOff(panel);
+        }
+        GameObject& holder = NewObject();
+        holder.SetPosition(place);
+        if (c.onFigure) Shared<UiSystem>().KeepSignsOff(holder, 0.5f, 1);
+        const UiRect& bubble = newSign(holder);
+        RunFor(0.5f);
+
+        const Rect drawn = seenArea(bubble);
+        EXPECT_THAT(drawn.Size(), IsAt(size.x, size.y)) << "shrunk";
+        switch (c.seen) {
+            case Seen::Unmoved: EXPECT_THAT(drawn.min, IsAt(unmoved.min.x, unmoved.min.y)); break;
+            case Seen::Clear:
+                EXPECT_FALSE(covered(drawn, c.squares));
+                EXPECT_FALSE(c.hud && covered(drawn, {*c.hud})) << "under the HUD";
+                EXPECT_LE(glm::length(glm::max(Vec2(0), glm::max(drawn.min - tip, tip - drawn.max))), size.y)
+                    << "far from its owner";
+                EXPECT_EQ(drawn.Center().x < tip.x, c.isLeft.value_or(drawn.Center().x < tip.x)) << "the other way";
+                break;
+        }
+        holder.Destroy();
+        if (hudCanvas) hudCanvas->Destroy();
+        RunFrames();
+    }
+}
+
 // A label that belongs on its owner, such as what a cart pays, never leaves it: where it would be seen cut off by the
 // screen's edge, or over the HUD or the hero, it shrinks towards its place, or away.
 TEST_F(UiTest, ATagThatGivesWayShrinksInItsPlaceRatherThanBeCutOffOrCoverTheHudOrAFigure) {

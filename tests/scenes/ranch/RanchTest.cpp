@@ -12,6 +12,7 @@
 #include "core/inventory/InventoryViews.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/localisation/TextLocalizer.h"
+#include "core/popups/CloseBackground.h"
 #include "core/save/PlayerRecords.h"
 #include "core/save/SaveFile.h"
 #include "core/tickets/TicketsTutorial.h"
@@ -929,58 +930,79 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
     });
 }
 
+/// The pixels that a piece of a screen canvas or a sign covers as it is drawn.
+Rect DrawnArea(const UiRect& rect) {
+    const Vec2 a = rect.ScreenPoint(anchor::kBottomLeft);
+    const Vec2 b = rect.ScreenPoint(anchor::kTopRight);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// The pixels that a sign's pictures cover as they are drawn, slid and shrunk; none while it shows none.
+std::optional<Rect> ShownArea(const GameObject& sign) {
+    std::optional<Rect> area;
+    for (const Image* picture : sign.FindAllInChildren<Image>()) {
+        if (!picture->Object().IsActive()) continue;
+        const Rect shown = DrawnArea(picture->Object().Get<UiRect>());
+        area = area ? Rect{glm::min(area->min, shown.min), glm::max(area->max, shown.max)} : shown;
+    }
+    return area;
+}
+
+/// Each place where a purchase chest comes out, with the module of the purchase that its quest step asks for.
+struct ChestPlace {
+    const GameObject* place;
+    rewarded::BuyZoneMoneySafe* safe;
+    level::UpgradeModule* module;
+};
+
+std::vector<ChestPlace> PurchaseChestPlaces() {
+    std::vector<ChestPlace> all;
+    const std::vector<level::UpgradeModule*> modules = Shared<Scenes>().FindAll<level::UpgradeModule>();
+    for (const auto* group : Shared<Scenes>().FindAll<rewarded::BuyZoneMoneySafeManager>()) {
+        for (const rewarded::BuyZoneMoneySafeData& chest : group->SafesData()) {
+            for (const GameObject* place : chest.transform->Children()) {
+                const progression::QuestData* step = Shared<progression::QuestListSO>().FindQuestData(place->Name());
+                EXPECT_TRUE(step && step->IsEarn) << place->Path();
+                if (!step || !step->IsEarn) continue;
+                const auto module = std::ranges::find_if(modules, [&](const level::UpgradeModule* candidate) {
+                    return candidate->Progress() == step->Condition && candidate->Plate();
+                });
+                EXPECT_NE(module, modules.end()) << place->Path();
+                if (module != modules.end()) all.push_back({place, chest.safe.Get(), *module});
+            }
+        }
+    }
+    return all;
+}
+
 // A chest that offers part of a purchase's price comes out beside the purchase's plate. Its banner, which shows while
 // the hero is near, leaves the plate's picture and price in sight over his last steps up to it and while he stands on
 // it, on an upright screen, where it slides in from the edge, and on a wide one.
 TEST_F(RanchTest, EveryPurchaseChestLeavesItsPlateInSightWhileTheHeroWalksUpToIt) {
     const rewarded::BuyZoneMoneySafeInstanceSettings atOnce;
-    const auto shownArea = [](const GameObject& banner) {
-        std::optional<Rect> area;
-        for (const Image* picture : banner.FindAllInChildren<Image>()) {
-            if (!picture->Object().IsActive()) continue;
-            const UiRect& rect = picture->Object().Get<UiRect>();
-            const Vec2 a = rect.ScreenPoint(anchor::kBottomLeft);
-            const Vec2 b = rect.ScreenPoint(anchor::kTopRight);
-            const Rect shown{glm::min(a, b), glm::max(a, b)};
-            area = area ? Rect{glm::min(area->min, shown.min), glm::max(area->max, shown.max)} : shown;
-        }
-        return area;
-    };
     ForEachRanch([&](const TuningAssets&) {
         RunFor(kAllCameraShows);
-        const std::vector<level::UpgradeModule*> modules = Shared<Scenes>().FindAll<level::UpgradeModule>();
-        for (const auto* group : Shared<Scenes>().FindAll<rewarded::BuyZoneMoneySafeManager>()) {
-            for (const rewarded::BuyZoneMoneySafeData& chest : group->SafesData()) {
-                for (const GameObject* place : chest.transform->Children()) {
-                    SCOPED_TRACE(place->Path());
-                    const progression::QuestData* step =
-                        Shared<progression::QuestListSO>().FindQuestData(place->Name());
-                    ASSERT_TRUE(step && step->IsEarn);
-                    const auto module = std::ranges::find_if(modules, [&](const level::UpgradeModule* candidate) {
-                        return candidate->Progress() == step->Condition && candidate->Plate();
-                    });
-                    ASSERT_NE(module, modules.end());
-                    GameObject& plateObject = (*module)->Plate()->Object().Child("Activation plate");
-                    const auto& plate = The<level::PlainSight>(plateObject);
-                    chest.safe->Show(100, *place, atOnce);
-                    for (const Vec2& screen : {kScreens[0], kScreens[2]}) {
-                        Shared<Input>().SetScreenSize(screen);
-                        for (const float before : {3.f, 1.5f, 0.f}) {
-                            SCOPED_TRACE(fmt::format("{} m before the plate on {}x{}", before, screen.x, screen.y));
-                            The<level::Player>().Warp(plate.Middle() - kForward * before);
-                            RunFor(2);  // The camera catches up, and the banner pops up.
-                            const std::optional<Rect> banner = shownArea(chest.safe->Object().Child("Banner"));
-                            const std::optional<Rect> seen = plate.SeenBy(Camera::Main());
-                            ASSERT_TRUE(seen);
-                            if (!banner) continue;  // Out of sight, as for a chest far off on the screen's side.
-                            EXPECT_FALSE(CoversPlate(*banner, plateObject, plate.Middle()))
-                                << "the banner at " << Describe(*banner) << " over the plate at " << Describe(*seen);
-                        }
-                    }
-                    chest.safe->Hide(0);
-                    RunFor(1);
+        for (const ChestPlace& chest : PurchaseChestPlaces()) {
+            SCOPED_TRACE(chest.place->Path());
+            GameObject& plateObject = chest.module->Plate()->Object().Child("Activation plate");
+            const auto& plate = The<level::PlainSight>(plateObject);
+            chest.safe->Show(100, *chest.place, atOnce);
+            for (const Vec2& screen : {kScreens[0], kScreens[2]}) {
+                Shared<Input>().SetScreenSize(screen);
+                for (const float before : {3.f, 1.5f, 0.f}) {
+                    SCOPED_TRACE(fmt::format("{} m before the plate on {}x{}", before, screen.x, screen.y));
+                    The<level::Player>().Warp(plate.Middle() - kForward * before);
+                    RunFor(2);  // The camera catches up, and the banner pops up.
+                    const std::optional<Rect> banner = ShownArea(chest.safe->Object().Child("Banner"));
+                    const std::optional<Rect> seen = plate.SeenBy(Camera::Main());
+                    ASSERT_TRUE(seen);
+                    if (!banner) continue;  // Out of sight, as for a chest far off on the screen's side.
+                    EXPECT_FALSE(CoversPlate(*banner, plateObject, plate.Middle()))
+                        << "the banner at " << Describe(*banner) << " over the plate at " << Describe(*seen);
                 }
             }
+            chest.safe->Hide(0);
+            RunFor(1);
         }
     });
 }
@@ -1119,6 +1141,69 @@ TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
         });
     });
     EXPECT_GT(judged, 0);
+}
+
+// The chest stays by what was bought until it is opened, and the hero comes to it from the squares round about: the
+// egg square of the nest that he has just bought, a take or drop square of the building beside it. Wherever he stands
+// by it, before the purchase and after, its banner is drawn clear of every square near him, on all three screens.
+TEST_F(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStandsByIt) {
+    const float kNearHero = level::SignsKeepOffSquares::Setup().reach;
+    constexpr float kBannerShows = 6;  ///< Metres from the chest.
+    const rewarded::BuyZoneMoneySafeInstanceSettings atOnce;
+    int seen = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        RunFor(kAllCameraShows);
+        SetMoney(0);  // Standing on a plate buys nothing, so no camera goes off to show it.
+        for (const ChestPlace& chest : PurchaseChestPlaces()) {
+            chest.safe->Show(100, *chest.place, atOnce);
+            for (const bool bought : {false, true}) {
+                if (bought) {
+                    chest.module->Unlock();
+                    RunFor(6);  // What was bought shows, and the camera that shows it comes back.
+                }
+                // In front of the chest, and on each square from which its banner shows.
+                std::vector<Vec3> spots{chest.place->Child("Front").Position()};
+                for (const Handle<level::PlainSight>& square : Shared<level::PlainSightList>().Patches()) {
+                    if (square->IsActiveAndEnabled() && square->IsFlat() &&
+                        DistanceXZ(square->Middle(), chest.place->Position()) < kBannerShows) {
+                        spots.push_back(square->Middle());
+                    }
+                }
+                for (const Vec3& spot : spots) {
+                    const std::optional<Vec3> standing = Navigation::SamplePosition(spot, 1, kHeroClearance);
+                    if (!standing) continue;
+                    Hero().Get<NavAgent>().Warp(*standing);
+                    for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
+                        SCOPED_TRACE(fmt::format("{} {} at ({:.1f}, {:.1f}) on {}x{}", chest.place->Path(),
+                                                 bought ? "bought" : "not bought", spot.x, spot.z, screen.x, screen.y));
+                        Shared<Input>().SetScreenSize(screen);
+                        RunFor(2);  // The camera catches up, and the banner pops up and settles.
+                        // Its body: the tail points down at the chest, whatever lies there.
+                        const Image& body =
+                            chest.safe->Object().Child("Banner").Child("Sign").Children()[0]->Get<Image>();
+                        // On its glow, the hero has the chest's offer open over the ranch.
+                        if (!body.Object().IsActive() || Shared<DimmedScreens>().count > 0) continue;
+                        const Rect banner = DrawnArea(body.Object().Get<UiRect>());
+                        ++seen;
+                        for (const Handle<level::PlainSight>& square : Shared<level::PlainSightList>().Patches()) {
+                            if (!square->IsActiveAndEnabled() || !square->IsFlat() ||
+                                DistanceXZ(square->Middle(), Hero().Position()) > kNearHero) {
+                                continue;
+                            }
+                            const std::optional<Rect> area = square->SeenBy(Camera::Main());
+                            if (!area) continue;
+                            EXPECT_TRUE(area->Intersection(banner).IsEmpty())
+                                << "the banner at " << Describe(banner) << " over " << square->Object().Path() << " at "
+                                << Describe(*area);
+                        }
+                    }
+                }
+            }
+            chest.safe->Hide(0);
+            RunFor(1);
+        }
+    });
+    EXPECT_GT(seen, 0);
 }
 
 /// A building's emblem, such as the birth house's heart, is seen from every square near it where the hero may stand,
