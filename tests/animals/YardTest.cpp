@@ -2,9 +2,12 @@
 #include "animals/yards/Nursery.h"
 #include "art/ui/Sprites.h"
 #include "core/events/Channels.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/ropes/LetGoButton.h"
 #include "progression/quests/QuestTargets.h"
@@ -50,6 +53,31 @@ TEST_F(YardTest, ALedCowsBubbleKeepsOutOfTheLeadersFaceUntilSheIsLetGo) {
     EXPECT_TRUE(RunUntil([&] { return !shows(); }, 1));
     Player().Rope().Unstick();
     EXPECT_TRUE(RunUntil(shows, 1));
+}
+
+TEST_F(YardTest, ABubbleOverACalfOutOfSightStandsOverHerBodyAsPosedNotAsLastSeen) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<BornState>(AnimalOldness::Born);
+    });
+    BaseAnimal& calf = The<BaseAnimal>();
+    GameObject* sign = nullptr;
+    for (Canvas* canvas : calf.Object().FindAllInChildren<Canvas>()) {
+        if (canvas->Object().FindInChildren<Image>()->Sprite() == art::sprites::RoundBubble()) sign = &canvas->Object();
+    }
+    ASSERT_NE(sign, nullptr);
+    RunFor(1);
+    Hero().SceneRoot().AddChild("Looking away", {500, 20, 500}).Add<VirtualCamera>({.blendIn = 0, .priority = 100});
+    RunFor(1);
+
+    // Each new wish pops up again, over her body as it stands.
+    calf.SetState<HungryState>();
+    const float overHer = sign->LocalPosition().y;
+    for (Animator* figure : calf.Object().FindAllInChildren<Animator>()) {
+        if (figure->IsActiveAndEnabled()) figure->Advance(0);  // Poses the last frame played, as in sight.
+    }
+    calf.SetState<BornState>();
+    EXPECT_EQ(sign->LocalPosition().y, overHer);
 }
 
 TEST_F(YardTest, ACowRopedByAHeroWhoStoppedInsideHerBacksOutUntilHeStandsClearOfHerBody) {

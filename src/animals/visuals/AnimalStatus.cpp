@@ -4,6 +4,7 @@
 #include "animals/states/AnimalStates.h"
 #include "animals/yards/AnimalsManager.h"
 #include "core/pops/Pops.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -48,7 +49,10 @@ void AnimalStatus::Refresh() {
 void AnimalStatus::PopUp() {
     float top = _setup.highest;
     for (const Handle<ModelRenderer>& figure : _setup.figures) {
-        if (figure->IsActiveAndEnabled()) top = figure->WorldBounds().max.y - Position().y;
+        if (!figure->IsActiveAndEnabled()) continue;
+        // Out of sight her body may stand as it was last seen, so it takes the pose of the last frame played first.
+        if (Animator* animator = figure->Object().Find<Animator>()) animator->CatchUp();
+        top = figure->WorldBounds().max.y - Position().y;
     }
     _setup.sign->SetLocalPosition(kUp * std::min(top + _setup.gap, _setup.highest));
     DoPopUp(*_setup.bubble);

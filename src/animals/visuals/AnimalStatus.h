@@ -22,8 +22,9 @@ public:
         Handle<GameObject> bubble;
         Handle<Image> icon;
         OrderedMap<std::string, Sprite> statuses;  ///< By state name. Other states have no bubble.
-        /// The young and the grown body, of which one shows: the bubble's tip stands `gap` over it, but no higher
-        /// than `highest`, which is where it stands over a grown animal, so that a newborn's does not float above her.
+        /// The young and the grown body, of which one shows: the bubble's tip stands `gap` over it as its animator
+        /// poses it, but no higher than `highest`, which is where it stands over a grown animal, so that a newborn's
+        /// does not float above her.
         std::vector<Handle<ModelRenderer>> figures;
         float gap = 0.3f;
         float highest = 2.1f;
