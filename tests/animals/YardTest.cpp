@@ -251,6 +251,8 @@ TEST_F(YardTest, AnAnimalRopedByMistakeIsLetGoByTheHudsButtonAndTheGuidanceGoesB
     RunFor(3);
     EXPECT_EQ(Player().Rope().GetAnimal(), nullptr) << "Not at once again, as he stands beside her";
     EXPECT_EQ(button()->LocalScale(), kZero);
+    // She has gone back to her place beside him, so he steps back to take a step to her.
+    WalkTo(Hero().Position() + Normalized(Flat(Hero().Position() - mother.Position())));
     WalkTo(mother.Object(), 0.6f);
     EXPECT_TRUE(RunUntil([&] { return Player().Rope().GetAnimal() == &mother; }, 5)) << "A step to her, and she is his";
     Lead(mother, "cowBirthHouse");

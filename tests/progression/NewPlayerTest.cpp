@@ -16,7 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/window/OffscreenView.h"
 #include "level/carrying/BackpackController.h"
+#include "level/player/Bulk.h"
 #include "level/player/Player.h"
+#include "level/player/PlayerMovement.h"
 #include "level/ropes/LetGoButton.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
@@ -149,7 +151,10 @@ TEST_F(NewPlayerTest, WhoeverPushesAlongTheArrowWalksRoundTheFencesAndHouses) {
             const bool isShown = arrow()->ArrowTr().IsActive() && arrow()->ArrowTr().LocalScale().x > 0.5f;
             const Vec3 toGoal = goal ? Flat(goal->Position() - Hero().Position()) : kZero;
             const Vec3 heading = isShown ? Flat(arrow()->ArrowTr().Forward()) : toGoal;
-            if (Length(toGoal) < 0.6f || heading == kZero) {
+            // An animal's body stops him at her side.
+            const level::Bulk* body = goal ? Shared<level::BulkList>().Of(goal->Position()) : nullptr;
+            const bool isAgainst = body && body->IsAgainst(Hero().Position(), Player().Movement().KeepOff());
+            if (Length(toGoal) < 0.6f || isAgainst || heading == kZero) {
                 hands.Lift();
                 RunFor(tools::Hands::kFrame);
             } else {

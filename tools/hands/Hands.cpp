@@ -5,7 +5,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Control.h"
+#include "level/player/Bulk.h"
 #include "level/player/Player.h"
+#include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRefSO.h"
 
 namespace tools {
@@ -27,6 +29,12 @@ Vec3 NextCorner(const NavPath& path, Vec3 here) {
     return next == path.corners.end() ? path.corners.back() : *next;
 }
 
+/// How to hold the stick to go along the path.
+Vec3 PushAlong(const NavPath& path, Vec3 here) {
+    const Vec3 heading = Normalized(Flat(NextCorner(path, here) - here));
+    return heading * std::clamp(path.Length() / kBrakingDistance, kLightestPush, 1.f);
+}
+
 }  // namespace
 
 void Hands::Wait(float seconds) {
@@ -45,16 +53,27 @@ bool Hands::WalkTo(const std::function<Vec3()>& goal, float tolerance, float tim
     bool arrived = false;
     for (float left = timeout; left > 0; left -= kFrame) {
         const Vec3 here = steered();
-        const NavPath path = Navigation::FindPath(here, goal(), HeroClearance());
+        const Vec3 target = goal();
+        const NavPath path = Navigation::FindPath(here, target, HeroClearance());
         if (path.corners.empty()) break;
-        arrived = (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance;
+        arrived = (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance ||
+                  IsAgainstAnimalAt(target, here);
         if (arrived) break;
-
-        const Vec3 heading = Normalized(Flat(NextCorner(path, here) - here));
-        Push(heading * std::clamp(path.Length() / kBrakingDistance, kLightestPush, 1.f));
+        Push(PushAlong(path, here));
     }
     Lift();
     return arrived;
+}
+
+bool Hands::Chase(const std::function<Vec3()>& goal, float timeout, const Condition& enough) {
+    for (float left = timeout; left > 0 && !enough(); left -= kFrame) {
+        const Vec3 here = steered();
+        const NavPath path = Navigation::FindPath(here, goal(), HeroClearance());
+        if (path.corners.empty()) break;
+        Push(PushAlong(path, here));
+    }
+    Lift();
+    return enough();
 }
 
 void Hands::Push(Vec3 direction) {
@@ -97,6 +116,13 @@ bool Hands::Tap(Handle<Control> control, float timeout) {
 
 Vec3 Hands::HeroPosition() {
     return Shared<level::PlayerRefSO>().Object()->Position();
+}
+
+bool Hands::IsAgainstAnimalAt(Vec3 goal, Vec3 here) {
+    const Handle<level::Player> hero = Shared<level::PlayerRefSO>().Instance();
+    const float keepOff = hero ? hero->Movement().KeepOff() : 0;
+    const level::Bulk* body = keepOff > 0 ? Shared<level::BulkList>().Of(goal) : nullptr;
+    return body && body->IsAgainst(here, keepOff);
 }
 
 /// Also while he rides, since his horse keeps the same.

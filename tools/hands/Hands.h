@@ -26,8 +26,11 @@ public:
     bool WaitUntil(const Condition& condition, float timeout);
 
     /// Steers whoever the joystick moves round obstacles to the goal, or to the nearest place that can be reached,
-    /// and lets go. The goal may move. It stops early, and succeeds, once `enough` holds.
+    /// and lets go. The goal may move. An animal, whose body the hero walks round, is reached at her side. It stops
+    /// early, and succeeds, once `enough` holds.
     bool WalkTo(const std::function<Vec3()>& goal, float tolerance, float timeout, const Condition& enough = {});
+    /// Runs after the goal, also when he bumps into it, until `enough` holds, and says whether it did.
+    bool Chase(const std::function<Vec3()>& goal, float timeout, const Condition& enough);
     /// Holds the stick for one frame, towards a direction on the ground; its length, up to 1, is how hard.
     void Push(Vec3 direction);
     void Lift();
@@ -42,6 +45,8 @@ public:
 private:
     static Vec3 HeroPosition();
     static float HeroClearance();
+    /// Whether `here` is as near as the hero gets to the animal that stands at `goal`.
+    static bool IsAgainstAnimalAt(Vec3 goal, Vec3 here);
 
     Action _step;
     Vec2 _pressedAt{0};

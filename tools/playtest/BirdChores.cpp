@@ -79,7 +79,7 @@ void CatchBirds(const Survey& ranch, Errands& errands) {
     const auto isOver = [=] { return Stack().HaveBirds() || !yard->FindRoamingBird(); };
     const auto chase = [=](Hands& hands) {
         const auto bird = [&] { return isOver() ? Hero().Position() : yard->FindRoamingBird()->Position(); };
-        hands.WalkTo(bird, 0, kLongestChase, isOver);
+        hands.Chase(bird, kLongestChase, isOver);
     };
     errands.push_back({.name = "catch a bird",
                        .place = yard->Object().Parent()->Child("Middle"),

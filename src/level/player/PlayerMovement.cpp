@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Joystick.h"
+#include "level/player/Bulk.h"
 #include "level/player/Player.h"
 
 namespace level {
@@ -36,7 +37,10 @@ void PlayerMovement::Advance(Vec3 steering) {
     NavAgent& agent = *_setup.agent;
     GameObject& body = agent.Object();
     body.SetRotation(RotateTowards(body.Rotation(), LookRotation(steering), Time::Delta() * agent.AngularSpeed()));
-    agent.Move(steering * (agent.Speed() * _speedModifier * Time::Delta()));
+    const Vec3 step = steering * (agent.Speed() * _speedModifier * Time::Delta());
+    if (_setup.keepOff <= 0) return agent.Move(step);
+    const Vec3 from = agent.Position();
+    agent.Move(Shared<BulkList>().Pass(from, from + step, _setup.keepOff) - from);
 }
 
 void PlayerMovement::ShowDirection(Vec3 steering) const {

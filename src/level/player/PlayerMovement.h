@@ -18,6 +18,9 @@ public:
         Handle<NavAgent> agent;
         Handle<Animator> animator;  ///< Told the direction of travel; the horse has none.
         bool isMount = false;
+        /// Metres that his middle keeps out of an animal's body as he walks, so that he is never wrapped in her; 0
+        /// lets him walk through them.
+        float keepOff = 0;
     };
 
     explicit PlayerMovement(Setup setup) : _setup(std::move(setup)) {}
@@ -29,6 +32,7 @@ public:
     void ResetSpeedModifier() { _speedModifier = DefaultSpeedModifierValue; }
     /// How hard it was steered in the last frame.
     float GetMovementMagnitude() const { return _lastMagnitude; }
+    float KeepOff() const { return _setup.keepOff; }
 
 private:
     void OnLateFrame() override;

@@ -14,6 +14,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/player/Bulk.h"
 #include "level/progress/ProgressReactors.h"
 #include "level/ropes/RopeFollower.h"
 #include "progression/tutorial/TutorialManualActivator.h"
@@ -70,6 +71,16 @@ private:
 
     Age _age;
 };
+
+/// Her trunk and head as far as they reach below a man's shoulders, seen from above; a sheep in her fullest fleece.
+level::Bulk::Outline OutlineOf(AnimalType type, Age age) {
+    const ModelRef model = type == AnimalType::Sheep ? art::SheepModel(art::Fleece::Full, age) : ModelOf(type, 0, age);
+    const Bounds trunk = model->BoundsBelow("Trunk", kBodyHeight);
+    const Bounds head = model->BoundsBelow("Head", kBodyHeight);
+    return {.halfWidth = std::max(-trunk.min.x, trunk.max.x),
+            .rear = trunk.min.z,
+            .front = head.IsEmpty() ? trunk.max.z : std::max(trunk.max.z, head.max.z)};
+}
 
 Animator& AddFigure(GameObject& body, AnimalType type, Age age) {
     const art::Species species = type == AnimalType::Horse     ? art::Species::Horse
@@ -135,6 +146,9 @@ private:
         Animator& adult = AddFigure(body, _plan.type, Age::Adult);
         _youngFigure = &young.Object().Get<ModelRenderer>();
         _grownFigure = &adult.Object().Get<ModelRenderer>();
+        _self.Add<level::Bulk>({.agent = agent,
+                                .forms = {{young.Object(), OutlineOf(_plan.type, Age::Young)},
+                                          {adult.Object(), OutlineOf(_plan.type, Age::Adult)}}});
         AddBlobShadow(young.Object(), kFourLeggedBlob * 0.6f);
         AddBlobShadow(adult.Object(), kFourLeggedBlob);
         Outliner& outline = body.Add<Outliner>();

@@ -15,6 +15,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/player/Bulk.h"
 #include "level/progress/ProgressReactors.h"
 #include "scenes/animals/Pens.h"
 #include "scenes/hud/Hud.h"
@@ -33,6 +34,8 @@ using namespace animals;
 constexpr ResourceType kTurkey = ResourceType::BirdGobbler;
 constexpr float kCatchRadius = 2;
 constexpr float kCarriedHeight = 0.7f;
+/// A grown turkey's round body, without the fan of its tail; the chick is too small to be in anyone's way.
+constexpr level::Bulk::Outline kTurkeyBody{.halfWidth = 0.35f, .rear = -0.35f, .front = 0.4f};
 constexpr float kFenceMargin = 1.6f;
 constexpr float kYardOpening = 3.2f;
 constexpr Vec2 kNurserySize{4.6f, 3};
@@ -60,11 +63,14 @@ Prefab Turkey(Handle<level::SimpleProgressCaller> onCatch) {
         GameObject& model = self.AddChild("Model");
         NavAgent& agent = self.Add<NavAgent>({.radius = 0.25f});
         agent.SetEnabled(false);
+        // Nothing follows a bird's parts but the eye.
+        Animator& chick = AddFigure(model, art::ChickModel(), art::BirdGraph(), true);
+        Animator& adult = AddFigure(model, art::TurkeyModel(), art::BirdGraph(), true);
+        self.Add<level::Bulk>({.agent = agent, .forms = {{adult.Object(), kTurkeyBody}}});
         self.Add<BaseBird>({.base = {.type = kTurkey, .size = {0, kCarriedHeight, 0}},
                             .catchFillBar = AddFillDial(self, {0, 1.8f, 0}, ResourceIcon(kTurkey)),
-                            // Nothing follows a bird's parts but the eye.
-                            .chick = AddFigure(model, art::ChickModel(), art::BirdGraph(), true),
-                            .adult = AddFigure(model, art::TurkeyModel(), art::BirdGraph(), true),
+                            .chick = chick,
+                            .adult = adult,
                             .navMeshAgent = agent,
                             .collider = self.Add<Collider>({.shape = Shape::Sphere(kCatchRadius, kUp * 0.5f),
                                                             .mask = MaskOf(layer::kPlayer, layer::kWorker)}),

@@ -40,6 +40,8 @@ namespace {
 
 using namespace level;
 
+/// How far his middle keeps out of an animal's body: pressed to her side, not sunk into it.
+constexpr float kKeepOffAnimals = kHeroBodyRadius / 2;
 /// The town's materials that he can carry besides his goods.
 constexpr int kBuildingItemsCapacity = 25;
 /// How far his hat's brim reaches out round him, and how high it is: its crown, tilted back, is seen no higher.
@@ -129,8 +131,11 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
     AddBlobShadow(ring);
 
-    self.Add<Player>({.base = AddHands(self, figure, agent),
-                      .movement = self.Add<PlayerMovement>({.agent = agent, .animator = figure}),
+    BaseWorker::Setup hands = AddHands(self, figure, agent);
+    PlayerMovement& movement =
+        self.Add<PlayerMovement>({.agent = agent, .animator = figure, .keepOff = kKeepOffAnimals});
+    self.Add<Player>({.base = std::move(hands),
+                      .movement = movement,
                       .agent = agent,
                       .mountHoldingPoints = {{.Point = model.Part("Hold")}},
                       .stick = AddModel(model.Part("HandRight"), art::DrivingStick()).Object(),

@@ -1,0 +1,154 @@
+#include "level/player/Bulk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/navigation/NavAgent.h"
+
+namespace level {
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+/// Of the step that pressing into a body costs, the share that takes him round it instead.
+constexpr float kRounding = 0.7f;
+/// Of how far he presses into her, the share by which she steps aside.
+constexpr float kGivingWay = 0.5f;
+/// Enough for a walker between two bodies to settle in a frame.
+constexpr int kPasses = 3;
+/// Nearer than this, an animal stands at a point.
+constexpr float kSamePlace = 1e-3f;
+/// Less sideways than this is head-on.
+constexpr float kHeadOn = 1e-4f;
+
+float SignOf(float value) {
+    return value < 0 ? -1.f : 1.f;
+}
+
+/// Where he gets instead of `to`, which lies closer than `room` to her body.
+Vec3 SlideRound(Bulk& bulk, Vec3 from, Vec3 to, float room) {
+    const Vec3 against = bulk.PushedOut(to, room);
+    const float pressed = DistanceXZ(against, to);
+    const Vec3 outwards = Normalized(Flat(against - bulk.PushedOut(against, 0)));
+    const Vec3 side = glm::cross(kUp, outwards);
+    // Head-on, he goes round by the shorter way; otherwise the way that he was already drifting.
+    float way = glm::dot(Flat(against - from), side);
+    if (std::abs(way) < kHeadOn) way = glm::dot(Flat(against) - bulk.Middle(), side);
+    const Vec3 round = against + side * (SignOf(way) * pressed * kRounding);
+    const Vec3 slid = bulk.DistanceTo(round) < room ? bulk.PushedOut(round, room) : round;
+    bulk.GiveWay(-outwards * (pressed * kGivingWay));
+    return slid;
+}
+
+}  // namespace
+
+bool Bulk::TakesRoom() const {
+    return _setup.agent->IsActiveAndEnabled() && Showing();
+}
+
+float Bulk::DistanceTo(Vec3 point) const {
+    const Form* form = TakesRoom() ? Showing() : nullptr;
+    if (!form) return kFar;
+    const Placed placed = Place(*form);
+    const Vec3 offset = Flat(point) - placed.middle;
+    const float across = std::abs(glm::dot(offset, placed.across)) - placed.halfWidth;
+    const float along = std::abs(glm::dot(offset, placed.along)) - placed.halfLength;
+    if (across <= 0 && along <= 0) return std::max(across, along);
+    return std::hypot(std::max(across, 0.f), std::max(along, 0.f));
+}
+
+Vec3 Bulk::PushedOut(Vec3 point, float distance) const {
+    const Form* form = Showing();
+    if (!form) return point;
+    const Placed placed = Place(*form);
+    const Vec3 offset = Flat(point) - placed.middle;
+    const float across = glm::dot(offset, placed.across);
+    const float along = glm::dot(offset, placed.along);
+    const float clampedAcross = std::clamp(across, -placed.halfWidth, placed.halfWidth);
+    const float clampedAlong = std::clamp(along, -placed.halfLength, placed.halfLength);
+    Vec3 out;
+    if (clampedAcross != across || clampedAlong != along) {
+        const Vec3 edge = placed.middle + placed.across * clampedAcross + placed.along * clampedAlong;
+        out = edge + Normalized(Flat(point) - edge) * distance;
+    } else if (placed.halfWidth - std::abs(across) < placed.halfLength - std::abs(along)) {
+        // Inside, it leaves by the nearer side.
+        out = placed.middle + placed.across * (SignOf(across) * (placed.halfWidth + distance)) + placed.along * along;
+    } else {
+        out = placed.middle + placed.across * across + placed.along * (SignOf(along) * (placed.halfLength + distance));
+    }
+    return {out.x, point.y, out.z};
+}
+
+Vec3 Bulk::Middle() const {
+    const Form* form = Showing();
+    return form ? Place(*form).middle : Flat(Object().Position());
+}
+
+void Bulk::GiveWay(Vec3 offset) {
+    _setup.agent->Move(Flat(offset));
+}
+
+void Bulk::OnEnabled() {
+    Shared<BulkList>().Add(*this);
+}
+
+void Bulk::OnDisabled() {
+    Shared<BulkList>().Remove(*this);
+}
+
+const Bulk::Form* Bulk::Showing() const {
+    const auto shows = [](const Form& form) { return form.figure && form.figure->IsActive(); };
+    const auto form = std::ranges::find_if(_setup.forms, shows);
+    return form == _setup.forms.end() ? nullptr : &*form;
+}
+
+Bulk::Placed Bulk::Place(const Form& form) const {
+    const Mat4& world = form.figure->WorldMatrix();
+    const Outline& outline = form.outline;
+    const Vec3 across = Flat(Vec3(world[0]));
+    const Vec3 along = Flat(Vec3(world[2]));
+    const Vec3 middle = Vec3(world * Vec4(0, 0, (outline.rear + outline.front) / 2, 1));
+    return {.middle = Flat(middle),
+            .along = Normalized(along),
+            .across = Normalized(across),
+            .halfLength = (outline.front - outline.rear) / 2 * Length(along),
+            .halfWidth = outline.halfWidth * Length(across)};
+}
+
+void BulkList::Add(Bulk& bulk) {
+    _bulks.emplace_back(bulk);
+}
+
+void BulkList::Remove(const Bulk& bulk) {
+    std::erase_if(_bulks, [&](const Handle<Bulk>& kept) { return !kept || kept.Get() == &bulk; });
+}
+
+Vec3 BulkList::Pass(Vec3 from, Vec3 to, float keepOff) {
+    for (int pass = 0; pass < kPasses; ++pass) {
+        bool slid = false;
+        for (const Handle<Bulk>& bulk : _bulks) {
+            if (!bulk) continue;
+            const float before = bulk->DistanceTo(from);
+            if (before < 0) continue;  // She walked up to him and over him: he gets out any way he likes.
+            const float room = std::min(keepOff, before);
+            if (bulk->DistanceTo(to) >= room) continue;
+            to = SlideRound(*bulk, from, to, room);
+            slid = true;
+        }
+        if (!slid) return to;
+    }
+    // Wedged between bodies, he stays where he was rather than go into one.
+    const auto isClear = [&](const Handle<Bulk>& bulk) {
+        return !bulk || bulk->DistanceTo(to) >= std::min(keepOff, bulk->DistanceTo(from));
+    };
+    return std::ranges::all_of(_bulks, isClear) ? to : from;
+}
+
+const Bulk* BulkList::Of(Vec3 point) const {
+    for (const Handle<Bulk>& bulk : _bulks) {
+        if (bulk && bulk->TakesRoom() && DistanceXZ(bulk->Object().Position(), point) < kSamePlace) return bulk.Get();
+    }
+    return nullptr;
+}
+
+}  // namespace level

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Game.h"
+
+namespace engine {
+class NavAgent;
+}
+
+namespace level {
+
+/// The ground that an animal's body covers, which the hero walks round rather than into: a rectangle as wide as her
+/// trunk, from her rump to her nose, of whichever of her figures shows. It counts only while she stands on her own
+/// legs, so not while she is carried, lies newborn or is placed in a house.
+class Bulk final : public Component {
+public:
+    /// A figure's body in the figure's own space, below a man's shoulders: across is x, along is z.
+    struct Outline {
+        float halfWidth = 0;
+        float rear = 0;
+        float front = 0;
+    };
+    struct Form {
+        Handle<GameObject> figure;
+        Outline outline;
+    };
+    struct Setup {
+        Handle<NavAgent> agent;   ///< She takes room only while it is enabled.
+        std::vector<Form> forms;  ///< The first whose figure shows counts; with none showing she takes no room.
+    };
+
+    explicit Bulk(Setup setup) : _setup(std::move(setup)) {}
+
+    /// How near to the distance that he keeps a walker may be to count as standing against her.
+    static constexpr float kTouching = 0.05f;
+
+    bool TakesRoom() const;
+    /// Metres on the ground from the outline to `point`, below 0 inside it; far for one that takes no room.
+    float DistanceTo(Vec3 point) const;
+    /// Whether a walker there, who keeps `keepOff` metres out of her, is as near as he gets.
+    bool IsAgainst(Vec3 point, float keepOff) const { return DistanceTo(point) <= keepOff + kTouching; }
+    /// The place `distance` metres out from the outline that is nearest to `point`.
+    Vec3 PushedOut(Vec3 point, float distance) const;
+    /// The middle of the outline on the ground.
+    Vec3 Middle() const;
+    /// Steps aside by `offset`, as far as the ground lets her.
+    void GiveWay(Vec3 offset);
+
+private:
+    /// The outline laid on the ground.
+    struct Placed {
+        Vec3 middle;
+        Vec3 along;
+        Vec3 across;
+        float halfLength;
+        float halfWidth;
+    };
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    const Form* Showing() const;
+    Placed Place(const Form& form) const;
+
+    Setup _setup;
+};
+
+/// The bulks of the animals in play, in the order they appeared.
+class BulkList {
+public:
+    void Add(Bulk& bulk);
+    void Remove(const Bulk& bulk);
+
+    /// Where a walker on his way from `from` to `to` gets while his middle keeps `keepOff` metres out of every body:
+    /// pressed against one, he slides round it, and she steps aside a little, so that he is never wedged between two
+    /// or against a fence for long. He may always leave one that he stood closer to already, as when she walked up to
+    /// him.
+    Vec3 Pass(Vec3 from, Vec3 to, float keepOff);
+    /// The body of the animal that stands at `point`, or none.
+    const Bulk* Of(Vec3 point) const;
+
+private:
+    std::vector<Handle<Bulk>> _bulks;
+};
+
+}  // namespace level

@@ -1,0 +1,154 @@
+#include "HerdTest.h"
+#include "animals/birds/BaseBird.h"
+#include "animals/birds/BirdsManager.h"
+#include "engine/render/ModelRenderer.h"
+#include "level/carrying/BackpackController.h"
+#include "scenes/player/PlayerPrefabs.h"
+
+namespace animals {
+namespace {
+
+/// As far as its walking agent keeps others off.
+constexpr float kTurkeyRadius = 0.25f;
+
+/// The hero walking into the animals of each ranch.
+class BodiesTest : public HerdTest {
+protected:
+    static void Open(int level) {
+        SaveFile& save = SaveFile::Instance();
+        save.level = level;
+        save.CreateCachedLevelData();
+        save.isNewLevelLoadingFirstTime() = false;
+    }
+
+    /// Whether `point` is inside what the animal's figure draws of its trunk and head, below his shoulders.
+    static bool IsInBody(const GameObject& animal, Vec3 point) {
+        for (const ModelRenderer* figure : animal.FindAllInChildren<ModelRenderer>()) {
+            if (!figure->IsActiveAndEnabled()) continue;
+            const Bounds trunk = figure->Model()->BoundsBelow("Trunk", scenes::kBodyHeight);
+            const Bounds head = figure->Model()->BoundsBelow("Head", scenes::kBodyHeight);
+            const Vec3 local = figure->Object().ToLocal(point);
+            return !trunk.IsEmpty() && std::abs(local.x) < std::max(-trunk.min.x, trunk.max.x) &&
+                   local.z > trunk.min.z && local.z < std::max(trunk.max.z, head.max.z);
+        }
+        return false;
+    }
+
+    /// Pushes the stick straight at her middle for a while, as a player heading for her would.
+    bool WalksInto(const GameObject& animal, Vec3 from, float seconds) {
+        Player().Warp(from);
+        bool wentIn = false;
+        for (float left = seconds; left > 0; left -= tools::Hands::kFrame) {
+            hands.Push(Flat(animal.Position() - Hero().Position()));
+            wentIn |= IsInBody(animal, Hero().Position());
+        }
+        hands.Lift();
+        return wentIn;
+    }
+};
+
+/// A grown animal of a ranch, waiting to be taken.
+struct Waiting {
+    int level;
+    std::string_view yardKey;
+    int yardIndex;
+    AnimalType type;
+};
+
+class StandingAnimalTest : public BodiesTest, public testing::WithParamInterface<Waiting> {};
+
+TEST_P(StandingAnimalTest, TheHeroWalkedStraightAtHerStaysOutOfHerBodyAndStillRopesHer) {
+    const Waiting& waiting = GetParam();
+    Start([&] {
+        Open(waiting.level);
+        SetProgress(std::string(waiting.yardKey), 4);
+        AddRecord(SaveFile::Instance().animalsManagers(), {.Index = waiting.yardIndex,
+                                                           .Level = 4,
+                                                           .CooldownBirth = kNever,
+                                                           .CooldownEat = kNever,
+                                                           .CooldownLactation = kNever,
+                                                           .CooldownDeath = kNever,
+                                                           .CooldownSell = kNever});
+        AddAnimal<PregnantState>(AnimalOldness::Middle, waiting.type);
+    });
+    BaseAnimal& animal = The<BaseAnimal>();
+    ASSERT_TRUE(RunUntil([&] { return !animal.IsBusy(); }));
+    const GameObject& her = animal.Object();
+    // At her nose, her flank and her rump, and slanting in at her hind quarters.
+    for (const Vec3& side : {her.Forward(), her.Right(), -her.Forward(), Normalized(-her.Right() - her.Forward())}) {
+        EXPECT_FALSE(WalksInto(her, her.Position() + side * 5.f, 3)) << "from " << side.x << ", " << side.z;
+    }
+    bool wentIn = false;
+    const bool roped = RunUntil(
+        [&] {
+            wentIn |= IsInBody(her, Hero().Position());
+            return Player().Rope().GetAnimal() == &animal;
+        },
+        5);
+    EXPECT_TRUE(roped);
+    EXPECT_FALSE(wentIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(CowAndSheep, StandingAnimalTest,
+                         testing::Values(Waiting{0, "Cow Manager Upgrade", 1, AnimalType::Cow},
+                                         Waiting{1, "Sheep Manager Upgrade", 1, AnimalType::Sheep}),
+                         [](const auto& info) { return std::string(NameOf(info.param.type)); });
+
+TEST_F(BodiesTest, TheHeroWalksThroughAYardFullOfSheepWithoutStickingOrSinkingIntoOne) {
+    constexpr int kFlock = 11;  // One on every place of the largest yard.
+    Start([] {
+        Open(1);
+        SetProgress("Sheep Manager Upgrade", 4);
+        AddRecord(SaveFile::Instance().animalsManagers(), {.Index = 1,
+                                                           .Level = 4,
+                                                           .CooldownBirth = kNever,
+                                                           .CooldownEat = kNever,
+                                                           .CooldownLactation = kNever,
+                                                           .CooldownDeath = kNever,
+                                                           .CooldownSell = kNever});
+        for (int i = 0; i < kFlock; ++i) AddAnimal<IdleState>(AnimalOldness::Middle, AnimalType::Sheep);
+    });
+    const std::vector<BaseAnimal*> flock = Shared<Scenes>().FindAll<BaseAnimal>();
+    ASSERT_EQ(Count(flock), kFlock);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(flock, &BaseAnimal::IsBusy); }));
+    const GameObject& yard = Thing("sheepYard");
+    const auto isInOne = [&] {
+        return std::ranges::any_of(
+            flock, [](const BaseAnimal* sheep) { return IsInBody(sheep->Object(), Hero().Position()); });
+    };
+    bool wentIn = false;
+    const auto watch = [&] {
+        wentIn |= isInOne();
+        return false;
+    };
+    // Along the middle of the yard, from fence to fence and back, between the places of the rows.
+    for (const float across : {-5.6f, 5.6f, -5.6f}) {
+        Player().Warp(yard.ToWorld({-across, 0, 5.7f}));
+        ASSERT_FALSE(isInOne()) << "he would start in one";
+        const Vec3 far = yard.ToWorld({across, 0, 5.7f});
+        EXPECT_TRUE(hands.WalkTo([&] { return far; }, 0.3f, 6, watch)) << "stuck on the way to " << across;
+    }
+    EXPECT_FALSE(wentIn);
+}
+
+TEST_F(BodiesTest, TheHeroChasingATurkeyRunsRoundItRatherThanThroughItAndCatchesIt) {
+    Start([] {
+        Open(2);
+        SetProgress("Bird Nest Upgrade", 1);
+        AddRecord(SaveFile::Instance().birds(), {.Status = BirdStatus::Old, .Type = ResourceType::BirdGobbler});
+    });
+    RunFor(8);
+    const Handle<BaseBird> turkey = The<BirdsManager>().FindRoamingBird();
+    ASSERT_TRUE(turkey);
+    Player().Warp(Thing("turkeyYard").Position());
+    float nearest = 1e6f;
+    const auto isCaught = [&] {
+        if (turkey->IsRoaming()) nearest = std::min(nearest, DistanceXZ(Hero().Position(), turkey->Position()));
+        return Player().Backpack().HaveBirds();
+    };
+    EXPECT_TRUE(hands.Chase([&] { return turkey->Position(); }, 30, isCaught));
+    EXPECT_GT(nearest, kTurkeyRadius) << "he ran into it";
+}
+
+}  // namespace
+}  // namespace animals
