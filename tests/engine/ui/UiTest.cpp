@@ -616,6 +616,44 @@ TEST_F(UiTest, ASignKeepsOffWhatItCanWithoutShrinkingOrStrayingFromItsOwner) {
     }
 }
 
+// Near the edge of a square it keeps off, a sign goes aside only once it would cover it, and comes back only once its
+// place is clear of it by the margin that it keeps round what it keeps off, so that it does not flick to and fro.
+TEST_F(UiTest, ASignTakenAsideByASquareComesBackOnlyOnceItsPlaceIsClearOfItByAMargin) {
+    Camera& camera = Camera::Main();
+    camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
+    const Vec2 screen = camera.PixelSize();
+    GameObject& owner = NewObject();
+    owner.SetPosition(camera.ScreenToWorld({screen * 0.5f, 20}) - kUp * 1.5f);
+    GameObject& sign = owner.AddChild("Sign", kUp * 1.5f);
+    sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+    const UiRect& bubble = UiRect::Create(sign, "Bubble", UiPlace::Centered({200, 100}).Pivoted(anchor::kBottom));
+    const auto seenArea = [&] {
+        return Rect{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
+    };
+    RunFrames();
+    const Rect unmoved = seenArea();
+    // A tall square to its right, whose left edge is `reach` pixels inside the sign's place.
+    float reach = 0;
+    CanvasGroup& keeper = NewObject().Add<CanvasGroup>();
+    Shared<UiSystem>().KeepSignsOffWhereTheyCan(keeper, [&](const Camera&) {
+        return std::vector<Rect>{{{unmoved.max.x - reach, 0}, {screen.x, screen.y}}};
+    });
+    const float withinMargin = 3;  // Pixels; less than the margin at this size.
+    struct Step {
+        float reach;
+        bool isAside;
+    };
+    for (const Step& step : {Step{-withinMargin, false}, Step{20, true}, Step{-withinMargin, true}, Step{-40, false},
+                             Step{-withinMargin, false}}) {
+        SCOPED_TRACE(testing::Message() << "the square " << step.reach << " pixels over its place");
+        reach = step.reach;
+        RunFor(0.5f);
+        const Rect drawn = seenArea();
+        EXPECT_EQ(drawn.min.x < unmoved.min.x - 1, step.isAside);
+        EXPECT_TRUE(!step.isAside || drawn.max.x < unmoved.max.x - step.reach) << "over the square";
+    }
+}
+
 // A label that belongs on its owner, such as what a cart pays, never leaves it: where it would be seen cut off by the
 // screen's edge, or over the HUD or the hero, it shrinks towards its place, or away.
 TEST_F(UiTest, ATagThatGivesWayShrinksInItsPlaceRatherThanBeCutOffOrCoverTheHudOrAFigure) {
