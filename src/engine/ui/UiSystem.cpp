@@ -133,14 +133,20 @@ void UiSystem::KeepSignsOff(GameObject& figure, float radius, float height) {
     _figuresSeen.frame = -1;
 }
 
-const std::vector<UiSystem::FigureArea>& UiSystem::SignFreeFigures(const Camera& camera) const {
-    FiguresSeen& seen = _figuresSeen;
+template <class Area>
+bool UiSystem::Renew(Seen<Area>& seen, const Camera& camera) {
     const Mat4& view = camera.Object().WorldMatrix();
-    if (seen.frame == Time::Frame() && seen.camera == &camera && seen.view == view) return seen.areas;
+    if (seen.frame == Time::Frame() && seen.camera == &camera && seen.view == view) return false;
     seen.frame = Time::Frame();
     seen.camera = &camera;
     seen.view = view;
     seen.areas.clear();
+    return true;
+}
+
+const std::vector<UiSystem::FigureArea>& UiSystem::SignFreeFigures(const Camera& camera) const {
+    Seen<FigureArea>& seen = _figuresSeen;
+    if (!Renew(seen, camera)) return seen.areas;
     for (const Figure& figure : _figures) {
         const GameObject* object = figure.object.Get();
         if (!object || !object->IsActive()) continue;
@@ -165,13 +171,8 @@ void UiSystem::KeepSignsOffWhereTheyCan(const Component& owner, AreasSeen seen) 
 }
 
 const std::vector<Rect>& UiSystem::PreferredSignFreeAreas(const Camera& camera) const {
-    PreferredSeen& seen = _preferredSeen;
-    const Mat4& view = camera.Object().WorldMatrix();
-    if (seen.frame == Time::Frame() && seen.camera == &camera && seen.view == view) return seen.areas;
-    seen.frame = Time::Frame();
-    seen.camera = &camera;
-    seen.view = view;
-    seen.areas.clear();
+    Seen<Rect>& seen = _preferredSeen;
+    if (!Renew(seen, camera)) return seen.areas;
     for (const Preferred& preferred : _preferred) {
         const Component* owner = preferred.owner.Get();
         if (!owner || !owner->IsActiveAndEnabled()) continue;

@@ -110,25 +110,24 @@ private:
         float height;
     };
     std::vector<Figure> _figures;
-    struct FiguresSeen {
+    /// What a camera saw of something in a frame, standing where it stood then.
+    template <class Area>
+    struct Seen {
         std::int64_t frame = -1;
         const Camera* camera = nullptr;
         Mat4 view{0};
-        std::vector<FigureArea> areas;
+        std::vector<Area> areas;
     };
-    mutable FiguresSeen _figuresSeen;
+    /// Whether `seen` is out of date for `camera`; if so, it is emptied and stamped with the camera's frame and view.
+    template <class Area>
+    static bool Renew(Seen<Area>& seen, const Camera& camera);
+    mutable Seen<FigureArea> _figuresSeen;
     struct Preferred {
         Handle<const Component> owner;
         AreasSeen seen;
     };
     std::vector<Preferred> _preferred;
-    struct PreferredSeen {
-        std::int64_t frame = -1;
-        const Camera* camera = nullptr;
-        Mat4 view{0};
-        std::vector<Rect> areas;
-    };
-    mutable PreferredSeen _preferredSeen;
+    mutable Seen<Rect> _preferredSeen;
     Handle<Control> _touched;
     Vec2 _touchStart{0};
     Vec2 _screenSize{0};
