@@ -8,6 +8,7 @@
 #include "animals/birds/BirdsManager.h"
 #include "animals/birds/ReleaseBirdsButton.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/carrying/BackpackController.h"
@@ -166,6 +167,25 @@ TEST_F(BirdsTest, ACarriedTurkeyCanBeLetGoAndTheLastOneUsedUpIsReplaced) {
     EXPECT_EQ(SaveFile::Instance().birds().size(), 1);
     ASSERT_EQ(Yard().Birds().size(), 1);
     EXPECT_NE(Yard().Birds().at(0).Get(), first.Get());
+}
+
+TEST_F(BirdsTest, ACarriedTurkeyRidesClearOfTheHerosBack) {
+    constexpr float kHerosBack = 0.29f;  // How far his trunk reaches behind him.
+    StartWith({});
+    Catch();
+    for (int frame = 0; frame < 20; ++frame) hands.Push(kForward);
+    hands.Lift();
+    RunFor(1);
+    const Vec3 hero = Hero().Position();
+    int shown = 0;
+    for (const ModelRenderer* figure : Yard().Birds().at(0)->Object().FindAllInChildren<ModelRenderer>()) {
+        if (!figure->Object().IsActive()) continue;
+        ++shown;
+        const Bounds drawn = figure->WorldBounds();
+        EXPECT_LT(drawn.max.z, hero.z - kHerosBack) << "its beak would be seen through him";
+        EXPECT_GT(drawn.min.y, 0.3f) << "it rides on his stack";
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(BirdsTest, ATurkeyLostToARestartIsToBeCaughtAgain) {

@@ -239,7 +239,7 @@ void BaseBird::ShowAge(bool isChick) {
 void BaseBird::ShowCarried(bool carried) {
     Figure().SetBool("Catched", carried);
     // Stacks and piles place an item by its middle.
-    Figure().Object().SetLocalPosition(carried ? kUp * (-Size().y / 2) : kZero);
+    Figure().Object().SetLocalPosition(carried ? kUp * (-Size().y / 2) - kForward * _setup.carriedSetBack : kZero);
 }
 
 }  // namespace animals

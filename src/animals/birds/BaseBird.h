@@ -40,6 +40,9 @@ public:
         FloatRange durationToGrowUp{8, 10};
         float childSize = 0.5f;
         float oldSize = 1;
+        /// How far back its figure sits from its place in a stack, so that the head, which reaches out before the
+        /// body, stays clear of the back of whoever carries it.
+        float carriedSetBack = 0;
         float defaultSpeed = 2;  ///< At which its legs move at their natural pace.
         float maxRunRange = 7;
     };

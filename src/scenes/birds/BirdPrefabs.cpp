@@ -36,6 +36,8 @@ constexpr float kCatchRadius = 2;
 constexpr float kCarriedHeight = 0.7f;
 /// A grown turkey's round body, without the fan of its tail; the chick is too small to be in anyone's way.
 constexpr level::Bulk::Outline kTurkeyBody{.halfWidth = 0.35f, .rear = -0.35f, .front = 0.4f};
+/// Its head and beak reach out before its body by more than a carrier's stack stands off his back.
+constexpr float kCarriedSetBack = 0.55f;
 constexpr float kFenceMargin = 1.6f;
 constexpr float kYardOpening = 3.2f;
 constexpr Vec2 kNurserySize{4.6f, 3};
@@ -75,7 +77,8 @@ Prefab Turkey(Handle<level::SimpleProgressCaller> onCatch) {
                             .collider = self.Add<Collider>({.shape = Shape::Sphere(kCatchRadius, kUp * 0.5f),
                                                             .mask = MaskOf(layer::kPlayer, layer::kWorker)}),
                             .onCatchProgress = onCatch,
-                            .childSize = 1});  // The chick is modelled at its own size.
+                            .childSize = 1,  // The chick is modelled at its own size.
+                            .carriedSetBack = kCarriedSetBack});
     };
 }
 
