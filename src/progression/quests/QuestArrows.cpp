@@ -5,6 +5,7 @@
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "level/player/PlayerRefSO.h"
+#include "progression/quests/PointerTip.h"
 #include "progression/quests/QuestsController.h"
 
 namespace progression {
@@ -63,8 +64,13 @@ void QuestMarker::OnLateFrame() {
     const bool isDue = step && step->ShowBubble && !step->IsEarn && step->HasWaitingCondition() && !IsRewardPending();
     const GameObject* target = isDue ? step->NextStop() : nullptr;
     _setup.pointer->SetActive(target && target->IsActive());
-    if (!target) return;
-    Object().SetPosition(WithY(target->Position(), target->Layer() == layer::kAnimal ? _setup.animalLift : 0));
+    if (target) PointAt(*target);
+}
+
+void QuestMarker::PointAt(const GameObject& place) {
+    const PointerTip* own = place.Find<PointerTip>();
+    const Vec3 tip = own ? own->Tip() : place.Layer() == layer::kAnimal ? _setup.overAnimal : _setup.overPlace;
+    Object().SetPosition(WithY(place.Position(), 0) + tip);
 }
 
 void QuestPlaceFollower::OnLateFrame() {

@@ -46,15 +46,20 @@ private:
     bool _isShown = false;
 };
 
-/// The arrow over the place of the current step, unless that is a purchase: plates have their own.
+/// The arrow over the place of the current step, unless that is a purchase: plates have their own. Its tip goes where
+/// the place names with a `PointerTip`, or else where its kind of place has it.
 class QuestMarker final : public Component {
 public:
     struct Setup {
-        Handle<GameObject> pointer;
-        float animalLift = 2.2f;  ///< Clears an animal and its bubble.
+        Handle<GameObject> pointer;   ///< Whose tip is at the marker's origin.
+        Vec3 overPlace{0, 1.4f, 0};   ///< From a place's foot, along the world's axes.
+        Vec3 overAnimal{0, 3.6f, 0};  ///< From an animal's feet, clear of her and her bubble.
     };
 
     explicit QuestMarker(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Stands the pointer over `place`, as it does each frame over the place of the current step.
+    void PointAt(const GameObject& place);
 
 private:
     void OnLateFrame() override;

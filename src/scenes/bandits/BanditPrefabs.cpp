@@ -25,6 +25,7 @@
 #include "scenes/level/Purchases.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
+#include "scenes/quests/Pointers.h"
 #include "scenes/ui/Widgets.h"
 #include "units/bandits/Bandit.h"
 #include "units/bandits/BanditStrategies.h"
@@ -131,6 +132,7 @@ void PrisonPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     GameObject& entrance = jail.Child("Entrance");
     ranch.MustBeReachable(entrance);
+    SetPointerTipOverSquare(entrance, kEntranceSize);
     auto& trigger =
         AddZone(entrance, kZero, GoodIcon(art::Good::Lasso), kEntranceSize).Add<level::LassoUnstickTrigger>();
     trigger.OnUnstick.Subscribe(&trigger, [&door = jail.Child("CageDoor")] { SwingOpen(door); });

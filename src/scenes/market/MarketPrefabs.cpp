@@ -20,6 +20,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "level/visuals/PlainSight.h"
+#include "progression/quests/PointerTip.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
@@ -28,6 +29,7 @@
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/quests/Pointers.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -41,6 +43,8 @@ constexpr float kMoneyZoneSize = 2.3f;
 constexpr Vec3 kLoadOffset{0, 0.3f, 0.16f};  ///< Close against the back, as customers wear no rack.
 constexpr Vec3 kBuyerZoneAt{0, 0, -2.9f};
 constexpr float kBuyerZoneSize = 3.2f;
+/// Over the far edge of the buyer's square, off to the side of the price that his stand shows beyond it.
+constexpr Vec3 kPointerOverBuyerZone{1.2f, 0.5f, kBuyerZoneSize / 2};
 constexpr float kCounterYaw = -115;          ///< Side on, so that the face shows.
 constexpr Vec3 kPriceTagAt{0, 2.4f, -0.3f};  ///< On a stall's awning, under its picture of the goods.
 constexpr Vec2 kPriceTagSize{130, 54};
@@ -122,6 +126,7 @@ level::Warehouse& AddStall(GameObject& built, GameObject& site, const ContentNod
 MoneyStack& AddMoneyPile(GameObject& built, const ContentNode& thing, Ranch& ranch) {
     GameObject& point = ranch.AddWalkPoint(*built.Parent(), "Takings", thing["moneyAt"].As<Vec3>());
     ranch.Clear(point, Vec2(kMoneyZoneSize));
+    SetPointerTipOverSquare(point, kMoneyZoneSize);
     GameObject& pile = AddZone(built, point.LocalPosition(), ResourceIcon(ResourceType::Money), kMoneyZoneSize);
     const PilePlan plan{.type = ResourceType::Money,
                         .capacity = kBanknotesShown,
@@ -228,6 +233,7 @@ void AnimalBuyer(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     const Sprite icon = ui::sprites::ModelIcon([type = yard.Type()] { return PortraitOf(type); });
     GameObject& zone = AddZone(self, kBuyerZoneAt, icon, kBuyerZoneSize);
+    zone.Add<progression::PointerTip>({.tip = kPointerOverBuyerZone});
     ranch.MustBeReachable(zone);
     zone.Add<HorsesBuyer>({.horsesManager = yard,
                            .settings = &settings,

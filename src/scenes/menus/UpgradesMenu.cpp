@@ -17,6 +17,7 @@
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/menus/Menus.h"
+#include "scenes/quests/Pointers.h"
 
 namespace scenes {
 namespace {
@@ -244,6 +245,7 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     self.Add<meta::HeroUpgradePlate>(
         {.activationPlate = AddActivationPlate(self, kZero, ui::sprites::UpArrow(), "upgrades.title"),
          .upgrades = std::move(keys)});
+    SetPointerTipOverSquare(self, kPlateSize);  // Clear of its name, as over a plate on sale.
     ranch.Clear(self, Vec2(kPlateSize));
     ranch.MustBeReachable(self);
 }

@@ -24,10 +24,6 @@ namespace {
 
 using namespace progression;
 
-constexpr float kPointerHeight = 1.4f;
-/// Over a plate the pointer hangs low over the middle of its far edge, just beyond the name: over the plate's middle it
-/// would dip into the name wherever the camera looks down steeply, as at the foot of a tall screen.
-constexpr Vec3 kPointerOverPlate{0, 0.5f, kPlateSize / 2};
 /// Low over its place: seen from above and behind, a bubble higher up seems to speak of what stands beyond it.
 constexpr float kBubbleHeight = 1.5f;
 constexpr float kBubbleReach = 3;
@@ -112,7 +108,7 @@ void AddQuestLine(const ContentNode& file, Ranch& ranch) {
     AddHeroArrow<QuestDirectionalArrow>(self);
     GameObject& marker = self.AddChild("Quest marker");
     marker.Add<QuestMarker>(
-        {.pointer = AddPointer(marker, kUp * kPointerHeight), .animalLift = kPointerOverAnimal - kPointerHeight});
+        {.pointer = AddPointer(marker, kZero), .overPlace = kPointerOverZone, .overAnimal = kUp * kPointerOverAnimal});
     AddPlateArrows(ranch.Root());
     for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
         for (const Quest& quest : *quests) {

@@ -5,8 +5,13 @@
 #include "engine/render/ModelRenderer.h"
 #include "progression/guides/Bobbing.h"
 #include "progression/guides/ClearOfTheHero.h"
+#include "progression/quests/PointerTip.h"
 
 namespace scenes {
+
+void SetPointerTipOverSquare(GameObject& place, float size) {
+    place.Add<progression::PointerTip>({.tip = PointerOverSquare(size)});
+}
 
 GameObject& AddPointer(GameObject& parent, Vec3 tip) {
     GameObject& pointer = parent.AddChild("Pointer", tip);

@@ -1,12 +1,27 @@
 #pragma once
 
 #include "progression/tutorial/TutorialStepController.h"
+#include "scenes/level/Piles.h"
+#include "scenes/level/Purchases.h"
 
 namespace scenes {
 
 /// Over an animal's feet, the height at which a pointer's tip clears her and the bubble above her, as the camera sees
 /// them.
 inline constexpr float kPointerOverAnimal = 3.6f;
+/// Over a square on the ground, `size` across, a pointer's tip hangs low over the middle of its far edge, just beyond
+/// the icon or the name on it: over the square's middle it would dip into them wherever the camera looks down steeply,
+/// as at the foot of a tall screen.
+constexpr Vec3 PointerOverSquare(float size) {
+    return {0, 0.5f, size / 2};
+}
+inline constexpr Vec3 kPointerOverPlate = PointerOverSquare(kPlateSize);
+/// Where goods are taken or dropped, or an animal is led.
+inline constexpr Vec3 kPointerOverZone = PointerOverSquare(kZoneSize);
+
+/// Has the quest marker point at `place` over the far edge of the square of that size that lies there, for a square
+/// larger or smaller than a zone.
+void SetPointerTipOverSquare(GameObject& place, float size);
 
 /// The yellow arrow that bobs and turns with its tip at `tip` in `parent`'s space.
 GameObject& AddPointer(GameObject& parent, Vec3 tip);

@@ -5,6 +5,7 @@
 
 #include "animals/birds/ReleaseBirdsButton.h"
 #include "art/buildings/BuildingKit.h"
+#include "core/Layers.h"
 #include "core/currencies/CurrencyViews.h"
 #include "core/events/Channels.h"
 #include "core/fillbars/TriggerFillBar.h"
@@ -58,6 +59,7 @@
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestBubble.h"
+#include "progression/quests/QuestTargets.h"
 #include "progression/quests/QuestUI.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
@@ -67,6 +69,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/level/Items.h"
+#include "scenes/level/Piles.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Ranch.h"
@@ -1031,17 +1034,58 @@ std::vector<std::vector<Vec2>> PointerSeen(const ModelRenderer& pointer, float l
     return triangles;
 }
 
+/// Something drawn on the ground that has to stay readable, by what it says, and its outline as the camera sees it.
+using Reading = std::pair<std::string, std::vector<Vec2>>;
+
+/// Turns in which the pointer is judged, over half a turn, after which it looks the same again.
+constexpr int kPointerTurns = 12;
+/// Seconds, to see a pointer at its lowest and its highest as it bobs.
+constexpr float kPointerBobbing = 1.3f;
+/// Where the middle of a place on the ground is seen, in shares of the screen's width and height.
+constexpr Vec2 kPlacesSeenAt[] = {{0.2f, 0.12f}, {0.5f, 0.12f}, {0.8f, 0.12f}, {0.2f, 0.3f},  {0.5f, 0.3f},
+                                  {0.8f, 0.3f},  {0.2f, 0.5f},  {0.5f, 0.5f},  {0.8f, 0.5f},  {0.2f, 0.7f},
+                                  {0.5f, 0.7f},  {0.8f, 0.7f},  {0.2f, 0.88f}, {0.5f, 0.88f}, {0.8f, 0.88f}};
+
+/// What of `readings` the pointer covers in any of its turns were it `lift` higher, if anything.
+std::string PointerCovers(const ModelRenderer& pointer, float lift, const std::vector<Reading>& readings) {
+    for (int turn = 0; turn < kPointerTurns; ++turn) {
+        for (const std::vector<Vec2>& triangle : PointerSeen(pointer, lift, 180.f * turn / kPointerTurns)) {
+            for (const auto& [what, reading] : readings) {
+                if (ConvexShapesMeet(triangle, reading)) return what;
+            }
+        }
+    }
+    return {};
+}
+
+/// Moves the main camera from where it settled so that it sees `point` on the ground at `seenAt` of `screen`, as it
+/// stands while the hero walks by: it moves, but never turns.
+void LookSoThatItIsSeenAt(Vec3 settled, Vec3 point, Vec2 seenAt, Vec2 screen) {
+    GameObject& eye = Camera::Main().Object();
+    eye.SetPosition(settled);
+    const Ray ray = Camera::Main().ScreenToRay(seenAt * screen);
+    const Vec3 ground = ray.At(-ray.origin.y / ray.direction.y);
+    eye.SetPosition(settled + Vec3(point.x - ground.x, 0, point.z - ground.z));
+}
+
+/// The bounds of points on the screen.
+Rect Spanning(const std::vector<Vec2>& points) {
+    Rect span{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& point : points) span = {glm::min(span.min, point), glm::max(span.max, point)};
+    return span;
+}
+
+/// Whether a pointer's tip seen at `tip` stands over what spans `span` on the screen: between its sides, and not above
+/// it by more than it is high.
+bool PointsAt(Vec2 tip, const Rect& span) {
+    return tip.x > span.min.x && tip.x < span.max.x && tip.y > span.min.y && tip.y < span.max.y + span.Size().y;
+}
+
 // The arrow that turns and bobs over a plate whose price a quest asks the player to earn is drawn in front of all. It
 // leaves the plate's name and price to read, and still stands over the plate, wherever on the screen the plate is
 // seen, upright and wide.
 TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
     constexpr Vec2 kSizes[] = {kScreens[0], kScreens[1], kScreens[2]};
-    // Where the plate's middle is seen, in shares of the screen's width and height.
-    constexpr Vec2 kSeenAt[] = {{0.2f, 0.12f}, {0.5f, 0.12f}, {0.8f, 0.12f}, {0.2f, 0.3f},  {0.5f, 0.3f},
-                                {0.8f, 0.3f},  {0.2f, 0.5f},  {0.5f, 0.5f},  {0.8f, 0.5f},  {0.2f, 0.7f},
-                                {0.5f, 0.7f},  {0.8f, 0.7f},  {0.2f, 0.88f}, {0.5f, 0.88f}, {0.8f, 0.88f}};
-    constexpr int kTurns = 12;        // Over half a turn, after which the arrow looks the same again.
-    constexpr float kBobbing = 1.3f;  // Seconds, to see it at its lowest and its highest.
     struct Shown {
         const level::UpgradePlate* plate = nullptr;
         const ModelRenderer* pointer = nullptr;
@@ -1051,18 +1095,11 @@ TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
         float highest = std::numeric_limits<float>::lowest();
     };
     // What of the plate the arrow covers at one of its heights, if anything.
-    const auto covered = [](const Shown& shown, float lift) -> std::string {
-        std::vector<std::pair<std::string, std::vector<Vec2>>> readings;
+    const auto covered = [](const Shown& shown, float lift) {
+        std::vector<Reading> readings;
         for (const Text* label : shown.labels) readings.emplace_back(label->String(), LetteringSeen(*label));
         for (const UiRect* coin : shown.coins) readings.emplace_back("the coin", RectangleSeen(*coin));
-        for (int turn = 0; turn < kTurns; ++turn) {
-            for (const std::vector<Vec2>& triangle : PointerSeen(*shown.pointer, lift, 180.f * turn / kTurns)) {
-                for (const auto& [what, reading] : readings) {
-                    if (ConvexShapesMeet(triangle, reading)) return what;
-                }
-            }
-        }
-        return {};
+        return PointerCovers(*shown.pointer, lift, readings);
     };
     int judged = 0;
     ForEachRanch([&](const TuningAssets&) {
@@ -1090,7 +1127,7 @@ TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
                 }
             }
             if (shown.empty()) return;
-            for (float run = 0; run < kBobbing; run += 0.05f) {
+            for (float run = 0; run < kPointerBobbing; run += 0.05f) {
                 RunFor(0.05f);
                 for (Shown& one : shown) {
                     const float y = one.pointer->Object().Position().y;
@@ -1106,26 +1143,17 @@ TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
                     const GameObject& tag = one.plate->Object().Child("Activation plate");
                     const Vec3 middle = tag.Position();
                     const Vec3 tip = one.pointer->Object().Position();
-                    for (const Vec2& seenAt : kSeenAt) {
-                        // The camera as it stands while the hero walks by: it moves, but never turns.
-                        eye.SetPosition(settled);
-                        const Ray ray = Camera::Main().ScreenToRay(seenAt * screen);
-                        const Vec3 ground = ray.At(-ray.origin.y / ray.direction.y);
-                        eye.SetPosition(settled + Vec3(middle.x - ground.x, 0, middle.z - ground.z));
-                        Rect span{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-                        for (const Vec2& corner : PlateCorners(tag, middle)) {
-                            span = {glm::min(span.min, corner), glm::max(span.max, corner)};
-                        }
+                    for (const Vec2& seenAt : kPlacesSeenAt) {
+                        LookSoThatItIsSeenAt(settled, middle, seenAt, screen);
+                        const Rect span = Spanning(PlateCorners(tag, middle));
                         const Rect whole{Vec2(0), screen};
                         if (!whole.Contains(span.min) || !whole.Contains(span.max)) continue;
                         ++judged;
                         const std::string where = fmt::format(
                             "{} at step {}, seen at {:.2f}, {:.2f} of {}x{}, {}", one.plate->Object().Path(),
                             one.plate->Module().GetProgress(), seenAt.x, seenAt.y, screen.x, screen.y, stage);
-                        // Over the plate: the tip between its sides, and not above it by more than it is high.
                         const Vec2 seenTip = Camera::Main().WorldToScreen(tip);
-                        EXPECT_TRUE(seenTip.x > span.min.x && seenTip.x < span.max.x && seenTip.y > span.min.y &&
-                                    seenTip.y < span.max.y + span.Size().y)
+                        EXPECT_TRUE(PointsAt(seenTip, span))
                             << "the tip at " << seenTip.x << ", " << seenTip.y << " beside the plate at "
                             << Describe(span) << ": " << where;
                         for (const float height : {one.lowest, (one.lowest + one.highest) / 2, one.highest}) {
@@ -1139,6 +1167,133 @@ TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
                 eye.SetPosition(settled);
             }
         });
+    });
+    EXPECT_GT(judged, 0);
+}
+
+/// Every place on the ranch that the quest marker can stand over: the places of the steps that are not purchases, where
+/// their loads are fetched, and where the arrows lead meanwhile. Only those that show now.
+std::vector<const GameObject*> QuestMarkerPlaces() {
+    std::vector<const GameObject*> all;
+    const auto add = [&](const GameObject* place) {
+        if (place && place->IsActive() && std::ranges::find(all, place) == all.end()) all.push_back(place);
+    };
+    const progression::QuestTargets& targets = Shared<progression::QuestTargets>();
+    const progression::QuestListSO& list = Shared<progression::QuestListSO>();
+    for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
+        for (const progression::Quest& quest : *quests) {
+            for (const progression::QuestData& step : quest.Steps()) {
+                if (step.IsEarn || !step.ShowBubble) continue;
+                add(step.Target());
+                for (const std::string* key :
+                     {&step.FetchCondition, &step.MeanwhileCondition, &step.MeanwhileFetchCondition}) {
+                    if (!key->empty()) add(targets.TargetOf(*key, 1));
+                }
+            }
+        }
+    }
+    return all;
+}
+
+/// The ground's lettering and icons within `reach` of `place`, as the camera sees them: what zones, plates and piles
+/// say lying on the ground, over which the pointers are drawn. A sign standing up is drawn over the pointers instead.
+std::vector<Reading> GroundReadingsNear(const GameObject& place, float reach) {
+    std::vector<Reading> readings;
+    for (const Canvas* canvas : Shared<UiSystem>().WorldCanvases()) {
+        if (canvas->IsOnTop() || !canvas->IsActiveAndEnabled() || canvas->Object().WorldScale().x == 0 ||
+            DistanceXZ(canvas->Position(), place.Position()) > reach) {
+            continue;
+        }
+        for (const Text* label : canvas->Object().FindAllInChildren<Text>()) {
+            if (label->IsActiveAndEnabled() && !label->String().empty()) {
+                readings.emplace_back(label->Object().Path() + " '" + label->String() + "'", LetteringSeen(*label));
+            }
+        }
+        for (const Image* icon : canvas->Object().FindAllInChildren<Image>()) {
+            if (icon->IsActiveAndEnabled() && icon->Object().Name() == "Icon") {
+                readings.emplace_back(icon->Object().Path(), RectangleSeen(icon->Frame()));
+            }
+        }
+    }
+    return readings;
+}
+
+/// What the player sees of a place on the screen: the square drawn on the ground there, of a zone or a plate, or
+/// else a zone's square round it.
+Rect PlaceSeen(const GameObject& place) {
+    for (const Handle<level::PlainSight>& square : Shared<level::PlainSightList>().Patches()) {
+        if (!square->IsActiveAndEnabled() || !square->IsFlat() ||
+            DistanceXZ(square->Middle(), place.Position()) > kZoneSize / 2) {
+            continue;
+        }
+        if (const std::optional<Rect> seen = square->SeenBy(Camera::Main())) return *seen;
+    }
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        corners.emplace_back(Camera::Main().WorldToScreen(place.Position() * Vec3(1, 0, 1) +
+                                                          Vec3(corner.x, 0, corner.y) * (kZoneSize / 2)));
+    }
+    return Spanning(corners);
+}
+
+// The quest marker stands over the place of a step that is not a purchase: a take or drop square, a pile, a house's
+// door, a stall, the trader, a yard, a field. Drawn in front of all, as a plate's arrow is, it leaves the icon of a
+// square there and whatever a plate or a square near it says to read, and still stands over the place, wherever on
+// the screen the place is seen, upright and wide.
+TEST_F(RanchTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
+    constexpr float kNear = 3;  ///< Metres round the place within which what lies on the ground belongs to it.
+    int judged = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        GameObject& markerObject = Shared<Scenes>().ActiveRoot().Child("Quests").Child("Quest marker");
+        auto& marker = markerObject.Get<progression::QuestMarker>();
+        marker.SetEnabled(false);  // Shown over each place in turn, as if its step were on.
+        GameObject& pointerObject = markerObject.Child("Pointer");
+        const ModelRenderer& pointer = The<ModelRenderer>(pointerObject);
+        RunFor(kAllCameraShows);
+        for (const bool bought : {false, true}) {
+            if (bought) BuyEverything();
+            pointerObject.SetActive(true);
+            for (const GameObject* place : QuestMarkerPlaces()) {
+                marker.PointAt(*place);
+                float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+                for (float run = 0; run < kPointerBobbing; run += 0.05f) {
+                    RunFor(0.05f);
+                    const float y = pointerObject.Position().y;
+                    std::tie(lowest, highest) = std::tuple(std::min(lowest, y), std::max(highest, y));
+                }
+                for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
+                    Shared<Input>().SetScreenSize(screen);
+                    RunFor(1);  // The camera settles.
+                    const Vec3 settled = Camera::Main().Object().Position();
+                    const Vec3 tip = pointerObject.Position();
+                    for (const Vec2& seenAt : kPlacesSeenAt) {
+                        LookSoThatItIsSeenAt(settled, place->Position(), seenAt, screen);
+                        const Rect span = PlaceSeen(*place);
+                        const Rect whole{Vec2(0), screen};
+                        if (!whole.Contains(span.min) || !whole.Contains(span.max)) continue;
+                        ++judged;
+                        const std::string where =
+                            fmt::format("{} seen at {:.2f}, {:.2f} of {}x{}, {}", place->Path(), seenAt.x, seenAt.y,
+                                        screen.x, screen.y, bought ? "with everything bought" : "before any purchase");
+                        const Vec2 seenTip = Camera::Main().WorldToScreen(tip);
+                        // Over an animal it stands high, clear of her and of her bubble.
+                        const bool isOver =
+                            place->Layer() == layer::kAnimal
+                                ? seenTip.x > span.min.x && seenTip.x < span.max.x && seenTip.y > span.max.y
+                                : PointsAt(seenTip, span);
+                        EXPECT_TRUE(isOver) << "the tip at " << seenTip.x << ", " << seenTip.y
+                                            << " beside the place at " << Describe(span) << ": " << where;
+                        const std::vector<Reading> readings = GroundReadingsNear(*place, kNear);
+                        for (const float height : {lowest, (lowest + highest) / 2, highest}) {
+                            const std::string what = PointerCovers(pointer, height - tip.y, readings);
+                            EXPECT_EQ(what, "") << fmt::format("the tip {:.2f} m up covers it: ", height) << where;
+                            if (!what.empty()) break;
+                        }
+                    }
+                    Camera::Main().Object().SetPosition(settled);
+                }
+            }
+        }
     });
     EXPECT_GT(judged, 0);
 }
