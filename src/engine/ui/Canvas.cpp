@@ -249,8 +249,31 @@ Canvas::Placement Canvas::Placed(const Camera& camera) const {
     const Placement target = ScreenPlace(camera);
     if (_easing.frame != frame) _eased = _easing;
     _easing = Eased(target, frame);
-    _kept = {.frame = frame, .camera = &camera, .view = view, .canvas = canvas, .place = _easing.Shown(target.middle)};
+    const bool isEasing = KeepsOnScreen() && (_easing.scaleLeft != 0 || _easing.shiftLeft != Vec2(0));
+    const Placement shown = _easing.Shown(target.middle);
+    _kept = {.frame = frame,
+             .camera = &camera,
+             .view = view,
+             .canvas = canvas,
+             .place = isEasing ? OnScreen(camera, shown) : shown};
     return _kept.place;
+}
+
+Canvas::Placement Canvas::OnScreen(const Camera& camera, Placement place) const {
+    const std::optional<Rect> content = ContentArea();
+    const std::optional<Rect> seen = SeenInPlace(camera);
+    if (!content || !seen) return place;
+    const float units = content->Size().x / seen->Size().x;
+    const Vec2 owner(camera.WorldToScreen(Position()));
+    // A point of the canvas is drawn at its place scaled about the owner and shifted.
+    const Vec2 shift = (place.slide + (1 - place.scale) * place.middle) / units;
+    const Rect drawn{owner + (seen->min - owner) * place.scale + shift,
+                     owner + (seen->max - owner) * place.scale + shift};
+    const Rect screen = Rect{Vec2(0), camera.PixelSize()}.Inset(Insets::All(kScreenMargin * ScaleFactor()));
+    for (int axis = 0; axis < 2; ++axis) {
+        place.slide[axis] += SlideInside(drawn.min[axis], drawn.max[axis], screen.min[axis], screen.max[axis]) * units;
+    }
+    return place;
 }
 
 Canvas::Easing Canvas::Eased(const Placement& target, std::int64_t frame) const {

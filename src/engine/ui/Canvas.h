@@ -120,6 +120,9 @@ private:
         }
     };
     Easing Eased(const Placement& target, std::int64_t frame) const;
+    /// A sign still easing away a jump lags behind its aim, which may rush along an edge as the camera sweeps past its
+    /// object; it is slid back inside the screen rather than be seen cut off there.
+    Placement OnScreen(const Camera& camera, Placement place) const;
 
     /// Where its object is seen to stand: on the ground under the sign, or at its holder's feet.
     Vec2 OwnerFoot(const Camera& camera) const;

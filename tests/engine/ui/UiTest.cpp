@@ -280,6 +280,41 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
     }
 }
 
+// As the camera glides across the ranch, a sign whose owner it sweeps past slides along the edge and shrinks away
+// through it, faster than a sign glides when it changes its way off the HUD; it is never seen cut by the edge
+// meanwhile.
+TEST_F(UiTest, ASignWhoseOwnerTheCameraSweepsPastIsNeverSeenCutByTheEdge) {
+    Camera& camera = Camera::Main();
+    const Vec3 start{0, 20, -20};
+    camera.Object().SetPositionAndRotation(start, Euler({45, 0, 0}));
+    const Vec2 screen = camera.PixelSize();
+    GameObject& owner = NewObject();
+    owner.SetPosition(camera.ScreenToWorld({screen * 0.5f, 20}));
+    GameObject& sign = owner.AddChild("Sign");
+    sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
+    UiRect& bubble = UiRect::Create(sign, "Bubble", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
+    struct Case {
+        Vec3 way;
+        float speed;  ///< World units a second.
+    };
+    for (const Case& c : {Case{kRight, 8}, Case{kRight, 40}, Case{-kRight, 40}, Case{kForward, 40}, Case{-kForward, 40},
+                          Case{kRight + kForward, 80}}) {
+        SCOPED_TRACE(testing::Message() << "sweeping " << c.way.x << ", " << c.way.z << " at " << c.speed);
+        camera.Object().SetPosition(start);
+        RunFor(1);
+        for (float swept = 0; swept < 30; swept += c.speed * kFrame) {
+            camera.Object().SetPosition(camera.Object().Position() + Normalized(c.way) * c.speed * kFrame);
+            RunFrames();
+            const Rect drawn{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
+            if (drawn.Size().x < 1) continue;
+            const Rect inside{Vec2(-0.5f), screen + 0.5f};
+            ASSERT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max))
+                << "after " << swept << ": " << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", "
+                << drawn.max.y;
+        }
+    }
+}
+
 // The HUD fades out while the map shows, and the map's signs stand where they are. What fades it may be added, moved
 // and taken away while the game runs, above the widget or above what holds it.
 TEST_F(UiTest, AWidgetKeepsSignsOffWhileItShowsWhateverChangesAboveIt) {
