@@ -20,11 +20,13 @@
 #include "engine/ui/Text.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
+#include "level/visuals/PlainSight.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/OfflineAnalytics.h"
 #include "progression/quests/Quest.h"
 #include "rewarded/boots/GoldenBoots.h"
 #include "rewarded/safes/MoneySafe.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "support/GameTest.h"
 
@@ -331,6 +333,93 @@ TEST_F(OfferPlacesTest, EveryChestByAPurchaseStandsClearBesideItsPlateInTheQuest
         }
         EXPECT_FALSE(places.empty());
         ExpectClear(places);
+    });
+}
+
+/// How far a point on the ground lies from a square's trigger, a box in its object's space rounded at the corners; 0
+/// inside.
+float DistanceToSquare(const Collider& square, Vec3 point) {
+    const Shape& box = square.GetShape();
+    const Vec3 local = square.Object().ToLocal(point) - box.center;
+    const Vec2 inner = Vec2(box.size.x, box.size.z) / 2.f - box.rounding;
+    const Vec2 outside = glm::max(glm::abs(Vec2(local.x, local.z)) - inner, Vec2(0));
+    return std::max(glm::length(outside) - box.rounding, 0.f);
+}
+
+// A chest stays by what was bought until the next of its steps calls it on, and the hero works the squares of what he
+// has just bought right beside it. Standing on one of them he must not be at the chest, where standing still opens its
+// offer, and neither the strongbox nor its glow may lie on the square or under the building; so after the purchase
+// that its step asks for, and with everything bought, the chest keeps that far off them.
+TEST_F(OfferPlacesTest, EveryChestByAPurchaseKeepsOffTheSquaresAndTheFootprintOfWhatWasBought) {
+    UseRemoteValues(R"("B_MONEY_SAFE_DISAPPEARING": true)");  // Keeps every chest's places.
+    ForEachRanch([this](const TuningAssets&) {
+        struct Stand {
+            const GameObject* place;
+            const level::UpgradePlate* plate;
+            int level;
+            int questIndex;
+        };
+        QuestListSO& quests = Shared<QuestListSO>();
+        const std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
+        std::vector<Stand> stands;
+        float opens = 0;  // From its middle, the reach of its trigger.
+        for (const BuyZoneMoneySafeManager* group : Shared<Scenes>().FindAll<BuyZoneMoneySafeManager>()) {
+            for (const BuyZoneMoneySafeData& chest : group->SafesData()) {
+                opens = chest.safe->Object().Get<Collider>().GetShape().size.x / 2;
+                for (const GameObject* place : chest.transform->Children()) {
+                    const progression::QuestData* step = quests.FindQuestData(place->Name());
+                    ASSERT_TRUE(step && step->IsEarn) << place->Path();
+                    const auto plate = std::ranges::find(plates, step->EarnCondition, &level::UpgradePlate::Progress);
+                    ASSERT_NE(plate, plates.end()) << place->Path();
+                    stands.push_back(
+                        {place, *plate, step->EarnLevel, quests.GetQuestIndex(quests.FindQuest(place->Name()))});
+                }
+            }
+        }
+        ASSERT_FALSE(stands.empty());
+        // A trigger on the ground stands out beyond what is drawn as far as the hero's ring does beyond his body. With
+        // his middle anywhere over a square as drawn, his body must stay out of the chest's trigger.
+        const float ringBeyondBody = scenes::kHeroReach - scenes::kHeroBodyRadius;
+        const float glow = opens - ringBeyondBody;
+        const float offSquare = opens + scenes::kHeroBodyRadius - ringBeyondBody;  // From the square's trigger.
+        const auto expectClear = [&](const Stand& stand, const char* stage) {
+            const GameObject& bought = stand.plate->Module().Object();
+            const Vec3 at = stand.place->Position();
+            for (const level::PlainSight* square : bought.FindAllInChildren<level::PlainSight>()) {
+                if (!square->IsActiveAndEnabled() || !square->IsFlat() ||
+                    square->Object().IsUnder(stand.plate->Object())) {
+                    continue;
+                }
+                for (const Component* part : square->Object().Components()) {
+                    const auto* trigger = dynamic_cast<const Collider*>(part);
+                    if (!trigger || !trigger->IsTrigger() || !trigger->IsActiveAndEnabled() ||
+                        !Hero().IsIn(trigger->Mask())) {
+                        continue;
+                    }
+                    const float apart = DistanceToSquare(*trigger, at);
+                    EXPECT_GT(apart, offSquare) << fmt::format(
+                        "{} at {:.1f}, {:.1f} {}: on {} the hero is at the chest, {:.2f} m into it",
+                        stand.place->Path(), at.x, at.z, stage, square->Object().Path(), offSquare - apart);
+                }
+            }
+            for (const NavObstacle* obstacle : bought.FindAllInChildren<NavObstacle>()) {
+                if (!obstacle->IsActiveAndEnabled()) continue;
+                EXPECT_GT(obstacle->DistanceTo(at), glow)
+                    << fmt::format("{} {}: its glow under {}", stand.place->Path(), stage, obstacle->Object().Path());
+            }
+        };
+        std::ranges::stable_sort(stands, {}, &Stand::questIndex);
+        for (const Stand& stand : stands) {
+            level::UpgradeModule& module = stand.plate->Module();
+            while (module.GetProgress() < stand.level && module.HaveNextUpgrade()) module.Unlock();
+            RunFor(6);  // What was bought shows.
+            expectClear(stand, "once bought");
+        }
+        for (level::UpgradePlate* plate : plates) {
+            while (plate->HaveUpgrades()) plate->Module().Unlock();
+        }
+        RunFor(6);
+        for (const Stand& stand : stands) expectClear(stand, "with everything bought");
     });
 }
 
