@@ -70,7 +70,8 @@ void QuestMarker::OnLateFrame() {
 void QuestMarker::PointAt(const GameObject& place) {
     const PointerTip* own = place.Find<PointerTip>();
     const Vec3 tip = own ? own->Tip() : place.Layer() == layer::kAnimal ? _setup.overAnimal : _setup.overPlace;
-    Object().SetPosition(WithY(place.Position(), 0) + tip);
+    Object().SetPosition(WithY(place.Position(), 0));
+    _setup.tip->SetPosition(Position() + tip);
 }
 
 void QuestPlaceFollower::OnLateFrame() {

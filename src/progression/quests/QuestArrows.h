@@ -51,7 +51,9 @@ private:
 class QuestMarker final : public Component {
 public:
     struct Setup {
-        Handle<GameObject> pointer;   ///< Whose tip is at the marker's origin.
+        Handle<GameObject> pointer;
+        /// What the pointer hangs from, with its tip at its origin, under the marker, which stands at the place's foot.
+        Handle<GameObject> tip;
         Vec3 overPlace{0, 1.4f, 0};   ///< From a place's foot, along the world's axes.
         Vec3 overAnimal{0, 3.6f, 0};  ///< From an animal's feet, clear of her and her bubble.
     };

@@ -44,9 +44,6 @@ using namespace level;
 constexpr float kKeepOffAnimals = kHeroBodyRadius / 2;
 /// The town's materials that he can carry besides his goods.
 constexpr int kBuildingItemsCapacity = 25;
-/// How far his hat's brim reaches out round him, and how high it is: its crown, tilted back, is seen no higher.
-constexpr float kHeroSeenRadius = 0.5f;
-constexpr float kHeroSeenHeight = 1.75f;
 
 /// On an object of its own, which cut scenes hide.
 BackpackController& AddHeroStack(GameObject& self, const PlayerSettingsSO& settings) {

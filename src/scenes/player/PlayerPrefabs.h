@@ -17,6 +17,9 @@ inline constexpr float kWayGap = 2 * kHeroClearance + 0.15f;
 /// How high a walker's body reaches into what stands beside him: to a man's shoulders. Whatever is drawn below that
 /// stops him where it reaches, and under the crown of a tree he would walk into its leaves.
 inline constexpr float kBodyHeight = 1.4f;
+/// How far his hat's brim reaches out round him, and how high it is: its crown, tilted back, is seen no higher.
+inline constexpr float kHeroSeenRadius = 0.5f;
+inline constexpr float kHeroSeenHeight = 1.75f;
 
 /// `Player`: the cowboy with his stack, the camera that follows him and the joystick.
 void AddPlayerPrefabs(PrefabCatalogue& prefabs);

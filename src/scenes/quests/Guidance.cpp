@@ -107,8 +107,11 @@ void AddQuestLine(const ContentNode& file, Ranch& ranch) {
 
     AddHeroArrow<QuestDirectionalArrow>(self);
     GameObject& marker = self.AddChild("Quest marker");
-    marker.Add<QuestMarker>(
-        {.pointer = AddPointer(marker, kZero), .overPlace = kPointerOverZone, .overAnimal = kUp * kPointerOverAnimal});
+    GameObject& tip = marker.AddChild("Tip");
+    marker.Add<QuestMarker>({.pointer = AddPointer(tip, kZero, marker),
+                             .tip = tip,
+                             .overPlace = kPointerOverZone,
+                             .overAnimal = kUp * kPointerOverAnimal});
     AddPlateArrows(ranch.Root());
     for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
         for (const Quest& quest : *quests) {

@@ -13,12 +13,12 @@ void SetPointerTipOverSquare(GameObject& place, float size) {
     place.Add<progression::PointerTip>({.tip = PointerOverSquare(size)});
 }
 
-GameObject& AddPointer(GameObject& parent, Vec3 tip) {
+GameObject& AddPointer(GameObject& parent, Vec3 tip, Handle<GameObject> place) {
     GameObject& pointer = parent.AddChild("Pointer", tip);
     ModelRenderer& model =
         pointer.Add<ModelRenderer>({.model = art::PointerModel(), .material = {.unlit = true, .inFront = true}});
     pointer.Add<progression::Bobbing>({.duration = 0.6f});
-    pointer.Add<progression::ClearOfTheHero>({.model = model});
+    pointer.Add<progression::ClearOfTheHero>({.model = model, .place = std::move(place)});
     return pointer;
 }
 

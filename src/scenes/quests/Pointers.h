@@ -23,8 +23,9 @@ inline constexpr Vec3 kPointerOverZone = PointerOverSquare(kZoneSize);
 /// larger or smaller than a zone.
 void SetPointerTipOverSquare(GameObject& place, float size);
 
-/// The yellow arrow that bobs and turns with its tip at `tip` in `parent`'s space.
-GameObject& AddPointer(GameObject& parent, Vec3 tip);
+/// The yellow arrow that bobs and turns with its tip at `tip` in `parent`'s space. It keeps out of the face of the hero
+/// who stands under it, or between it and the middle of its `place`, when its tip hangs aside of that.
+GameObject& AddPointer(GameObject& parent, Vec3 tip, Handle<GameObject> place = nullptr);
 /// An inactive camera that looks at `parent` from the usual angle.
 GameObject& AddShotOf(GameObject& parent);
 

@@ -1236,6 +1236,21 @@ Rect PlaceSeen(const GameObject& place) {
     return Spanning(corners);
 }
 
+/// The hero's figure as the camera sees it, hat and all: the corners round the box that he fills.
+std::vector<Vec2> HeroSeen(const GameObject& hero) {
+    std::vector<Vec2> corners;
+    for (const float x : {-1.f, 1.f}) {
+        for (const float y : {0.f, 1.f}) {
+            for (const float z : {-1.f, 1.f}) {
+                const Vec3 corner{x * kHeroSeenRadius, y * kHeroSeenHeight, z * kHeroSeenRadius};
+                corners.emplace_back(Camera::Main().WorldToScreen(hero.Position() + corner));
+            }
+        }
+    }
+    const Rect span = Spanning(corners);
+    return {span.min, {span.min.x, span.max.y}, span.max, {span.max.x, span.min.y}};
+}
+
 // The quest marker stands over the place of a step that is not a purchase: a take or drop square, a pile, a house's
 // door, a stall, the trader, a yard, a field. Drawn in front of all, as a plate's arrow is, it leaves the icon of a
 // square there and whatever a plate or a square near it says to read, and still stands over the place, wherever on
@@ -1247,7 +1262,7 @@ TEST_F(RanchTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
         GameObject& markerObject = Shared<Scenes>().ActiveRoot().Child("Quests").Child("Quest marker");
         auto& marker = markerObject.Get<progression::QuestMarker>();
         marker.SetEnabled(false);  // Shown over each place in turn, as if its step were on.
-        GameObject& pointerObject = markerObject.Child("Pointer");
+        GameObject& pointerObject = markerObject.Child("Tip").Child("Pointer");
         const ModelRenderer& pointer = The<ModelRenderer>(pointerObject);
         RunFor(kAllCameraShows);
         for (const bool bought : {false, true}) {
@@ -1291,6 +1306,25 @@ TEST_F(RanchTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
                         }
                     }
                     Camera::Main().Object().SetPosition(settled);
+                }
+                // The hero on the place, in its middle or on the side nearer the camera, where it hangs beyond him.
+                for (const Vec3& spot : {kZero, -kForward * kZoneSize / 2.f}) {
+                    const std::optional<Vec3> standing =
+                        Navigation::SamplePosition(place->Position() + spot, 0.3f, kHeroClearance);
+                    if (!standing) continue;
+                    Hero().Get<NavAgent>().Warp(*standing);
+                    for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
+                        Shared<Input>().SetScreenSize(screen);
+                        RunFor(1);  // The camera follows him.
+                        if (!pointer.IsEnabled()) continue;
+                        ++judged;
+                        const Vec3 tip = pointerObject.Position();
+                        for (const float height : {lowest, (lowest + highest) / 2, highest}) {
+                            EXPECT_EQ(PointerCovers(pointer, height - tip.y, {{"the hero", HeroSeen(Hero())}}), "")
+                                << fmt::format("the tip {:.2f} m up, the hero {:.1f} m before ", height, -spot.z)
+                                << place->Path() << " on " << screen.x << "x" << screen.y;
+                        }
+                    }
                 }
             }
         }
