@@ -25,6 +25,7 @@
 #include "core/widgets/FeedbackBanner.h"
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
+#include "economy/fields/FarmPlowCar.h"
 #include "economy/town/Building.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -684,6 +685,43 @@ TEST_F(RanchTest, WithEverythingBoughtWhatAnyLevelOfABuildingDrawsBelowAWalkersS
         }
     });
     EXPECT_GT(levels, 0);
+}
+
+/// A field's plough cart parks beyond either end of it, facing the field, with its harrow folded up behind; nothing
+/// that stops the hero, such as a fence, stands where it is drawn there.
+TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFence) {
+    constexpr float kStep = 0.1f;
+    int parkings = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        BuyEverything();
+        const Stops stops = Stops::Now();
+        for (const economy::FarmPlowCar* car : Shared<Scenes>().FindAll<economy::FarmPlowCar>()) {
+            GameObject& self = car->Object();
+            std::vector<const GameObject*> ends;
+            for (const GameObject* child : self.Parent()->Children()) {
+                if (child->Name() == "Parking") ends.push_back(child);
+            }
+            ASSERT_EQ(ends.size(), 2);
+            for (std::size_t end = 0; end < ends.size(); ++end) {
+                ++parkings;
+                const Vec3 at = ends[end]->Position();
+                self.SetPositionAndRotation(at, LookRotation(Flat(ends[1 - end]->Position() - at)));
+                for (const ModelRenderer* drawing : self.FindAllInChildren<ModelRenderer>()) {
+                    const Bounds drawn = drawing->WorldBounds();
+                    std::optional<Vec3> inside;
+                    for (float x = drawn.min.x; x <= drawn.max.x && !inside; x += kStep) {
+                        for (float z = drawn.min.z; z <= drawn.max.z && !inside; z += kStep) {
+                            if (stops.DistanceTo({x, 0, z}) == 0) inside = Vec3(x, 0, z);
+                        }
+                    }
+                    EXPECT_FALSE(inside) << drawing->Object().Path() << " parked at " << at.x << ", " << at.z
+                                         << " stands in " << stops.NearestTo(*inside) << " at " << inside->x << ", "
+                                         << inside->z;
+                }
+            }
+        }
+    });
+    EXPECT_GT(parkings, 0);
 }
 
 /// Between two things that stop the hero, a gap on his ground is either shut, to the eye as well, or wide enough for
