@@ -1,8 +1,14 @@
+#include <numbers>
+
 #include "HerdTest.h"
 #include "animals/birds/BaseBird.h"
 #include "animals/birds/BirdsManager.h"
+#include "art/animals/Animals.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/carrying/BackpackController.h"
+#include "level/player/Bulk.h"
+#include "level/player/PlayerMovement.h"
+#include "level/riding/HorseMount.h"
 #include "scenes/player/PlayerPrefabs.h"
 
 namespace animals {
@@ -10,6 +16,8 @@ namespace {
 
 /// As far as its walking agent keeps others off.
 constexpr float kTurkeyRadius = 0.25f;
+/// Less than this of one body in another is only touching.
+constexpr float kGraze = 0.01f;
 
 /// The hero walking into the animals of each ranch.
 class BodiesTest : public HerdTest {
@@ -41,6 +49,51 @@ protected:
         for (float left = seconds; left > 0; left -= tools::Hands::kFrame) {
             hands.Push(Flat(animal.Position() - Hero().Position()));
             wentIn |= IsInBody(animal, Hero().Position());
+        }
+        hands.Lift();
+        return wentIn;
+    }
+
+    static GameObject& Horse() { return The<level::HorseMount>().Object(); }
+
+    void Mount() {
+        Player().Warp(Horse().ToWorld(kRight));
+        ASSERT_TRUE(RunUntil([] { return Player().IsMounted(); }, 3));
+        RunFor(1);
+    }
+
+    /// Points round what the saddled horse draws below a man's shoulders: its round trunk, and its nose.
+    static std::vector<Vec3> HorseOutline() {
+        const ModelRef horse = art::SaddledHorse();
+        const Bounds trunk = horse->BoundsBelow("Trunk", scenes::kBodyHeight);
+        const Vec3 middle = trunk.Center();
+        const Vec3 half = trunk.Size() / 2.f - kGraze;
+        std::vector<Vec3> outline{{0, 0, horse->BoundsBelow("Head", scenes::kBodyHeight).max.z - kGraze}};
+        for (int i = 0; i < 16; ++i) {
+            const float angle = float(i) * std::numbers::pi_v<float> / 8;
+            outline.push_back({middle.x + half.x * std::cos(angle), 0, middle.z + half.z * std::sin(angle)});
+        }
+        return outline;
+    }
+
+    /// Whether some of the horse stands in the animal's body, or some of her in the horse's.
+    static bool IsRiddenInto(const GameObject& animal) {
+        static const std::vector<Vec3> outline = HorseOutline();
+        const GameObject& horse = Horse();
+        const auto isInHer = [&](Vec3 point) { return IsInBody(animal, horse.ToWorld(point)); };
+        const Vec3 her = horse.ToLocal(animal.Position());
+        const Bounds trunk = art::SaddledHorse()->BoundsBelow("Trunk", scenes::kBodyHeight);
+        const bool sheIsIn = std::abs(her.x) < trunk.max.x && her.z > trunk.min.z && her.z < trunk.max.z;
+        return sheIsIn || std::ranges::any_of(outline, isInHer);
+    }
+
+    /// Rides straight at her middle for a while, as a player heading for her would.
+    bool RidesInto(const GameObject& animal, Vec3 from, float seconds) {
+        Horse().Get<NavAgent>().Warp(from);
+        bool wentIn = false;
+        for (float left = seconds; left > 0; left -= tools::Hands::kFrame) {
+            hands.Push(Flat(animal.Position() - Horse().Position()));
+            wentIn |= IsRiddenInto(animal);
         }
         hands.Lift();
         return wentIn;
@@ -127,6 +180,57 @@ TEST_F(BodiesTest, TheHeroWalksThroughAYardFullOfSheepWithoutStickingOrSinkingIn
         ASSERT_FALSE(isInOne()) << "he would start in one";
         const Vec3 far = yard.ToWorld({across, 0, 5.7f});
         EXPECT_TRUE(hands.WalkTo([&] { return far; }, 0.3f, 6, watch)) << "stuck on the way to " << across;
+    }
+    EXPECT_FALSE(wentIn);
+}
+
+TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComesToHerSide) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
+    Mount();
+    const GameObject& her = cow.Object();
+    const Vec3 middle = Thing("cowYard").ToWorld({0, 0, 5.2f});
+    // At her nose, her flank and her rump, and slanting in at her hind quarters, each time in the middle of her yard,
+    // where there is room to come at her from every side.
+    for (const Vec3& side : {kForward, kRight, -kForward, Normalized(-kRight - kForward)}) {
+        SCOPED_TRACE(testing::Message() << "from " << side.x << ", " << side.z);
+        cow.Agent().Warp(middle);
+        RunFor(tools::Hands::kFrame);
+        const Vec3 way = her.ToWorld(side) - her.Position();
+        EXPECT_FALSE(RidesInto(her, her.Position() + way * 3.5f, 1.5f));
+        EXPECT_TRUE(Player().Mover().IsAgainst(*Shared<level::BulkList>().Of(her.Position())));
+    }
+}
+
+TEST_F(BodiesTest, TheRiderRidesThroughAYardFullOfHorsesWithoutStickingOrRidingIntoOne) {
+    constexpr int kHerd = 8;  // One on every place of the largest yard.
+    Start([] {
+        AddQuietYard(kHorseYard);
+        for (int i = 0; i < kHerd; ++i) AddAnimal<IdleState>(AnimalOldness::Middle, AnimalType::Horse);
+    });
+    const std::vector<BaseAnimal*> herd = Shared<Scenes>().FindAll<BaseAnimal>();
+    ASSERT_EQ(Count(herd), kHerd);
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(herd, &BaseAnimal::IsBusy); }));
+    Mount();
+    const GameObject& yard = Thing("horseYard");
+    const auto isInOne = [&] {
+        return std::ranges::any_of(herd, [](const BaseAnimal* horse) { return IsRiddenInto(horse->Object()); });
+    };
+    bool wentIn = false;
+    const auto watch = [&] {
+        wentIn |= isInOne();
+        return false;
+    };
+    // From his horse's place to the other front corner, across the herd to the back fence between the last two places,
+    // and across it again to the first front corner.
+    for (const Vec3& corner : {Vec3(4.8f, 0, 3.2f), Vec3(0, 0, 10.8f), Vec3(-5, 0, 3.4f)}) {
+        const Vec3 far = yard.ToWorld(corner);
+        EXPECT_TRUE(hands.WalkTo([&] { return far; }, 0.5f, 10, watch))
+            << "stuck on the way to " << corner.x << ", " << corner.z;
     }
     EXPECT_FALSE(wentIn);
 }

@@ -153,7 +153,7 @@ TEST_F(NewPlayerTest, WhoeverPushesAlongTheArrowWalksRoundTheFencesAndHouses) {
             const Vec3 heading = isShown ? Flat(arrow()->ArrowTr().Forward()) : toGoal;
             // An animal's body stops him at her side.
             const level::Bulk* body = goal ? Shared<level::BulkList>().Of(goal->Position()) : nullptr;
-            const bool isAgainst = body && body->IsAgainst(Hero().Position(), Player().Movement().KeepOff());
+            const bool isAgainst = body && Player().Mover().IsAgainst(*body);
             if (Length(toGoal) < 0.6f || isAgainst || heading == kZero) {
                 hands.Lift();
                 RunFor(tools::Hands::kFrame);

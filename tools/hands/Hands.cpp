@@ -56,8 +56,8 @@ bool Hands::WalkTo(const std::function<Vec3()>& goal, float tolerance, float tim
         const Vec3 target = goal();
         const NavPath path = Navigation::FindPath(here, target, HeroClearance());
         if (path.corners.empty()) break;
-        arrived = (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance ||
-                  IsAgainstAnimalAt(target, here);
+        arrived =
+            (enough && enough()) || DistanceXZ(here, path.corners.back()) <= tolerance || IsAgainstAnimalAt(target);
         if (arrived) break;
         Push(PushAlong(path, here));
     }
@@ -118,11 +118,10 @@ Vec3 Hands::HeroPosition() {
     return Shared<level::PlayerRefSO>().Object()->Position();
 }
 
-bool Hands::IsAgainstAnimalAt(Vec3 goal, Vec3 here) {
+bool Hands::IsAgainstAnimalAt(Vec3 goal) {
     const Handle<level::Player> hero = Shared<level::PlayerRefSO>().Instance();
-    const float keepOff = hero ? hero->Movement().KeepOff() : 0;
-    const level::Bulk* body = keepOff > 0 ? Shared<level::BulkList>().Of(goal) : nullptr;
-    return body && body->IsAgainst(here, keepOff);
+    const level::Bulk* body = hero ? Shared<level::BulkList>().Of(goal) : nullptr;
+    return body && hero->Mover().IsAgainst(*body);
 }
 
 /// Also while he rides, since his horse keeps the same.

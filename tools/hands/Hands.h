@@ -45,8 +45,8 @@ public:
 private:
     static Vec3 HeroPosition();
     static float HeroClearance();
-    /// Whether `here` is as near as the hero gets to the animal that stands at `goal`.
-    static bool IsAgainstAnimalAt(Vec3 goal, Vec3 here);
+    /// Whether the hero, or his horse, is as near as he gets to the animal that stands at `goal`.
+    static bool IsAgainstAnimalAt(Vec3 goal);
 
     Action _step;
     Vec2 _pressedAt{0};

@@ -20,9 +20,27 @@ constexpr int kPasses = 3;
 constexpr float kSamePlace = 1e-3f;
 /// Less sideways than this is head-on.
 constexpr float kHeadOn = 1e-4f;
+/// Each step of the search along a walker's line for the point nearest to a body narrows it to this share.
+constexpr float kGolden = 0.618034f;
+/// Enough to find that point to a millimetre along a horse.
+constexpr int kSearchSteps = 20;
 
 float SignOf(float value) {
     return value < 0 ? -1.f : 1.f;
+}
+
+/// The way a walker faces, on the ground.
+Vec3 Ahead(const Pose& walker) {
+    return Normalized(Flat(walker.rotation * kForward));
+}
+
+Vec3 PointAlong(const Pose& walker, float along) {
+    return walker.position + Ahead(walker) * along;
+}
+
+/// Whether her body is too far from the walker's middle for any of his berth to reach it.
+bool IsOutOfReach(const Bulk& bulk, const Pose& walker, const Berth& berth) {
+    return bulk.DistanceTo(walker.position) >= berth.reach + berth.keepOff;
 }
 
 /// Where he gets instead of `to`, which lies closer than `room` to her body.
@@ -48,13 +66,34 @@ bool Bulk::TakesRoom() const {
 
 float Bulk::DistanceTo(Vec3 point) const {
     const Form* form = TakesRoom() ? Showing() : nullptr;
-    if (!form) return kFar;
+    return form ? DistanceTo(Place(*form), point) : kFar;
+}
+
+Bulk::Nearest Bulk::NearestOf(const Pose& walker, float reach) const {
+    const Form* form = TakesRoom() ? Showing() : nullptr;
+    if (!form) return {.point = walker.position, .distance = kFar};
     const Placed placed = Place(*form);
-    const Vec3 offset = Flat(point) - placed.middle;
-    const float across = std::abs(glm::dot(offset, placed.across)) - placed.halfWidth;
-    const float along = std::abs(glm::dot(offset, placed.along)) - placed.halfLength;
-    if (across <= 0 && along <= 0) return std::max(across, along);
-    return std::hypot(std::max(across, 0.f), std::max(along, 0.f));
+    if (reach <= 0) return {.point = walker.position, .distance = DistanceTo(placed, walker.position)};
+    const auto distanceAt = [&](float along) { return DistanceTo(placed, PointAlong(walker, along)); };
+    // Along a straight line the distance to her falls to one least value and rises from there, so a golden-section
+    // search finds it.
+    float low = -reach;
+    float high = reach;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float back = high - (high - low) * kGolden;
+        const float front = low + (high - low) * kGolden;
+        if (distanceAt(back) < distanceAt(front)) {
+            high = front;
+        } else {
+            low = back;
+        }
+    }
+    const float along = (low + high) / 2;
+    return {.point = PointAlong(walker, along), .along = along, .distance = distanceAt(along)};
+}
+
+bool Bulk::IsAgainst(const Pose& walker, const Berth& berth) const {
+    return NearestOf(walker, berth.reach).distance <= berth.keepOff + kTouching;
 }
 
 Vec3 Bulk::PushedOut(Vec3 point, float distance) const {
@@ -102,6 +141,14 @@ const Bulk::Form* Bulk::Showing() const {
     return form == _setup.forms.end() ? nullptr : &*form;
 }
 
+float Bulk::DistanceTo(const Placed& placed, Vec3 point) {
+    const Vec3 offset = Flat(point) - placed.middle;
+    const float across = std::abs(glm::dot(offset, placed.across)) - placed.halfWidth;
+    const float along = std::abs(glm::dot(offset, placed.along)) - placed.halfLength;
+    if (across <= 0 && along <= 0) return std::max(across, along);
+    return std::hypot(std::max(across, 0.f), std::max(along, 0.f));
+}
+
 Bulk::Placed Bulk::Place(const Form& form) const {
     const Mat4& world = form.figure->WorldMatrix();
     const Outline& outline = form.outline;
@@ -123,25 +170,27 @@ void BulkList::Remove(const Bulk& bulk) {
     std::erase_if(_bulks, [&](const Handle<Bulk>& kept) { return !kept || kept.Get() == &bulk; });
 }
 
-Vec3 BulkList::Pass(Vec3 from, Vec3 to, float keepOff) {
+Pose BulkList::Pass(const Pose& from, Pose to, const Berth& berth) {
     for (int pass = 0; pass < kPasses; ++pass) {
         bool slid = false;
         for (const Handle<Bulk>& bulk : _bulks) {
-            if (!bulk) continue;
-            const float before = bulk->DistanceTo(from);
+            if (!bulk || IsOutOfReach(*bulk, to, berth)) continue;
+            const float before = bulk->NearestOf(from, berth.reach).distance;
             if (before < 0) continue;  // She walked up to him and over him: he gets out any way he likes.
-            const float room = std::min(keepOff, before);
-            if (bulk->DistanceTo(to) >= room) continue;
-            to = SlideRound(*bulk, from, to, room);
+            const float room = std::min(berth.keepOff, before);
+            const Bulk::Nearest nearest = bulk->NearestOf(to, berth.reach);
+            if (nearest.distance >= room) continue;
+            // The part of him that presses into her slides round her, and the rest of him goes with it.
+            const Vec3 round = SlideRound(*bulk, PointAlong(from, nearest.along), nearest.point, room);
+            to.position = round - Ahead(to) * nearest.along;
             slid = true;
         }
         if (!slid) return to;
     }
-    // Wedged between bodies, he stays where he was rather than go into one.
-    const auto isClear = [&](const Handle<Bulk>& bulk) {
-        return !bulk || bulk->DistanceTo(to) >= std::min(keepOff, bulk->DistanceTo(from));
-    };
-    return std::ranges::all_of(_bulks, isClear) ? to : from;
+    // Wedged between bodies, he turns where he stood, or stays as he was rather than go into one.
+    if (IsClear(from, to, berth)) return to;
+    const Pose turned{.position = from.position, .rotation = to.rotation};
+    return IsClear(from, turned, berth) ? turned : from;
 }
 
 const Bulk* BulkList::Of(Vec3 point) const {
@@ -149,6 +198,15 @@ const Bulk* BulkList::Of(Vec3 point) const {
         if (bulk && bulk->TakesRoom() && DistanceXZ(bulk->Object().Position(), point) < kSamePlace) return bulk.Get();
     }
     return nullptr;
+}
+
+bool BulkList::IsClear(const Pose& from, const Pose& to, const Berth& berth) const {
+    const auto isClear = [&](const Handle<Bulk>& bulk) {
+        if (!bulk || IsOutOfReach(*bulk, to, berth)) return true;
+        const float before = bulk->NearestOf(from, berth.reach).distance;
+        return bulk->NearestOf(to, berth.reach).distance >= std::min(berth.keepOff, before);
+    };
+    return std::ranges::all_of(_bulks, isClear);
 }
 
 }  // namespace level

@@ -10,6 +10,14 @@ class NavAgent;
 
 namespace level {
 
+/// The room that a walker keeps clear of the animals' bodies: all within `keepOff` metres of the line that runs
+/// `reach` metres ahead of his middle, the way he faces, and as far behind it. A man on foot reaches nowhere; a horse's
+/// line runs along its trunk. With no `keepOff` he walks through them.
+struct Berth {
+    float keepOff = 0;
+    float reach = 0;
+};
+
 /// The ground that an animal's body covers, which the hero walks round rather than into: a rectangle as wide as her
 /// trunk, from her rump to her nose, of whichever of her figures shows. It counts only while she stands on her own
 /// legs, so not while she is carried, lies newborn or is placed in a house.
@@ -25,6 +33,12 @@ public:
         Handle<GameObject> figure;
         Outline outline;
     };
+    /// The point of a walker's line that comes nearest to the outline.
+    struct Nearest {
+        Vec3 point;
+        float along = 0;     ///< Metres ahead of his middle.
+        float distance = 0;  ///< As from `DistanceTo`.
+    };
     struct Setup {
         Handle<NavAgent> agent;   ///< She takes room only while it is enabled.
         std::vector<Form> forms;  ///< The first whose figure shows counts; with none showing she takes no room.
@@ -38,8 +52,10 @@ public:
     bool TakesRoom() const;
     /// Metres on the ground from the outline to `point`, below 0 inside it; far for one that takes no room.
     float DistanceTo(Vec3 point) const;
-    /// Whether a walker there, who keeps `keepOff` metres out of her, is as near as he gets.
-    bool IsAgainst(Vec3 point, float keepOff) const { return DistanceTo(point) <= keepOff + kTouching; }
+    /// Where the line of a walker who stands at `walker` and reaches `reach` metres either way comes nearest to her.
+    Nearest NearestOf(const Pose& walker, float reach) const;
+    /// Whether a walker there is as near to her as his berth lets him get.
+    bool IsAgainst(const Pose& walker, const Berth& berth) const;
     /// The place `distance` metres out from the outline that is nearest to `point`.
     Vec3 PushedOut(Vec3 point, float distance) const;
     /// The middle of the outline on the ground.
@@ -62,6 +78,7 @@ private:
 
     const Form* Showing() const;
     Placed Place(const Form& form) const;
+    static float DistanceTo(const Placed& placed, Vec3 point);
 
     Setup _setup;
 };
@@ -72,15 +89,18 @@ public:
     void Add(Bulk& bulk);
     void Remove(const Bulk& bulk);
 
-    /// Where a walker on his way from `from` to `to` gets while his middle keeps `keepOff` metres out of every body:
-    /// pressed against one, he slides round it, and she steps aside a little, so that he is never wedged between two
-    /// or against a fence for long. He may always leave one that he stood closer to already, as when she walked up to
-    /// him.
-    Vec3 Pass(Vec3 from, Vec3 to, float keepOff);
+    /// Where a walker on his way from `from` to `to`, turning as he goes, gets while his berth keeps out of every
+    /// body: pressed against one, he slides round it, and she steps aside a little, so that he is never wedged between
+    /// two or against a fence for long. He may always leave one that he stood closer to already, as when she walked up
+    /// to him. Where he cannot go on he only turns, and where turning would take him into one he stays as he stood.
+    Pose Pass(const Pose& from, Pose to, const Berth& berth);
     /// The body of the animal that stands at `point`, or none.
     const Bulk* Of(Vec3 point) const;
 
 private:
+    /// Whether a walker who stood at `from` keeps at `to` as far out of every body as he must.
+    bool IsClear(const Pose& from, const Pose& to, const Berth& berth) const;
+
     std::vector<Handle<Bulk>> _bulks;
 };
 

@@ -54,6 +54,12 @@ bool Player::CanSow() const {
     return !lasso.IsCatching() && lasso.CaughtAmount() == 0 && !_isMounted && !IsHolding() && !_farmPlowCar;
 }
 
+const PlayerMovement& Player::Mover() const {
+    const GameObject* seat = Object().Parent();
+    const PlayerMovement* horse = _isMounted && seat ? seat->FindInParents<PlayerMovement>() : nullptr;
+    return horse ? *horse : Movement();
+}
+
 float Player::GetAgentSpeed() const {
     return _setup.agent->Speed();
 }

@@ -50,6 +50,8 @@ public:
 
     BackpackController& Backpack() const override { return *_setup.backpack; }
     PlayerMovement& Movement() const { return *_setup.movement; }
+    /// The mover that the joystick drives now: his own, or his horse's once he sits in its saddle.
+    const PlayerMovement& Mover() const;
     /// What he walks with. Ask the way for him with its clearance, which is wider than an animal's.
     NavAgent& Agent() const { return *_setup.agent; }
     PlayerRvEffect& RvEffect() const { return *_setup.rvEffect; }

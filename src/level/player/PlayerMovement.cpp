@@ -4,7 +4,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Joystick.h"
-#include "level/player/Bulk.h"
 #include "level/player/Player.h"
 
 namespace level {
@@ -33,14 +32,23 @@ void PlayerMovement::OnLateFrame() {
     if (!_setup.isMount) ShowDirection(steering);
 }
 
+bool PlayerMovement::IsAgainst(const Bulk& bulk) const {
+    return _setup.berth.keepOff > 0 && bulk.IsAgainst(Stance(), _setup.berth);
+}
+
 void PlayerMovement::Advance(Vec3 steering) {
     NavAgent& agent = *_setup.agent;
     GameObject& body = agent.Object();
-    body.SetRotation(RotateTowards(body.Rotation(), LookRotation(steering), Time::Delta() * agent.AngularSpeed()));
+    const Quat turned = RotateTowards(body.Rotation(), LookRotation(steering), Time::Delta() * agent.AngularSpeed());
     const Vec3 step = steering * (agent.Speed() * _speedModifier * Time::Delta());
-    if (_setup.keepOff <= 0) return agent.Move(step);
-    const Vec3 from = agent.Position();
-    agent.Move(Shared<BulkList>().Pass(from, from + step, _setup.keepOff) - from);
+    if (_setup.berth.keepOff <= 0) {
+        body.SetRotation(turned);
+        return agent.Move(step);
+    }
+    const Pose from = Stance();
+    const Pose to = Shared<BulkList>().Pass(from, {.position = from.position + step, .rotation = turned}, _setup.berth);
+    body.SetRotation(to.rotation);
+    agent.Move(to.position - from.position);
 }
 
 void PlayerMovement::ShowDirection(Vec3 steering) const {
@@ -48,6 +56,10 @@ void PlayerMovement::ShowDirection(Vec3 steering) const {
     const Vec3 direction = Length(steering) < kLeastDirection ? kZero : Normalized(steering);
     _setup.animator->SetFloat("X", glm::dot(direction, body.Right()));
     _setup.animator->SetFloat("Z", glm::dot(direction, body.Forward()));
+}
+
+Pose PlayerMovement::Stance() const {
+    return {.position = _setup.agent->Position(), .rotation = _setup.agent->Object().Rotation()};
 }
 
 }  // namespace level

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "level/player/Bulk.h"
 
 namespace engine {
 class Animator;
@@ -18,9 +19,8 @@ public:
         Handle<NavAgent> agent;
         Handle<Animator> animator;  ///< Told the direction of travel; the horse has none.
         bool isMount = false;
-        /// Metres that his middle keeps out of an animal's body as he walks, so that he is never wrapped in her; 0
-        /// lets him walk through them.
-        float keepOff = 0;
+        /// What keeps out of the animals' bodies as it goes, so that none is ever wrapped round him or his horse.
+        Berth berth;
     };
 
     explicit PlayerMovement(Setup setup) : _setup(std::move(setup)) {}
@@ -32,13 +32,15 @@ public:
     void ResetSpeedModifier() { _speedModifier = DefaultSpeedModifierValue; }
     /// How hard it was steered in the last frame.
     float GetMovementMagnitude() const { return _lastMagnitude; }
-    float KeepOff() const { return _setup.keepOff; }
+    /// Whether what it moves stands as near to her body as its berth lets it get.
+    bool IsAgainst(const Bulk& bulk) const;
 
 private:
     void OnLateFrame() override;
 
     void Advance(Vec3 steering);
     void ShowDirection(Vec3 steering) const;
+    Pose Stance() const;
 
     Setup _setup;
     float _lastMagnitude = 0;

@@ -24,6 +24,17 @@ using namespace level;
 constexpr float kRideSpeed = 8;
 constexpr float kMountingRange = 1.7f;
 
+/// Its trunk and head as far as they reach below a man's shoulders, seen from above, and as wide as its rider's legs
+/// in the stirrups: the horse and he keep out of the animals' bodies as far as that.
+Berth BerthOf(const Model& horse) {
+    const Bounds trunk = horse.BoundsBelow("Trunk", kBodyHeight);
+    const Bounds head = horse.BoundsBelow("Head", kBodyHeight);
+    const Bounds whole = horse.ComputeBounds();
+    const float halfWidth = std::max(-whole.min.x, whole.max.x);
+    const float halfLength = std::max({-trunk.min.z, trunk.max.z, head.IsEmpty() ? 0 : head.max.z});
+    return {.keepOff = halfWidth, .reach = std::max(0.f, halfLength - halfWidth)};
+}
+
 Sprite HorseIcon() {
     static const Sprite icon = ui::sprites::ModelIcon([] { return art::HorsePortrait(); });
     return icon;
@@ -68,23 +79,25 @@ void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     NavAgent& agent =
         horse.Add<NavAgent>({.speed = speed, .angularSpeed = 480, .radius = 0.7f, .clearance = kHeroClearance});
 
-    ModelRenderer& model = AddModel(horse, art::SaddledHorse());
+    const ModelRef saddled = art::SaddledHorse();
+    ModelRenderer& model = AddModel(horse, saddled);
     Animator& animator = model.Object().Add<Animator>({.graph = art::MountGraph()});
     model.Object().Add<MountAnimator>();
     AddBlobShadow(horse, kFourLeggedBlob);
 
-    horse.Add<HorseMount>({.movement = horse.Add<PlayerMovement>({.agent = agent, .isMount = true}),
-                           .fillBarInteractable = AddFillBarInteractable(horse, {0, 3, 0}, HorseIcon()),
-                           .seatPoint = model.Part("Seat"),
-                           .dropPoint = horse.AddChild("Drop point", {1.4f, 0, 0}),
-                           .agent = agent,
-                           .animator = animator,
-                           .rein = model.Part("Reins").Add<Animator>({.graph = art::ReinsGraph()}),
-                           .rideSpeed = speed,
-                           .walkSpeed = 4,
-                           .rideCamera = AddRideCamera(horse),
-                           .mountTutorial = thing.Or("tutorialOnMount", ""),
-                           .mountProgress = AddProgressCaller(horse, thing, "progressOnMount")});
+    horse.Add<HorseMount>(
+        {.movement = horse.Add<PlayerMovement>({.agent = agent, .isMount = true, .berth = BerthOf(*saddled)}),
+         .fillBarInteractable = AddFillBarInteractable(horse, {0, 3, 0}, HorseIcon()),
+         .seatPoint = model.Part("Seat"),
+         .dropPoint = horse.AddChild("Drop point", {1.4f, 0, 0}),
+         .agent = agent,
+         .animator = animator,
+         .rein = model.Part("Reins").Add<Animator>({.graph = art::ReinsGraph()}),
+         .rideSpeed = speed,
+         .walkSpeed = 4,
+         .rideCamera = AddRideCamera(horse),
+         .mountTutorial = thing.Or("tutorialOnMount", ""),
+         .mountProgress = AddProgressCaller(horse, thing, "progressOnMount")});
     AddDismountButton(Hud::Of(self));
 }
 

@@ -130,7 +130,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
 
     BaseWorker::Setup hands = AddHands(self, figure, agent);
     PlayerMovement& movement =
-        self.Add<PlayerMovement>({.agent = agent, .animator = figure, .keepOff = kKeepOffAnimals});
+        self.Add<PlayerMovement>({.agent = agent, .animator = figure, .berth = {.keepOff = kKeepOffAnimals}});
     self.Add<Player>({.base = std::move(hands),
                       .movement = movement,
                       .agent = agent,
