@@ -289,13 +289,22 @@ TEST_F(MapTest, EveryRanchInSightKeepsItsNameReadableAlsoByTheEdgesAndBesideTheB
     }
 }
 
+/// What the banner covers on the screen, at whatever size it is shown: its frame, with its title sticking out above it
+/// and its close button out of its right edge.
+Rect BannerCover(const UiRect& frame) {
+    constexpr float kTitleOverhang = 40;
+    constexpr float kCloseOverhang = 20;
+    const Vec2 size = frame.Size();
+    return {frame.ScreenPoint(anchor::kBottomLeft),
+            frame.ScreenPoint({1 + kCloseOverhang / size.x, 1 + kTitleOverhang / size.y})};
+}
+
 /// Wherever on the plate the rider halts, the banner that it opens leaves him, the whole plate and the other ranches'
 /// names in sight on a tall, a very tall and a wide screen: Texas's when it is the last ranch built, Arizona's just
 /// after Texas.
 class MapBannerTest : public MapTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
-    constexpr float kTitleOverhang = 40;
     constexpr float kRiderHeight = 2.4f;
     constexpr float kPlateHalf = 1.6f;
     constexpr float kOnTheEdge = 1;                  // Still on the plate, as far as the ranch behind it lets him.
@@ -327,8 +336,7 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
                 RunFor(1);
                 const Rect window{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)};
                 EXPECT_TRUE(Rect({0, 0}, screen).Contains(window.min) && Rect({0, 0}, screen).Contains(window.max));
-                // The title sticks out above the window.
-                const Rect covered = window.Inset({0, 0, 0, -kTitleOverhang * Canvas::ScaleFactor()});
+                const Rect covered = BannerCover(frame);
                 const Vec3 rider = The<MapPlayer>().Position();
                 for (const Vec3& point :
                      {rider, rider + kUp * kRiderHeight, plate + Vec3(-kPlateHalf, 0, -kPlateHalf),
@@ -545,10 +553,10 @@ GameObject& ShownPin() {
 TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveEachOtherInSight) {
     constexpr float kNearPlate = 1.75f;  // From its middle, and still on it.
     constexpr float kPlateHalf = 1.6f;   // Of the drawn square.
-    constexpr float kTitleOverhang = 40;
-    constexpr float kCloseOverhang = 20;
     constexpr float kRiderHeight = 2.4f;
     constexpr float kShownAway = 0.2f;  // Of a name's height in its place, below which it has gone.
+    // Of its size, so that its card titles are still no smaller than the notes of every other screen.
+    constexpr float kSmallestBanner = 20.f / 24;
     OpenTheMapOnArizona();
     const DrawnMap drawn(The<MapController>().Object());
     const Vec3 plate = Plate("Arizona").Position();
@@ -569,7 +577,7 @@ TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveE
     ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
     const GameObject& land = The<MapController>().Object().Child("Landscape");
     int reached = 0;
-    for (const auto& [halts, isNear] : {std::pair(near, true), std::pair(far, false)}) {
+    for (const std::vector<Vec3>& halts : {near, far}) {
         for (const Vec3& halt : halts) {
             // A trail may end on the plate of a ranch that is still shut, behind the boulders round it. Wherever he
             // halts short of where he rides, all must hold as well.
@@ -580,9 +588,8 @@ TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveE
                 Shared<Input>().SetScreenSize(screen);
                 RunFor(1);
                 ASSERT_GT(banner.Object().LocalScale().x, 0.99f);
-                const Rect covered =
-                    Rect{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)}.Inset(
-                        Insets{.right = -kCloseOverhang, .top = -kTitleOverhang} * Canvas::ScaleFactor());
+                const Rect covered = BannerCover(frame);
+                EXPECT_GT(frame.Object().Get<ScreenFit>().Fitted(), kSmallestBanner - 0.01f);
                 const Rect all({0, 0}, screen);
                 EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
                 const Vec2 feet(Camera::Main().WorldToScreen(rider));
@@ -603,12 +610,8 @@ TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveE
                     EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
                     EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
                 }
-                // On an upright phone's screen, behind Arizona, the names of the shut ranches above the rider and
-                // Arizona's plate and Texas's pin below him leave the banner no room clear of all: there the names
-                // stay in sight, and of a plate its middle.
-                const bool hasRoom = isNear || screen != Vec2(540, 960);
                 const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
-                EXPECT_FALSE(hasRoom && !covered.Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
+                EXPECT_TRUE(covered.Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
                 for (const LevelEnterPlate* other : Shared<Scenes>().FindAll<LevelEnterPlate>()) {
                     if (!other->Object().IsActive()) continue;
                     const std::string& ranch = other->Object().Parent()->Name();
@@ -616,7 +619,7 @@ TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveE
                     EXPECT_FALSE(covered.Contains(middle)) << "the banner covers the plate of " << ranch;
                     for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
                         const Vec2 seen(Camera::Main().WorldToScreen(other->Position() + corner * kPlateHalf));
-                        EXPECT_FALSE(hasRoom && covered.Contains(seen)) << "the banner covers a corner of " << ranch;
+                        EXPECT_FALSE(covered.Contains(seen)) << "the banner covers a corner of " << ranch;
                     }
                 }
             }

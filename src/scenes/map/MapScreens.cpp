@@ -16,6 +16,16 @@ constexpr int kPuffsAcross = 12;
 constexpr float kSweepDuration = 1;
 constexpr Color kCloudShade = Rgb(0xDCD6F4);
 constexpr Vec2 kBannerSize{600, 420};
+/// Its smallest lettering, which it may shrink with no further than to the kit's smallest notes.
+constexpr float kCardTitleSize = 24;
+constexpr float kSmallestBanner = ui::kNote.size / kCardTitleSize;
+/// Where none of its chosen places is clear, it looks for room up the whole screen by these steps, and a little to
+/// either side: on an upright screen by as many steps as there is room for beside it, on a wide one further in.
+constexpr float kSearchUp = 30;
+constexpr float kSearchAcross = 20;
+constexpr int kStepsAcross = 5;
+constexpr float kSearchIn = 50;
+constexpr float kTallestScreen = 1600;
 constexpr Vec2 kCardSize{250, 116};
 constexpr Vec2 kBannerButtonSize{250, 92};
 constexpr float kBannerGap = 16;
@@ -26,7 +36,7 @@ constexpr float kEarningsHeight = kCardSize.y + 18;
 
 Text& AddNuggetCard(Layout& row, const std::string& title) {
     Image& card = ui::Card(row, UiPlace::Centered(kCardSize));
-    Localize(ui::Label(card, "", ui::kNote.Sized(24), UiPlace::Across(1, -26, 32, 10)), title);
+    Localize(ui::Label(card, "", ui::kNote.Sized(kCardTitleSize), UiPlace::Across(1, -26, 32, 10)), title);
     return ui::Amount(card, GoodIcon(art::Good::GoldenNugget), "", ui::kHeading.Sized(38), UiPlace::Across(0, 42, 56))
         .text;
 }
@@ -39,12 +49,25 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<s
     const float side = kBannerSize.x / 2 + 60;
     const float low = kBannerSize.y / 2 + 30;
     const float high = -kBannerSize.y / 2 - 56;
-    const ui::ClearPlaces places{
+    ui::ClearPlaces places{
         .tall = {at(anchor::kBottom, {0, 240}), at(anchor::kBottom, {0, 165}), at(anchor::kBottom, {0, 340}),
                  at(anchor::kTop, {0, high}), at(anchor::kTop, {0, high + 70}), at(anchor::kTop, {0, high - 110})},
         .wide = {at(anchor::kRight, {-side, -40}), at(anchor::kBottomRight, {-side, low}),
                  at(anchor::kTopRight, {-side, high}), at(anchor::kLeft, {side, -40}),
-                 at(anchor::kBottomLeft, {side, low}), at(anchor::kTopLeft, {side, high})}};
+                 at(anchor::kBottomLeft, {side, low}), at(anchor::kTopLeft, {side, high})},
+        .sizes = {1, kSmallestBanner}};
+    // Places off the screen are left out as it is measured.
+    for (float up = 0; up < kTallestScreen; up += kSearchUp) {
+        for (int step = 0; step <= 2 * kStepsAcross; ++step) {
+            // From the middle outwards, to either side in turn.
+            const float across = float((step + 1) / 2 * (step % 2 ? -1 : 1)) * kSearchAcross;
+            places.tall.push_back(at(anchor::kBottom, {across, up}));
+        }
+        for (const float in : {side, side + kSearchIn}) {
+            places.wide.push_back(at(anchor::kBottomRight, {-in, up}));
+            places.wide.push_back(at(anchor::kBottomLeft, {in, up}));
+        }
+    }
     UiRect& place = ui::Group(screen, places.tall.front());
     // The banner pops within its place.
     GameObject& banner = ui::Group(place).Object();

@@ -148,44 +148,86 @@ private:
     /// flit between two that cover about as much.
     static constexpr float kBetterBy = 0.5f;
 
+    /// One of its places for the screen's shape, at one of its sizes.
+    struct Spot {
+        int place = 0;
+        int size = 0;
+        bool operator==(const Spot&) const = default;
+    };
+
     void OnLateFrame() override { Follow(); }
 
     void Follow() {
         const Vec2 screen = Input::ScreenSize();
         const bool isWide = screen.x > screen.y;
         const std::vector<UiPlace>& places = isWide ? _setup.places.wide : _setup.places.tall;
-        if (places.empty()) return;
+        if (places.empty() || _setup.places.sizes.empty()) return;
         const std::vector<InSight> kept = _setup.inSight();
         if (_isWide != isWide) {
             _isWide = isWide;
-            _at = 0;
+            _at = {};
         }
-        _setup.rect->SetPlace(places[_at]);
-        const float here = Covered(kept);
-        if (here == 0) return;
-        int best = _at;
-        float least = here * kBetterBy;
-        for (int index = 0; index < Count(places); ++index) {
-            if (index == _at) continue;
-            _setup.rect->SetPlace(places[index]);
-            const float covered = Covered(kept);
-            if (covered < least) {
-                best = index;
-                least = covered;
-            }
-        }
-        _at = best;
-        _setup.rect->SetPlace(places[_at]);
+        const float here = CoveredAt(places, _at, kept);
+        const std::optional<Spot> clear = Clear(places, here, kept);
+        StandAt(places, clear ? *clear : LeastCovered(places, here, kept));
     }
 
-    /// In square pixels, of all that stays in sight, each by its weight.
-    float Covered(const std::vector<InSight>& kept) const {
+    /// At the largest size that finds room: where it stands if that is clear, else at the first place that is.
+    std::optional<Spot> Clear(const std::vector<UiPlace>& places, float here, const std::vector<InSight>& kept) {
+        for (int size = 0; size < Count(_setup.places.sizes); ++size) {
+            if (size == _at.size && here == 0) return _at;
+            for (int place = 0; place < Count(places); ++place) {
+                if (CoveredAt(places, {place, size}, kept) == 0) return Spot{place, size};
+            }
+        }
+        return std::nullopt;
+    }
+
+    Spot LeastCovered(const std::vector<UiPlace>& places, float here, const std::vector<InSight>& kept) {
+        Spot best = _at;
+        float least = here * kBetterBy;
+        for (int size = 0; size < Count(_setup.places.sizes); ++size) {
+            for (int place = 0; place < Count(places); ++place) {
+                const Spot spot{place, size};
+                if (spot == _at) continue;
+                const float covered = CoveredAt(places, spot, kept);
+                if (covered < least) {
+                    best = spot;
+                    least = covered;
+                }
+            }
+        }
+        return best;
+    }
+
+    void StandAt(const std::vector<UiPlace>& places, Spot spot) {
+        Put(places, spot);
+        _at = spot;
+    }
+
+    float CoveredAt(const std::vector<UiPlace>& places, Spot spot, const std::vector<InSight>& kept) {
+        _setup.rect->SetPlace(places[spot.place]);
+        return Covered(kept, SizeOf(spot));
+    }
+
+    void Put(const std::vector<UiPlace>& places, Spot spot) {
+        _setup.rect->SetPlace(places[spot.place]);
+        if (ScreenFit* fit = _setup.shown->Object().Find<ScreenFit>()) fit->SetLargest(SizeOf(spot));
+    }
+
+    /// What its `ScreenFit`, which owns its scale, shows it at; without one, it keeps its size.
+    float SizeOf(Spot spot) const {
+        return _setup.shown->Object().Find<ScreenFit>() ? _setup.places.sizes[spot.size] : 1;
+    }
+
+    /// In square pixels, of all that stays in sight, each by its weight, with what it shows at `size` of its own.
+    float Covered(const std::vector<InSight>& kept, float size) const {
         const UiRect& rect = *_setup.rect;
-        Rect area = _setup.shown->Area();
+        const Rect drawn = _setup.shown->Area().Inset(_setup.overhang * -1);
+        Rect area{drawn.min * size, drawn.max * size};
         for (const GameObject* at = &_setup.shown->Object(); at && at != &rect.Object(); at = at->Parent()) {
             area = {area.min + Vec2(at->LocalPosition()), area.max + Vec2(at->LocalPosition())};
         }
-        area = area.Inset(_setup.overhang * -1);
         const Rect own = rect.Area();
         const auto seen = [&](Vec2 point) { return rect.ScreenPoint((point - own.min) / own.Size()); };
         const Rect shown{seen(area.min), seen(area.max)};
@@ -203,7 +245,7 @@ private:
 
     Setup _setup;
     std::optional<bool> _isWide;
-    int _at = 0;  ///< Of its places for that shape.
+    Spot _at;  ///< Of its places for that shape.
 };
 
 /// Lays a window out for the shape of its screen. Where a wide screen is too low to hold it as it stands on an upright

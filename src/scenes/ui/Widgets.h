@@ -54,10 +54,13 @@ Canvas& Screen(Parent parent, std::string name, int order = order::kHud);
 /// screen canvas is at least `wideFrom` units wide: on one as narrow as 4 : 3 or 16 : 10 a place meant for 16 : 9 may
 /// have too little room beside what stands in the middle.
 UiRect& PlacedByShape(UiRect& rect, const UiPlace& tall, const UiPlace& wide, float wideFrom = 0);
-/// Where a widget of a screen canvas may stand on a screen of either shape, best first.
+/// Where a widget of a screen canvas may stand on a screen of either shape, best first, and the shares of its own size
+/// that what it shows may be shown at, largest first, by the `ScreenFit` of that: it takes a smaller one only where no
+/// place is clear at a larger one.
 struct ClearPlaces {
     std::vector<UiPlace> tall;
     std::vector<UiPlace> wide;
+    std::vector<float> sizes{1};
 };
 /// One piece of what must stay in sight, where it is seen on the screen, in pixels. Where nothing can be left wholly
 /// clear, covering a square pixel of it counts `weight`.
@@ -67,7 +70,8 @@ struct InSight {
 };
 /// Keeps a widget of a screen canvas off what must stay in sight, which `inSight` finds on the screen each frame: such
 /// as the names over a map and the rider among them. It stands at the first of its places for the screen's shape that
-/// covers none of it and stays there while that holds; where every place covers some, at the one that covers least.
+/// covers none of it, at the largest of its sizes where one does, and stays there while that holds and no larger size
+/// finds room; where every place covers some at every size, at the place and size that cover least.
 /// What it covers is `shown`, a widget under it, as laid out whatever pops it, and `overhang` round that, such as a
 /// title on its top edge.
 UiRect& PlacedClear(UiRect& rect, ClearPlaces places, std::function<std::vector<InSight>()> inSight, UiRect& shown,
