@@ -1,11 +1,9 @@
 #include "progression/quests/QuestArrows.h"
 
-#include "core/Layers.h"
 #include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "level/player/PlayerRefSO.h"
-#include "progression/quests/PointerTip.h"
 #include "progression/quests/QuestsController.h"
 
 namespace progression {
@@ -68,10 +66,8 @@ void QuestMarker::OnLateFrame() {
 }
 
 void QuestMarker::PointAt(const GameObject& place) {
-    const PointerTip* own = place.Find<PointerTip>();
-    const Vec3 tip = own ? own->Tip() : place.Layer() == layer::kAnimal ? _setup.overAnimal : _setup.overPlace;
     Object().SetPosition(WithY(place.Position(), 0));
-    _setup.tip->SetPosition(Position() + tip);
+    _setup.tip->SetPosition(Position() + _setup.tips.Over(place));
 }
 
 void QuestPlaceFollower::OnLateFrame() {

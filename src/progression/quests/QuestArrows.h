@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/guides/DirectionalArrow.h"
+#include "progression/quests/PointerTip.h"
 
 namespace progression {
 
@@ -47,15 +48,14 @@ private:
 };
 
 /// The arrow over the place of the current step, unless that is a purchase: plates have their own. Its tip goes where
-/// the place names with a `PointerTip`, or else where its kind of place has it.
+/// `tips` has it over the place.
 class QuestMarker final : public Component {
 public:
     struct Setup {
         Handle<GameObject> pointer;
         /// What the pointer hangs from, with its tip at its origin, under the marker, which stands at the place's foot.
         Handle<GameObject> tip;
-        Vec3 overPlace{0, 1.4f, 0};   ///< From a place's foot, along the world's axes.
-        Vec3 overAnimal{0, 3.6f, 0};  ///< From an animal's feet, clear of her and her bubble.
+        PointerTips tips;
     };
 
     explicit QuestMarker(Setup setup) : _setup(std::move(setup)) {}

@@ -250,7 +250,7 @@ private:
 
         setup.manualActivator = _self.Add<progression::TutorialManualActivator>({.stepName = report.tutorial});
         setup.stepController =
-            _self.Add<StepController>({.base = TutorialPlace(_self, report.tutorial, kPointerOverAnimal),
+            _self.Add<StepController>({.base = TutorialPlace(_self, report.tutorial),
                                        .isInState = [animal = _animal] { return animal->IsIn<State>(); }});
         return setup;
     }

@@ -108,10 +108,7 @@ void AddQuestLine(const ContentNode& file, Ranch& ranch) {
     AddHeroArrow<QuestDirectionalArrow>(self);
     GameObject& marker = self.AddChild("Quest marker");
     GameObject& tip = marker.AddChild("Tip");
-    marker.Add<QuestMarker>({.pointer = AddPointer(tip, kZero, marker),
-                             .tip = tip,
-                             .overPlace = kPointerOverZone,
-                             .overAnimal = kUp * kPointerOverAnimal});
+    marker.Add<QuestMarker>({.pointer = AddPointer(tip, kZero, marker), .tip = tip, .tips = kPointerTips});
     AddPlateArrows(ranch.Root());
     for (const auto* quests : {&list.Quests, &list.AbHorsesSwitchQuests, &list.AbXpProgressionQuests}) {
         for (const Quest& quest : *quests) {

@@ -5,7 +5,6 @@
 #include "engine/render/ModelRenderer.h"
 #include "progression/guides/Bobbing.h"
 #include "progression/guides/ClearOfTheHero.h"
-#include "progression/quests/PointerTip.h"
 
 namespace scenes {
 
@@ -29,8 +28,11 @@ GameObject& AddShotOf(GameObject& parent) {
     return shot;
 }
 
-progression::TutorialStepController::Setup TutorialPlace(GameObject& parent, std::string stepName, float height) {
-    return {.stepName = std::move(stepName), .pointer = AddPointer(parent, kUp * height), .cam = AddShotOf(parent)};
+progression::TutorialStepController::Setup TutorialPlace(GameObject& place, std::string stepName) {
+    GameObject& pointer = AddPointer(place, kZero, place);
+    // Along the world's axes, as squares lie unturned whichever way the place faces.
+    pointer.SetPosition(place.Position() + kPointerTips.Over(place));
+    return {.stepName = std::move(stepName), .pointer = pointer, .cam = AddShotOf(place)};
 }
 
 }  // namespace scenes

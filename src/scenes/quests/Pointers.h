@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/quests/PointerTip.h"
 #include "progression/tutorial/TutorialStepController.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/Purchases.h"
@@ -18,6 +19,10 @@ constexpr Vec3 PointerOverSquare(float size) {
 inline constexpr Vec3 kPointerOverPlate = PointerOverSquare(kPlateSize);
 /// Where goods are taken or dropped, or an animal is led.
 inline constexpr Vec3 kPointerOverZone = PointerOverSquare(kZoneSize);
+/// Where every pointer over a place hangs its tip, the quest marker's and the tutorial's alike: where the place names
+/// with a `progression::PointerTip`, high over an animal, and otherwise low over the far edge of a zone's square.
+inline constexpr progression::PointerTips kPointerTips{.overPlace = kPointerOverZone,
+                                                       .overAnimal = {0, kPointerOverAnimal, 0}};
 
 /// Has the quest marker point at `place` over the far edge of the square of that size that lies there, for a square
 /// larger or smaller than a zone.
@@ -29,10 +34,11 @@ GameObject& AddPointer(GameObject& parent, Vec3 tip, Handle<GameObject> place = 
 /// An inactive camera that looks at `parent` from the usual angle.
 GameObject& AddShotOf(GameObject& parent);
 
-/// A pointer and a shot of `parent`, for any kind of step controller:
+/// A pointer and a shot of `place`, for any kind of step controller. The pointer's tip hangs where `kPointerTips` has
+/// it over the place, so a place that names its own tip does so first:
 ///
 ///     plate.Add<progression::TutorialStepController>(TutorialPlace(plate, "Buy Milking House"));
-///     cow.Add<progression::OldCowTutorialStepController>({.base = TutorialPlace(cow, step, 2.6f), .isInState = ...});
-progression::TutorialStepController::Setup TutorialPlace(GameObject& parent, std::string stepName, float height = 1.2f);
+///     cow.Add<progression::OldCowTutorialStepController>({.base = TutorialPlace(cow, step), .isInState = ...});
+progression::TutorialStepController::Setup TutorialPlace(GameObject& place, std::string stepName);
 
 }  // namespace scenes

@@ -64,6 +64,7 @@
 #include "progression/quests/QuestUI.h"
 #include "progression/quests/QuestsController.h"
 #include "progression/tutorial/TutorialListSO.h"
+#include "progression/tutorial/TutorialStepController.h"
 #include "progression/tutorial/TutorialViews.h"
 #include "rewarded/safes/BuyZoneMoneySafe.h"
 #include "scenes/hud/Hud.h"
@@ -1289,85 +1290,127 @@ std::vector<Vec2> HeroSeen(const GameObject& hero) {
     return {span.min, {span.min.x, span.max.y}, span.max, {span.max.x, span.min.y}};
 }
 
+/// Shows a pointer drawn in front of all over one place after another, as if the step there were on, and judges what
+/// it covers there.
+class PointerOverPlaceTest : public RanchTest {
+protected:
+    static constexpr float kNear = 3;  ///< Metres round the place within which what lies on the ground belongs to it.
+    static constexpr float kWalkedOff = 0.3f;  ///< Metres an animal may go from where the hero stood by her.
+
+    /// `pointerObject`, shown over `place` from the bottom of its bob to the top, leaves the icon of a square there and
+    /// whatever a plate or a square near it says to read, and still stands over the place, wherever on the screen the
+    /// place is seen, upright and wide. It also keeps clear of the hero standing on the place, or hides.
+    void ExpectClearOver(const GameObject& place, GameObject& pointerObject, const std::string& whose) {
+        const ModelRenderer& pointer = The<ModelRenderer>(pointerObject);
+        float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+        for (float run = 0; run < kPointerBobbing; run += 0.05f) {
+            RunFor(0.05f);
+            const float y = pointerObject.Position().y;
+            std::tie(lowest, highest) = std::tuple(std::min(lowest, y), std::max(highest, y));
+        }
+        for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(1);  // The camera settles.
+            const Vec3 settled = Camera::Main().Object().Position();
+            const Vec3 tip = pointerObject.Position();
+            for (const Vec2& seenAt : kPlacesSeenAt) {
+                LookSoThatItIsSeenAt(settled, place.Position(), seenAt, screen);
+                const Rect span = PlaceSeen(place);
+                const Rect whole{Vec2(0), screen};
+                if (!whole.Contains(span.min) || !whole.Contains(span.max)) continue;
+                ++_judged;
+                const std::string where = fmt::format("{} over {} seen at {:.2f}, {:.2f} of {}x{}", whose, place.Path(),
+                                                      seenAt.x, seenAt.y, screen.x, screen.y);
+                const Vec2 seenTip = Camera::Main().WorldToScreen(tip);
+                // Over an animal it stands high, clear of her and of her bubble.
+                const bool isOver = place.Layer() == layer::kAnimal
+                                        ? seenTip.x > span.min.x && seenTip.x < span.max.x && seenTip.y > span.max.y
+                                        : PointsAt(seenTip, span);
+                EXPECT_TRUE(isOver) << "the tip at " << seenTip.x << ", " << seenTip.y << " beside the place at "
+                                    << Describe(span) << ": " << where;
+                const std::vector<Reading> readings = GroundReadingsNear(place, kNear);
+                for (const float height : {lowest, (lowest + highest) / 2, highest}) {
+                    const std::string what = PointerCovers(pointer, height - tip.y, readings);
+                    EXPECT_EQ(what, "") << fmt::format("the tip {:.2f} m up covers it: ", height) << where;
+                    if (!what.empty()) break;
+                }
+            }
+            Camera::Main().Object().SetPosition(settled);
+        }
+        // The hero on the place, in its middle or on the side nearer the camera, where it hangs beyond him.
+        for (const Vec3& spot : {kZero, -kForward * kZoneSize / 2.f}) {
+            const std::optional<Vec3> standing =
+                Navigation::SamplePosition(place.Position() + spot, 0.3f, kHeroClearance);
+            if (!standing) continue;
+            Hero().Get<NavAgent>().Warp(*standing);
+            const Vec3 under = place.Position();
+            for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
+                Shared<Input>().SetScreenSize(screen);
+                RunFor(1);  // The camera follows him.
+                // An animal that has walked off from him is another case: the pointer over her shows again.
+                if (!pointer.IsEnabled() || DistanceXZ(place.Position(), under) > kWalkedOff) continue;
+                ++_judged;
+                const Vec3 tip = pointerObject.Position();
+                for (const float height : {lowest, (lowest + highest) / 2, highest}) {
+                    EXPECT_EQ(PointerCovers(pointer, height - tip.y, {{"the hero", HeroSeen(Hero())}}), "")
+                        << fmt::format("the tip {:.2f} m up, the hero {:.1f} m before ", height, -spot.z) << whose
+                        << " over " << place.Path() << " on " << screen.x << "x" << screen.y;
+                }
+            }
+        }
+    }
+
+    int _judged = 0;
+};
+
 // The quest marker stands over the place of a step that is not a purchase: a take or drop square, a pile, a house's
-// door, a stall, the trader, a yard, a field. Drawn in front of all, as a plate's arrow is, it leaves the icon of a
-// square there and whatever a plate or a square near it says to read, and still stands over the place, wherever on
-// the screen the place is seen, upright and wide.
-TEST_F(RanchTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
-    constexpr float kNear = 3;  ///< Metres round the place within which what lies on the ground belongs to it.
-    int judged = 0;
+// door, a stall, the trader, a yard, a field.
+TEST_F(PointerOverPlaceTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
     ForEachRanch([&](const TuningAssets&) {
         GameObject& markerObject = Shared<Scenes>().ActiveRoot().Child("Quests").Child("Quest marker");
         auto& marker = markerObject.Get<progression::QuestMarker>();
         marker.SetEnabled(false);  // Shown over each place in turn, as if its step were on.
         GameObject& pointerObject = markerObject.Child("Tip").Child("Pointer");
-        const ModelRenderer& pointer = The<ModelRenderer>(pointerObject);
         RunFor(kAllCameraShows);
         for (const bool bought : {false, true}) {
             if (bought) BuyEverything();
             pointerObject.SetActive(true);
             for (const GameObject* place : QuestMarkerPlaces()) {
                 marker.PointAt(*place);
-                float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
-                for (float run = 0; run < kPointerBobbing; run += 0.05f) {
-                    RunFor(0.05f);
-                    const float y = pointerObject.Position().y;
-                    std::tie(lowest, highest) = std::tuple(std::min(lowest, y), std::max(highest, y));
-                }
-                for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
-                    Shared<Input>().SetScreenSize(screen);
-                    RunFor(1);  // The camera settles.
-                    const Vec3 settled = Camera::Main().Object().Position();
-                    const Vec3 tip = pointerObject.Position();
-                    for (const Vec2& seenAt : kPlacesSeenAt) {
-                        LookSoThatItIsSeenAt(settled, place->Position(), seenAt, screen);
-                        const Rect span = PlaceSeen(*place);
-                        const Rect whole{Vec2(0), screen};
-                        if (!whole.Contains(span.min) || !whole.Contains(span.max)) continue;
-                        ++judged;
-                        const std::string where =
-                            fmt::format("{} seen at {:.2f}, {:.2f} of {}x{}, {}", place->Path(), seenAt.x, seenAt.y,
-                                        screen.x, screen.y, bought ? "with everything bought" : "before any purchase");
-                        const Vec2 seenTip = Camera::Main().WorldToScreen(tip);
-                        // Over an animal it stands high, clear of her and of her bubble.
-                        const bool isOver =
-                            place->Layer() == layer::kAnimal
-                                ? seenTip.x > span.min.x && seenTip.x < span.max.x && seenTip.y > span.max.y
-                                : PointsAt(seenTip, span);
-                        EXPECT_TRUE(isOver) << "the tip at " << seenTip.x << ", " << seenTip.y
-                                            << " beside the place at " << Describe(span) << ": " << where;
-                        const std::vector<Reading> readings = GroundReadingsNear(*place, kNear);
-                        for (const float height : {lowest, (lowest + highest) / 2, highest}) {
-                            const std::string what = PointerCovers(pointer, height - tip.y, readings);
-                            EXPECT_EQ(what, "") << fmt::format("the tip {:.2f} m up covers it: ", height) << where;
-                            if (!what.empty()) break;
-                        }
-                    }
-                    Camera::Main().Object().SetPosition(settled);
-                }
-                // The hero on the place, in its middle or on the side nearer the camera, where it hangs beyond him.
-                for (const Vec3& spot : {kZero, -kForward * kZoneSize / 2.f}) {
-                    const std::optional<Vec3> standing =
-                        Navigation::SamplePosition(place->Position() + spot, 0.3f, kHeroClearance);
-                    if (!standing) continue;
-                    Hero().Get<NavAgent>().Warp(*standing);
-                    for (const Vec2& screen : {kScreens[0], kScreens[1], kScreens[2]}) {
-                        Shared<Input>().SetScreenSize(screen);
-                        RunFor(1);  // The camera follows him.
-                        if (!pointer.IsEnabled()) continue;
-                        ++judged;
-                        const Vec3 tip = pointerObject.Position();
-                        for (const float height : {lowest, (lowest + highest) / 2, highest}) {
-                            EXPECT_EQ(PointerCovers(pointer, height - tip.y, {{"the hero", HeroSeen(Hero())}}), "")
-                                << fmt::format("the tip {:.2f} m up, the hero {:.1f} m before ", height, -spot.z)
-                                << place->Path() << " on " << screen.x << "x" << screen.y;
-                        }
-                    }
-                }
+                ExpectClearOver(
+                    *place, pointerObject,
+                    bought ? "with everything bought, the quest marker" : "before any purchase, the quest marker");
             }
         }
     });
-    EXPECT_GT(judged, 0);
+    EXPECT_GT(_judged, 0);
+}
+
+// The tutorial's pointers stand over the squares, troughs and animals of its steps, on the ranches that have one.
+TEST_F(PointerOverPlaceTest, TheTutorialsPointersLeaveTheIconsAndWordsOfTheirPlacesToRead) {
+    int places = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        RunFor(kAllCameraShows);
+        for (const bool bought : {false, true}) {
+            if (bought) BuyEverything();
+            // Those of one place hang alike.
+            std::set<const GameObject*> done;
+            for (const auto* step : Shared<Scenes>().FindAll<progression::TutorialStepController>()) {
+                if (!step->Object().IsActive() || !done.insert(&step->Object()).second) continue;
+                ++places;
+                GameObject& pointer = *step->Pointer();
+                const bool wasShown = pointer.IsActiveSelf();
+                pointer.SetActive(true);
+                ExpectClearOver(
+                    step->Object(), pointer,
+                    fmt::format("{}, the pointer of {}", bought ? "with everything bought" : "before any purchase",
+                                step->StepName()));
+                pointer.SetActive(wasShown);
+            }
+        }
+    });
+    EXPECT_GT(places, 0);
+    EXPECT_GT(_judged, 0);
 }
 
 // The chest stays by what was bought until it is opened, and the hero comes to it from the squares round about: the
