@@ -27,7 +27,7 @@ using namespace economy;
 constexpr LayerMask kFarmers = MaskOf(layer::kPlayer, layer::kWorker);
 // Beyond the field's edge.
 constexpr float kRideOverrun = 0.9f;
-constexpr float kParkingGap = 2.2f;
+constexpr float kParkingGap = 3.2f;
 constexpr float kPonySize = 0.8f;
 constexpr float kBladesDepth = 1.5f;
 /// Drivers get on from the side.

@@ -689,8 +689,9 @@ TEST_F(RanchTest, WithEverythingBoughtWhatAnyLevelOfABuildingDrawsBelowAWalkersS
 }
 
 /// A field's plough cart parks beyond either end of it, facing the field, with its harrow folded up behind; nothing
-/// that stops the hero, such as a fence, stands where it is drawn there.
-TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFence) {
+/// that stops the hero, such as a fence, stands where it is drawn there, and neither its pony nor its harrow hangs
+/// over the field's bed and the first row of crops.
+TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFenceOrOverItsField) {
     constexpr float kStep = 0.1f;
     int parkings = 0;
     ForEachRanch([&](const TuningAssets&) {
@@ -703,12 +704,16 @@ TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFence) {
                 if (child->Name() == "Parking") ends.push_back(child);
             }
             ASSERT_EQ(ends.size(), 2);
+            const Bounds bed = self.Parent()->Child("FieldBed").Get<ModelRenderer>().WorldBounds();
             for (std::size_t end = 0; end < ends.size(); ++end) {
                 ++parkings;
                 const Vec3 at = ends[end]->Position();
                 self.SetPositionAndRotation(at, LookRotation(Flat(ends[1 - end]->Position() - at)));
                 for (const ModelRenderer* drawing : self.FindAllInChildren<ModelRenderer>()) {
                     const Bounds drawn = drawing->WorldBounds();
+                    EXPECT_GT(GapXZ(drawn, bed), 0)
+                        << drawing->Object().Path() << " parked at " << at.x << ", " << at.z << " hangs "
+                        << std::min(drawn.max.z - bed.min.z, bed.max.z - drawn.min.z) << " m over its field";
                     std::optional<Vec3> inside;
                     for (float x = drawn.min.x; x <= drawn.max.x && !inside; x += kStep) {
                         for (float z = drawn.min.z; z <= drawn.max.z && !inside; z += kStep) {
