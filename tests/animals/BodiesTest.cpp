@@ -71,7 +71,7 @@ protected:
         std::vector<Vec3> outline{{0, 0, horse->BoundsBelow("Head", scenes::kBodyHeight).max.z - kGraze}};
         for (int i = 0; i < 16; ++i) {
             const float angle = float(i) * std::numbers::pi_v<float> / 8;
-            outline.push_back({middle.x + half.x * std::cos(angle), 0, middle.z + half.z * std::sin(angle)});
+            outline.emplace_back(middle.x + half.x * std::cos(angle), 0, middle.z + half.z * std::sin(angle));
         }
         return outline;
     }

@@ -60,7 +60,8 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<s
     for (float up = 0; up < kTallestScreen; up += kSearchUp) {
         for (int step = 0; step <= 2 * kStepsAcross; ++step) {
             // From the middle outwards, to either side in turn.
-            const float across = float((step + 1) / 2 * (step % 2 ? -1 : 1)) * kSearchAcross;
+            const int outwards = (step + 1) / 2;
+            const float across = float(step % 2 ? -outwards : outwards) * kSearchAcross;
             places.tall.push_back(at(anchor::kBottom, {across, up}));
         }
         for (const float in : {side, side + kSearchIn}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -69,8 +70,12 @@ TEST(ModelBuilderTest, AGrownOutlineKeepsItsEdgesParallelAtTheirDistanceWhicheve
     const Outline clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
     const Outline grownL{{-0.5f, -0.5f}, {-0.5f, 2.5f}, {1.5f, 2.5f}, {1.5f, 1.5f}, {2.5f, 1.5f}, {2.5f, -0.5f}};
     for (const bool reversed : {false, true}) {
-        Outline outline = clockwiseL, expected = grownL;
-        if (reversed) std::ranges::reverse(outline), std::ranges::reverse(expected);
+        Outline outline = clockwiseL;
+        Outline expected = grownL;
+        if (reversed) {
+            std::ranges::reverse(outline);
+            std::ranges::reverse(expected);
+        }
         const Outline grown = Grown(outline, 0.5f);
         ASSERT_EQ(grown.size(), expected.size());
         for (std::size_t i = 0; i < grown.size(); ++i) {
