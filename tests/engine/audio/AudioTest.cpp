@@ -101,7 +101,9 @@ TEST_F(AudioTest, TheDeviceTurnsStackedSoundsDownBeforeTheyClipAndLeavesALoneOne
     playUntilLouderThan(stacked, 0.8f);
     playFor(0.3f);
     EXPECT_GT(loudest(stacked), 0.8f);
-    EXPECT_LE(loudest(stacked), 1);
+    // The library's limiter may round a sample to a hair above full scale; clipping overshoots by far more.
+    constexpr float kRounding = 1e-4f;
+    EXPECT_LE(loudest(stacked), 1 + kRounding);
 }
 
 TEST_F(AudioTest, AMixdownPlaysAClipInPartsOneAfterTheOtherAndLoopsIt) {
