@@ -152,6 +152,29 @@ TEST_F(UpgradesTest, EachRowReportsItsVideoOnceForEachOpening) {
     EXPECT_EQ(Count(suggestions()), 6);
 }
 
+// While the lesson holds the other rows, their videos cannot be pressed, and so they are not on offer yet.
+TEST_F(UpgradesTest, ARowHeldByTheLessonReportsItsVideoOnlyOnceTheLessonIsOver) {
+    Start(UnlockMenu);
+    SetMoney(0);
+    SaveFile::Instance().quest() = "QuestUpgradeCapacity";
+    Tap(Menu().OpenButton());
+    RunFor(1);
+    const auto suggested = [](const std::string& key) {
+        const auto reports = Installed<platform::OfflineCustomAnalytics>().sent.Named("RV_suggested");
+        return std::ranges::count_if(reports, [&](const platform::SentReport& report) {
+            const std::string* progress = report.parameters.Find("Progress");
+            return progress && *progress == key;
+        });
+    };
+    ASSERT_FALSE(Buttons(kSpeed).AdButton().IsReachable());
+    EXPECT_EQ(suggested("Upgrade Capacity"), 1);
+    EXPECT_EQ(suggested(kSpeed), 0);
+
+    Tap(Buttons("Upgrade Capacity").BuyButton());
+    RunFor(1);
+    EXPECT_EQ(suggested(kSpeed), 1);
+}
+
 TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheCountersOfMoneyAndTicketsClear) {
     StartAndOpen(200);
     const auto area = [](const GameObject& object) {

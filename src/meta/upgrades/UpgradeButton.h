@@ -30,6 +30,7 @@ public:
     void ShowMaxedOut() { ShowLook(_setup.maxParent); }
     /// While the player is being taught to buy something else.
     void SetDisabledForTutorial(bool disabled) { _disabledForTutorial = disabled; }
+    bool IsDisabledForTutorial() const { return _disabledForTutorial; }
 
     Button& BuyButton() const { return *_setup.buyButton; }
     Button& AdButton() const { return *_setup.adButton; }

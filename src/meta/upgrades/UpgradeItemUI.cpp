@@ -44,7 +44,9 @@ bool UpgradeItemUI::CanAffordByMoney() const {
 
 void UpgradeItemUI::UpdateState() {
     Refresh();
-    if (!IsOnSale() || !Object().IsActive() || std::exchange(_suggestedSent, true)) return;
+    // A row that the lesson holds offers no video until the lesson is over.
+    if (!IsOnSale() || Buttons().IsDisabledForTutorial() || !Object().IsActive()) return;
+    if (std::exchange(_suggestedSent, true)) return;
     ads::AdsService::OnRewardedSuggested(RewardedType::Upgrade, AnalyticsParameters());
 }
 
