@@ -2,6 +2,7 @@
 #include "cloudsync/dev/FakeLoginService.h"
 #include "cloudsync/dev/FakePlayerServiceAsset.h"
 #include "cloudsync/server/CloudSyncErrors.h"
+#include "scenes/cloudsync/CloudWindows.h"
 #include "social/SocialTest.h"
 
 namespace cloudsync {
@@ -12,6 +13,10 @@ using FakesTest = SocialTest;
 
 bool Has(const ServerResponse& response, const ErrorType& error) {
     return response.ErrorRegistry.HasErrorOfType(error);
+}
+
+SocialCoreInitializer::StartTask NoStart() {
+    co_return std::nullopt;
 }
 
 TEST_F(FakesTest, ThePlayerServiceKeepsTheBackendsRules) {
@@ -48,6 +53,13 @@ TEST_F(FakesTest, TheCloudRaisesItsVersionOnlyForAStateThatItStored) {
     EXPECT_EQ(upload(R"({"cows":1})").Metadata.m_version, 1u);
     EXPECT_TRUE(Has(upload("{}"), CloudSyncErrors::VersionMismatchError));
     EXPECT_EQ(Await(cloud.DownloadGameStateAsync("ann", {})).JsonGameState, R"({"cows":1})");
+}
+
+TEST_F(FakesTest, TheDeveloperPanelSaysWhatItCannotShowWithoutOptions) {
+    scenes::AddSocialDevTools(Instantiate([](GameObject&) {}), std::nullopt, Shared<Tasks>().Start(NoStart()));
+    Play(0.5f);
+    EXPECT_EQ(TimesLogged("DevToolOptions is missing. Cannot update environment status!"), 1);
+    EXPECT_EQ(TimesLogged("DevToolOptions is missing. Cannot initialize login!"), 1);
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ void SocialCoreDevTool::OnCreated() {
 
 void SocialCoreDevTool::OnFirstFrame() {
     ShowPlayerId("None");
-    if (!_setup.devToolOptions) return Warn("DevToolOptions is missing. Cannot initialize login!");
+    if (!_setup.devToolOptions) {
+        Warn("DevToolOptions is missing. Cannot update environment status!");
+        return Warn("DevToolOptions is missing. Cannot initialize login!");
+    }
     _setup.environmentLabel->SetText("Environment: PROD:" + _setup.devToolOptions->realm);
     StartRoutine(Initialize());
 }
