@@ -1,6 +1,7 @@
 #include "animals/HerdTest.h"
 #include "engine/ui/Image.h"
 #include "level/carrying/BackpackController.h"
+#include "level/plates/ActivationPlate.h"
 
 namespace level {
 namespace {
@@ -30,6 +31,24 @@ TEST_F(FirstStepsTest, TheStartingMoneyBuildsTheMilkingHouseAndADearerPlateOnlyF
     StandAt(market, 4);
     EXPECT_FLOAT_EQ(market.Child("Fill").Get<Image>().FillAmount(), 26.f / 65);
     EXPECT_EQ(Progress("Market Open Progress"), 0);
+}
+
+TEST_F(FirstStepsTest, MoneySpentWhileThePlatesCoinsFlyCallsThePurchaseOffRatherThanRunIntoDebt) {
+    Start();
+    GameObject& plate = PlateOf(kMilkingHouse);
+    bool activated = false;
+    plate.Get<ActivationPlate>().OnActivated.Subscribe(this, [&] { activated = true; });
+    WalkTo(plate);
+    ASSERT_TRUE(RunUntil([&] { return activated; }, 5));
+    SetMoney(10);  // As if another purchase took the money meanwhile.
+    RunFor(3);
+    EXPECT_EQ(Money(), 10);
+    EXPECT_EQ(Progress(kMilkingHouse), 0);
+
+    SetMoney(100);  // The plate takes him again on his next visit.
+    WalkTo(plate.Position() + Vec3(0, 0, 5));
+    Buy(kMilkingHouse);
+    EXPECT_EQ(Money(), 65);
 }
 
 TEST_F(FirstStepsTest, MilkGoesFromPileToStackToStallAndAllOfItSurvivesARestart) {

@@ -99,6 +99,12 @@ void UpgradePlate::ShakeIfShort() {
 
 Routine UpgradePlate::Purchase(int cost) {
     co_await FlyCoins();
+    // Money spent elsewhere while the coins flew must not leave the balance below nothing.
+    if (Shared<MoneySO>().Value() < cost) {
+        _isUpgrading = false;
+        ShowMoneyState();
+        co_return;
+    }
     Sounds::Play(SoundType::Buy);
     Shared<MoneySO>().Take(cost);
     ReportSpending(cost);
