@@ -1,10 +1,15 @@
 #include "scenes/ranch/RanchTest.h"
 
+#include "art/land/Ground.h"
+#include "core/save/SaveFile.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/Tuning.h"
 #include "economy/fields/FarmPlowCar.h"
 #include "engine/model/Outlines.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/ModelRenderer.h"
+#include "scenes/land/LandPlan.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/player/PlayerPrefabs.h"
 
@@ -253,15 +258,42 @@ TEST_F(RanchTest, WithEverythingBoughtWhatAnyLevelOfABuildingDrawsBelowAWalkersS
     EXPECT_GT(levels, 0);
 }
 
+/// Metres between the points of a path's curve, finer than the land draws it.
+constexpr float kPathSampling = 0.1f;
+
+/// The ranch's paths as they are drawn: smooth lines, each with its width.
+std::vector<LandPlan::Route> DrawnPaths() {
+    const std::vector<Level> levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    LandPlan plan;
+    Read(Shared<Content>().Load(fmt::format("ranches/{}/land.yaml", levels.at(SaveFile::Instance().level).name)), plan);
+    for (LandPlan::Route& path : plan.paths) path.through = art::Smoothed(path.through, kPathSampling);
+    return plan.paths;
+}
+
+/// How far a point is from the nearest path's edge; 0 on a path.
+float DistanceToPaths(const std::vector<LandPlan::Route>& paths, Vec2 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const LandPlan::Route& path : paths) {
+        for (std::size_t i = 0; i + 1 < path.through.size(); ++i) {
+            const Vec2 from = path.through[i];
+            const Vec2 along = path.through[i + 1] - from;
+            const float t = std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.f, 1.f);
+            nearest = std::min(nearest, std::max(glm::distance(point, from + along * t) - path.width / 2, 0.f));
+        }
+    }
+    return nearest;
+}
+
 /// A field's plough cart parks beyond either end of it, facing the field, with its harrow folded up behind; nothing
-/// that stops the hero, such as a fence, stands where it is drawn there, and neither its pony nor its harrow hangs
-/// over the field's bed and the first row of crops.
-TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFenceOrOverItsField) {
+/// that stops the hero, such as a fence, stands where it is drawn there, it stands on no path, where the hero would
+/// walk through it, and neither its pony nor its harrow hangs over the field's bed and the first row of crops.
+TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFenceOnAPathOrOverItsField) {
     constexpr float kStep = 0.1f;
     int parkings = 0;
     ForEachRanch([&](const TuningAssets&) {
         BuyEverything();
         const Stops stops = Stops::Now();
+        const std::vector<LandPlan::Route> paths = DrawnPaths();
         for (const economy::FarmPlowCar* car : Shared<Scenes>().FindAll<economy::FarmPlowCar>()) {
             GameObject& self = car->Object();
             std::vector<const GameObject*> ends;
@@ -280,14 +312,19 @@ TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFenceOrOverItsField) {
                         << drawing->Object().Path() << " parked at " << at.x << ", " << at.z << " hangs "
                         << std::min(drawn.max.z - bed.min.z, bed.max.z - drawn.min.z) << " m over its field";
                     std::optional<Vec3> inside;
-                    for (float x = drawn.min.x; x <= drawn.max.x && !inside; x += kStep) {
-                        for (float z = drawn.min.z; z <= drawn.max.z && !inside; z += kStep) {
-                            if (stops.DistanceTo({x, 0, z}) == 0) inside = Vec3(x, 0, z);
+                    std::optional<Vec2> onPath;
+                    for (float x = drawn.min.x; x <= drawn.max.x; x += kStep) {
+                        for (float z = drawn.min.z; z <= drawn.max.z; z += kStep) {
+                            if (!inside && stops.DistanceTo({x, 0, z}) == 0) inside = Vec3(x, 0, z);
+                            if (!onPath && DistanceToPaths(paths, {x, z}) == 0) onPath = Vec2(x, z);
                         }
                     }
                     EXPECT_FALSE(inside) << drawing->Object().Path() << " parked at " << at.x << ", " << at.z
                                          << " stands in " << stops.NearestTo(*inside) << " at " << inside->x << ", "
                                          << inside->z;
+                    EXPECT_FALSE(onPath) << drawing->Object().Path() << " parked at " << at.x << ", " << at.z << " ("
+                                         << drawn.min.z << " to " << drawn.max.z << ") stands on a path at "
+                                         << onPath->x << ", " << onPath->y;
                 }
             }
         }
