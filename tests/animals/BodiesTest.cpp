@@ -18,6 +18,8 @@ namespace {
 constexpr float kTurkeyRadius = 0.25f;
 /// Less than this of one body in another is only touching.
 constexpr float kGraze = 0.01f;
+/// As far as a galloping horse may push an animal that it runs into: a step aside, not a shove across the yard.
+constexpr float kNudge = 0.5f;
 
 /// The hero walking into the animals of each ranch.
 class BodiesTest : public HerdTest {
@@ -114,14 +116,7 @@ TEST_P(StandingAnimalTest, TheHeroWalkedStraightAtHerStaysOutOfHerBodyAndStillRo
     const Waiting& waiting = GetParam();
     Start([&] {
         Open(waiting.level);
-        SetProgress(std::string(waiting.yardKey), 4);
-        AddRecord(SaveFile::Instance().animalsManagers(), {.Index = waiting.yardIndex,
-                                                           .Level = 4,
-                                                           .CooldownBirth = kNever,
-                                                           .CooldownEat = kNever,
-                                                           .CooldownLactation = kNever,
-                                                           .CooldownDeath = kNever,
-                                                           .CooldownSell = kNever});
+        AddQuietYard(waiting.yardIndex, std::string(waiting.yardKey));
         AddAnimal<PregnantState>(AnimalOldness::Middle, waiting.type);
     });
     BaseAnimal& animal = The<BaseAnimal>();
@@ -151,14 +146,7 @@ TEST_F(BodiesTest, TheHeroWalksThroughAYardFullOfSheepWithoutStickingOrSinkingIn
     constexpr int kFlock = 11;  // One on every place of the largest yard.
     Start([] {
         Open(1);
-        SetProgress("Sheep Manager Upgrade", 4);
-        AddRecord(SaveFile::Instance().animalsManagers(), {.Index = 1,
-                                                           .Level = 4,
-                                                           .CooldownBirth = kNever,
-                                                           .CooldownEat = kNever,
-                                                           .CooldownLactation = kNever,
-                                                           .CooldownDeath = kNever,
-                                                           .CooldownSell = kNever});
+        AddQuietYard(1, "Sheep Manager Upgrade");
         for (int i = 0; i < kFlock; ++i) AddAnimal<IdleState>(AnimalOldness::Middle, AnimalType::Sheep);
     });
     const std::vector<BaseAnimal*> flock = Shared<Scenes>().FindAll<BaseAnimal>();
@@ -184,6 +172,26 @@ TEST_F(BodiesTest, TheHeroWalksThroughAYardFullOfSheepWithoutStickingOrSinkingIn
     EXPECT_FALSE(wentIn);
 }
 
+TEST_F(BodiesTest, TheHeroWalkingAtACowWithHerNoseAtTheFenceGoesRoundHerRump) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
+    const GameObject& yard = Thing("cowYard");
+    const GameObject& her = cow.Object();
+    // Across the yard with her nose to its side fence, and he comes at her flank nearer her nose than her middle.
+    cow.Agent().Warp(yard.ToWorld({4.6f, 0, 5.2f}));
+    cow.Object().SetRotation(yard.Rotation() * LookRotation(kRight));
+    RunFor(tools::Hands::kFrame);
+    const Vec3 stood = her.Position();
+    Player().Warp(yard.ToWorld({5, 0, 2}));
+    const Vec3 far = yard.ToWorld({5, 0, 8.4f});
+    EXPECT_TRUE(hands.WalkTo([&] { return far; }, 0.3f, 6)) << "stuck at her nose";
+    EXPECT_LT(DistanceXZ(her.Position(), stood), kNudge);
+}
+
 TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComesToHerSide) {
     Start([] {
         AddQuietYard();
@@ -203,6 +211,27 @@ TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComes
         const Vec3 way = her.ToWorld(side) - her.Position();
         EXPECT_FALSE(RidesInto(her, her.Position() + way * 3.5f, 1.5f));
         EXPECT_TRUE(Player().Mover().IsAgainst(*Shared<level::BulkList>().Of(her.Position())));
+    }
+}
+
+TEST_F(BodiesTest, ACowRiddenIntoAtAGallopIsOnlyNudged) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<PregnantState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
+    Mount();
+    const GameObject& her = cow.Object();
+    const Vec3 middle = Thing("cowYard").ToWorld({0, 0, 5.2f});
+    // At her flank, her nose and her hind quarters, from far enough off to be at full gallop when he reaches her.
+    for (const Vec3& side : {kRight, kForward, Normalized(kRight - kForward)}) {
+        SCOPED_TRACE(testing::Message() << "from " << side.x << ", " << side.z);
+        cow.Agent().Warp(middle);
+        RunFor(tools::Hands::kFrame);
+        const Vec3 stood = her.Position();
+        RidesInto(her, stood + (her.ToWorld(side) - stood) * 4.f, 1);
+        EXPECT_LT(DistanceXZ(her.Position(), stood), kNudge);
     }
 }
 

@@ -21,11 +21,13 @@ protected:
     static constexpr int kHorseYard = 2;
     static constexpr float kNever = 1e6f;
 
-    /// For `arrange`: a yard at its last level that hands out no tasks until a cooldown is cleared.
-    static AnimalsManagerSaveData& AddQuietYard(int index = kCowYard) {
+    /// For `arrange`: a yard at its last level that hands out no tasks until a cooldown is cleared. `upgrade` is the
+    /// key of the yard's level, which in Texas its index tells.
+    static AnimalsManagerSaveData& AddQuietYard(int index = kCowYard, std::string upgrade = {}) {
         SaveFile& save = SaveFile::Instance();
         save.isNewLevelLoadingFirstTime() = false;
-        SetProgress(index == kCowYard ? "Cow Manager Upgrade" : "Horses Manager Upgrade", 4);
+        if (upgrade.empty()) upgrade = index == kCowYard ? "Cow Manager Upgrade" : "Horses Manager Upgrade";
+        SetProgress(upgrade, 4);
         return *AddRecord(save.animalsManagers(), {.Index = index,
                                                    .Level = 4,
                                                    .CooldownBirth = kNever,

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 
 namespace level {
 namespace {
@@ -18,12 +19,15 @@ constexpr float kGivingWay = 0.5f;
 constexpr int kPasses = 3;
 /// Nearer than this, an animal stands at a point.
 constexpr float kSamePlace = 1e-3f;
-/// Less sideways than this is head-on.
-constexpr float kHeadOn = 1e-4f;
+/// Drifting sideways by less than this share of how far he presses into her is coming at her head-on, which a walker
+/// who keeps to his way does while she stands across it.
+constexpr float kHeadOn = 0.2f;
 /// Each step of the search along a walker's line for the point nearest to a body narrows it to this share.
 constexpr float kGolden = 0.618034f;
 /// Enough to find that point to a millimetre along a horse.
 constexpr int kSearchSteps = 20;
+/// Further than any animal is long: so far along her side, one who goes round her is past her end.
+constexpr float kRoundingLook = 3;
 
 float SignOf(float value) {
     return value < 0 ? -1.f : 1.f;
@@ -43,15 +47,24 @@ bool IsOutOfReach(const Bulk& bulk, const Pose& walker, const Berth& berth) {
     return bulk.DistanceTo(walker.position) >= berth.reach + berth.keepOff;
 }
 
+/// Whether the ground shuts the way round her from `against`, which lies `room` out from her body, towards `side`.
+bool IsShut(const Bulk& bulk, Vec3 against, Vec3 side, float room) {
+    const Vec3 round = bulk.PushedOut(against + side * kRoundingLook, room);
+    return Navigation::Raycast(against, round).has_value();
+}
+
 /// Where he gets instead of `to`, which lies closer than `room` to her body.
 Vec3 SlideRound(Bulk& bulk, Vec3 from, Vec3 to, float room) {
     const Vec3 against = bulk.PushedOut(to, room);
     const float pressed = DistanceXZ(against, to);
     const Vec3 outwards = Normalized(Flat(against - bulk.PushedOut(against, 0)));
     const Vec3 side = glm::cross(kUp, outwards);
-    // Head-on, he goes round by the shorter way; otherwise the way that he was already drifting.
+    // Head-on, he goes round by the shorter way; otherwise the way that he was already drifting. Either gives way to
+    // the other where a fence or a wall shuts it beside her.
     float way = glm::dot(Flat(against - from), side);
-    if (std::abs(way) < kHeadOn) way = glm::dot(Flat(against) - bulk.Middle(), side);
+    if (std::abs(way) < pressed * kHeadOn) way = glm::dot(Flat(against) - bulk.Middle(), side);
+    if (IsShut(bulk, against, side * SignOf(way), room) && !IsShut(bulk, against, side * -SignOf(way), room))
+        way = -way;
     const Vec3 round = against + side * (SignOf(way) * pressed * kRounding);
     const Vec3 slid = bulk.DistanceTo(round) < room ? bulk.PushedOut(round, room) : round;
     bulk.GiveWay(-outwards * (pressed * kGivingWay));
@@ -124,7 +137,15 @@ Vec3 Bulk::Middle() const {
 }
 
 void Bulk::GiveWay(Vec3 offset) {
-    _setup.agent->Move(Flat(offset));
+    if (_givingFrame != Time::Frame()) {
+        _givingFrame = Time::Frame();
+        _givenWay = 0;
+    }
+    const float length = Length(Flat(offset));
+    const float step = std::min(length, kGivingWayPace * Time::Delta() - _givenWay);
+    if (step <= 0) return;
+    _givenWay += step;
+    _setup.agent->Move(Flat(offset) * (step / length));
 }
 
 void Bulk::OnEnabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Game.h"
@@ -48,6 +49,9 @@ public:
 
     /// How near to the distance that he keeps a walker may be to count as standing against her.
     static constexpr float kTouching = 0.05f;
+    /// Metres a second that she steps aside at most, however hard she is pressed: a slow step, so that a galloping
+    /// horse nudges her rather than shoves her across the yard, and whoever presses her goes round her instead.
+    static constexpr float kGivingWayPace = 0.5f;
 
     bool TakesRoom() const;
     /// Metres on the ground from the outline to `point`, below 0 inside it; far for one that takes no room.
@@ -60,7 +64,7 @@ public:
     Vec3 PushedOut(Vec3 point, float distance) const;
     /// The middle of the outline on the ground.
     Vec3 Middle() const;
-    /// Steps aside by `offset`, as far as the ground lets her.
+    /// Steps aside by `offset`, as far as the ground and her pace in this frame let her.
     void GiveWay(Vec3 offset);
 
 private:
@@ -81,6 +85,8 @@ private:
     static float DistanceTo(const Placed& placed, Vec3 point);
 
     Setup _setup;
+    std::int64_t _givingFrame = -1;
+    float _givenWay = 0;  ///< Metres stepped aside in that frame.
 };
 
 /// The bulks of the animals in play, in the order they appeared.
