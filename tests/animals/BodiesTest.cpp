@@ -10,6 +10,7 @@
 #include "level/player/PlayerMovement.h"
 #include "level/riding/HorseMount.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "units/workers/AIWorker.h"
 
 namespace animals {
 namespace {
@@ -263,6 +264,59 @@ TEST_F(BodiesTest, TheRiderRidesThroughAYardFullOfHorsesWithoutStickingOrRidingI
     }
     EXPECT_FALSE(wentIn);
 }
+
+/// A hired hand's errand to a cow of a full yard.
+struct Errand {
+    std::string_view worker;  ///< His id.
+    std::string_view hiring;  ///< The key that hires him.
+    std::string_view house;   ///< The key of the house that he leads her to.
+    std::string state;        ///< What she waits in for him.
+};
+
+class ErrandTest : public BodiesTest, public testing::WithParamInterface<Errand> {};
+
+TEST_P(ErrandTest, AWorkerWalksRoundCowsStandingAcrossHisWayAndStillLeadsHisOneAway) {
+    constexpr int kHerd = 4;  // With his, as many as the yard keeps.
+    constexpr float kSpacing = 1.5f;
+    const Errand& errand = GetParam();
+    Start([&] {
+        AddQuietYard();
+        for (const std::string_view key : {errand.hiring, errand.house}) SetProgress(std::string(key), 1);
+        for (int i = 0; i < kHerd; ++i) AddAnimal<IdleState>();
+        SaveFile& save = SaveFile::Instance();
+        AddRecord(save.animals(), {.State = errand.state, .Type = AnimalType::Cow, .Id = save.animalId()++});
+    });
+    const std::vector<BaseAnimal*> herd = Shared<Scenes>().FindAll<BaseAnimal>();
+    ASSERT_EQ(Count(herd), kHerd + 1);
+    const units::AIWorker& worker = The<units::AIWorker>(Thing(errand.worker));
+    const NavAgent& legs = worker.Object().Get<NavAgent>();
+    ASSERT_TRUE(RunUntil([&] { return Length(legs.Velocity()) > 1; }));
+    // The others stand across his way, flank on, one after another.
+    const Vec3 ahead = Normalized(Flat(legs.Velocity()));
+    int inTheWay = 0;
+    for (BaseAnimal* cow : herd) {
+        if (cow == worker.CurrentTarget()) continue;
+        cow->Agent().Warp(worker.Position() + ahead * (kSpacing * float(++inTheWay)));
+        cow->Object().SetRotation(LookRotation(glm::cross(kUp, ahead)));
+    }
+    bool wentIn = false;
+    const bool done = RunUntil(
+        [&] {
+            const auto isIn = [&](const BaseAnimal* cow) { return IsInBody(cow->Object(), worker.Position()); };
+            wentIn |= std::ranges::any_of(herd, isIn);
+            return AnimalsManager::CountAnimalsInState<LactationProcessState, DeathProcessState>(AnimalType::Cow) == 1;
+        },
+        40);
+    EXPECT_TRUE(done) << "his errand stalled";
+    EXPECT_FALSE(wentIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(MilkmaidAndButcher, ErrandTest,
+                         testing::Values(Errand{"milkmaid", "Milkmaid Worker Progress", "Lactation House Upgrade",
+                                                GetStateName<LactationState>()},
+                                         Errand{"butcher", "Butcher Worker Progress", "Death House Upgrade",
+                                                GetStateName<OldState>()}),
+                         [](const auto& info) { return std::string(info.param.worker); });
 
 TEST_F(BodiesTest, TheHeroChasingATurkeyRunsRoundItRatherThanThroughItAndCatchesIt) {
     Start([] {

@@ -40,8 +40,6 @@ namespace {
 
 using namespace level;
 
-/// How far his middle keeps out of an animal's body: pressed to her side, not sunk into it.
-constexpr float kKeepOffAnimals = kHeroBodyRadius / 2;
 /// The town's materials that he can carry besides his goods.
 constexpr int kBuildingItemsCapacity = 25;
 

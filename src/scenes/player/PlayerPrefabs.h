@@ -14,6 +14,9 @@ inline constexpr float kHeroClearance = kHeroBodyRadius + engine::NavSurface::kA
 /// that he walks through without brushing both sides. One in between looks like a way and is none, or wedges him in.
 inline constexpr float kShutGap = kHeroBodyRadius;
 inline constexpr float kWayGap = 2 * kHeroClearance + 0.15f;
+/// How far a man's middle, the hero's or a hired hand's, keeps out of an animal's body: pressed to her side, not sunk
+/// into it.
+inline constexpr float kKeepOffAnimals = kHeroBodyRadius / 2;
 /// How high a walker's body reaches into what stands beside him: to a man's shoulders. Whatever is drawn below that
 /// stops him where it reaches, and under the crown of a tree he would walk into its leaves.
 inline constexpr float kBodyHeight = 1.4f;

@@ -28,6 +28,7 @@
 #include "scenes/level/Items.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/player/PlayerPrefabs.h"
 #include "scenes/player/WorkerKit.h"
 #include "scenes/ui/Widgets.h"
 #include "units/workers/AnimalWorkers.h"
@@ -78,8 +79,10 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     Animator& figure = AddModel(object, art::PersonModel(person))
                            .Object()
                            .Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
-    WorkerLegs& legs =
-        object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
+    WorkerLegs& legs = object.Add<WorkerLegs>({.agent = agent,
+                                               .animator = figure,
+                                               .speed = SpeedUpgradeOf(type, ranch),
+                                               .berth = {.keepOff = kKeepOffAnimals}});
     return {object, figure, agent, legs, *settings};
 }
 
