@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/plates/ActivationPlate.h"
 #include "level/plates/UpgradeModule.h"
 #include "level/plates/UpgradePlate.h"
 #include "level/visuals/PlainSight.h"
@@ -37,7 +38,7 @@ using progression::QuestListSO;
 
 constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
 const BuyZoneMoneySafeGeneralSettings kGeneral;
-/// Nearer than this, the hero is on a chest's glow, beside the strongbox.
+/// From a chest's middle, where the hero stops in front of it: on its glow, beside the strongbox.
 constexpr float kAtChest = 1.3f;
 
 class BuyZoneMoneySafeTest : public support::GameTest {
@@ -80,8 +81,10 @@ protected:
         const PriceItem* price = Shared<Tuning>().Ranch("texas").Get<PriceListSO>().GetItem(key);
         return price->Costs.at(SaveFile::Instance().GetProgress(key)) / 2;
     }
-    void StopAt(GameObject& chest, float seconds = 1.5f) {
-        WalkTo(chest, kAtChest);
+    /// Walks up to the chest's front, whichever side he comes from.
+    void StepUpTo(const GameObject& chest) { WalkTo(chest.Position() - kForward * kAtChest); }
+    void StopAt(const GameObject& chest, float seconds = 1.5f) {
+        StepUpTo(chest);
         RunFor(seconds);
     }
 
@@ -141,7 +144,7 @@ TEST_F(BuyZoneMoneySafeTest, TheOfferWaitsUntilTheHeroHasStoodStillAtTheChestAnd
     StartPlaying();
     Announce("QuestHorseYard");
     RunFor(1);
-    WalkTo(Chest(), kAtChest);
+    StepUpTo(Chest());
     const auto& bar = *Chest().Child("Banner").FindAllInChildren<Image>().back();
     RunFor(0.5f);
     EXPECT_FALSE(Panel().IsOfferOpened());
@@ -149,7 +152,7 @@ TEST_F(BuyZoneMoneySafeTest, TheOfferWaitsUntilTheHeroHasStoodStillAtTheChestAnd
     for (int frame = 0; frame < 20; ++frame) hands.Push(kForward);  // Moving drains the bar.
     hands.Lift();
     EXPECT_FALSE(Panel().IsOfferOpened());
-    WalkTo(Chest(), kAtChest);
+    StepUpTo(Chest());
     RunFor(1.2f);
     ASSERT_TRUE(Panel().RewardedOfferView().IsOpened());
 
@@ -264,77 +267,9 @@ TEST_F(BuyZoneMoneySafeTest, TheGroupsRecordsSurviveTheSave) {
     EXPECT_TRUE(Saved().MoneySafeGroupsSaveData.Contains(1));  // Texas's own group signed up on waking.
 }
 
-/// Every chest of every ranch stands by the purchase of its step, which the quest line asks for in the list's order,
-/// on open ground where it leaves a way past whatever stands near, and off the plates, where the hero could not buy
-/// without stopping at it. So do the chests of the line by the clock and the golden boots, wherever they stand.
-class OfferPlacesTest : public BuyZoneMoneySafeTest {
-protected:
-    struct Place {
-        std::string name;
-        Vec3 at;
-        const GameObject* own = nullptr;  ///< Whose obstacle it is.
-    };
-
-    void ExpectClear(const std::vector<Place>& places) {
-        // The strongbox, turned as it stands, reaches this far from its middle; the boots less far.
-        const float reach = 0.5f * glm::length(art::kMoneyChestFootprint) * 1.25f;
-        std::vector<level::UpgradePlate*> plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
-        for (const Place& place : places) {
-            for (const level::UpgradePlate* plate : plates) {
-                EXPECT_GT(DistanceXZ(place.at, plate->Object().Position()), 3.2f)
-                    << place.name << " is on the plate of " << plate->Progress();
-            }
-            const std::optional<Vec3> ground = Navigation::SamplePosition(place.at, 0.2f, scenes::kHeroClearance);
-            EXPECT_TRUE(ground && DistanceXZ(*ground, place.at) < 0.05f) << place.name << " is off the ground";
-        }
-        // Then with everything bought, which also calls out the chests of the line that share its places.
-        for (level::UpgradePlate* plate : plates) {
-            while (plate->HaveUpgrades()) plate->Module().Unlock();
-        }
-        RunFor(3);
-        for (const Place& place : places) {
-            for (const NavObstacle* obstacle : Shared<Scenes>().FindAll<NavObstacle>()) {
-                const GameObject& object = obstacle->Object();
-                if (!obstacle->IsActiveAndEnabled() || &object == place.own || object.IsUnder(*place.own)) continue;
-                const float gap = obstacle->DistanceTo(place.at) - reach;
-                EXPECT_GE(gap, scenes::kWayGap)
-                    << fmt::format("{} leaves {:.2f} m beside {} at {:.1f}, {:.1f}", place.name, gap,
-                                   obstacle->Object().Path(), place.at.x, place.at.z);
-            }
-        }
-    }
-};
-
-TEST_F(OfferPlacesTest, EveryChestByAPurchaseStandsClearBesideItsPlateInTheQuestsOrder) {
-    UseRemoteValues(R"("B_MONEY_SAFE_DISAPPEARING": true)");  // Keeps every chest's places.
-    ForEachRanch([this](const TuningAssets&) {
-        QuestListSO& quests = Shared<QuestListSO>();
-        std::vector<Place> places;
-        for (const BuyZoneMoneySafeManager* group : Shared<Scenes>().FindAll<BuyZoneMoneySafeManager>()) {
-            int lastQuest = -1;
-            for (const GameObject* root : group->Object().Children()) {
-                if (!root->Name().starts_with("Places ")) continue;
-                for (const GameObject* place : root->Children()) {
-                    const std::string& step = place->Name();
-                    const progression::QuestData* data = quests.FindQuestData(step);
-                    ASSERT_TRUE(data && data->IsEarn) << step << " is no step that asks for a purchase";
-                    const int questIndex = quests.GetQuestIndex(quests.FindQuest(step));
-                    if (root->Name() == "Places 0") {
-                        EXPECT_GT(questIndex, lastQuest) << step << " comes before the one above it";
-                        lastQuest = questIndex;
-                    }
-                    const auto plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
-                    const auto plate = std::ranges::find(plates, data->EarnCondition, &level::UpgradePlate::Progress);
-                    ASSERT_NE(plate, plates.end()) << step;
-                    EXPECT_LT(DistanceXZ(place->Position(), (*plate)->Object().Position()), 6.f) << step;
-                    places.push_back({step, place->Position(), place});
-                }
-            }
-        }
-        EXPECT_FALSE(places.empty());
-        ExpectClear(places);
-    });
-}
+/// By how much at least a chest keeps each rule below, so that none of them holds by a hair that the next small move
+/// of something beside it takes away.
+constexpr float kLeeway = 0.1f;
 
 /// How far a point on the ground lies from a square's trigger, a box in its object's space rounded at the corners; 0
 /// inside.
@@ -344,6 +279,139 @@ float DistanceToSquare(const Collider& square, Vec3 point) {
     const Vec2 inner = Vec2(box.size.x, box.size.z) / 2.f - box.rounding;
     const Vec2 outside = glm::max(glm::abs(Vec2(local.x, local.z)) - inner, Vec2(0));
     return std::max(glm::length(outside) - box.rounding, 0.f);
+}
+
+/// Nearer than this to where its plate lies, before or after the first purchase, a chest reads as that plate's offer. A
+/// house's plate lies where the house goes up and then moves out before its door, so a chest beside the house may stand
+/// that far from both.
+constexpr float kBesideThePlate = 7.5f;
+
+/// Where a plate lies, and for a plate that moves on after the first step, also where it moves to.
+std::vector<Vec3> PlacesOf(const level::UpgradePlate& plate) {
+    const GameObject& self = plate.Object();
+    std::vector<Vec3> places{self.Position()};
+    if (plate.UpgradePosition()) places.push_back(self.Parent()->ToWorld(*plate.UpgradePosition()));
+    return places;
+}
+
+/// How far a point lies from the nearest of the plate's places.
+float DistanceToPlaces(const level::UpgradePlate& plate, Vec3 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Vec3& place : PlacesOf(plate)) nearest = std::min(nearest, DistanceXZ(place, point));
+    return nearest;
+}
+
+/// From its middle, the reach of the trigger of a chest or a pair of boots: a sphere at the height of the hero's
+/// middle.
+float TriggerRadius(const GameObject& offer) {
+    return offer.Get<Collider>().GetShape().size.x / 2;
+}
+
+/// Every chest of every ranch stands by the purchase of its step, which the quest line asks for in the list's order,
+/// on open ground where it leaves a way past whatever stands near, and so far off every plate that a hero who stands
+/// on one, even at its edge, is not at the chest too, where standing still would open its offer while he buys. So do
+/// the chests of the line by the clock and the golden boots, wherever they stand.
+class OfferPlacesTest : public BuyZoneMoneySafeTest {
+protected:
+    struct Place {
+        std::string name;
+        Vec3 at;
+        const GameObject* own = nullptr;  ///< Whose obstacle it is.
+        float reach = 0;                  ///< Of the trigger that stands there.
+    };
+
+    void ExpectClear(const std::vector<Place>& places) {
+        // The strongbox, turned as it stands, reaches this far from its middle; the boots less far.
+        const float reach = 0.5f * glm::length(art::kMoneyChestFootprint) * 1.25f;
+        for (const Place& place : places) {
+            ExpectOffThePlates(place);
+            const std::optional<Vec3> ground = Navigation::SamplePosition(place.at, 0.2f, scenes::kHeroClearance);
+            EXPECT_TRUE(ground && DistanceXZ(*ground, place.at) < 0.05f) << place.name << " is off the ground";
+        }
+        // Then with everything bought, which also calls out the chests of the line that share its places.
+        for (level::UpgradePlate* plate : Shared<Scenes>().FindAll<level::UpgradePlate>()) {
+            while (plate->HaveUpgrades()) plate->Module().Unlock();
+        }
+        RunFor(3);
+        for (const Place& place : places) {
+            for (const NavObstacle* obstacle : Shared<Scenes>().FindAll<NavObstacle>()) {
+                const GameObject& object = obstacle->Object();
+                if (!obstacle->IsActiveAndEnabled() || &object == place.own || object.IsUnder(*place.own)) continue;
+                const float gap = obstacle->DistanceTo(place.at) - reach;
+                EXPECT_GE(gap, scenes::kWayGap + kLeeway)
+                    << fmt::format("{} leaves {:.2f} m beside {} at {:.1f}, {:.1f}", place.name, gap,
+                                   obstacle->Object().Path(), place.at.x, place.at.z);
+            }
+        }
+    }
+
+    /// Wherever the hero stands on a plate, his body in its trigger, it stays out of the trigger at the place: the
+    /// plate's trigger and the place's lie more than his body's width apart. That holds for every plate of the ranch,
+    /// also where a plate moves on to for the steps after the first.
+    void ExpectOffThePlates(const Place& place) {
+        const float apart = place.reach + 2 * scenes::kHeroBodyRadius + kLeeway;
+        for (const level::ActivationPlate* plate : Shared<Scenes>().FindAll<level::ActivationPlate>()) {
+            const Collider* trigger = HeroTrigger(plate->Object());
+            if (!trigger) {
+                ADD_FAILURE() << plate->Object().Path() << " takes no hero";
+                continue;
+            }
+            const GameObject& holder = *plate->Object().Parent();
+            std::vector<Vec3> moves{kZero};
+            if (const auto* upgrade = holder.Find<level::UpgradePlate>()) {
+                moves.clear();
+                for (const Vec3& at : PlacesOf(*upgrade)) moves.push_back(at - holder.Position());
+            }
+            for (const Vec3& move : moves) {
+                const float distance = DistanceToSquare(*trigger, place.at - move);
+                const Vec3 plateAt = plate->Object().Position() + move;
+                EXPECT_GT(distance, apart) << fmt::format(
+                    "{} at {:.1f}, {:.1f}: a hero on {} at {:.1f}, {:.1f} is at it too, {:.2f} m short", place.name,
+                    place.at.x, place.at.z, holder.Path(), plateAt.x, plateAt.z, apart - distance);
+            }
+        }
+    }
+
+    /// The trigger with which a plate takes the hero.
+    static const Collider* HeroTrigger(const GameObject& plate) {
+        for (const Component* part : plate.Components()) {
+            const auto* trigger = dynamic_cast<const Collider*>(part);
+            if (trigger && trigger->IsTrigger() && Hero().IsIn(trigger->Mask())) return trigger;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(OfferPlacesTest, EveryChestByAPurchaseStandsClearBesideItsPlateInTheQuestsOrder) {
+    UseRemoteValues(R"("B_MONEY_SAFE_DISAPPEARING": true)");  // Keeps every chest's places.
+    ForEachRanch([this](const TuningAssets&) {
+        QuestListSO& quests = Shared<QuestListSO>();
+        const auto plates = Shared<Scenes>().FindAll<level::UpgradePlate>();
+        std::vector<Place> places;
+        for (const BuyZoneMoneySafeManager* group : Shared<Scenes>().FindAll<BuyZoneMoneySafeManager>()) {
+            const std::vector<BuyZoneMoneySafeData>& chests = group->SafesData();
+            for (int chest = 0; chest < Count(chests); ++chest) {
+                int lastQuest = -1;
+                for (const GameObject* place : chests[chest].transform->Children()) {
+                    const std::string& step = place->Name();
+                    const progression::QuestData* data = quests.FindQuestData(step);
+                    ASSERT_TRUE(data && data->IsEarn) << step << " is no step that asks for a purchase";
+                    const int questIndex = quests.GetQuestIndex(quests.FindQuest(step));
+                    if (chest == 0) {
+                        EXPECT_GT(questIndex, lastQuest) << step << " comes before the one above it";
+                        lastQuest = questIndex;
+                    }
+                    const auto plate = std::ranges::find(plates, data->EarnCondition, &level::UpgradePlate::Progress);
+                    ASSERT_NE(plate, plates.end()) << step;
+                    EXPECT_LT(DistanceToPlaces(**plate, place->Position()) + kLeeway, kBesideThePlate) << step;
+                    places.push_back(
+                        {place->Path(), place->Position(), place, TriggerRadius(chests[chest].safe->Object())});
+                }
+            }
+        }
+        EXPECT_FALSE(places.empty());
+        ExpectClear(places);
+    });
 }
 
 // A chest stays by what was bought until the next of its steps calls it on, and the hero works the squares of what he
@@ -365,7 +433,7 @@ TEST_F(OfferPlacesTest, EveryChestByAPurchaseKeepsOffTheSquaresAndTheFootprintOf
         float opens = 0;  // From its middle, the reach of its trigger.
         for (const BuyZoneMoneySafeManager* group : Shared<Scenes>().FindAll<BuyZoneMoneySafeManager>()) {
             for (const BuyZoneMoneySafeData& chest : group->SafesData()) {
-                opens = chest.safe->Object().Get<Collider>().GetShape().size.x / 2;
+                opens = TriggerRadius(chest.safe->Object());
                 for (const GameObject* place : chest.transform->Children()) {
                     const progression::QuestData* step = quests.FindQuestData(place->Name());
                     ASSERT_TRUE(step && step->IsEarn) << place->Path();
@@ -397,14 +465,14 @@ TEST_F(OfferPlacesTest, EveryChestByAPurchaseKeepsOffTheSquaresAndTheFootprintOf
                         continue;
                     }
                     const float apart = DistanceToSquare(*trigger, at);
-                    EXPECT_GT(apart, offSquare) << fmt::format(
+                    EXPECT_GT(apart, offSquare + kLeeway) << fmt::format(
                         "{} at {:.1f}, {:.1f} {}: on {} the hero is at the chest, {:.2f} m into it",
-                        stand.place->Path(), at.x, at.z, stage, square->Object().Path(), offSquare - apart);
+                        stand.place->Path(), at.x, at.z, stage, square->Object().Path(), offSquare + kLeeway - apart);
                 }
             }
             for (const NavObstacle* obstacle : bought.FindAllInChildren<NavObstacle>()) {
                 if (!obstacle->IsActiveAndEnabled()) continue;
-                EXPECT_GT(obstacle->DistanceTo(at), glow)
+                EXPECT_GT(obstacle->DistanceTo(at), glow + kLeeway)
                     << fmt::format("{} {}: its glow under {}", stand.place->Path(), stage, obstacle->Object().Path());
             }
         };
@@ -428,10 +496,12 @@ TEST_F(OfferPlacesTest, EveryChestByTheClockAndEveryPairOfBootsStandsClear) {
     ForEachRanch([this](const TuningAssets&) {
         std::vector<Place> places;
         for (const MoneySafe* chest : Shared<Scenes>().FindAll<MoneySafe>()) {
-            places.push_back({chest->Object().Path(), chest->Object().Position(), chest->Object().Parent()});
+            places.push_back({chest->Object().Path(), chest->Object().Position(), chest->Object().Parent(),
+                              TriggerRadius(chest->Object())});
         }
         for (const GoldenBootsPickUp* boots : Shared<Scenes>().FindAll<GoldenBootsPickUp>()) {
-            places.push_back({boots->Object().Path(), boots->Object().Position(), &boots->Object()});
+            places.push_back(
+                {boots->Object().Path(), boots->Object().Position(), &boots->Object(), TriggerRadius(boots->Object())});
         }
         EXPECT_FALSE(places.empty());
         ExpectClear(places);

@@ -42,6 +42,8 @@ public:
     explicit UpgradePlate(Setup setup) : _setup(std::move(setup)) {}
     /// None for a plate without a title.
     const Text* NameLabel() const { return _setup.name.Get(); }
+    /// Where it lies, in its parent's space, for the steps after the first; none for a plate that stays put.
+    const std::optional<Vec3>& UpgradePosition() const { return _setup.upgradePosition; }
 
     UpgradeModule& Module() const { return *_setup.upgradeModule; }
     const std::string& Progress() const;
