@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/currencies/Currencies.h"
+#include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/OfflineIncomeProgressListSO.h"
@@ -72,6 +73,21 @@ protected:
             SetSecondRanchBuilt(true);
             SaveFile::Instance().newOpenedLevel = 1;
         });
+        WaitForMap();
+    }
+    /// Texas and Arizona are finished, Oklahoma has been entered, and the player has come back to Arizona: the map,
+    /// which he opens, offers Texas, whose banner shows what it earns, and Oklahoma.
+    void OpenTheMapBackInArizona() {
+        Start([] {
+            SaveFile& save = SaveFile::Instance();
+            save.level = 1;
+            save.startedLevels = {0, 1, 2};
+            LevelData& texas = *RecordAt(save.levelData, 0);
+            for (const std::string& key : TexasIncome().List) texas.Progress[key] = 1;
+            RecordAt(save.levelData, 2);
+            save.CreateCachedLevelData();
+        });
+        Tap(The<MapOpenButton>().Object().Get<Button>());
         WaitForMap();
     }
     /// Straight there; answers whether the rider arrived.
@@ -179,6 +195,47 @@ TEST_F(MapTest, APlateOpensItsBannerOnceTheHorseIsOverItsDrawnEdge) {
     }
 }
 
+// A ranch's banner belongs to the plate that opened it, and the camera holds that plate while it is up. A nudge off the
+// plate leaves both be; riding on closes the banner as its close button does, gives the map's buttons back and lets the
+// camera follow the rider again; standing on the plate once more opens it with its Go.
+TEST_F(MapTest, ARanchsBannerClosesOnceTheRiderRidesOffItsPlate) {
+    constexpr float kNudged = 3.3f;  // From the plate's middle: off it, and less than the banner allows.
+    constexpr float kRiddenOn = 6;
+    constexpr Vec3 kAway{0, 0, -1};  // Towards the front of the plate, clear of its ranch.
+    OpenTheMapBackInArizona();
+    // Wide, where the banner stands aside from the thumb that steers.
+    Shared<Input>().SetScreenSize({1280, 720});
+    const LevelEnterPlate& plate = Plate("Texas").Get<LevelEnterPlate>();
+    MapLevelBanner& banner = The<MapLevelBanner>();
+    const auto isBannerUp = [&] { return banner.Object().LocalScale().x > 0.99f; };
+    ASSERT_TRUE(RideTo(plate.Position() + kAway * kRiddenOn));
+    ASSERT_TRUE(RideTo(plate.Position()));
+    ASSERT_TRUE(RunUntil(isBannerUp, 5));
+    RunFor(1);
+    EXPECT_FALSE(Exit().IsReachable());
+    const Vec3 view = Camera::Main().Position();
+
+    ASSERT_TRUE(RideTo(plate.Position() + kAway * kNudged));
+    RunFor(1);
+    EXPECT_FALSE(plate.IsRiderOn());
+    EXPECT_TRUE(isBannerUp());
+    EXPECT_TRUE(banner.GoButton().IsReachable());
+    EXPECT_LT(Distance(Camera::Main().Position(), view), 0.01f) << "The camera left the plate";
+
+    ASSERT_TRUE(RideTo(plate.Position() + kAway * kRiddenOn));
+    RunFor(1);
+    EXPECT_EQ(banner.Object().LocalScale().x, 0);
+    EXPECT_FALSE(banner.GoButton().IsReachable());
+    EXPECT_TRUE(Exit().IsReachable());
+    EXPECT_NEAR(Distance(Camera::Main().Position(), view), kRiddenOn, 0.5f) << "The camera stayed on the plate";
+
+    ASSERT_TRUE(RideTo(plate.Position()));
+    ASSERT_TRUE(RunUntil(isBannerUp, 5));
+    Tap(banner.GoButton());
+    EXPECT_EQ(SaveFile::Instance().level, 0);
+    EXPECT_TRUE(SaveFile::Instance().loadingFromMap);
+}
+
 TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     Start([] {
         SaveFile::Instance().GetLevelData();
@@ -246,8 +303,10 @@ TEST_F(MapTest, TheBannerOfARanchThatCannotEarnYetShowsNoFiguresOfIncome) {
         EXPECT_EQ(perHour, banner.ClaimButton().Object().IsActive());
         return perHour;
     };
+    // Where the plate of Texas, the current ranch, would be.
+    ASSERT_TRUE(RideTo(Plate("Texas").Position()));
     for (const auto& [index, ranch, earns] : {std::tuple(1, "Arizona", false), std::tuple(0, "Texas", true)}) {
-        banner.Show(index, ranch, {});
+        banner.Show(index, ranch, Plate("Texas"), {});
         RunFor(0.5f);
         EXPECT_EQ(showsIncome(), earns) << ranch;
         EXPECT_TRUE(banner.GoButton().IsReachable()) << ranch;
@@ -547,86 +606,135 @@ GameObject& ShownPin() {
     throw std::runtime_error("no pin is shown");
 }
 
-/// Wherever the rider halts with the banner of a ranch up, round its plate, along the map's trails or up against the
-/// pin of the ranch that he is at, the banner, the names of the ranches in sight, the plates, the pin and the rider
-/// leave each other in sight on a tall, a very tall and a wide screen.
-TEST_F(MapTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveEachOtherInSight) {
-    constexpr float kNearPlate = 1.75f;  // From its middle, and still on it.
-    constexpr float kPlateHalf = 1.6f;   // Of the drawn square.
+/// Wherever the rider halts, round a plate, along the map's trails or up against the pin of the ranch that he is at, a
+/// ranch's banner is up only near its plate, and the banner, the names of the ranches in sight, the plates, the pin and
+/// the rider leave each other in sight on a tall, a very tall and a wide screen: just after Texas, with Arizona's plate
+/// alone on offer, and back in Arizona after it, with Texas's and Oklahoma's.
+class MapTrailTest : public MapTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MapTrailTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeLeaveEachOtherInSight) {
+    constexpr float kWithinReach = 3.6f;   // From a plate's middle: the banner that it opened is still up.
+    constexpr float kBannerReach = 4;      // Beyond it, the banner has closed.
+    constexpr float kGrid = 1.2f;          // Between the halts round a plate, across and along.
+    constexpr Vec3 kPlateFront{0, 0, -5};  // Clear of its ranch, and of the banner's reach.
+    constexpr float kActivation = 0.75f;   // Standing still on a plate, before it opens the banner.
+    constexpr float kPlateHalf = 1.6f;     // Of the drawn square.
     constexpr float kRiderHeight = 2.4f;
     constexpr float kShownAway = 0.2f;  // Of a name's height in its place, below which it has gone.
     // Of its size, so that its card titles are still no smaller than the notes of every other screen.
     constexpr float kSmallestBanner = 20.f / 24;
-    OpenTheMapOnArizona();
-    const DrawnMap drawn(The<MapController>().Object());
-    const Vec3 plate = Plate("Arizona").Position();
-    const GameObject& pin = ShownPin();
-    std::vector<Vec3> near;
-    for (const Vec3& off :
-         {Vec3(0), Vec3(-kNearPlate, 0, 0), Vec3(kNearPlate, 0, 0), Vec3(0, 0, kNearPlate), Vec3(0, 0, -kNearPlate)}) {
-        near.push_back(plate + off);
+    if (GetParam() == 0) {
+        OpenTheMapOnArizona();
+    } else {
+        OpenTheMapBackInArizona();
     }
-    // He never gets to the pin itself.
-    const std::vector<Vec3> atPin = RidesAt(Flat(pin.Position()) + kUp * plate.y);
-    near.insert(near.end(), atPin.begin(), atPin.end());
-    const std::vector<Vec3> far = TrailHalts(drawn);
+    const DrawnMap drawn(The<MapController>().Object());
+    const GameObject& pin = ShownPin();
+    std::map<std::string, Vec3> plates;  // Those on offer, by their ranch.
+    for (const LevelEnterPlate* plate : Shared<Scenes>().FindAll<LevelEnterPlate>()) {
+        if (plate->Object().IsActive()) plates.emplace(plate->Object().Parent()->Name(), plate->Position());
+    }
+    ASSERT_EQ(Count(plates), GetParam() + 1);
+    const auto fromPlate = [&](Vec3 point) {
+        return std::ranges::min(plates | std::views::values |
+                                std::views::transform([&](Vec3 plate) { return DistanceXZ(plate, point); }));
+    };
     const UiRect& banner = The<MapLevelBanner>().Object().Get<UiRect>();
+    // At its size, neither popping nor pulsing.
+    const auto isBannerUp = [&] { return std::abs(banner.Object().LocalScale().x - 1) < 0.01f; };
+    const auto openBanner = [&](Vec3 plate) {
+        if (DistanceXZ(The<MapPlayer>().Position(), plate) > kBannerReach) std::ignore = RideTo(plate + kPlateFront);
+        EXPECT_TRUE(RideTo(plate));
+        RunFor(kActivation + kPopDuration);
+    };
+
+    // Round each plate, with its banner opened on it first; along the trails; and riding at the pin from all round,
+    // though he never gets to the pin itself.
+    struct Halt {
+        Vec3 at;
+        std::optional<Vec3> bannerOf;
+    };
+    std::vector<Halt> halts;
+    for (const Vec3& plate : plates | std::views::values) {
+        for (float x = -kWithinReach; x <= kWithinReach; x += kGrid) {
+            for (float z = -kWithinReach; z <= kWithinReach; z += kGrid) {
+                if (std::hypot(x, z) <= kWithinReach) halts.push_back({plate + Vec3(x, 0, z), plate});
+            }
+        }
+    }
+    const int near = Count(halts);
+    const std::vector<Vec3> atPin = RidesAt(Flat(pin.Position()) + kUp * The<MapPlayer>().Position().y);
+    const int pinRides = Count(atPin);
+    for (const std::vector<Vec3>& list : {atPin, TrailHalts(drawn)}) {
+        for (const Vec3& at : list) halts.push_back({at});
+    }
     // Lower while the ranch has no earnings to show; its title and close button stick out.
     const UiRect& frame = banner.Object().FindInChildren<ScreenFit>()->Object().Get<UiRect>();
-    ASSERT_TRUE(RideTo(plate));
-    ASSERT_TRUE(RunUntil([&] { return banner.Object().LocalScale().x > 0.99f; }, 5));
     const GameObject& land = The<MapController>().Object().Child("Landscape");
     int reached = 0;
-    for (const std::vector<Vec3>& halts : {near, far}) {
-        for (const Vec3& halt : halts) {
-            // A trail may end on the plate of a ranch that is still shut, behind the boulders round it. Wherever he
-            // halts short of where he rides, all must hold as well.
-            reached += RideTo(halt);
-            for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
-                const Vec3 rider = The<MapPlayer>().Position();
-                SCOPED_TRACE(fmt::format("{}x{} at {:.1f}, {:.1f}", screen.x, screen.y, rider.x, rider.z));
-                Shared<Input>().SetScreenSize(screen);
-                RunFor(1);
-                ASSERT_GT(banner.Object().LocalScale().x, 0.99f);
-                const Rect covered = BannerCover(frame);
-                EXPECT_GT(frame.Object().Get<ScreenFit>().Fitted(), kSmallestBanner - 0.01f);
-                const Rect all({0, 0}, screen);
-                EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
-                const Vec2 feet(Camera::Main().WorldToScreen(rider));
-                const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
-                EXPECT_FALSE(covered.Contains(feet) || covered.Contains(hat)) << "the banner covers the rider";
-                for (const GameObject* site : land.Children()) {
-                    const GameObject* sign = site->FindChild("Sign");
-                    if (!sign || !sign->IsActive()) continue;
-                    const std::optional<Rect> inPlace = sign->Get<Canvas>().SeenInPlace(Camera::Main());
-                    // By an edge of the screen it may go rather than shrink.
-                    if (!inPlace || !all.Contains(inPlace->min) || !all.Contains(inPlace->max)) continue;
-                    const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
-                    const Rect shown{name.ScreenPoint(anchor::kBottomLeft), name.ScreenPoint(anchor::kTopRight)};
-                    // It gives way to the rider where he stands in its place, behind its ranch.
-                    const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
-                    EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
-                        << site->Name() << " has gone";
-                    EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
-                    EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
-                }
-                const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
-                EXPECT_TRUE(covered.Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
-                for (const LevelEnterPlate* other : Shared<Scenes>().FindAll<LevelEnterPlate>()) {
-                    if (!other->Object().IsActive()) continue;
-                    const std::string& ranch = other->Object().Parent()->Name();
-                    const Vec2 middle(Camera::Main().WorldToScreen(other->Position()));
-                    EXPECT_FALSE(covered.Contains(middle)) << "the banner covers the plate of " << ranch;
-                    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
-                        const Vec2 seen(Camera::Main().WorldToScreen(other->Position() + corner * kPlateHalf));
-                        EXPECT_FALSE(covered.Contains(seen)) << "the banner covers a corner of " << ranch;
-                    }
+    int reachedNear = 0;
+    for (const auto& [halt, bannerOf] : halts) {
+        if (bannerOf) openBanner(*bannerOf);
+        // A trail may end on the plate of a ranch that is still shut, behind the boulders round it. Wherever he halts
+        // short of where he rides, all must hold as well.
+        const bool arrived = RideTo(halt);
+        reached += arrived;
+        reachedNear += arrived && bannerOf;
+        if (!bannerOf && fromPlate(halt) < kPlateHalf) RunFor(kActivation + kPopDuration);
+        for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            const Vec3 rider = The<MapPlayer>().Position();
+            SCOPED_TRACE(fmt::format("{}x{} at {:.1f}, {:.1f}", screen.x, screen.y, rider.x, rider.z));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(1);
+            if (fromPlate(rider) > kBannerReach) {
+                EXPECT_EQ(banner.Object().LocalScale().x, 0) << "the banner is up " << fromPlate(rider) << " m off";
+                continue;
+            }
+            if (bannerOf) {
+                ASSERT_TRUE(isBannerUp());
+            } else if (!isBannerUp()) {
+                continue;
+            }
+            const Rect covered = BannerCover(frame);
+            EXPECT_GT(frame.Object().Get<ScreenFit>().Fitted(), kSmallestBanner - 0.01f);
+            const Rect all({0, 0}, screen);
+            EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
+            const Vec2 feet(Camera::Main().WorldToScreen(rider));
+            const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
+            EXPECT_FALSE(covered.Contains(feet) || covered.Contains(hat)) << "the banner covers the rider";
+            for (const GameObject* site : land.Children()) {
+                const GameObject* sign = site->FindChild("Sign");
+                if (!sign || !sign->IsActive()) continue;
+                const std::optional<Rect> inPlace = sign->Get<Canvas>().SeenInPlace(Camera::Main());
+                // By an edge of the screen it may go rather than shrink.
+                if (!inPlace || !all.Contains(inPlace->min) || !all.Contains(inPlace->max)) continue;
+                const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
+                const Rect shown{name.ScreenPoint(anchor::kBottomLeft), name.ScreenPoint(anchor::kTopRight)};
+                // It gives way to the rider where he stands in its place, behind its ranch.
+                const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
+                EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
+                    << site->Name() << " has gone";
+                EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
+                EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
+            }
+            const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
+            EXPECT_TRUE(covered.Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
+            for (const auto& [ranch, plate] : plates) {
+                const Vec2 middle(Camera::Main().WorldToScreen(plate));
+                EXPECT_FALSE(covered.Contains(middle)) << "the banner covers the plate of " << ranch;
+                for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+                    const Vec2 seen(Camera::Main().WorldToScreen(plate + corner * kPlateHalf));
+                    EXPECT_FALSE(covered.Contains(seen)) << "the banner covers a corner of " << ranch;
                 }
             }
         }
     }
-    EXPECT_GE(reached, Count(near) + Count(far) - Count(atPin) / 2 - 2 * Count(drawn.Trails()));
+    // Round a plate, only its ranch and the pin's footing are in his way.
+    EXPECT_GE(reachedNear, near * 2 / 3);
+    EXPECT_GE(reached - reachedNear, Count(halts) - near - pinRides / 2 - 2 * Count(drawn.Trails()));
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterTexasAndAfterArizona, MapTrailTest, testing::Values(0, 1));
 
 /// The ranch that the rider is at has its pin beside it. Wherever he halts, along the map's trails or riding straight
 /// at the pin from all round, he and the pin never stand where one hides the other on a tall, a very tall and a wide

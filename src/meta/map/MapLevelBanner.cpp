@@ -7,6 +7,7 @@
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,11 @@
 
 namespace meta {
 
-void MapLevelBanner::Show(int levelIndex, const std::string& levelName, Action onGoClick) {
+void MapLevelBanner::Show(int levelIndex, const std::string& levelName, GameObject& plate, Action onGoClick) {
+    // Up already, as when the rider has ridden back onto its plate, it only pulses with its new figures.
+    const bool wasUp = bool(_plate);
+    _plate = plate;
+    _setup.view->SetFollow(plate);
     _levelIndex = levelIndex;
     _onGoClick = std::move(onGoClick);
 
@@ -35,7 +40,11 @@ void MapLevelBanner::Show(int levelIndex, const std::string& levelName, Action o
     ShowEarnings(income.CanEarn());
 
     _setup.mapButtons->SetActive(false);
-    DoPopUp(Object());
+    if (wasUp) {
+        DoPulse(Object());
+    } else {
+        DoPopUp(Object());
+    }
 }
 
 void MapLevelBanner::OnCreated() {
@@ -43,7 +52,11 @@ void MapLevelBanner::OnCreated() {
     PopDownAtOnce(Object());
     _setup.go->OnClick.Subscribe(this, &MapLevelBanner::OnClickGo);
     _setup.claim->OnClick.Subscribe(this, &MapLevelBanner::OnClickClaimOfflineIncome);
-    _setup.close->OnClick.Subscribe(this, &MapLevelBanner::OnCloseClick);
+    _setup.close->OnClick.Subscribe(this, &MapLevelBanner::Close);
+}
+
+void MapLevelBanner::OnFrame() {
+    if (_plate && DistanceXZ(_plate->Position(), _setup.rider->Position()) > _setup.reach) Close();
 }
 
 void MapLevelBanner::OnClickGo() {
@@ -61,7 +74,9 @@ void MapLevelBanner::OnClickClaimOfflineIncome() {
     Analytics::Design("Map", {{"Claimed_gold", count}, {"Claimed_gold_index", std::to_string(_levelIndex)}});
 }
 
-void MapLevelBanner::OnCloseClick() {
+void MapLevelBanner::Close() {
+    _plate = nullptr;
+    _setup.view->SetFollow(_setup.rider);
     _onGoClick = nullptr;
     _setup.mapButtons->SetActive(true);
     DoPopDown(Object());

@@ -7,6 +7,7 @@ class Button;
 class Image;
 class Text;
 class UiRect;
+class VirtualCamera;
 }  // namespace engine
 
 namespace meta {
@@ -18,6 +19,10 @@ inline std::string RegionTextId(const std::string& region) {
 
 /// What the map tells of a ranch: how far it is built and what it has earned, with buttons to claim that and to go. A
 /// ranch not started yet, or one that has no income, tells only how far it is built.
+///
+/// It belongs to the plate that opened it. While it is up the camera holds that plate in view, and once the rider has
+/// ridden off it, further than `reach` from its middle, the banner closes as its close button closes it. So it is never
+/// up far from its plate, and what it has to leave in sight is only what is seen round each plate.
 class MapLevelBanner final : public Component {
 public:
     struct Setup {
@@ -36,12 +41,17 @@ public:
         float earningsHeight = 0;
         Handle<GameObject> mapButtons;  ///< Out of the way while the banner is up.
         std::string completedLocId;
+        Handle<GameObject> rider;
+        float reach = 0;  ///< Metres on the ground, from the middle of its plate to the rider's.
+        /// Follows the rider, and holds his plate in view instead while the banner is up.
+        Handle<VirtualCamera> view;
     };
 
     explicit MapLevelBanner(Setup setup) : _setup(std::move(setup)) {}
 
-    /// `levelName` is the region's name in `content/map.yaml`; the banner shows its translation.
-    void Show(int levelIndex, const std::string& levelName, Action onGoClick);
+    /// `levelName` is the region's name in `content/map.yaml`; the banner shows its translation. `plate` is the one
+    /// that the rider stands on.
+    void Show(int levelIndex, const std::string& levelName, GameObject& plate, Action onGoClick);
 
     Button& GoButton() const { return *_setup.go; }
     Button& ClaimButton() const { return *_setup.claim; }
@@ -49,10 +59,12 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     void OnClickGo();
     void OnClickClaimOfflineIncome();
-    void OnCloseClick();
+    /// Pops out and forgets its Go.
+    void Close();
     void ShowStoredIncome();
     void ShowEarnings(bool shown);
 
@@ -60,6 +72,7 @@ private:
     float _fullHeight = 0;
     int _levelIndex = 0;
     Action _onGoClick;
+    Handle<GameObject> _plate;  ///< While it is up.
 };
 
 using MapLevelBannerRefSO = BaseRefSO<MapLevelBanner>;

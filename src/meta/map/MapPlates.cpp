@@ -81,7 +81,8 @@ void LevelEnterPlate::GoToLevel() {
 void LevelEnterPlate::OnActivated() {
     const OfflineIncomeCalculator income(_setup.levelIndex);
     income.CalculateIncome();
-    Shared<MapLevelBannerRefSO>().Instance()->Show(_setup.levelIndex, _setup.levelName, [this] { GoToLevel(); });
+    Shared<MapLevelBannerRefSO>().Instance()->Show(_setup.levelIndex, _setup.levelName, Object(),
+                                                   [this] { GoToLevel(); });
 }
 
 void MapLevelController::OnCreated() {

@@ -66,6 +66,11 @@ constexpr float kPinFootingAhead = 1.3f;
 /// rider: a name that it covers has to slide off it or go, while a plate or the pin partly covered still shows where it
 /// is.
 constexpr float kLandmarkWeight = 0.1f;
+/// A ranch's banner closes once the rider is further than `kBannerReach` from the middle of its plate: this much beyond
+/// where the plate last has him as he rides straight off it, so that a nudge off it leaves the banner up and riding on
+/// closes it.
+constexpr float kBannerMargin = 1.2f;
+constexpr float kBannerReach = kPlateSize / 2 + kFourLeggedBlob.y + kBannerMargin;
 /// Above the ranch's own cameras, which go on cutting to things meanwhile.
 constexpr int kCameraPriority = 100;
 
@@ -293,7 +298,8 @@ void BuildMap(GameObject& root) {
     Joystick& joystick = ui::FloatingJoystick(self, false);
     GameObject& rider = AddRider(map, joystick);
     inSight.rider = rider;
-    const MapScreen screen = BuildMapScreen(self, std::move(inSight));
+    VirtualCamera& riding = AddCamera(self, rider, 70, 1.2f);
+    const MapScreen screen = BuildMapScreen(self, {rider, kBannerReach, riding}, std::move(inSight));
     Hud& hud = Hud::Of(root);
     hud.AddRoundButton(ui::sprites::Map()).Object().Add<meta::MapOpenButton>();
 
@@ -305,7 +311,7 @@ void BuildMap(GameObject& root) {
                                                       .mapPlayer = rider,
                                                       .playerPoints = std::move(starts),
                                                       .cutCamera = AddCamera(self, rider, 130, 0),
-                                                      .playerCartCamera = AddCamera(self, rider, 70, 1.2f),
+                                                      .playerCartCamera = riding,
                                                       .mapJoystick = joystick,
                                                       .cloudsEffect = BuildClouds(self),
                                                       .toHide = {hud.Screen().Object().Add<CanvasGroup>()}});

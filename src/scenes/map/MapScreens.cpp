@@ -2,6 +2,7 @@
 
 #include "core/localisation/TextLocalizer.h"
 #include "core/popups/PulseWindow.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/ui/UiSystem.h"
 #include "meta/map/MapLevelBanner.h"
 #include "scenes/hud/Icons.h"
@@ -41,7 +42,8 @@ Text& AddNuggetCard(Layout& row, const std::string& title) {
         .text;
 }
 
-void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<std::vector<ui::InSight>()> inSight) {
+void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, const BannerWatch& watch,
+                    std::function<std::vector<ui::InSight>()> inSight) {
     // On an upright screen it stands low, under the rider and his plate, which the camera holds in the middle, or above
     // them where the names of the ranches around are below; on a wide one there is no room below them, and it goes to
     // the side, low or high, where it hides no name. What names it still covers slide off it.
@@ -101,7 +103,10 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, std::function<s
                                       .window = frame,
                                       .earningsHeight = kEarningsHeight,
                                       .mapButtons = mapButtons,
-                                      .completedLocId = "map.completed"});
+                                      .completedLocId = "map.completed",
+                                      .rider = watch.rider,
+                                      .reach = watch.reach,
+                                      .view = watch.view});
     banner.Add<BaseRefSetter<meta::MapLevelBanner>>();
 }
 
@@ -125,7 +130,8 @@ void AddPuffs(UiRect& bank, float reach, float shift, Color color) {
 
 }  // namespace
 
-MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<ui::InSight>()> inSight) {
+MapScreen BuildMapScreen(GameObject& parent, const BannerWatch& watch,
+                         std::function<std::vector<ui::InSight>()> inSight) {
     CanvasGroup& group = ui::FadingGroup(ui::Screen(parent, "Map screen", ui::order::kWindow));
     GameObject& buttons = ui::Group(group).Object();
     Button& exit = ui::IconButton(buttons, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-66, -66}, {92, 92}));
@@ -134,7 +140,7 @@ MapScreen BuildMapScreen(GameObject& parent, std::function<std::vector<ui::InSig
     Localize(ui::Label(notice, "", ui::kParagraph.Sized(28), UiPlace::Fill(24)), "map.end_of_trail");
 
     GameObject& hand = AddTutorialHand(group);
-    AddLevelBanner(group, buttons, std::move(inSight));
+    AddLevelBanner(group, buttons, watch, std::move(inSight));
     return {group, exit, hand, notice.Object()};
 }
 
