@@ -1,7 +1,6 @@
 #include "core/widgets/StorageItemUI.h"
 
 #include "core/common/NumberText.h"
-#include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,15 +27,9 @@ void StorageItemUI::UpdateAmount(int amount) {
     _isActive = true;
 }
 
-void StorageItemUI::OnCreated() {
-    Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, &StorageItemUI::ShowAmount);
-}
-
 void StorageItemUI::ShowAmount() {
     const bool isFull = _amount >= _maxStack;
-    std::string full;
-    Shared<LocalizerSyncer>().GetLocalizationById("piles.max", full);
-    _setup.amount->SetText(isFull ? full : PrettifyNumber(_amount) + "/" + PrettifyNumber(_maxStack));
+    _setup.amount->SetText(isFull ? kFullText : PrettifyNumber(_amount) + "/" + PrettifyNumber(_maxStack));
     _setup.amount->SetTint(isFull ? kFullColor : kBlack);
 }
 

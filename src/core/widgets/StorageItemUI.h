@@ -13,6 +13,9 @@ namespace core {
 /// One row of the storage's stock list. It shows itself while there is stock of its kind.
 class StorageItemUI final : public Component {
 public:
+    /// What a full row reads, as a full pile's marker does, the same in every language.
+    static constexpr const char* kFullText = "MAX";
+
     struct Setup {
         Handle<Text> amount;
         Handle<Image> icon;
@@ -28,8 +31,6 @@ public:
     Event<> OnRowDisabled;
 
 private:
-    void OnCreated() override;
-    /// Says "MAX" in the player's language once the row is full.
     void ShowAmount();
     void Retire();
 

@@ -2,7 +2,7 @@
 
 #include "art/buildings/Buildings.h"
 #include "core/Layers.h"
-#include "core/localisation/TextLocalizer.h"
+#include "core/widgets/StorageItemUI.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/piles/WarehouseListeners.h"
 #include "level/zones/ZoneHighlight.h"
@@ -54,7 +54,7 @@ void AddMaxSign(level::Warehouse& pile, float height) {
 
 GameObject& AddMaxLabel(GameObject& parent, Vec3 position) {
     Image& pill = ui::Picture(ui::Sign(parent, position, {130, 56}), ui::sprites::Pill(), UiPlace::Fill(), ui::kLoss);
-    Localize(ui::Label(pill, "", ui::kOutlined.Sized(38)), "piles.max");
+    ui::Label(pill, core::StorageItemUI::kFullText, ui::kOutlined.Sized(38));
     return pill.Object();
 }
 

@@ -1,4 +1,5 @@
 #include "core/fillbars/FillBar.h"
+#include "core/localisation/LocalizerSyncer.h"
 #include "level/BareYardTest.h"
 #include "level/piles/WarehouseListeners.h"
 #include "scenes/level/GroundCards.h"
@@ -36,6 +37,8 @@ TEST_F(PileTest, TheSignShowsWhileItIsFullAndAnOverflowShrinksAway) {
     pile.AddItemManual({.from = pile.Object()});
     RunFor(1);
     EXPECT_TRUE(Shown("MAX"));
+    Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::Afrikaans);
+    EXPECT_TRUE(Shown("MAX")) << "as a full storage row, in every language";
     pile.MoveFromWarehouse(*hero);
     RunFor(1);
     EXPECT_FALSE(Shown("MAX"));

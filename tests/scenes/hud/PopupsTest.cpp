@@ -161,7 +161,7 @@ TEST_F(HudTest, AStorageRowShowsItsStockAndLeavesOnceWhenEmptied) {
     row.UpdateAmount(1500);
     EXPECT_TRUE(Shown("MAX"));
     Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::Finnish);
-    EXPECT_TRUE(Shown("MAKS")) << "a full row speaks the player's language";
+    EXPECT_TRUE(Shown("MAX")) << "a full row reads the same in every language";
     Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::English);
 
     for (int time = 0; time < 2; ++time) {

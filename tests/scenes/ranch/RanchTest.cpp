@@ -9,6 +9,7 @@
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TraderSettingsSO.h"
 #include "core/tuning/WorkerUpgrades.h"
+#include "core/widgets/StorageItemUI.h"
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
 #include "engine/input/Input.h"
@@ -282,6 +283,7 @@ TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFi
         }
         for (const SystemLanguage language : SaveFile::AvailableLanguages()) finnish.emplace_back(OwnName(language));
         finnish.emplace_back("Dusty Spur");
+        finnish.emplace_back(StorageItemUI::kFullText);
         for (const Text* label : Shared<Scenes>().FindAll<Text>()) {
             const std::string& shown = label->String();
             // A hidden speech bubble may keep its last words until it shows again; its wordings are checked above.
