@@ -52,11 +52,11 @@ void MapLevelBanner::OnCreated() {
     PopDownAtOnce(Object());
     _setup.go->OnClick.Subscribe(this, &MapLevelBanner::OnClickGo);
     _setup.claim->OnClick.Subscribe(this, &MapLevelBanner::OnClickClaimOfflineIncome);
-    _setup.close->OnClick.Subscribe(this, &MapLevelBanner::Close);
+    _setup.close->OnClick.Subscribe(this, &MapLevelBanner::OnCloseClick);
 }
 
 void MapLevelBanner::OnFrame() {
-    if (_plate && DistanceXZ(_plate->Position(), _setup.rider->Position()) > _setup.reach) Close();
+    if (_plate && DistanceXZ(_plate->Position(), _setup.rider->Position()) > _setup.reach) OnCloseClick();
 }
 
 void MapLevelBanner::OnClickGo() {
@@ -74,7 +74,7 @@ void MapLevelBanner::OnClickClaimOfflineIncome() {
     Analytics::Design("Map", {{"Claimed_gold", count}, {"Claimed_gold_index", std::to_string(_levelIndex)}});
 }
 
-void MapLevelBanner::Close() {
+void MapLevelBanner::OnCloseClick() {
     _plate = nullptr;
     _setup.view->SetFollow(_setup.rider);
     _onGoClick = nullptr;

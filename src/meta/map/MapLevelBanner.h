@@ -63,8 +63,8 @@ private:
 
     void OnClickGo();
     void OnClickClaimOfflineIncome();
-    /// Pops out and forgets its Go.
-    void Close();
+    /// Pops out and forgets its Go; also once the rider has ridden off its plate.
+    void OnCloseClick();
     void ShowStoredIncome();
     void ShowEarnings(bool shown);
 

@@ -6,6 +6,7 @@
 #include "core/save/SaveFile.h"
 #include "core/tuning/BanditsSettingsSO.h"
 #include "core/tuning/LevelListSO.h"
+#include "core/tuning/OfflineIncomeProgressListSO.h"
 #include "core/tuning/ProductionSettings.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TownSettings.h"
@@ -69,6 +70,21 @@ TEST_F(TuningTest, RanchesAgreeWithTheBuiltInTableAndHaveAllItsKeys) {
         if (!levels[n].isTuned) continue;
         for (const auto& [key, costs] : table.LevelPrices.at(n)) {
             EXPECT_TRUE(Ranch(levels[n].name).Get<PriceListSO>().GetItem(key)) << levels[n].name << ": " << key;
+        }
+    }
+}
+
+TEST_F(TuningTest, EveryRanchOfTheCampaignEarnsWhileThePlayerIsAwayByWhatCanBeBoughtThere) {
+    for (const Level& level : Shared<Tuning>().Global().Get<LevelListSO>().Levels) {
+        if (!level.isTuned) continue;
+        SCOPED_TRACE(level.name);
+        const auto* income = Ranch(level.name).Find<OfflineIncomeProgressListSO>();
+        ASSERT_TRUE(income);
+        EXPECT_GT(income->MaxAmount, 0);
+        EXPECT_GT(income->GetHourAmount(100), 0);
+        EXPECT_FALSE(income->List.empty());
+        for (const std::string& key : income->List) {
+            EXPECT_TRUE(Ranch(level.name).Get<PriceListSO>().GetItem(key)) << key << " is never bought";
         }
     }
 }
