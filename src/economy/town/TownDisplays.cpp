@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/events/Channels.h"
-#include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "core/resources/AllResourcesData.h"
 #include "core/save/SaveFile.h"
@@ -35,7 +34,6 @@ void BuildingStatusOverlay::OnCreated() {
     train.OnTimerUpdated.Subscribe(this, &BuildingStatusOverlay::ShowCountdown);
     train.OnOutOfService.Subscribe(this, [this] { Object().SetActive(false); });
     Shared<OnBuildingReceiptUpdatedEvent>().Subscribe(this, &BuildingStatusOverlay::ShowStage);
-    Shared<LocalizerSyncer>().OnLanguageChanged.Subscribe(this, [this] { ShowCountdown(_secondsLeft); });
     ShowStage();
 }
 
@@ -60,15 +58,11 @@ void BuildingStatusOverlay::SetStageHidden(bool hidden) {
 }
 
 void BuildingStatusOverlay::ShowCountdown(float secondsLeft) {
-    _secondsLeft = secondsLeft;
-    std::string text;
     if (secondsLeft > 0) {
-        Shared<LocalizerSyncer>().GetLocalizationById("town.arrivesIn", text, {Train::CountdownText(secondsLeft)});
+        _setup.timerText->SetText(fmt::format(fmt::runtime(kArriveInText), Train::CountdownText(secondsLeft)));
     } else {
-        Shared<LocalizerSyncer>().GetLocalizationById(
-            _setup.train->IsBlockedToArrive() ? "town.arrivalBlocked" : "town.arriving", text);
+        _setup.timerText->SetText(_setup.train->IsBlockedToArrive() ? kBlockedText : kArrivingText);
     }
-    _setup.timerText->SetText(std::move(text));
     // Neither come nor gone yet, as while the first train pulls in or after a restart: the train icon would stand
     // alone.
     if (_shown == TrainShown::Nothing) ShowAway();

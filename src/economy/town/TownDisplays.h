@@ -16,6 +16,11 @@ class Train;
 /// The corner of the HUD that shows how far the current stage has come, and when the train is due.
 class BuildingStatusOverlay final : public Component {
 public:
+    /// The corner's words, its own and the same in every language; the sign over the station is translated.
+    static constexpr const char* kArriveInText = "Arrive in:\n{0}";
+    static constexpr const char* kBlockedText = "Arriving is blocked";
+    static constexpr const char* kArrivingText = "Arriving!";
+
     struct Setup {
         Handle<BuildingsManager> buildingsManager;
         Handle<Train> train;
@@ -53,7 +58,6 @@ private:
     Vec3 _initialTrainIconPos = kZero;
     Tween _trainIconTween;
     bool _hidden = true;
-    float _secondsLeft = 0;  ///< As last shown, for a change of language.
 };
 
 /// The count of the people who live in the finished buildings.

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
@@ -186,6 +187,10 @@ TEST_F(TownTest, TheHudTellsWhereTheTrainIsFromTheFirstCallAndAfterARestartAndSi
     Restart();
     RunFor(1);
     EXPECT_TRUE(HudShows("Arriving is blocked")) << "due again, and waiting for the planks to be used";
+    // The corner's words stand as they are in every language.
+    Shared<LocalizerSyncer>().ChangeLanguage(SystemLanguage::German);
+    RunFor(1);
+    EXPECT_TRUE(HudShows("Arriving is blocked"));
 
     // Signs over the ranch, such as the trader's, keep off all of it.
     const std::vector<Rect>& kept = Shared<UiSystem>().SignFreeAreas();

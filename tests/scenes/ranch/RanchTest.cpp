@@ -12,6 +12,7 @@
 #include "core/widgets/StorageItemUI.h"
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
+#include "economy/town/TownDisplays.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextBlock.h"
 #include "meta/upgrades/UpgradeItemUI.h"
@@ -284,6 +285,11 @@ TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFi
         for (const SystemLanguage language : SaveFile::AvailableLanguages()) finnish.emplace_back(OwnName(language));
         finnish.emplace_back("Dusty Spur");
         finnish.emplace_back(StorageItemUI::kFullText);
+        for (const char* text :
+             {economy::BuildingStatusOverlay::kArriveInText, economy::BuildingStatusOverlay::kBlockedText,
+              economy::BuildingStatusOverlay::kArrivingText}) {
+            finnish.emplace_back(text);
+        }
         for (const Text* label : Shared<Scenes>().FindAll<Text>()) {
             const std::string& shown = label->String();
             // A hidden speech bubble may keep its last words until it shows again; its wordings are checked above.
