@@ -275,10 +275,8 @@ float DistanceToPaths(const std::vector<LandPlan::Route>& paths, Vec2 point) {
     float nearest = std::numeric_limits<float>::max();
     for (const LandPlan::Route& path : paths) {
         for (std::size_t i = 0; i + 1 < path.through.size(); ++i) {
-            const Vec2 from = path.through[i];
-            const Vec2 along = path.through[i + 1] - from;
-            const float t = std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.f, 1.f);
-            nearest = std::min(nearest, std::max(glm::distance(point, from + along * t) - path.width / 2, 0.f));
+            const Vec2 on = GroundPlan::Nearest(path.through[i], path.through[i + 1], point);
+            nearest = std::min(nearest, std::max(glm::distance(point, on) - path.width / 2, 0.f));
         }
     }
     return nearest;
