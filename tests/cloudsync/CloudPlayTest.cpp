@@ -4,6 +4,7 @@
 #include "cloudsync/ZelvoCloudSync.h"
 #include "cloudsync/game/ConflictWindow.h"
 #include "cloudsync/server/MetadataUtilsForOxbrinServer.h"
+#include "core/localisation/LocalizerSyncer.h"
 #include "core/save/SaveFile.h"
 #include "engine/input/Input.h"
 #include "engine/tasks/Tasks.h"
@@ -14,6 +15,7 @@
 #include "platform/WallClock.h"
 #include "scenes/cloudsync/CloudHost.h"
 #include "support/GameTest.h"
+#include "support/TextFit.h"
 
 namespace cloudsync {
 namespace {
@@ -187,6 +189,29 @@ TEST_F(CloudPlayTest, TheQuestionKeepsItsLetteringsSizeOnPhonesEitherWayUp) {
         RunFor(0.1f);
         EXPECT_GE(fit.Fitted(), 1);
         EXPECT_TRUE(onScreen(Window().ClientPanel()).Intersection(onScreen(Window().ServerPanel())).IsEmpty());
+    }
+}
+
+TEST_F(CloudPlayTest, EveryTextOfTheQuestionFitsItsLabelInEveryLanguageWithWhatItShows) {
+    BuildRanch();
+    PlayOnSecondDevice(5000);
+    StartOnline();
+    ASSERT_TRUE(Window().IsOpen());
+    std::set<std::string> seen;
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Shared<Input>().SetScreenSize(screen);
+        RunFor(0.1f);
+        for (const Text* label : Window().Object().FindAllInChildren<Text>()) {
+            const support::Translated translated = support::InEveryLanguage(label->String());
+            if (!translated.text) continue;
+            seen.insert(translated.text->Id);
+            for (const auto& [language, shown] : translated.shown) support::ExpectFits(*label, shown, language);
+        }
+    }
+    for (const LocalisationData& text : Shared<LocalizerSyncer>().Texts()) {
+        if (!text.Id.starts_with("cloud.")) continue;
+        EXPECT_TRUE(seen.contains(text.Id)) << "nothing shows " << text.Id;
     }
 }
 

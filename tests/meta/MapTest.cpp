@@ -30,6 +30,7 @@
 #include "meta/map/PassiveIncome.h"
 #include "platform/WallClock.h"
 #include "support/GameTest.h"
+#include "support/TextFit.h"
 
 namespace meta {
 namespace {
@@ -310,6 +311,32 @@ TEST_F(MapTest, TheBannerOfARanchThatCannotEarnYetShowsNoFiguresOfIncome) {
         RunFor(0.5f);
         EXPECT_EQ(showsIncome(), earns) << ranch;
         EXPECT_TRUE(banner.GoButton().IsReachable()) << ranch;
+    }
+}
+
+TEST_F(MapTest, EveryTextOfARanchsBannerFitsItsLabelInEveryLanguage) {
+    Start(BuildAllOfTexas);  // Its banner shows the widest share built, and what it earns.
+    The<MapController>().Show();
+    WaitForMap();
+    MapLevelBanner& banner = The<MapLevelBanner>();
+    std::set<std::string> seen;
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Shared<Input>().SetScreenSize(screen);
+        for (const auto& [index, ranch] : {std::pair(0, "Texas"), std::pair(1, "Arizona"), std::pair(2, "Oklahoma")}) {
+            banner.Show(index, ranch, Plate("Texas"), {});
+            RunFor(0.5f);
+            for (const Text* label : banner.Object().FindAllInChildren<Text>()) {
+                if (!label->IsActiveAndEnabled()) continue;
+                const support::Translated translated = support::InEveryLanguage(label->String());
+                if (!translated.text) continue;
+                seen.insert(translated.text->Id);
+                for (const auto& [language, shown] : translated.shown) support::ExpectFits(*label, shown, language);
+            }
+        }
+    }
+    for (const char* id : {"map.region.Oklahoma", "map.completed", "map.per_hour"}) {
+        EXPECT_TRUE(seen.contains(id)) << "nothing shows " << id;
     }
 }
 

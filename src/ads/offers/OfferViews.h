@@ -44,6 +44,9 @@ public:
     void SetDuration(float seconds);
 
     Button& AcceptButton() const { return *_setup.acceptButton; }
+    /// Show the offer's title and description, looked up by their English wording.
+    const Text* TitleLabel() const { return _setup.title.Get(); }
+    const Text* DescriptionLabel() const { return _setup.description.Get(); }
     Button& TicketButton() const { return *_setup.rvTicketsButton; }
 
 private:

@@ -23,6 +23,10 @@ public:
 
     void Show(Action onComplete);
 
+    /// Shows the text `TextId`, a space and the seconds left.
+    const Text* Label() const { return _setup.text.Get(); }
+    const std::string& TextId() const { return _setup.id; }
+
 private:
     void OnCreated() override;
 

@@ -48,6 +48,10 @@ public:
 
     explicit Train(Setup setup) : _setup(std::move(setup)) {}
 
+    /// Shows the countdown, or the text `ArrivingTextId` once the train is due.
+    const Text* TimerLabel() const { return _setup.timer.Get(); }
+    const std::string& ArrivingTextId() const { return _setup.arrivingLocId; }
+
     void Init(BuildingsManager& manager);
     /// Sets off if it is due, needed, and nothing stands in the way.
     void TryArrive(bool showSign);

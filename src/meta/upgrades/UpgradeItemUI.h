@@ -35,6 +35,10 @@ public:
 
     const std::string& Progress() const;
     UpgradeButton& Buttons() const { return *_setup.button; }
+    const Text* LockNoteLabel() const { return _setup.lockNote.Get(); }
+    const std::string& LockNoteId() const { return _setup.lockNoteId; }
+    /// The English name of the plate that opens the row; empty when nothing does.
+    const std::string& Opener() const { return _setup.opener; }
     bool CanAffordByMoney() const;
 
     /// The player is looking at the menu: brings the row up to date, and reports its video as offered.

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <regex>
 
+#include "ads/offers/OfferViews.h"
+#include "ads/service/AdsPopup.h"
 #include "core/localisation/TextLocalizer.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/DialogueContainerSO.h"
@@ -13,8 +15,8 @@
 #include "core/xp/XpLevelsSO.h"
 #include "core/xp/XpUI.h"
 #include "economy/town/TownDisplays.h"
+#include "economy/town/Train.h"
 #include "engine/input/Input.h"
-#include "engine/ui/TextBlock.h"
 #include "meta/upgrades/UpgradeItemUI.h"
 #include "progression/characters/DialogueController.h"
 #include "progression/guides/HintLine.h"
@@ -23,15 +25,13 @@
 #include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialViews.h"
 #include "scenes/ui/Widgets.h"
+#include "support/TextFit.h"
 #include "units/trader/TraderViews.h"
 
 namespace scenes {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The smallest share of its size that a label may shrink its text to, in any language.
-constexpr float kReadableShare = 0.65f;
 
 std::vector<std::string> Joined(std::initializer_list<const std::vector<std::string>*> lists) {
     std::vector<std::string> all;
@@ -100,9 +100,32 @@ std::vector<Wordings> ContentWordings(const TuningAssets& assets) {
     return all;
 }
 
-/// Those of the content, and each label that code binds to a text of the table, with that text.
+/// The labels on which code writes texts of the table that it looks up by id, with what it fills in.
+std::vector<Wordings> CodeWordings() {
+    const Scenes& scenes = Shared<Scenes>();
+    std::vector<Wordings> all;
+    for (const auto* train : scenes.FindAll<economy::Train>()) {
+        all.push_back({.label = train->TimerLabel(), .ids = {train->ArrivingTextId()}});
+    }
+    for (const auto* row : scenes.FindAll<meta::UpgradeItemUI>()) {
+        if (row->Opener().empty()) continue;
+        all.push_back({.label = row->LockNoteLabel(), .ids = {row->LockNoteId()}, .arguments = {row->Opener()}});
+    }
+    for (const auto* popup : scenes.FindAll<ads::AdsPopup>()) {
+        all.push_back({.label = popup->Label(), .ids = {popup->TextId()}, .after = " 88"});
+    }
+    for (const auto* offer : scenes.FindAll<ads::OfferWindow>()) {
+        all.push_back({.label = offer->TitleLabel(),
+                       .ids = {"offers.money_chest", "offers.purchase_chest", "offers.golden_boots"}});
+        all.push_back({.label = offer->DescriptionLabel(), .ids = {"offers.run_faster"}});
+    }
+    return all;
+}
+
+/// Those of the content and of the code, and each label that code binds to a text of the table, with that text.
 std::vector<Wordings> AllWordings(const TuningAssets& assets) {
     std::vector<Wordings> all = ContentWordings(assets);
+    std::ranges::move(CodeWordings(), std::back_inserter(all));
     for (const TextLocalizer* localizer : Shared<Scenes>().FindAll<TextLocalizer>()) {
         all.push_back({localizer->Object().Find<Text>(), {}});
     }
@@ -181,53 +204,20 @@ std::vector<std::string> Slots(const std::string& text) {
     return slots;
 }
 
-/// The text as a label would show it, with a wide number in each placeholder.
-std::string Filled(const std::string& text) {
-    std::string filled = text;
-    for (std::size_t at = filled.find('{'); at != filled.npos; at = filled.find('{', at + 1)) {
-        if (at + 2 < filled.size() && filled[at + 2] == '}') filled.replace(at, 3, "88:88");
+/// The text in a language as its label would show it: with each of the wordings that code puts in its first
+/// placeholder, in that language, and with what code writes after it.
+std::vector<std::string> AsShown(const Wordings& wordings, const std::string& text, SystemLanguage language) {
+    if (wordings.arguments.empty()) return {text + wordings.after};
+    std::vector<std::string> shown;
+    for (const std::string& argument : wordings.arguments) {
+        const LocalisationData* translated = ByEnglish(argument);
+        std::string filled = text;
+        if (const std::size_t slot = filled.find("{0}"); slot != filled.npos) {
+            filled.replace(slot, 3, translated ? translated->Items.ValueOr(language, argument) : argument);
+        }
+        shown.push_back(filled + wordings.after);
     }
-    return filled;
-}
-
-/// Where a label would set a text: the share of the label's own font size that it shrinks to.
-float FittedShare(const Text& label, const std::string& text) {
-    return TextBlock(Filled(text), label.Style(), label.Frame().Size()).fontSize / label.Style().size;
-}
-
-/// The last line of a wrapped text when it holds a single word, to which the line above could have passed its own last
-/// word and still been the longer line; else nothing.
-std::string LoneWord(const Text& label, const std::string& text) {
-    const std::string filled = Filled(text);
-    std::vector<std::size_t> starts;  // Of each character, in bytes.
-    for (std::size_t at = 0; at < filled.size(); ++at) {
-        if ((filled[at] & 0xC0) != 0x80) starts.push_back(at);
-    }
-    starts.push_back(filled.size());
-    const TextBlock block(filled, label.Style(), label.Frame().Size());
-    // Each word as first and last character.
-    std::vector<std::vector<std::pair<int, int>>> lines;
-    const TextBlock::Letter* previous = nullptr;
-    for (const TextBlock::Letter& letter : block.letters) {
-        const bool isNewLine = !previous || letter.pen.y != previous->pen.y;
-        if (isNewLine) lines.emplace_back();
-        if (isNewLine || letter.index != previous->index + 1) lines.back().emplace_back(letter.index, letter.index);
-        lines.back().back().second = letter.index;
-        previous = &letter;
-    }
-    if (lines.size() < 2 || lines.back().size() != 1 || lines[lines.size() - 2].size() < 2) return {};
-    const auto span = [&](int first, int last) {
-        return filled.substr(starts[first], starts[last + 1] - starts[first]);
-    };
-    const auto width = [&](const std::string& words) {
-        return TextBlock::Measure(words, label.Style().Sized(block.fontSize), 1e6f).x;
-    };
-    const auto& above = lines[lines.size() - 2];
-    const auto [first, last] = lines.back().front();
-    const std::string alone = span(first, last);
-    const bool couldShare =
-        width(span(above.back().first, last)) <= width(span(above.front().first, above.end()[-2].second));
-    return couldShare ? alone : std::string();
+    return shown;
 }
 
 TEST_F(RanchTest, EveryPlateHasAPriceAndAnUnlockEntry) {
@@ -256,6 +246,12 @@ TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholdersAndEveryIdInT
             EXPECT_NE(translation, "") << text.Id << " in " << NameOf(language);
             EXPECT_EQ(Slots(translation), Slots(english)) << text.Id << " in " << NameOf(language);
             EXPECT_EQ(std::ranges::count(translation, '\n'), std::ranges::count(english, '\n')) << text.Id;
+        }
+        // A label that looks its text up by the English wording finds the first text with it.
+        const LocalisationData* first = ByEnglish(english);
+        for (const SystemLanguage language : SaveFile::AvailableLanguages()) {
+            EXPECT_EQ(text.Items.ValueOr(language, ""), first->Items.ValueOr(language, ""))
+                << text.Id << " reads as " << first->Id << " in English but not in " << NameOf(language);
         }
     }
 
@@ -314,16 +310,14 @@ TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
                 std::vector<const LocalisationData*> texts;
                 if (localizer) texts.push_back(ById(localizer->GetId()));
                 for (const std::string& english : wordings.english) texts.push_back(ByEnglish(english));
+                for (const std::string& id : wordings.ids) texts.push_back(ById(id));
                 EXPECT_GT(label->Frame().Size().x, 0) << label->Object().Path();
                 for (const LocalisationData* text : texts) {
                     if (!text) continue;  // Reported by the test above.
                     for (const auto& [language, translation] : text->Items) {
-                        EXPECT_GE(FittedShare(*label, translation), kReadableShare)
-                            << label->Object().Path() << " in " << NameOf(language) << ": " << translation;
-                        if (!label->Style().wraps) continue;
-                        EXPECT_THAT(LoneWord(*label, translation), testing::IsEmpty())
-                            << label->Object().Path() << " leaves a word alone in " << NameOf(language) << ": "
-                            << translation;
+                        for (const std::string& shown : AsShown(wordings, translation, language)) {
+                            support::ExpectFits(*label, shown, language);
+                        }
                     }
                 }
             }

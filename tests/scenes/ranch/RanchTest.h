@@ -26,10 +26,13 @@ inline std::string Describe(const Rect& area) {
 inline constexpr Vec2 kScreens[] = {{540, 960},  {1080, 2400}, {1280, 720}, {2400, 1080},
                                     {800, 1280}, {1280, 800},  {768, 1024}, {1024, 768}};
 
-/// A label, and every English wording that the game may hand it.
+/// A label, and every English wording that the game may hand it, or every text that code looks up for it by id.
 struct Wordings {
     const Text* label = nullptr;
     std::vector<std::string> english;
+    std::vector<std::string> ids;
+    std::vector<std::string> arguments;  ///< English wordings, one of which code puts in the text's first placeholder.
+    std::string after;                   ///< What code writes after the text.
 };
 
 /// The rules that would otherwise stall play silently, and what every built ranch must look like, in four files:
