@@ -193,6 +193,34 @@ TEST_F(BodiesTest, TheHeroWalkingAtACowWithHerNoseAtTheFenceGoesRoundHerRump) {
     EXPECT_LT(DistanceXZ(her.Position(), stood), kNudge);
 }
 
+TEST_F(BodiesTest, ACowWalkingAtTheStandingHeroGoesRoundHimAndStillGetsWhereSheWent) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<IdleState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
+    const GameObject& yard = Thing("cowYard");
+    const Vec3 middle = yard.ToWorld({0, 0, 5.2f});
+    // Straight at him from either side, and slanting past him.
+    for (const Vec3& from : {Vec3(4, 0, 0), Vec3(-4, 0, 0), Vec3(4, 0, 1)}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
+        Player().Warp(middle);
+        cow.Agent().Warp(yard.ToWorld(Vec3(0, 0, 5.2f) + from));
+        bool there = false;
+        cow.MoveUntilFinish(yard.ToWorld(Vec3(0, 0, 5.2f) - from), [&] { there = true; });
+        bool wentIn = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                wentIn |= IsInBody(cow.Object(), Hero().Position());
+                return there;
+            },
+            10));
+        EXPECT_FALSE(wentIn);
+        EXPECT_LT(DistanceXZ(Hero().Position(), middle), 0.01f) << "she pushed him aside";
+    }
+}
+
 TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComesToHerSide) {
     Start([] {
         AddQuietYard();
@@ -273,42 +301,64 @@ struct Errand {
     std::string state;        ///< What she waits in for him.
 };
 
-class ErrandTest : public BodiesTest, public testing::WithParamInterface<Errand> {};
+class ErrandTest : public BodiesTest, public testing::WithParamInterface<Errand> {
+protected:
+    static constexpr int kHerd = 4;  // With his, as many as the yard keeps.
+
+    /// Sends him out with the others standing across his way, one after another, flank on or slanting by `slant`.
+    const units::AIWorker& SetOut(float slant) {
+        const Errand& errand = GetParam();
+        Start([&] {
+            AddQuietYard();
+            for (const std::string_view key : {errand.hiring, errand.house}) SetProgress(std::string(key), 1);
+            for (int i = 0; i < kHerd; ++i) AddAnimal<IdleState>();
+            SaveFile& save = SaveFile::Instance();
+            AddRecord(save.animals(), {.State = errand.state, .Type = AnimalType::Cow, .Id = save.animalId()++});
+        });
+        herd = Shared<Scenes>().FindAll<BaseAnimal>();
+        const units::AIWorker& worker = The<units::AIWorker>(Thing(errand.worker));
+        Player().Warp(Thing("hay").Position());  // Out of their way.
+        const NavAgent& legs = worker.Object().Get<NavAgent>();
+        if (!RunUntil([&] { return Length(legs.Velocity()) > 1; })) throw std::logic_error("He has not set out");
+        const Vec3 ahead = Normalized(Flat(legs.Velocity()));
+        int inTheWay = 0;
+        for (BaseAnimal* cow : herd) {
+            if (cow == worker.CurrentTarget()) continue;
+            cow->Agent().Warp(worker.Position() + ahead * (kSpacing * float(++inTheWay)));
+            cow->Object().SetRotation(LookRotation(glm::cross(kUp, ahead) + ahead * slant));
+        }
+        return worker;
+    }
+
+    /// Whether he has brought his one to her house within `seconds`; `wentIn` tells whether he went into any.
+    bool Delivers(const units::AIWorker& worker, float seconds, bool& wentIn) {
+        return RunUntil(
+            [&] {
+                const auto isIn = [&](const BaseAnimal* cow) { return IsInBody(cow->Object(), worker.Position()); };
+                wentIn |= std::ranges::any_of(herd, isIn);
+                return CowsIn<LactationProcessState, DeathProcessState>() == 1;
+            },
+            seconds);
+    }
+
+    std::vector<BaseAnimal*> herd;
+
+private:
+    static constexpr float kSpacing = 1.5f;
+};
 
 TEST_P(ErrandTest, AWorkerWalksRoundCowsStandingAcrossHisWayAndStillLeadsHisOneAway) {
-    constexpr int kHerd = 4;  // With his, as many as the yard keeps.
-    constexpr float kSpacing = 1.5f;
-    const Errand& errand = GetParam();
-    Start([&] {
-        AddQuietYard();
-        for (const std::string_view key : {errand.hiring, errand.house}) SetProgress(std::string(key), 1);
-        for (int i = 0; i < kHerd; ++i) AddAnimal<IdleState>();
-        SaveFile& save = SaveFile::Instance();
-        AddRecord(save.animals(), {.State = errand.state, .Type = AnimalType::Cow, .Id = save.animalId()++});
-    });
-    const std::vector<BaseAnimal*> herd = Shared<Scenes>().FindAll<BaseAnimal>();
+    const units::AIWorker& worker = SetOut(0);
     ASSERT_EQ(Count(herd), kHerd + 1);
-    const units::AIWorker& worker = The<units::AIWorker>(Thing(errand.worker));
-    const NavAgent& legs = worker.Object().Get<NavAgent>();
-    ASSERT_TRUE(RunUntil([&] { return Length(legs.Velocity()) > 1; }));
-    // The others stand across his way, flank on, one after another.
-    const Vec3 ahead = Normalized(Flat(legs.Velocity()));
-    int inTheWay = 0;
-    for (BaseAnimal* cow : herd) {
-        if (cow == worker.CurrentTarget()) continue;
-        cow->Agent().Warp(worker.Position() + ahead * (kSpacing * float(++inTheWay)));
-        cow->Object().SetRotation(LookRotation(glm::cross(kUp, ahead)));
-    }
     bool wentIn = false;
-    const bool done = RunUntil(
-        [&] {
-            const auto isIn = [&](const BaseAnimal* cow) { return IsInBody(cow->Object(), worker.Position()); };
-            wentIn |= std::ranges::any_of(herd, isIn);
-            return AnimalsManager::CountAnimalsInState<LactationProcessState, DeathProcessState>(AnimalType::Cow) == 1;
-        },
-        40);
-    EXPECT_TRUE(done) << "his errand stalled";
+    EXPECT_TRUE(Delivers(worker, 40, wentIn)) << "his errand stalled";
     EXPECT_FALSE(wentIn);
+}
+
+TEST_P(ErrandTest, AWorkerHeldUpByCowsStandingInOneAnotherAcrossHisWayWalksThroughThemRatherThanWait) {
+    const units::AIWorker& worker = SetOut(0.2f);  // Slanting, each reaches into the next.
+    bool wentIn = false;
+    EXPECT_TRUE(Delivers(worker, 30, wentIn)) << "his errand stalled";  // Unhindered, the butcher takes 23 s.
 }
 
 INSTANTIATE_TEST_SUITE_P(MilkmaidAndButcher, ErrandTest,

@@ -8,6 +8,7 @@
 #include "core/save/SaveFile.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "level/player/KeepsClear.h"
 #include "level/ropes/RopeFollower.h"
 #include "level/ropes/SimpleRope.h"
 #include "level/workers/IInteractor.h"
@@ -142,6 +143,11 @@ void BaseAnimal::Warp(Vec3 position) {
 
 void BaseAnimal::EnableAgent() {
     Agent().SetEnabled(true);
+    if (_setup.keepsClear) _setup.keepsClear->SetEnabled(true);
+}
+
+void BaseAnimal::EnterHouse() {
+    if (_setup.keepsClear) _setup.keepsClear->SetEnabled(false);
 }
 
 void BaseAnimal::OnBeforePrecisePosition() {

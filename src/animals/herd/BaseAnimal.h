@@ -13,8 +13,9 @@ namespace core {
 class FillBar;
 }
 namespace level {
+class KeepsClear;
 class RopeFollower;
-}
+}  // namespace level
 
 namespace animals {
 
@@ -32,6 +33,7 @@ public:
         Handle<AnimalAnimator> animator;
         Handle<level::FillBarInteractable> fillBarInteractable;
         Handle<level::RopeFollower> ropeFollower;
+        Handle<level::KeepsClear> keepsClear;  ///< Of the hero, save on her way into a house.
         Handle<FillBar> progressBar;
         float bornSize = 0.5f;
         float childSize = 0.5f;
@@ -92,6 +94,8 @@ public:
     void Move(Vec3 offset);
     void Warp(Vec3 position);
     void EnableAgent();
+    /// On her way into a house she walks past whoever stands before its door, such as the hero who led her there.
+    void EnterHouse();
     /// Lets a house put it in place by hand.
     void OnBeforePrecisePosition();
 

@@ -33,6 +33,7 @@ BaseAnimal* FindRopedAnimal(Collider& unit, AnimalType type) {
 
 void LeadIn(BaseAnimal& animal, GameObject& point, Action onSettled) {
     animal.DisableInteraction();
+    animal.EnterHouse();
     animal.MoveUntilFinish(point.Position(), [&animal, point = Handle<GameObject>(point), onSettled] {
         animal.StartRoutine(Settle(animal, point, onSettled));
     });

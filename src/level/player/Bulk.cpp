@@ -19,9 +19,9 @@ constexpr float kGivingWay = 0.5f;
 constexpr int kPasses = 3;
 /// Nearer than this, an animal stands at a point.
 constexpr float kSamePlace = 1e-3f;
-/// Drifting sideways by less than this share of how far he presses into her is coming at her head-on, which a walker
-/// who keeps to his way does while she stands across it.
-constexpr float kHeadOn = 0.2f;
+/// Metres along her side from her middle that weigh as much, in choosing the way round her, as drifting along her as
+/// fast as he presses into her.
+constexpr float kShorterWay = 1;
 /// Each step of the search along a walker's line for the point nearest to a body narrows it to this share.
 constexpr float kGolden = 0.618034f;
 /// Enough to find that point to a millimetre along a horse.
@@ -42,9 +42,9 @@ Vec3 PointAlong(const Pose& walker, float along) {
     return walker.position + Ahead(walker) * along;
 }
 
-/// Whether her body is too far from the walker's middle for any of his berth to reach it.
+/// Whether his berth leaves her body alone, being of others' or too far from it to reach it.
 bool IsOutOfReach(const Bulk& bulk, const Pose& walker, const Berth& berth) {
-    return bulk.DistanceTo(walker.position) >= berth.reach + berth.keepOff;
+    return bulk.IsPerson() != berth.ofPeople || bulk.DistanceTo(walker.position) >= berth.reach + berth.keepOff;
 }
 
 /// Whether the ground shuts the way round her from `against`, which lies `room` out from her body, towards `side`.
@@ -59,10 +59,11 @@ Vec3 SlideRound(Bulk& bulk, Vec3 from, Vec3 to, float room) {
     const float pressed = DistanceXZ(against, to);
     const Vec3 outwards = Normalized(Flat(against - bulk.PushedOut(against, 0)));
     const Vec3 side = glm::cross(kUp, outwards);
-    // Head-on, he goes round by the shorter way; otherwise the way that he was already drifting. Either gives way to
-    // the other where a fence or a wall shuts it beside her.
-    float way = glm::dot(Flat(against - from), side);
-    if (std::abs(way) < pressed * kHeadOn) way = glm::dot(Flat(against) - bulk.Middle(), side);
+    // He goes round by the way that he was already drifting and by the shorter way, the one the more the more
+    // slanting he came: head-on the shorter way decides, and going the way chosen only makes it shorter, so he keeps
+    // to it. Either gives way to the other where a fence or a wall shuts it beside her.
+    const float drift = glm::dot(Flat(against - from), side) / std::max(pressed, kSamePlace);
+    float way = drift + glm::dot(Flat(against) - bulk.Middle(), side) / kShorterWay;
     if (IsShut(bulk, against, side * SignOf(way), room) && !IsShut(bulk, against, side * -SignOf(way), room))
         way = -way;
     const Vec3 round = against + side * (SignOf(way) * pressed * kRounding);
@@ -142,7 +143,8 @@ void Bulk::GiveWay(Vec3 offset) {
         _givenWay = 0;
     }
     const float length = Length(Flat(offset));
-    const float step = std::min(length, kGivingWayPace * Time::Delta() - _givenWay);
+    const float pace = _setup.isPerson ? 0 : kGivingWayPace;
+    const float step = std::min(length, pace * Time::Delta() - _givenWay);
     if (step <= 0) return;
     _givenWay += step;
     _setup.agent->Move(Flat(offset) * (step / length));
@@ -214,9 +216,18 @@ Pose BulkList::Pass(const Pose& from, Pose to, const Berth& berth) {
     return IsClear(from, turned, berth) ? turned : from;
 }
 
+bool BulkList::Touches(const Pose& walker, const Berth& berth) const {
+    const auto touches = [&](const Handle<Bulk>& bulk) {
+        return bulk && !IsOutOfReach(*bulk, walker, berth) &&
+               bulk->NearestOf(walker, berth.reach).distance < berth.keepOff;
+    };
+    return std::ranges::any_of(_bulks, touches);
+}
+
 const Bulk* BulkList::Of(Vec3 point) const {
     for (const Handle<Bulk>& bulk : _bulks) {
-        if (bulk && bulk->TakesRoom() && DistanceXZ(bulk->Object().Position(), point) < kSamePlace) return bulk.Get();
+        if (!bulk || bulk->IsPerson() || !bulk->TakesRoom()) continue;
+        if (DistanceXZ(bulk->Object().Position(), point) < kSamePlace) return bulk.Get();
     }
     return nullptr;
 }

@@ -17,11 +17,13 @@ namespace level {
 struct Berth {
     float keepOff = 0;
     float reach = 0;
+    bool ofPeople = false;  ///< An animal's: she keeps clear of the hero's body, and not of the other animals'.
 };
 
 /// The ground that an animal's body covers, which the hero walks round rather than into: a rectangle as wide as her
 /// trunk, from her rump to her nose, of whichever of her figures shows. It counts only while she stands on her own
-/// legs, so not while she is carried, lies newborn or is placed in a house.
+/// legs, so not while she is carried, lies newborn or is placed in a house. The hero on foot has one too, which the
+/// animals walk round, and he stands his ground.
 class Bulk final : public Component {
 public:
     /// A figure's body in the figure's own space, below a man's shoulders: across is x, along is z.
@@ -43,6 +45,7 @@ public:
     struct Setup {
         Handle<NavAgent> agent;   ///< She takes room only while it is enabled.
         std::vector<Form> forms;  ///< The first whose figure shows counts; with none showing she takes no room.
+        bool isPerson = false;    ///< Kept clear of by the animals' berths alone, and never steps aside.
     };
 
     explicit Bulk(Setup setup) : _setup(std::move(setup)) {}
@@ -54,6 +57,7 @@ public:
     static constexpr float kGivingWayPace = 0.5f;
 
     bool TakesRoom() const;
+    bool IsPerson() const { return _setup.isPerson; }
     /// Metres on the ground from the outline to `point`, below 0 inside it; far for one that takes no room.
     float DistanceTo(Vec3 point) const;
     /// Where the line of a walker who stands at `walker` and reaches `reach` metres either way comes nearest to her.
@@ -100,6 +104,8 @@ public:
     /// two or against a fence for long. He may always leave one that he stood closer to already, as when she walked up
     /// to him. Where he cannot go on he only turns, and where turning would take him into one he stays as he stood.
     Pose Pass(const Pose& from, Pose to, const Berth& berth);
+    /// Whether some body lies within the berth of a walker who stands at `walker`.
+    bool Touches(const Pose& walker, const Berth& berth) const;
     /// The body of the animal that stands at `point`, or none.
     const Bulk* Of(Vec3 point) const;
 

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/player/Bulk.h"
+#include "level/player/KeepsClear.h"
 #include "level/progress/ProgressReactors.h"
 #include "level/ropes/RopeFollower.h"
 #include "progression/tutorial/TutorialManualActivator.h"
@@ -82,6 +83,13 @@ level::Bulk::Outline OutlineOf(AnimalType type, Age age) {
             .front = head.IsEmpty() ? trunk.max.z : std::max(trunk.max.z, head.max.z)};
 }
 
+/// The room that she keeps clear of the hero's body as she walks: her outline, rounded at the ends.
+level::Berth BerthOf(const level::Bulk::Outline& outline) {
+    return {.keepOff = outline.halfWidth,
+            .reach = std::max(0.f, std::max(outline.front, -outline.rear) - outline.halfWidth),
+            .ofPeople = true};
+}
+
 Animator& AddFigure(GameObject& body, AnimalType type, Age age) {
     const art::Species species = type == AnimalType::Horse     ? art::Species::Horse
                                  : type == AnimalType::Sheep   ? art::Species::Sheep
@@ -146,9 +154,10 @@ private:
         Animator& adult = AddFigure(body, _plan.type, Age::Adult);
         _youngFigure = &young.Object().Get<ModelRenderer>();
         _grownFigure = &adult.Object().Get<ModelRenderer>();
-        _self.Add<level::Bulk>({.agent = agent,
-                                .forms = {{young.Object(), OutlineOf(_plan.type, Age::Young)},
-                                          {adult.Object(), OutlineOf(_plan.type, Age::Adult)}}});
+        const level::Bulk::Outline grown = OutlineOf(_plan.type, Age::Adult);
+        _self.Add<level::Bulk>(
+            {.agent = agent, .forms = {{young.Object(), OutlineOf(_plan.type, Age::Young)}, {adult.Object(), grown}}});
+        level::KeepsClear& keepsClear = _self.Add<level::KeepsClear>({.agent = agent, .berth = BerthOf(grown)});
         AddBlobShadow(young.Object(), kFourLeggedBlob * 0.6f);
         AddBlobShadow(adult.Object(), kFourLeggedBlob);
         Outliner& outline = body.Add<Outliner>();
@@ -165,6 +174,7 @@ private:
                                                                 .stickPoint = _grownFigure->Part("Rope"),
                                                                 .figure = adult,
                                                                 .towing = {.keepOff = keepOff}}),
+                .keepsClear = keepsClear,
                 .progressBar = AddFillBar(_self, kUp * kBubbleHeight),
                 .bornSize = kNewbornSize,
                 .childSize = 1};

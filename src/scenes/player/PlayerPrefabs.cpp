@@ -19,6 +19,7 @@
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/StackFigure.h"
 #include "level/carrying/StackFraming.h"
+#include "level/player/Bulk.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
@@ -125,6 +126,10 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     GameObject& ring = self.AddChild("Ring");
     ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
     AddBlobShadow(ring);
+
+    // The animals keep out of his body as far as he keeps his middle out of theirs.
+    constexpr Bulk::Outline kBody{.halfWidth = kKeepOffAnimals, .rear = -kKeepOffAnimals, .front = kKeepOffAnimals};
+    self.Add<Bulk>({.agent = agent, .forms = {{model.Object(), kBody}}, .isPerson = true});
 
     BaseWorker::Setup hands = AddHands(self, figure, agent);
     PlayerMovement& movement =

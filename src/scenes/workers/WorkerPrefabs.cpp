@@ -20,6 +20,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/player/KeepsClear.h"
 #include "level/progress/ProgressReactors.h"
 #include "scenes/birds/BirdPrefabs.h"
 #include "scenes/effects/BlobShadow.h"
@@ -79,10 +80,9 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     Animator& figure = AddModel(object, art::PersonModel(person))
                            .Object()
                            .Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
-    WorkerLegs& legs = object.Add<WorkerLegs>({.agent = agent,
-                                               .animator = figure,
-                                               .speed = SpeedUpgradeOf(type, ranch),
-                                               .berth = {.keepOff = kKeepOffAnimals}});
+    WorkerLegs& legs =
+        object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
+    object.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
     return {object, figure, agent, legs, *settings};
 }
 

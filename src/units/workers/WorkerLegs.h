@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Game.h"
-#include "level/player/Bulk.h"
 
 namespace engine {
 class Animator;
@@ -17,15 +14,13 @@ struct WorkerUpgradeSettings;
 namespace units {
 
 /// How every hired worker gets about: as fast as its upgrades allow, and back to where it started when there is
-/// nothing to do. An XP bonus takes effect with the next upgrade or the next visit to the ranch. On his way he keeps
-/// out of the animals' bodies as the hero does: pressed against one, he slides round her while she steps aside.
+/// nothing to do. An XP bonus takes effect with the next upgrade or the next visit to the ranch.
 class WorkerLegs final : public Component {
 public:
     struct Setup {
         Handle<NavAgent> agent;
         Handle<Animator> animator;
         const WorkerUpgradeSettings* speed = nullptr;  ///< Without it the agent keeps its own.
-        level::Berth berth;                            ///< With none he walks through the animals.
     };
 
     explicit WorkerLegs(Setup setup) : _setup(std::move(setup)) {}
@@ -41,17 +36,13 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
     void OnFrame() override;
-    void OnLateFrame() override;
 
     void OnWorkerUpgrade();
-    Pose Stance() const;
 
     Setup _setup;
     Vec3 _idlePos = kZero;
     float _speed = 0;
-    std::optional<Pose> _stood;  ///< At the end of the last frame, after keeping out of the animals.
 };
 
 }  // namespace units
