@@ -321,6 +321,16 @@ TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
                     }
                 }
             }
+            // The settings name each language in its own words, which are in no table; the chosen one's button shows
+            // any of them.
+            const std::vector<SystemLanguage> languages = SaveFile::AvailableLanguages();
+            for (const Text* label : Shared<Scenes>().FindAll<Text>()) {
+                const auto isOwnName = [&](SystemLanguage language) { return label->String() == OwnName(language); };
+                if (std::ranges::none_of(languages, isOwnName)) continue;
+                for (const SystemLanguage language : languages) {
+                    support::ExpectFits(*label, std::string(OwnName(language)), language);
+                }
+            }
         }
     });
 }
