@@ -43,10 +43,6 @@ float SlideInside(float low, float high, float lowest, float highest) {
     return std::max(0.f, lowest - low) + std::min(0.f, highest - high);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect Moved(const Rect& area, Vec2 by) {
     return {area.min + by, area.max + by};
 }
@@ -106,9 +102,9 @@ struct Reach {
 Clearing ClearOf(Rect box, const Rect& screen, const SignFree& areas, const Rect& owner, const Reach& reach, int side,
                  float stickiness) {
     constexpr int kMostMoves = 3;
-    const auto coversOwner = [&](const Rect& next) { return !owner.IsEmpty() && Overlap(next, owner); };
+    const auto coversOwner = [&](const Rect& next) { return !owner.IsEmpty() && next.Overlaps(owner); };
     const auto firstCovered = [](const Rect& next, const std::vector<Rect>& list) {
-        return std::find_if(list.begin(), list.end(), [&](const Rect& a) { return Overlap(next, a); });
+        return std::find_if(list.begin(), list.end(), [&](const Rect& a) { return next.Overlaps(a); });
     };
     Clearing clearing{.box = box};
     float preferred = Covered(box, areas.preferred);

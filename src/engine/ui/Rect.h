@@ -34,6 +34,8 @@ struct Rect {
     }
     Rect Inset(const Insets& by) const { return {min + Vec2(by.left, by.bottom), max - Vec2(by.right, by.top)}; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// Whether the two share some area; an edge or a corner alone does not count.
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 
     bool operator==(const Rect&) const = default;
 };

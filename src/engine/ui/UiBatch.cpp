@@ -66,7 +66,7 @@ void UiBrush::ClipTo(const Rect& area) {
 }
 
 bool UiBrush::MayShow(const Rect& area) const {
-    return !clip.Intersection(BoundsOf(toCanvas, area)).IsEmpty();
+    return clip.Overlaps(BoundsOf(toCanvas, area));
 }
 
 void UiBatch::Clear() {

@@ -107,6 +107,18 @@ Vec2 UiRect::ScreenPoint(const Canvas& canvas, Vec2 share) const {
     return camera->WorldToScreen(canvas.DrawMatrix(*camera) * onCanvas);
 }
 
+Rect UiRect::ScreenArea() const {
+    const Vec2 corner = ScreenPoint(anchor::kBottomLeft);
+    const Vec2 opposite = ScreenPoint(anchor::kTopRight);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+Rect UiRect::ScreenArea(const Canvas& canvas) const {
+    const Vec2 corner = ScreenPoint(canvas, anchor::kBottomLeft);
+    const Vec2 opposite = ScreenPoint(canvas, anchor::kTopRight);
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
 Vec2 UiRect::FromScreen(Vec2 pixel) const {
     return Object().ToLocal(Vec3(pixel, 0));
 }

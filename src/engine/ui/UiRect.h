@@ -55,6 +55,9 @@ public:
     Vec2 ScreenPoint(Vec2 share = anchor::kCenter) const;
     /// The same, for a caller that knows the canvas it is under.
     Vec2 ScreenPoint(const Canvas& canvas, Vec2 share) const;
+    /// The upright rectangle between two opposite corners as they are seen, in pixels.
+    Rect ScreenArea() const;
+    Rect ScreenArea(const Canvas& canvas) const;
     /// For a widget on a screen canvas: a pixel in the rectangle's own space.
     Vec2 FromScreen(Vec2 pixel) const;
     /// For a widget on a screen canvas: puts the pivot on a pixel, or over a point that the main camera sees.

@@ -105,9 +105,7 @@ const std::vector<Rect>& UiSystem::SignFreeAreas() const {
         FindAbove(kept);
         const Canvas* canvas = kept.canvas.Get();
         if (!canvas || !canvas->IsActiveAndEnabled() || IsFadedOut(kept.groups)) continue;
-        const Vec2 corner = rect->ScreenPoint(*canvas, anchor::kBottomLeft);
-        const Vec2 opposite = rect->ScreenPoint(*canvas, anchor::kTopRight);
-        const Rect area{glm::min(corner, opposite), glm::max(corner, opposite)};
+        const Rect area = rect->ScreenArea(*canvas);
         if (!area.IsEmpty()) areas.push_back(area);
     }
     return areas;

@@ -35,7 +35,7 @@ bool IsInSight(const Camera& camera, Vec3 target) {
 /// Whether a marker of `size` pixels at `at` leaves all of `kept` clear.
 bool IsClear(Vec2 at, Vec2 size, const std::vector<Rect>& kept) {
     const Rect marker = Rect::Around(at, size);
-    return std::ranges::none_of(kept, [&](const Rect& area) { return !marker.Intersection(area).IsEmpty(); });
+    return std::ranges::none_of(kept, [&](const Rect& area) { return marker.Overlaps(area); });
 }
 
 void Show(TargetInfo& info) {

@@ -12,10 +12,6 @@ namespace {
 constexpr Vec3 kCorners[] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f},
                              {-0.5f, 1, -0.5f}, {0.5f, 1, -0.5f}, {-0.5f, 1, 0.5f}, {0.5f, 1, 0.5f}};
 
-bool Overlap(const Rect& one, const Rect& other) {
-    return !one.Intersection(other).IsEmpty();
-}
-
 }  // namespace
 
 std::optional<Rect> PlainSight::SeenBy(const Camera& camera) const {
@@ -78,7 +74,7 @@ const std::vector<PlainSightList::Seen>& PlainSightList::Project(const Camera& c
     for (const Handle<PlainSight>& patch : Patches()) {
         if (!patch->IsActiveAndEnabled() || !patch->MattersAt(hero)) continue;
         const std::optional<Rect> area = patch->SeenBy(projector);
-        if (!area || !Overlap(*area, screen)) continue;
+        if (!area || !area->Overlaps(screen)) continue;
         _seen.push_back({.area = *area, .distance = DistanceXZ(patch->Middle(), hero), .isFlat = patch->IsFlat()});
     }
     return _seen;
@@ -120,14 +116,12 @@ bool GiveWayToGround::CoversAPatch() const {
     const UiRect& piece = *_setup.piece;
     const Handle<Player> hero = Shared<PlayerRefSO>().Instance();
     if (!piece.Object().IsActive() || !hero) return false;
-    const Vec2 corner = piece.ScreenPoint(anchor::kBottomLeft);
-    const Vec2 opposite = piece.ScreenPoint(anchor::kTopRight);
-    const Rect area{glm::min(corner, opposite), glm::max(corner, opposite)};
+    const Rect area = piece.ScreenArea();
     if (area.IsEmpty()) return false;
     const Camera* camera = Camera::FindMain();
     if (!camera) return false;
     const std::vector<Rect> patches = Shared<PlainSightList>().SeenBy(*camera, hero->Position(), _setup.reach);
-    return std::ranges::any_of(patches, [&](const Rect& patch) { return Overlap(area, patch); });
+    return std::ranges::any_of(patches, [&](const Rect& patch) { return area.Overlaps(patch); });
 }
 
 }  // namespace level

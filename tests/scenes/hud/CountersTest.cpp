@@ -12,22 +12,12 @@
 namespace scenes {
 namespace {
 
-Rect SeenArea(const UiRect& rect) {
-    const Vec2 corner = rect.ScreenPoint(anchor::kBottomLeft);
-    const Vec2 opposite = rect.ScreenPoint(anchor::kTopRight);
-    return {glm::min(corner, opposite), glm::max(corner, opposite)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
 TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightOffItAndByTheirOwnersWithTheirTailsAtThem) {
     Camera& camera = Camera::Main();
     const Vec2 screen = camera.PixelSize();
     const UiRect& added = Find<Hud>()->AddRoundButton({}).Object().Get<UiRect>();
     RunFrames();  // Until the button has its place among the others.
-    const Rect button = SeenArea(added);
+    const Rect button = added.ScreenArea();
     // How wide a bubble would be seen were it neither slid nor shrunk.
     const auto wholeWidth = [&](const Canvas& sign, const UiRect& body) {
         const Mat4 unmoved = sign.DrawMatrix(camera.Object().Rotation());
@@ -59,7 +49,7 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightOffItAndByThe
             const UiRect& tail = *body.Object().Children().front()->Find<UiRect>();
             RunFrames(2);
 
-            const Rect seen = SeenArea(body);
+            const Rect seen = body.ScreenArea();
             const float shown = seen.Size().x / wholeWidth(sign, body);
             if (c.seen == Seen::Whole) {
                 EXPECT_NEAR(shown, 1, 0.01f);
@@ -74,7 +64,7 @@ TEST_F(HudTest, BubblesOverSomeoneAtTheEdgeOrUnderTheHudKeepInSightOffItAndByThe
             EXPECT_GT(shown, 0.49f) << "shown as a speck";
             EXPECT_TRUE(Rect({0, 0}, screen).Contains(seen.min) && Rect({0, 0}, screen).Contains(seen.max));
             for (const Rect& hud : Shared<UiSystem>().SignFreeAreas()) {
-                EXPECT_FALSE(Overlap(seen, hud)) << "under the HUD at " << hud.min.x << ", " << hud.min.y;
+                EXPECT_FALSE(seen.Overlaps(hud)) << "under the HUD at " << hud.min.x << ", " << hud.min.y;
             }
             // A round bubble's picture has room for its tail below its point; any bubble may sit a margin low.
             EXPECT_FALSE(seen.min.x < c.owner.x && c.owner.x < seen.max.x &&
@@ -105,11 +95,11 @@ TEST_F(HudTest, TheNoticeUnderEachCounterLeavesEveryOtherCounterClear) {
     ASSERT_EQ(notices.size(), 4);
     for (MoneyChangedNotificationUI* notice : notices) notice->Object().SetLocalScale(1.f);  // As they show.
     for (const MoneyChangedNotificationUI* notice : notices) {
-        const Rect hanging = SeenArea(notice->Object().Get<UiRect>());
+        const Rect hanging = notice->Object().Get<UiRect>().ScreenArea();
         for (const MoneyChangedNotificationUI* other : notices) {
             const GameObject& counter = *other->Object().Parent();
             if (other == notice) continue;
-            EXPECT_FALSE(Overlap(hanging, SeenArea(counter.Get<UiRect>())))
+            EXPECT_FALSE(hanging.Overlaps(counter.Get<UiRect>().ScreenArea()))
                 << notice->Object().Parent()->Name() << " over " << counter.Name();
         }
     }

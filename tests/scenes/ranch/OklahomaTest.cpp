@@ -31,13 +31,6 @@ constexpr float kNewcomerLooksRound = 10 * 60;
 /// The alpha below which a piece of the HUD lets the ranch show through.
 constexpr float kSeeThrough = 0.5f;
 
-/// In pixels.
-Rect ShownArea(const UiRect& piece) {
-    const Vec2 corner = piece.ScreenPoint(anchor::kBottomLeft);
-    const Vec2 opposite = piece.ScreenPoint(anchor::kTopRight);
-    return {glm::min(corner, opposite), glm::max(corner, opposite)};
-}
-
 Vec2 Seen(Vec3 point) {
     return Vec2(Camera::Main().WorldToScreen(point));
 }
@@ -78,7 +71,7 @@ protected:
     /// Walks the hero to where the camera shows `point` under `share` of `piece`, as near as he can get.
     void BringUnder(Vec3 point, const UiRect& piece, Vec2 share = Vec2(0.5f)) {
         for (int round = 0; round < 3; ++round) {
-            const Ray ray = Camera::Main().ScreenToRay(ShownArea(piece).At(share));
+            const Ray ray = Camera::Main().ScreenToRay(piece.ScreenArea().At(share));
             const Vec3 under = ray.At(-ray.origin.y / ray.direction.y);
             const Vec3 goal = Hero().Position() + Flat(point - under);
             std::ignore = hands.WalkTo([goal] { return goal; }, 0.2f, 20);
@@ -161,7 +154,7 @@ TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlate
     const GameObject& feedback = Thing("Feedback banner");
     const auto isUnder = [&](const GameObject& piece) {
         const std::optional<Rect> seen = The<level::PlainSight>(plate).SeenBy(Camera::Main());
-        return seen && !seen->Intersection(ShownArea(piece.Get<UiRect>())).IsEmpty();
+        return seen && seen->Overlaps(piece.Get<UiRect>().ScreenArea());
     };
     for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
         Shared<Input>().SetScreenSize(screen);
@@ -232,7 +225,7 @@ TEST_F(OklahomaTest, TheHintLetsTheCustomersAtTheMarketShowThroughWhileTheHeroSe
     const progression::HintLine& hint = The<progression::HintLine>();
     const auto& customers = The<economy::MarketController>().Customers();
     const auto isACustomerUnderTheHint = [&] {
-        const Rect note = ShownArea(hint.Label()->Object().Parent()->Get<UiRect>());
+        const Rect note = hint.Label()->Object().Parent()->Get<UiRect>().ScreenArea();
         return std::ranges::any_of(customers, [&](const Handle<economy::Customer>& customer) {
             return customer && note.Contains(Seen(customer->Position()));
         });
