@@ -39,11 +39,6 @@ Outline DrawCliffs(ModelBuilder& m, const LandPalette& land, Vec3 foot, Vec3 siz
     return Scaled(edge, Vec2(strata[0].bottomScale));
 }
 
-Outline Moved(Outline outline, Vec2 offset) {
-    for (Vec2& point : outline) point += offset;
-    return outline;
-}
-
 /// Returns its foot, about `center`.
 Outline DrawScree(ModelBuilder& m, const LandPalette& land, Vec2 center, Vec3 size, float height) {
     const Outline foot = BlobOutline(m.Rng(), RadiiOf(size) * kLandformFoot, int(10 + size.x * 2), 0.06f, 0.15f);

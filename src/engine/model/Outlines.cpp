@@ -92,6 +92,11 @@ Outline Scaled(Outline outline, Vec2 factors) {
     return outline;
 }
 
+Outline Moved(Outline outline, Vec2 offset) {
+    for (Vec2& point : outline) point += offset;
+    return outline;
+}
+
 Outline Grown(const Outline& outline, float by) {
     const float turn = SignedArea(outline) < 0 ? -1.f : 1.f;  // Outwards is to the right of an anticlockwise walk.
     const auto outwards = [turn](Vec2 from, Vec2 to) {

@@ -22,6 +22,7 @@ Outline RoundedRectOutline(Vec2 size, float cornerRadius, int pointsPerCorner = 
 Outline BlobOutline(Random& random, Vec2 radii, int points = 24, float wobble = 0.13f, float squareness = 0);
 
 Outline Scaled(Outline outline, Vec2 factors);
+Outline Moved(Outline outline, Vec2 offset);
 /// Moved out by `by` all round, or in by a negative one, each corner mitred so that its edges stay parallel.
 Outline Grown(const Outline& outline, float by);
 /// Positive when the outline runs from +x towards +y.

@@ -3,13 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/model/Outlines.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-/// A polygon on the ground, as (x, z) corners in either winding. It need not be convex.
-using Outline = std::vector<Vec2>;
-
+/// A rectangle on the ground, as (x, z) corners, turned by `yaw` about its centre as an object is.
 Outline RectangleOutline(Vec2 center, Vec2 size, float yaw = 0);
 
 /// Level ground that agents walk on: its areas, less its holes and the obstacles that stand on it. The mesh is always

@@ -52,11 +52,6 @@ GroundMap MapAround(const Outline& walkable) {
     return {min - kSeenBefore, max + kSeenBeyond};
 }
 
-Outline Moved(Outline outline, Vec2 offset) {
-    for (Vec2& point : outline) point += offset;
-    return outline;
-}
-
 /// The radii of an ellipse about the origin that holds the outline.
 Vec2 Reach(const Outline& outline) {
     Vec2 reach(0);
