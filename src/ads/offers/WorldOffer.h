@@ -32,7 +32,6 @@ public:
 
     explicit PlayerStayingTrigger(Setup setup) : _setup(setup) {}
 
-    bool IsPlayerInRadius() const { return _playerInRadius; }
     /// A full bar takes `progress` seconds of standing still from its floor.
     void SetMaxProgress(float progress);
     /// Forgets him, as when its volume is switched off, which tells nobody that they have left it.

@@ -11,9 +11,4 @@ constexpr InventoryItemsFlags operator|(InventoryItemsFlags a, InventoryItemsFla
     return InventoryItemsFlags(int(a) | int(b));
 }
 
-/// Whether the set holds every one of `tools`.
-constexpr bool HasFlag(InventoryItemsFlags set, InventoryItemsFlags tools) {
-    return (set | tools) == set;
-}
-
 }  // namespace core

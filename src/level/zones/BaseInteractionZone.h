@@ -32,7 +32,6 @@ public:
     void AddException(IConsumer& consumer) { _exceptions.Add(consumer); }
     void RemoveException(IConsumer& consumer) { _exceptions.Remove(&consumer); }
     void ManualConsumerExit(Collider& collider);
-    bool HasPlayerInside() const { return PlayerIndex() >= 0; }
 
 protected:
     void OnFrame() override;
