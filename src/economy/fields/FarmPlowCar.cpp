@@ -30,6 +30,12 @@ void FarmPlowCar::OnCreated() {
     PopDownAtOnce(*_setup.showOnFirstTime);
 }
 
+void FarmPlowCar::OnFirstFrame() {
+    // The field has been restored by now. Left half plowed, it would keep the car from starting until those cells had
+    // borne a crop, and what asks for a ride would wait all that while.
+    if (Garden().IsPartlyPlowed()) FinishRideCutShort();
+}
+
 void FarmPlowCar::OnFrame() {
     _setup.enterMarker->SetActive(Garden().CanPlow(false));
     level::FillBarInteractable& bar = *_setup.fillBarInteractable;
@@ -115,6 +121,13 @@ Routine FarmPlowCar::Park() {
     Animate(_setup.moveSpeed);
     co_await Object().MoveTo(here.parking->Position(), _setup.moveSpeed).SetSpeedBased().SetEase(Ease::Linear);
     Animate(0);
+    if (_setup.manualActivator) _setup.manualActivator->Activate();
+}
+
+/// Plows what the ride had still to plow, and says that it is over as its end does; its driver is not known any more.
+void FarmPlowCar::FinishRideCutShort() {
+    for (const Handle<GardenCell>& cell : Garden().GetCells()) Garden().OnPlowCell(*cell);
+    level::Call(_setup.onRideDoneProgress);
     if (_setup.manualActivator) _setup.manualActivator->Activate();
 }
 

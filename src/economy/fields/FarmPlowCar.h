@@ -22,7 +22,8 @@ namespace economy {
 class GardenGrid;
 
 /// The plow that waits at one end of its field. Whoever stands by it while the field is empty takes the seat and drives
-/// it straight to the other end, where it lets him off and turns round. Its object has the trigger.
+/// it straight to the other end, where it lets him off and turns round. Its object has the trigger. Nothing of a ride
+/// is saved but the cells it has plowed, so a ride that closing the game cut short is finished when the ranch loads.
 class FarmPlowCar final : public Component, public level::IPlowCar {
 public:
     struct End {
@@ -67,6 +68,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -77,6 +79,7 @@ private:
     void Drive();
     void Exit();
     Routine Park();
+    void FinishRideCutShort();
     void Animate(float speed);
 
     Setup _setup;

@@ -34,6 +34,16 @@ bool GardenGrid::OnPlowCell(GardenCell& cell) {
     return true;
 }
 
+bool GardenGrid::IsPartlyPlowed() const {
+    const auto countIn = [this](GardenCellState state) {
+        return std::ranges::count_if(_setup.cells,
+                                     [=](const Handle<GardenCell>& cell) { return cell->HasState(state); });
+    };
+    const auto plowed = countIn(GardenCellState::Plowed);
+    const auto empty = countIn(GardenCellState::NotPlowed);
+    return plowed > 0 && empty > 0 && plowed + empty == std::ssize(_setup.cells);
+}
+
 GardenCell* GardenGrid::GetPlowedCell(Vec3 closeTo) const {
     GardenCell* nearest = nullptr;
     for (const Handle<GardenCell>& cell : _setup.cells) {

@@ -44,6 +44,8 @@ public:
     bool CanPlow(bool showWrongCells) const;
     /// False for a cell that is not empty.
     bool OnPlowCell(GardenCell& cell);
+    /// Some cells plowed, the others not, and none sown or ripe: what a ride leaves when the game closes during it.
+    bool IsPartlyPlowed() const;
 
     bool CanSow() const { return GetPlowedCell(kZero) != nullptr; }
     /// The nearest, or none.

@@ -52,6 +52,18 @@ protected:
         ASSERT_FALSE(car.IsUsing());
     }
 
+    /// Closes the game in the middle of a ride, when its car has plowed a few cells, and starts it again.
+    void RestartMidRide(const FarmPlowCar& car) {
+        ASSERT_TRUE(RunUntil([&] { return car.IsUsing() && CellsIn(Plowed) >= 2; }, 60));
+        ASSERT_GT(CellsIn(NotPlowed), 0);
+        Restart();
+    }
+    /// The ride is over, as if the car had reached the far end, and counted once.
+    static void ExpectTheRideFinished() {
+        EXPECT_EQ(CellsIn(Plowed), CellCount());
+        EXPECT_EQ(Progress("QuestPlowField"), 1);
+    }
+
     void Sow() {
         for (int round = 0; round < CellCount() && Field().CanSow(); ++round) {
             StandAt(Field().GetPlowedCell(Hero().Position())->Object(), 1.2f);
@@ -104,6 +116,27 @@ TEST_F(FarmingTest, CellsSurviveARestartAndOneCropKeepsThePlowFromStarting) {
     StandAt(Field().GetCells()[1]->Object());
     StandAt(Thing("field1").Child("Plow seat"), 2);
     EXPECT_TRUE(Field().Car().IsUsing());
+}
+
+TEST_F(FarmingTest, TheHerosRideCutShortByARestartIsFinishedWhenTheGameStartsAgain) {
+    StartFarm();
+    FarmPlowCar& car = Field().Car();
+    WalkTo(car.EnterPos());
+    ASSERT_TRUE(RunUntil([&] { return car.IsUsing(); }, 3));
+    for (int frame = 0; frame < 900 && CellsIn(Plowed) < 2; ++frame) {
+        hands.Push(Normalized(car.TargetPoint() - car.Position()));
+    }
+    RestartMidRide(car);
+    ExpectTheRideFinished();
+    Sow();
+    EXPECT_EQ(CellsIn(Sowing), CellCount());
+}
+
+TEST_F(FarmingTest, TheWorkersRideCutShortByARestartIsFinishedWhenTheGameStartsAgain) {
+    StartFarm([] { SetProgress("Plow Worker Upgrade", 1); });
+    RestartMidRide(Field().Car());
+    ExpectTheRideFinished();
+    EXPECT_TRUE(RunUntil([] { return CellsIn(Sowing) + CellsIn(Ripe) == CellCount(); }, 60)) << "The worker sows it";
 }
 
 TEST_F(FarmingTest, APumpkinKnockedLooseByAFullStackIsNotLostToARestart) {
