@@ -65,6 +65,12 @@ protected:
     }
 };
 
+TEST(BirdFeederTest, TheCornShowsByThirdsAndNoneRightOnAThirdsMark) {
+    constexpr std::pair<float, int> kLevels[] = {{0, 0},     {0.2f, 1},  {0.33f, 0}, {0.34f, 2},
+                                                 {0.66f, 0}, {0.67f, 3}, {1, 3}};
+    for (const auto& [fill, level] : kLevels) EXPECT_EQ(BirdFeeder::FillLevel(fill), level) << "at a fill of " << fill;
+}
+
 TEST_F(BirdsTest, ATurkeyIsCaughtNestsAndItsEggHatchesIntoAChickThatGrowsOnCorn) {
     StartWith({});
     ASSERT_EQ(Yard().GetOldBirdsAmount(), 1);

@@ -121,9 +121,13 @@ void BirdFeeder::ShowHunger(bool hungry) {
                      .SetLoops(kForever, Loop::BackAndForth);
 }
 
+int BirdFeeder::FillLevel(float fill) {
+    if (std::ranges::find(kFillLevels, fill) != std::end(kFillLevels)) return 0;
+    return int(std::ranges::count_if(kFillLevels, [=](float mark) { return fill > mark; }));
+}
+
 void BirdFeeder::SetVisuals() {
-    int level = 0;
-    for (const float mark : kFillLevels) level += NormalizedFill() > mark;
+    const int level = FillLevel(NormalizedFill());
     for (int i = 0; i < Count(_setup.visuals); ++i) _setup.visuals[i].Show(level >= i);
 }
 

@@ -61,6 +61,9 @@ public:
     bool AreFoodAvailable() const { return Food() > 0 || _birds.empty(); }
 
     float NormalizedFill() const override { return _cachedDuration > 0 ? Food() / _cachedDuration : 0; }
+    /// How many food groups beyond the first show at a fill from 0 to 1: one more above each third, and none at a fill
+    /// that lies right on a third's mark.
+    static int FillLevel(float fill);
     GameObject& FeederObject() const override { return Object(); }
     GameObject& DropPoint() const override { return *_setup.dropPoint; }
     void ShowUsingCameraFor(float seconds) override;
