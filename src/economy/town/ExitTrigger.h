@@ -13,6 +13,9 @@ public:
 
     explicit ExitTrigger(Setup setup) : _setup(setup) {}
 
+    /// Read from where he is rather than from his last crossing: a player who has never set foot in a volume that he
+    /// is to be out of is out of it already, so the walls that wait for him go up at once; waiting instead for a walk
+    /// in and out again, which may never come, could hold the building's next stage back for good.
     bool IsPlayerInRightPlace() const { return _isPlayerInside == _setup.waitEnter; }
     Event<> OnExit;  ///< He has just come to the right place.
 
