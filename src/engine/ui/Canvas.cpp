@@ -360,10 +360,9 @@ std::optional<Rect> Canvas::SeenInPlace(const Camera& camera) const {
     const std::optional<Rect> content = ContentArea();
     if (!content || content->IsEmpty() || camera.WorldToScreen(Position()).z <= 0) return {};
     const Mat4 matrix = DrawMatrix(camera.Object().Rotation());
-    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect seen = Rect::Nothing();
     for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
-        const Vec2 pixel = camera.WorldToScreen(matrix * Vec4(content->At(corner), 0, 1));
-        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+        seen.Include(Vec2(camera.WorldToScreen(matrix * Vec4(content->At(corner), 0, 1))));
     }
     if (seen.IsEmpty()) return {};
     return seen;

@@ -5,7 +5,7 @@ namespace {
 
 Rect BoundsOf(const std::vector<Vec2>& points) {
     Rect bounds{points.at(0), points.at(0)};
-    for (Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (Vec2 point : points) bounds.Include(point);
     return bounds;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -23,6 +25,10 @@ struct Rect {
     Vec2 max{0};
 
     static Rect Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    /// Holds no point, and grows round each one that it includes.
+    static Rect Nothing() {
+        return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    }
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
@@ -36,6 +42,11 @@ struct Rect {
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     /// Whether the two share some area; an edge or a corner alone does not count.
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+
+    void Include(Vec2 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -149,13 +149,13 @@ const std::vector<UiSystem::FigureArea>& UiSystem::SignFreeFigures(const Camera&
         const GameObject* object = figure.object.Get();
         if (!object || !object->IsActive()) continue;
         const Vec3 foot = object->Position();
-        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        Rect area = Rect::Nothing();
         bool isInFront = true;
         for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(-1, 1, -1),
                                    Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(1, 1, 1)}) {
             const Vec3 pixel = camera.WorldToScreen(foot + corner * Vec3(figure.radius, figure.height, figure.radius));
             isInFront &= pixel.z > 0;
-            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+            area.Include(Vec2(pixel));
         }
         if (isInFront && !area.IsEmpty()) seen.areas.push_back({object, area});
     }

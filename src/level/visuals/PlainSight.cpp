@@ -20,13 +20,13 @@ std::optional<Rect> PlainSight::SeenBy(const Camera& camera) const {
 
 std::optional<Rect> PlainSight::SeenBy(const Camera::Projector& camera) const {
     const Mat4& world = Object().WorldMatrix();
-    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect seen = Rect::Nothing();
     // A flat one needs only its lower four.
     const int corners = _setup.size.y > 0 ? 8 : 4;
     for (int i = 0; i < corners; ++i) {
         const Vec3 pixel = camera.ToScreen(Vec3(world * Vec4(_setup.at + kCorners[i] * _setup.size, 1)));
         if (pixel.z <= 0) return std::nullopt;
-        seen = {glm::min(seen.min, Vec2(pixel)), glm::max(seen.max, Vec2(pixel))};
+        seen.Include(Vec2(pixel));
     }
     return seen;
 }
