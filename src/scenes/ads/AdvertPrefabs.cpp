@@ -94,9 +94,10 @@ View& AddOfferView(Canvas& screen, bool isHighValue) {
 
 /// What is left of the golden boots, under the panel of the quest or the tutorial, which clears it also as it throbs.
 ads::ActiveRvView& AddBootsTimer(GameObject& self) {
+    static const Sprite bootsIcon = art::sprites::ModelIcon(art::GoldenBootsPair);
     Canvas& screen = ui::Screen(self, "Offer timers");
-    const ui::IconAndText timer = ui::Counter(screen, art::sprites::ModelIcon(art::GoldenBootsPair),
-                                              UiPlace::At(anchor::kTopLeft, {110, -262}, {170, kTimerHeight}));
+    const ui::IconAndText timer =
+        ui::Counter(screen, bootsIcon, UiPlace::At(anchor::kTopLeft, {110, -262}, {170, kTimerHeight}));
     ui::KeepSignsOff(timer.root.Get<UiRect>());
     return timer.root.Add<ads::ActiveRvView>(
         {.rewardedType = RewardedType::GoldenBoots, .timerText = timer.text, .icon = timer.icon});

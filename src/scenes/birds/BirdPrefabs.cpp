@@ -132,13 +132,14 @@ void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 void Incubator(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    static const Sprite chickIcon = art::sprites::ModelIcon(art::ChickModel);
     const Coop coop = AddCoop(self, thing, ranch, art::Incubator(), {0, 0.4f, -0.25f});
     BirdIncubator& incubator = coop.built.Add<BirdIncubator>(
         {.base = coop.pile,
          .duration = thing["duration"].As<FloatRange>(),
          .animator = AddFigure(coop.model.Part("Bed"), art::HatchingEgg(), art::HatchingEggGraph()),
          .upgradePlate = coop.plate,
-         .progressBar = AddFillBar(coop.built, kCoopBar, art::sprites::ModelIcon(art::ChickModel)),
+         .progressBar = AddFillBar(coop.built, kCoopBar, chickIcon),
          .limitWarning = AddMaxLabel(coop.built, kCoopBar),
          .onTakeProgress = AddProgressCaller(*coop.pile.point, thing, "progressOnEgg")});
     AddDropZone(coop.built, kBeforeCoop, incubator);

@@ -50,7 +50,8 @@ void HousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     level::Warehouse& pile = AddPile(site, kPlankPileAt, planks);
     GameObject& takeZone = AddTakeZone(site, kPlankZoneAt, pile, thing.Or("tutorialOnTake", "")).Object();
     AddPileReports(pile, takeZone, thing);
-    GameObject& buildZone = AddZone(site, kBuildZoneAt, art::sprites::ModelIcon(art::Homestead));
+    static const Sprite houseIcon = art::sprites::ModelIcon(art::Homestead);
+    GameObject& buildZone = AddZone(site, kBuildZoneAt, houseIcon);
 
     level::UpgradeModule& module =
         AddPurchase(self, thing, ranch, {.plateAt = kBuildZoneAt, .showOnUnlock = {site}, .hasPlate = false});
@@ -74,7 +75,8 @@ void TrashCanPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     auto& can = self.Add<TrashCan>({.dropTr = bin.Part("Mouth"),
                                     .animator = bin.Object().Add<Animator>({.graph = art::TrashBinGraph()}),
                                     .ignoredTypes = thing.Or("keeps", std::vector<ResourceType>{})});
-    GameObject& zone = AddZone(self, kTrashZoneAt, art::sprites::ModelIcon(art::TrashBin));
+    static const Sprite binIcon = art::sprites::ModelIcon(art::TrashBin);
+    GameObject& zone = AddZone(self, kTrashZoneAt, binIcon);
     zone.Add<level::FactoryDrop>({.factory = can, .useAllowedCustomers = true});
     ranch.MustBeReachable(zone);
 }
