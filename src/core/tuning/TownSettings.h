@@ -45,7 +45,7 @@ struct TrainSettingsSO {
     std::vector<int> Stacks;                   ///< By upgrade count: the most of each material that a trip brings.
     std::vector<float> Timers;                 ///< By upgrade count: seconds between trips.
     OrderedMap<std::string, float> Overrides;  ///< The timer while a certain building is under construction.
-    float MoveSpeed = 5;
+    float MoveSpeed = 5;                       ///< For all its name, the seconds that each drive takes, in or out.
     Ease MoveEase = Ease::InOutQuad;
 
     /// The timers that hold now.
