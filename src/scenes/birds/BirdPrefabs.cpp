@@ -90,9 +90,9 @@ struct Coop {
     level::Warehouse::Setup pile;
 };
 
-Coop AddCoop(GameObject& self, const ContentNode& thing, Ranch& ranch, ModelRef model, Vec3 eggAt) {
+/// `icon` is the plate's, a picture of `model`.
+Coop AddCoop(GameObject& self, const ContentNode& thing, Ranch& ranch, ModelRef model, const Sprite& icon, Vec3 eggAt) {
     GameObject& built = self.AddChild("Built");
-    const Sprite icon = art::sprites::ModelIcon([model] { return model; });
     level::UpgradeModule& module =
         AddPurchase(self, thing, ranch, {.icon = icon, .plateAt = {0, 0, -1}, .showOnUnlock = {built}});
     built.Add<NavObstacle>({.size = art::kCoopSize});
@@ -110,7 +110,8 @@ Coop AddCoop(GameObject& self, const ContentNode& thing, Ranch& ranch, ModelRef 
 }
 
 void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    const Coop coop = AddCoop(self, thing, ranch, art::NestBox(), {0.82f, 0.3f, -0.66f});
+    static const Sprite icon = art::sprites::ModelIcon(art::NestBox);
+    const Coop coop = AddCoop(self, thing, ranch, art::NestBox(), icon, {0.82f, 0.3f, -0.66f});
     BirdNest& nest =
         coop.built.Add<BirdNest>({.base = coop.pile,
                                   .nestDuration = thing["duration"].As<FloatRange>(),
@@ -132,8 +133,9 @@ void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 void Incubator(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    static const Sprite icon = art::sprites::ModelIcon(art::Incubator);
     static const Sprite chickIcon = art::sprites::ModelIcon(art::ChickModel);
-    const Coop coop = AddCoop(self, thing, ranch, art::Incubator(), {0, 0.4f, -0.25f});
+    const Coop coop = AddCoop(self, thing, ranch, art::Incubator(), icon, {0, 0.4f, -0.25f});
     BirdIncubator& incubator = coop.built.Add<BirdIncubator>(
         {.base = coop.pile,
          .duration = thing["duration"].As<FloatRange>(),

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "level/visuals/PlainSight.h"
 #include "progression/quests/PointerTip.h"
+#include "scenes/animals/AnimalKit.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Effects.h"
@@ -231,8 +232,7 @@ void AnimalBuyer(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     }
     if (exits.empty()) thing["exits"].Fail("expected at least one place");
 
-    const Sprite icon = ui::sprites::ModelIcon([type = yard.Type()] { return PortraitOf(type); });
-    GameObject& zone = AddZone(self, kBuyerZoneAt, icon, kBuyerZoneSize);
+    GameObject& zone = AddZone(self, kBuyerZoneAt, AnimalIcon(yard.Type()), kBuyerZoneSize);
     zone.Add<progression::PointerTip>({.tip = kPointerOverBuyerZone});
     ranch.MustBeReachable(zone);
     zone.Add<HorsesBuyer>({.horsesManager = yard,
