@@ -35,8 +35,8 @@ void BuildXpBar(Canvas& screen) {
     Text& title = ui::Label(plank, "", ui::kOutlined.Sized(24).Colored(ui::kLettering).Aligned(anchor::kLeft),
                             UiPlace::At(anchor::kTopLeft, {136, -22}, {156, 32}));
     const ui::BarParts bar = ui::Bar(plank, ui::Hue::Blue, UiPlace::At(anchor::kTopLeft, {130, -50}, {164, 24}));
-    static const Sprite man = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Cowboy); });
-    static const Sprite girl = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Drover); });
+    const Sprite man = PersonIcon(art::Person::Cowboy);
+    const Sprite girl = PersonIcon(art::Person::Drover);
     Image& avatar = ui::Icon(plank, man, UiPlace::At(anchor::kRight, {-22, 4}, {68, 68}));
     const ui::IconAndText star = ui::StarBadge(plank, UiPlace::At(anchor::kLeft, {2, 2}, {112, 112}));
 

@@ -65,6 +65,17 @@ Sprite ToolIcon(InventoryItemsFlags tool) {
     return GoodIcon(GoodOf(tool).value());
 }
 
+Sprite PersonIcon(art::Person person) {
+    static const OrderedMap<art::Person, Sprite> icons = [] {
+        OrderedMap<art::Person, Sprite> all;
+        for (const art::Person each : AllValues<art::Person>()) {
+            all[each] = art::sprites::ModelIcon([each] { return art::PersonPortrait(each); });
+        }
+        return all;
+    }();
+    return icons.At(person);
+}
+
 ModelRef ResourceModel(ResourceType type) {
     if (const Creature* creature = CreatureOf(type)) return creature->model();
     const std::optional<art::Good> good = GoodOf(type);

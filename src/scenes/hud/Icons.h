@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/goods/Goods.h"
+#include "art/people/People.h"
 #include "core/Game.h"
 #include "core/kinds/InventoryItemsFlags.h"
 #include "core/kinds/ResourceType.h"
@@ -13,6 +14,8 @@ namespace scenes {
 Sprite GoodIcon(art::Good good);
 Sprite ResourceIcon(ResourceType type);
 Sprite ToolIcon(InventoryItemsFlags tool);
+/// The face of someone on the ranch.
+Sprite PersonIcon(art::Person person);
 
 /// What one item of that kind looks like.
 ModelRef ResourceModel(ResourceType type);

@@ -161,7 +161,7 @@ void AddWorkerRows(ui::Parent list, const ContentNode& thing, const Ranch& ranch
     const LevelWorkerUpgrades* all = ranch.Assets().Find<LevelWorkerUpgrades>();
     if (!all) return;
     for (const auto& [worker, upgrades] : all->WorkersUpgrades) {
-        const Sprite icon = ui::sprites::ModelIcon(std::bind_front(art::PersonPortrait, PersonOf(worker)));
+        const Sprite icon = PersonIcon(PersonOf(worker));
         for (const auto& [type, upgrade] : upgrades) {
             const RowParts row =
                 AddRow(list, icon, PricesOf(upgrade.Progress, thing, ranch), upgrade.ProgressToOpen, ranch);

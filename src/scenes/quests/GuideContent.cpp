@@ -25,8 +25,7 @@ Sprite IconNamed(const ContentNode& node) {
     if (symbols.Contains(name)) return symbols.At(name);
     if (const auto good = ParseEnum<art::Good>(name)) return scenes::GoodIcon(*good);
     if (const auto resource = ParseEnum<ResourceType>(name)) return scenes::ResourceIcon(*resource);
-    if (const auto person = ParseEnum<art::Person>(name))
-        return ModelIcon([=] { return art::PersonPortrait(*person); });
+    if (const auto person = ParseEnum<art::Person>(name)) return scenes::PersonIcon(*person);
     const auto animal = ParseEnum<AnimalType>(name);
     if (!animal || *animal > AnimalType::Buffalo) node.Fail("expected the name of an icon");
     return scenes::AnimalIcon(*animal);

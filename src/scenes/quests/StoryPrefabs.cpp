@@ -10,6 +10,7 @@
 #include "progression/characters/DialogueController.h"
 #include "progression/characters/QuestMan.h"
 #include "scenes/effects/BlobShadow.h"
+#include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/hud/WorldBars.h"
 #include "scenes/level/ProgressCallers.h"
@@ -54,7 +55,7 @@ Character AddCharacter(GameObject& self, const ContentNode& thing, Ranch& ranch,
     AddBlobShadow(self);
     ranch.Clear(self, {2.4f, 4}, kTalkAt / 2.f);
 
-    const Sprite portrait = ui::sprites::ModelIcon([person] { return art::PersonPortrait(person); });
+    const Sprite portrait = PersonIcon(person);
     GameObject& place = ranch.AddWalkPoint(self, "Talk", yaw == 0 ? -kTalkAt : kTalkAt);
     const Handle<level::SimpleProgressCaller> onTalk = AddProgressCaller(place, thing, "progressOnTalk");
     AddSpeech(self, thing, ranch, onTalk ? onTalk->Progress() : "");
