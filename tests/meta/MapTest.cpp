@@ -648,6 +648,8 @@ TEST_P(MapTrailTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeL
     constexpr float kPlateHalf = 1.6f;     // Of the drawn square.
     constexpr float kRiderHeight = 2.4f;
     constexpr float kShownAway = 0.2f;  // Of a name's height in its place, below which it has gone.
+    // Of the pin, that a name may cover where it has no short way off the pin and the rider both.
+    constexpr float kPinHidden = 0.1f;
     // Of its size, so that its card titles are still no smaller than the notes of every other screen.
     constexpr float kSmallestBanner = 20.f / 24;
     if (GetParam() == 0) {
@@ -715,20 +717,32 @@ TEST_P(MapTrailTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeL
             RunFor(1);
             if (fromPlate(rider) > kBannerReach) {
                 EXPECT_EQ(banner.Object().LocalScale().x, 0) << "the banner is up " << fromPlate(rider) << " m off";
-                continue;
-            }
-            if (bannerOf) {
+            } else if (bannerOf) {
                 ASSERT_TRUE(isBannerUp());
-            } else if (!isBannerUp()) {
-                continue;
             }
-            const Rect covered = BannerCover(frame);
-            EXPECT_GT(frame.Object().Get<ScreenFit>().Fitted(), kSmallestBanner - 0.01f);
             const Rect all({0, 0}, screen);
-            EXPECT_TRUE(all.Contains(covered.min) && all.Contains(covered.max));
             const Vec2 feet(Camera::Main().WorldToScreen(rider));
             const Vec2 hat(Camera::Main().WorldToScreen(rider + kUp * kRiderHeight));
-            EXPECT_FALSE(covered.Contains(feet) || covered.Contains(hat)) << "the banner covers the rider";
+            const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
+            const float pinArea = shownPin.Size().x * shownPin.Size().y;
+            // The middle and the four corners of each plate on offer.
+            std::vector<std::pair<std::string, Vec2>> plateMarks;
+            for (const auto& [ranch, plate] : plates) {
+                plateMarks.emplace_back(ranch, Camera::Main().WorldToScreen(plate));
+                for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+                    plateMarks.emplace_back(ranch, Camera::Main().WorldToScreen(plate + corner * kPlateHalf));
+                }
+            }
+            const std::optional<Rect> covered = isBannerUp() ? std::optional(BannerCover(frame)) : std::nullopt;
+            if (covered) {
+                EXPECT_GT(frame.Object().Get<ScreenFit>().Fitted(), kSmallestBanner - 0.01f);
+                EXPECT_TRUE(all.Contains(covered->min) && all.Contains(covered->max));
+                EXPECT_FALSE(covered->Contains(feet) || covered->Contains(hat)) << "the banner covers the rider";
+                EXPECT_TRUE(covered->Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
+                for (const auto& [ranch, mark] : plateMarks) {
+                    EXPECT_FALSE(covered->Contains(mark)) << "the banner covers the plate of " << ranch;
+                }
+            }
             for (const GameObject* site : land.Children()) {
                 const GameObject* sign = site->FindChild("Sign");
                 if (!sign || !sign->IsActive()) continue;
@@ -741,17 +755,14 @@ TEST_P(MapTrailTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeL
                 const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
                 EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
                     << site->Name() << " has gone";
-                EXPECT_TRUE(covered.Intersection(shown).IsEmpty()) << site->Name() << " is under the banner";
+                EXPECT_TRUE(!covered || covered->Intersection(shown).IsEmpty())
+                    << site->Name() << " is under the banner";
                 EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
-            }
-            const Rect shownPin = Seen(pin.Get<ModelRenderer>().WorldBounds());
-            EXPECT_TRUE(covered.Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
-            for (const auto& [ranch, plate] : plates) {
-                const Vec2 middle(Camera::Main().WorldToScreen(plate));
-                EXPECT_FALSE(covered.Contains(middle)) << "the banner covers the plate of " << ranch;
-                for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
-                    const Vec2 seen(Camera::Main().WorldToScreen(plate + corner * kPlateHalf));
-                    EXPECT_FALSE(covered.Contains(seen)) << "the banner covers a corner of " << ranch;
+                const Rect overPin = shown.Intersection(shownPin);
+                EXPECT_LE(overPin.IsEmpty() ? 0 : overPin.Size().x * overPin.Size().y, kPinHidden * pinArea)
+                    << site->Name() << " covers the pin";
+                for (const auto& [ranch, mark] : plateMarks) {
+                    EXPECT_FALSE(shown.Contains(mark)) << site->Name() << " covers the plate of " << ranch;
                 }
             }
         }

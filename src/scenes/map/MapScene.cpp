@@ -75,7 +75,7 @@ constexpr float kBannerReach = kPlateSize / 2 + kFourLeggedBlob.y + kBannerMargi
 constexpr int kCameraPriority = 100;
 
 /// What the banner of a ranch leaves in sight: the names of the ranches, the rider, every plate and the current
-/// ranch's pin.
+/// ranch's pin. The names keep off the plates and the pin too.
 struct KeptInSight {
     struct Pin {
         Handle<GameObject> pin;
@@ -96,15 +96,22 @@ struct KeptInSight {
             if (!name || !name->Object().IsActive()) continue;
             if (const std::optional<Rect> area = name->SeenInPlace(camera)) seen.push_back({*area});
         }
-        const auto add = [&](const Bounds& box, float weight) {
-            Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 pixel =
-                    camera.WorldToScreen(glm::mix(box.min, box.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2)));
-                if (pixel.z <= 0) return;
-                area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+        std::vector<ui::InSight> landmarks = Landmarks(camera);
+        seen.insert(seen.end(), landmarks.begin(), landmarks.end());
+        // The horse, the cowboy on it and their shadow, each as it stands.
+        if (rider) {
+            for (const ModelRenderer* figure : rider->FindAllInChildren<ModelRenderer>()) {
+                if (const std::optional<Rect> area = SeenBox(camera, figure->WorldBounds())) seen.push_back({*area});
             }
-            seen.push_back({area, weight});
+        }
+        return seen;
+    }
+
+    /// Where `camera` shows the plates and the pin: what the names keep off as well.
+    std::vector<ui::InSight> Landmarks(const Camera& camera) const {
+        std::vector<ui::InSight> seen;
+        const auto add = [&](const Bounds& box, float weight) {
+            if (const std::optional<Rect> area = SeenBox(camera, box)) seen.push_back({*area, weight});
         };
         for (const Handle<GameObject>& plate : plates) {
             if (!plate || !plate->IsActive()) continue;
@@ -117,11 +124,19 @@ struct KeptInSight {
             const Vec3 ranch = pin->Parent()->Position();
             add({ranch + reach.min, ranch + reach.max}, kLandmarkWeight);
         }
-        // The horse, the cowboy on it and their shadow, each as it stands.
-        if (rider) {
-            for (const ModelRenderer* figure : rider->FindAllInChildren<ModelRenderer>()) add(figure->WorldBounds(), 1);
-        }
         return seen;
+    }
+
+    /// None while any of it is behind the camera.
+    static std::optional<Rect> SeenBox(const Camera& camera, const Bounds& box) {
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 pixel =
+                camera.WorldToScreen(glm::mix(box.min, box.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2)));
+            if (pixel.z <= 0) return std::nullopt;
+            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+        }
+        return area;
     }
 };
 
@@ -298,6 +313,12 @@ void BuildMap(GameObject& root) {
     Joystick& joystick = ui::FloatingJoystick(self, false);
     GameObject& rider = AddRider(map, joystick);
     inSight.rider = rider;
+    // The names slide off the plates and the pin where a short way leads off them, as the banner keeps off them.
+    Shared<UiSystem>().KeepSignsOffWhereTheyCan(rider.Get<meta::MapPlayer>(), [inSight](const Camera& camera) {
+        std::vector<Rect> areas;
+        for (const ui::InSight& landmark : inSight.Landmarks(camera)) areas.push_back(landmark.area);
+        return areas;
+    });
     VirtualCamera& riding = AddCamera(self, rider, 70, 1.2f);
     const MapScreen screen = BuildMapScreen(self, {rider, kBannerReach, riding}, std::move(inSight));
     Hud& hud = Hud::Of(root);
