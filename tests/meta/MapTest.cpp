@@ -237,6 +237,67 @@ TEST_F(MapTest, ARanchsBannerClosesOnceTheRiderRidesOffItsPlate) {
     EXPECT_TRUE(SaveFile::Instance().loadingFromMap);
 }
 
+// On an upright phone the banner stands low, where the thumb that steers comes down. A drag that begins on its board,
+// beside its buttons, rides him off the plate as one beside it does; a tap on Claim or the close button does what the
+// button does and leaves him where he stands, and Go still goes.
+TEST_F(MapTest, ADragThatBeginsOnTheBannerSteersTheRiderAndItsButtonsStillTakeTheirTaps) {
+    constexpr Vec2 kOnTheBoard{0.04f, 0.5f};  // Of the banner's frame: on its border, left of all that it holds.
+    constexpr float kDrag = 0.1f;             // Of the screen's height, straight down: riding towards the front.
+    constexpr Vec3 kAway{0, 0, -1};           // Towards the front of the plate, clear of its ranch.
+    constexpr float kRiddenOn = 6;
+    constexpr float kBannerReach = 4;
+    constexpr int kStored = 5;
+    OpenTheMapBackInArizona();
+    const LevelEnterPlate& plate = Plate("Texas").Get<LevelEnterPlate>();
+    MapLevelBanner& banner = The<MapLevelBanner>();
+    const UiRect& frame = banner.Object().FindInChildren<ScreenFit>()->Object().Get<UiRect>();
+    const auto isBannerUp = [&] { return banner.Object().LocalScale().x > 0.99f; };
+    const auto isBannerDown = [&] { return banner.Object().LocalScale().x == 0; };
+    const auto openBanner = [&] {
+        if (!isBannerDown()) Tap(banner.CloseButton());
+        ASSERT_TRUE(RunUntil(isBannerDown, 2));
+        ASSERT_TRUE(RideTo(plate.Position() + kAway * kRiddenOn));
+        ASSERT_TRUE(RideTo(plate.Position()));
+        ASSERT_TRUE(RunUntil(isBannerUp, 5));
+    };
+    const MapPlayer& rider = The<MapPlayer>();
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Shared<Input>().SetScreenSize(screen);
+        ASSERT_NO_FATAL_FAILURE(openBanner());
+        const Vec2 board = frame.ScreenPoint(kOnTheBoard);
+        for (const Button* button : {&banner.ClaimButton(), &banner.GoButton(), &banner.CloseButton()}) {
+            ASSERT_FALSE(button->Frame().ScreenArea().Contains(board)) << button->Object().Path();
+        }
+        Shared<Input>().Press(board);
+        for (int frame = 0; frame < 600 && !isBannerDown(); ++frame) {
+            Shared<Input>().Drag(board - Vec2(0, kDrag * screen.y));
+            RunFor(tools::Hands::kFrame);
+        }
+        Shared<Input>().Release();
+        RunFor(0.5f);
+        EXPECT_TRUE(isBannerDown()) << "the drag on the banner left the rider "
+                                    << DistanceXZ(rider.Position(), plate.Position()) << " m from its plate";
+        EXPECT_GT(DistanceXZ(rider.Position(), plate.Position()), kBannerReach);
+
+        // Something to claim, which the banner finds as it opens.
+        RecordAt(SaveFile::Instance().levelData, 0)->OfflineIncomeAmount = kStored;
+        ASSERT_NO_FATAL_FAILURE(openBanner());
+        const int stored = OfflineIncomeCalculator(0).GetStoredAmount();
+        ASSERT_GE(stored, kStored);
+        const int nuggets = Shared<GoldNuggetsSO>().Value();
+        const Vec3 standing = rider.Position();
+        Tap(banner.ClaimButton());
+        EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + stored);
+        Tap(banner.CloseButton());
+        EXPECT_TRUE(RunUntil(isBannerDown, 2));
+        EXPECT_LT(DistanceXZ(rider.Position(), standing), 0.01f) << "a tap on the banner moved the rider";
+    }
+    ASSERT_NO_FATAL_FAILURE(openBanner());
+    Tap(banner.GoButton());
+    EXPECT_EQ(SaveFile::Instance().level, 0);
+}
+
 TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {
     Start([] {
         SaveFile::Instance().GetLevelData();

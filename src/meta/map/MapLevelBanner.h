@@ -22,7 +22,8 @@ inline std::string RegionTextId(const std::string& region) {
 ///
 /// It belongs to the plate that opened it. While it is up the camera holds that plate in view, and once the rider has
 /// ridden off it, further than `reach` from its middle, the banner closes as its close button closes it. So it is never
-/// up far from its plate, and what it has to leave in sight is only what is seen round each plate.
+/// up far from its plate, and what it has to leave in sight is only what is seen round each plate. It does not stand in
+/// the way of riding off: a drag that begins on it, beside its buttons, steers the rider as one beside it does.
 class MapLevelBanner final : public Component {
 public:
     struct Setup {

@@ -74,7 +74,9 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, const BannerWat
     UiRect& place = ui::Group(screen, places.tall.front());
     // The banner pops within its place.
     GameObject& banner = ui::Group(place).Object();
-    const ui::WindowParts window = ui::Window(banner, "", kBannerSize);
+    // It stands where the thumb that steers rests on an upright screen, and it leaves the map under it to be ridden
+    // on: a drag that begins on it beside its buttons steers the rider.
+    const ui::WindowParts window = ui::Window(banner, "", kBannerSize, ui::FrameTouches::PassedOn);
     UiRect& frame = window.root.Parent()->Get<UiRect>();
     // Its title and close button stick out of its frame, which is lower while there are no earnings to show.
     const Insets beyond{.right = kCloseOverhang, .top = ui::kWindowTitleOverhang};

@@ -534,12 +534,13 @@ Joystick& FloatingJoystick(Parent parent, bool isMain) {
     return area.Add<Joystick>({.ring = ring.Frame(), .knob = knob.Frame(), .isMain = isMain});
 }
 
-WindowParts Window(Parent parent, std::string title, Vec2 size) {
+WindowParts Window(Parent parent, std::string title, Vec2 size, FrameTouches touches) {
     // It hangs from an empty rectangle of its size, which shrinks it onto a screen too low to hold it and leaves the
     // window itself free to pop.
     GameObject& fit = NewWidget(parent, "Window", UiPlace::Centered(size));
     GameObject& window = NewWidget(fit, "Frame", UiPlace::Fill());
-    window.Add<Image>({.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = true});
+    window.Add<Image>(
+        {.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = touches == FrameTouches::Held});
     constexpr float kBannerHeight = 88;
     constexpr float kBannerDrop = kBannerHeight / 2 - kWindowTitleOverhang;
     const Vec2 bannerSize(std::min(size.x - 150, 440.0f), kBannerHeight);

@@ -192,10 +192,19 @@ struct WindowParts {
 inline constexpr Insets kWindowBorder{.left = 32, .bottom = 40, .right = 32, .top = 64};
 /// How far the banner with a window's title sticks out above its frame.
 inline constexpr float kWindowTitleOverhang = 36;
+/// What a touch that lands on a window's frame, beside its buttons, does.
+enum class FrameTouches {
+    /// Nothing: the window stands over a dimmed screen, which would close it, or over a game that must not be touched
+    /// while it is open.
+    Held,
+    /// It goes on to what lies under the window, as beside it: a board over a world that goes on being played, such
+    /// as the map's, where a thumb that comes down on it still grips the stick.
+    PassedOn,
+};
 /// A framed window with its title on a banner, in the middle of its parent, laid out for an upright screen at `size`.
 /// A screen too low for it lays out its lists (`WindowList`) side by side; what still does not fit shrinks to keep
 /// inside the screen. It has no way to close.
-WindowParts Window(Parent parent, std::string title, Vec2 size);
+WindowParts Window(Parent parent, std::string title, Vec2 size, FrameTouches touches = FrameTouches::Held);
 /// The red cross on a window's top right corner.
 Button& AddCloseButton(Parent window);
 
