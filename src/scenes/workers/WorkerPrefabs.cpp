@@ -88,7 +88,7 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
 
 void OfferForHire(const Body& body, Person person, std::string reportedType, const ContentNode& thing, Ranch& ranch) {
     GameObject& self = *body.object.Parent();
-    const Sprite portrait = art::sprites::ModelIcon([person] { return art::PersonPortrait(person); });
+    const Sprite portrait = PersonIcon(person);
     level::UpgradeModule& module = AddPurchase(self, thing, ranch, {.icon = portrait, .showOnUnlock = {body.object}});
     self.Add<Hiring>({.upgradePlate = module.Plate(),
                       .reportedType = std::move(reportedType),
