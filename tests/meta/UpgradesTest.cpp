@@ -5,6 +5,7 @@
 #include "core/save/SaveFile.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
+#include "core/tuning/WorkerUpgrades.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -198,6 +199,65 @@ TEST_F(UpgradesTest, TheCowboysRowsFillHisTabWithoutAStripLeftOver) {
     const ScrollView& cowboy = *Menu().Object().FindAllInChildren<ScrollView>().at(0);
     ASSERT_TRUE(cowboy.Object().IsActive());
     EXPECT_NEAR(cowboy.Content().Size().y, cowboy.Frame().Size().y, 1);
+}
+
+TEST_F(UpgradesTest, TheWorkersLongerListShowsThatItScrollsOnEveryScreenAndADragThenATapBuysItsLastRow) {
+    StartAndOpen(100000, [] {
+        for (const auto& [worker, upgrades] :
+             Shared<Tuning>().Ranch("texas").Get<LevelWorkerUpgrades>().WorkersUpgrades) {
+            for (const auto& [type, upgrade] : upgrades) SetProgress(upgrade.ProgressToOpen, 1);
+        }
+    });
+    const std::vector<ScrollView*> lists = Menu().Object().FindAllInChildren<ScrollView>();
+    ASSERT_EQ(lists.size(), 2U);
+    ScrollView& cowboy = *lists[0];
+    ScrollView& workers = *lists[1];
+    // Whether a cue shows at the list's head or at its foot.
+    const auto shows = [](const ScrollView& list, bool atHead) {
+        const UiRect& frame = list.Frame();
+        const Vec2 edge = frame.ScreenPoint(atHead ? anchor::kTop : anchor::kBottom);
+        const Vec2 across = frame.ScreenPoint(atHead ? anchor::kBottom : anchor::kTop);
+        return std::ranges::any_of(list.Object().FindAllInChildren<ScrollCue>(), [&](const ScrollCue* cue) {
+            const Vec2 at = cue->Object().Get<UiRect>().ScreenPoint();
+            return cue->Strength() > 0.9f && glm::distance(at, edge) < glm::distance(at, across);
+        });
+    };
+    const std::vector<UpgradeItemUI*> rows = workers.Object().FindAllInChildren<UpgradeItemUI>();
+    ASSERT_GT(rows.size(), 4U);
+    UpgradeItemUI& last = *rows.back();
+    Button& heroTab = Menu().TabButtonOf(*cowboy.Object().FindAllInChildren<UpgradeItemUI>().at(0));
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        Shared<Input>().SetScreenSize(screen);
+        Tap(heroTab);
+        RunFor(0.5f);
+        EXPECT_FALSE(shows(cowboy, true));
+        EXPECT_FALSE(shows(cowboy, false));
+
+        Tap(Menu().TabButtonOf(last));
+        workers.SetOffset(0);
+        RunFor(0.5f);
+        EXPECT_FALSE(shows(workers, true));
+        EXPECT_TRUE(shows(workers, false));
+        EXPECT_FALSE(last.Buttons().BuyButton().IsReachable());
+
+        // A drag from the middle of the list up past its end.
+        const Vec2 middle = workers.ScreenPoint();
+        const Vec2 way{0, middle.y - last.Buttons().BuyButton().ScreenPoint().y};
+        Shared<Input>().Press(middle);
+        for (int frame = 1; frame <= 20; ++frame) {
+            RunFor(1.0f / 60);
+            Shared<Input>().Drag(middle + way * float(frame) / 20.f);
+        }
+        Shared<Input>().Release();
+        RunFor(1);
+        EXPECT_TRUE(workers.IsAtEnd());
+        EXPECT_TRUE(shows(workers, true));
+        EXPECT_FALSE(shows(workers, false));
+        const int level = Progress(last.Progress());
+        Tap(last.Buttons().BuyButton());
+        EXPECT_EQ(Progress(last.Progress()), level + 1);
+    }
 }
 
 TEST_F(UpgradesTest, ThePlateOpensTheMenuOnceThatIsUnlocked) {

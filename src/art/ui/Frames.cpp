@@ -113,6 +113,14 @@ Sprite Pill() {
     return sprite;
 }
 
+Sprite Fade() {
+    static const Sprite sprite = Painted({8, 64}, [](Painter& p) {
+        // A slope far gentler than a true distance spreads the edge over the whole height.
+        p.Fill({Figure::Box({8, 64}).bounds, [](Vec2 point) { return point.y / 128; }}, kWhite);
+    });
+    return sprite;
+}
+
 Sprite RoundButton() {
     static const Sprite sprite = Painted({88, 88}, [](Painter& p) {
         PaintSlab(p, Figure::Circle(36.5f), kWoodTones);

@@ -27,6 +27,8 @@ Sprite Bubble();
 /// White.
 Sprite RoundedBox();
 Sprite Pill();
+/// White, solid along its bottom edge and clear along its top: to tint and stretch over an edge where things fade out.
+Sprite Fade();
 
 // Backings of a fixed shape.
 Sprite RoundButton();

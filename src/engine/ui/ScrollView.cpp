@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/ui/UiBatch.h"
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,17 @@ void ScrollView::TurnWheel(float notches) {
 
 void ScrollView::MoveContent(float offset) {
     Content().SetAnchoredPosition(Content().AnchoredPosition() + Axis() * (offset - Offset()));
+}
+
+float ScrollCue::Strength() const {
+    const ScrollView* list = _setup.list.Get();
+    if (!list) return 0;
+    const float beyond = _setup.atStart ? list->Offset() : list->MaxOffset() - list->Offset();
+    return Clamp01((beyond - kSlack) / _setup.reach);
+}
+
+void ScrollCue::Restyle(UiBrush& brush, const Rect& /*area*/) const {
+    brush.tint.a *= Strength();
 }
 
 }  // namespace engine

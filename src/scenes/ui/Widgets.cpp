@@ -10,6 +10,9 @@ namespace scenes::ui {
 namespace {
 
 constexpr float kDecalLift = 0.06f;
+/// How far into a list it fades out where more of it lies, and the arrow that points there.
+constexpr float kScrollCueDepth = 96;
+constexpr float kScrollCueArrow = 56;
 /// Keeps lettering off a board's lower lip and shadow.
 constexpr Insets kBoardFace{16, 12, 16, 4};
 
@@ -444,13 +447,31 @@ Layout& Grid(Parent parent, int columns, Vec2 spacing, const UiPlace& place) {
     return Arrangement(parent, "Grid", place, {.columns = columns, .spacing = spacing});
 }
 
+/// Fades a list out into the parchment under it at one end, with an arrow pointing on, while more of the list lies
+/// beyond that end.
+void AddScrollCue(ScrollView& list, bool atStart) {
+    const float edge = atStart ? 1 : 0;
+    GameObject& cue = NewWidget(list, "More", UiPlace::Across(edge, (0.5f - edge) * kScrollCueDepth, kScrollCueDepth));
+    // Laid out for the foot; the one at the head is the same turned over.
+    if (atStart) cue.SetLocalRotation(Euler({0, 0, 180}));
+    cue.Add<ScrollCue>({.list = list, .atStart = atStart, .reach = kScrollCueDepth});
+    Picture(cue, sprites::Fade(), UiPlace::Fill(), kParchment);
+    Image& arrow =
+        Icon(cue, sprites::Chevron(), UiPlace::At(anchor::kBottom, {0, kScrollCueArrow / 2}, Vec2(kScrollCueArrow)));
+    arrow.SetTint(kFrameWood);
+    arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
+}
+
 ScrollView& ScrollList(Parent parent, float spacing, const UiPlace& place, int columns) {
     GameObject& list = NewWidget(parent, "List", place);
     list.Add<RectMask>();
     UiRect& content = UiRect::Create(list, "Content", UiPlace::Across(1, 0, 0).Pivoted(anchor::kTop));
     content.Object().Add<Layout>(
         {.columns = columns, .spacing = Vec2(spacing), .padding = {0, spacing, 0, spacing}, .fitsContent = true});
-    return list.Add<ScrollView>({.content = content});
+    ScrollView& view = list.Add<ScrollView>({.content = content});
+    AddScrollCue(view, true);
+    AddScrollCue(view, false);
+    return view;
 }
 
 ScrollView& WindowList(Parent body, float spacing, const UiPlace& place) {

@@ -123,7 +123,8 @@ Image& AlertBadge(Parent parent);
 Layout& Row(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), Vec2 align = anchor::kCenter);
 Layout& Column(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), Vec2 align = anchor::kCenter);
 Layout& Grid(Parent parent, int columns, Vec2 spacing, const UiPlace& place = UiPlace::Fill());
-/// Scrolls up and down; add the entries to its `Content()`.
+/// Scrolls up and down; add the entries to its `Content()`. It stands on parchment, into which it fades out, with an
+/// arrow, at an end beyond which more of it lies.
 ScrollView& ScrollList(Parent parent, float spacing, const UiPlace& place = UiPlace::Fill(), int columns = 1);
 /// The same, for the entries of a window, in `body` or a page of it, which stretches with the window. They stand one
 /// under another on an upright screen and in two columns where a wide screen is too low for the window: the window

@@ -845,6 +845,56 @@ TEST_F(UiTest, DraggingAListScrollsItInsteadOfClickingAndSpringsBackFromTheEnd) 
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, AListShowsACueAtEachEndBeyondWhichMoreLiesAndLetsTouchesThroughIt) {
+    GameObject& screen = NewScreen();
+    GameObject& window = NewWidget(screen, UiPlace::Centered({200, 300}));
+    window.Add<RectMask>();
+    UiRect& content = UiRect::Create(window, "Content", UiPlace::Across(1, 0, 0).Pivoted(anchor::kTop));
+    content.Object().Add<Layout>({.columns = Layout::kColumn, .fitsContent = true});
+    ScrollView& list = window.Add<ScrollView>({.content = content});
+    const auto addCue = [&](bool atStart) -> ScrollCue& {
+        GameObject& cue = NewWidget(window, UiPlace::Across(atStart ? 1 : 0, atStart ? -20 : 20, 40));
+        NewWidget(cue).Add<Image>({});
+        return cue.Add<ScrollCue>({.list = list, .atStart = atStart, .reach = 40});
+    };
+    const ScrollCue& top = addCue(true);
+    const ScrollCue& bottom = addCue(false);
+    std::vector<Button*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        buttons.push_back(&NewButton(content.Object()));
+        buttons.back()->Object().Add<Image>({});
+    }
+    RunFrames();
+    const float rows = 300 * 200;
+    const float cue = 40 * 200;
+    EXPECT_EQ(top.Strength(), 0);
+    EXPECT_EQ(bottom.Strength(), 1);
+    EXPECT_NEAR(DrawnArea(screen), rows + cue, 1);
+
+    // The row that the cue covers still takes a tap, and the list a drag that begins there.
+    const Vec2 underCue = buttons[2]->Frame().ScreenPoint({0.5f, 0.2f});
+    Tap(underCue);
+    EXPECT_EQ(clicks, 1);
+    Swipe(underCue, underCue + Vec2(0, 80));
+    RunFor(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.Offset(), list.MaxOffset());
+    EXPECT_EQ(top.Strength(), 1);
+    EXPECT_EQ(bottom.Strength(), 0);
+    EXPECT_NEAR(DrawnArea(screen), rows + cue, 1);
+
+    // It clears as its end comes into view.
+    list.SetOffset(list.MaxOffset() - 21);
+    EXPECT_FLOAT_EQ(bottom.Strength(), 0.5f);
+
+    // With all of it in view, neither shows.
+    for (int i = 2; i < 5; ++i) buttons[i]->Object().SetActive(false);
+    RunFor(2);
+    EXPECT_EQ(top.Strength(), 0);
+    EXPECT_EQ(bottom.Strength(), 0);
+    EXPECT_NEAR(DrawnArea(screen), 2 * 100 * 200, 1);
+}
+
 TEST_F(UiTest, FillsAndMasksDrawTheirShare) {
     for (FillMode mode : {FillMode::Horizontal, FillMode::Vertical, FillMode::Radial, FillMode::Growing}) {
         for (float amount : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
