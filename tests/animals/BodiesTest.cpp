@@ -32,15 +32,16 @@ protected:
         save.isNewLevelLoadingFirstTime() = false;
     }
 
-    /// Whether `point` is inside what the animal's figure draws of its trunk and head, below his shoulders.
-    static bool IsInBody(const GameObject& animal, Vec3 point) {
+    /// Whether `point` is inside what the animal's figure draws of its trunk and head (or its trunk alone), below his
+    /// shoulders.
+    static bool IsInBody(const GameObject& animal, Vec3 point, bool withHead = true) {
         for (const ModelRenderer* figure : animal.FindAllInChildren<ModelRenderer>()) {
             if (!figure->IsActiveAndEnabled()) continue;
             const Bounds trunk = figure->Model()->BoundsBelow("Trunk", scenes::kBodyHeight);
             const Bounds head = figure->Model()->BoundsBelow("Head", scenes::kBodyHeight);
             const Vec3 local = figure->Object().ToLocal(point);
             return !trunk.IsEmpty() && std::abs(local.x) < std::max(-trunk.min.x, trunk.max.x) &&
-                   local.z > trunk.min.z && local.z < std::max(trunk.max.z, head.max.z);
+                   local.z > trunk.min.z && local.z < (withHead ? std::max(trunk.max.z, head.max.z) : trunk.max.z);
         }
         return false;
     }
@@ -88,6 +89,20 @@ protected:
         const Bounds trunk = art::SaddledHorse()->BoundsBelow("Trunk", scenes::kBodyHeight);
         const bool sheIsIn = std::abs(her.x) < trunk.max.x && her.z > trunk.min.z && her.z < trunk.max.z;
         return sheIsIn || std::ranges::any_of(outline, isInHer);
+    }
+
+    /// Whether some of the line down the middle of the horse, from its rump to its nose, stands in the animal's trunk:
+    /// more than her nose grazing it as she turns round it.
+    static bool IsRiddenThrough(const GameObject& animal) {
+        const ModelRef horse = art::SaddledHorse();
+        const float rump = horse->BoundsBelow("Trunk", scenes::kBodyHeight).min.z;
+        const float nose = horse->BoundsBelow("Head", scenes::kBodyHeight).max.z;
+        constexpr int kPoints = 12;
+        for (int i = 0; i <= kPoints; ++i) {
+            const float along = rump + (nose - rump) * float(i) / kPoints;
+            if (IsInBody(animal, Horse().ToWorld({0, 0, along}), false)) return true;
+        }
+        return false;
     }
 
     /// Rides straight at her middle for a while, as a player heading for her would.
@@ -240,6 +255,38 @@ TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComes
         const Vec3 way = her.ToWorld(side) - her.Position();
         EXPECT_FALSE(RidesInto(her, her.Position() + way * 3.5f, 1.5f));
         EXPECT_TRUE(Player().Mover().IsAgainst(*Shared<level::BulkList>().Of(her.Position())));
+    }
+}
+
+TEST_F(BodiesTest, ACowWalkingAtTheRiderWhoStandsStillGoesRoundHisHorseAndStillGetsWhereSheWent) {
+    Start([] {
+        AddQuietYard();
+        AddAnimal<IdleState>();
+    });
+    BaseAnimal& cow = The<BaseAnimal>();
+    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
+    Mount();
+    const GameObject& yard = Thing("cowYard");
+    const Vec3 middle = yard.ToWorld({0, 0, 5.2f});
+    NavAgent& horse = Horse().Get<NavAgent>();
+    // At his horse's flank from either side, at its nose, and slanting past its rump.
+    for (const Vec3& from : {Vec3(4, 0, 0), Vec3(-4, 0, 0), Vec3(0, 0, 4.5f), Vec3(4, 0, -1.5f)}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
+        horse.Warp(middle);
+        Horse().SetRotation(kNoRotation);
+        cow.Agent().Warp(middle + from);
+        RunFor(tools::Hands::kFrame);
+        bool there = false;
+        cow.MoveUntilFinish(middle - from, [&] { there = true; });
+        bool wentThrough = false;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                wentThrough |= IsRiddenThrough(cow.Object());
+                return there;
+            },
+            10));
+        EXPECT_FALSE(wentThrough);
+        EXPECT_LT(DistanceXZ(Horse().Position(), middle), 0.01f) << "she pushed his horse aside";
     }
 }
 

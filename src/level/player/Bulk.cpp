@@ -19,6 +19,9 @@ constexpr float kGivingWay = 0.5f;
 constexpr int kPasses = 3;
 /// Nearer than this, an animal stands at a point.
 constexpr float kSamePlace = 1e-3f;
+/// So little short of the room that he keeps that it counts as keeping it: one slid round a body to just that far out
+/// of it measures a hair inside.
+constexpr float kRoomSlack = 1e-4f;
 /// Metres along her side from her middle that weigh as much, in choosing the way round her, as drifting along her as
 /// fast as he presses into her.
 constexpr float kShorterWay = 1;
@@ -202,9 +205,12 @@ Pose BulkList::Pass(const Pose& from, Pose to, const Berth& berth) {
             if (before < 0) continue;  // She walked up to him and over him: he gets out any way he likes.
             const float room = std::min(berth.keepOff, before);
             const Bulk::Nearest nearest = bulk->NearestOf(to, berth.reach);
-            if (nearest.distance >= room) continue;
+            if (nearest.distance >= room - kRoomSlack) continue;
             // The part of him that presses into her slides round her, and the rest of him goes with it.
-            const Vec3 round = SlideRound(*bulk, PointAlong(from, nearest.along), nearest.point, room);
+            // Where that part was had he only stepped and not turned: a turn swings the end of a long walker's line
+            // across her side, which is no drift along it.
+            const Vec3 stepped = nearest.point - Flat(to.position - from.position);
+            const Vec3 round = SlideRound(*bulk, stepped, nearest.point, room);
             to.position = round - Ahead(to) * nearest.along;
             slid = true;
         }
@@ -236,7 +242,7 @@ bool BulkList::IsClear(const Pose& from, const Pose& to, const Berth& berth) con
     const auto isClear = [&](const Handle<Bulk>& bulk) {
         if (!bulk || IsOutOfReach(*bulk, to, berth)) return true;
         const float before = bulk->NearestOf(from, berth.reach).distance;
-        return bulk->NearestOf(to, berth.reach).distance >= std::min(berth.keepOff, before);
+        return bulk->NearestOf(to, berth.reach).distance >= std::min(berth.keepOff, before) - kRoomSlack;
     };
     return std::ranges::all_of(_bulks, isClear);
 }

@@ -17,13 +17,14 @@ namespace level {
 struct Berth {
     float keepOff = 0;
     float reach = 0;
-    bool ofPeople = false;  ///< An animal's: she keeps clear of the hero's body, and not of the other animals'.
+    bool ofPeople = false;  ///< An animal's: she keeps clear of the hero's body and his horse's, not of the others'.
 };
 
 /// The ground that an animal's body covers, which the hero walks round rather than into: a rectangle as wide as her
 /// trunk, from her rump to her nose, of whichever of her figures shows. It counts only while she stands on her own
 /// legs, so not while she is carried, lies newborn or is placed in a house. The hero on foot has one too, which the
-/// animals walk round, and he stands his ground.
+/// animals walk round, and he stands his ground; so has his horse, whether it waits at its rail or he sits in the
+/// saddle.
 class Bulk final : public Component {
 public:
     /// A figure's body in the figure's own space, below a man's shoulders: across is x, along is z.

@@ -7,6 +7,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/player/Bulk.h"
 #include "level/player/PlayerMovement.h"
 #include "level/riding/DismountButton.h"
 #include "level/riding/HorseMount.h"
@@ -25,14 +26,20 @@ constexpr float kRideSpeed = 8;
 constexpr float kMountingRange = 1.7f;
 
 /// Its trunk and head as far as they reach below a man's shoulders, seen from above, and as wide as its rider's legs
-/// in the stirrups: the horse and he keep out of the animals' bodies as far as that.
-Berth BerthOf(const Model& horse) {
+/// in the stirrups.
+Bulk::Outline OutlineOf(const Model& horse) {
     const Bounds trunk = horse.BoundsBelow("Trunk", kBodyHeight);
     const Bounds head = horse.BoundsBelow("Head", kBodyHeight);
     const Bounds whole = horse.ComputeBounds();
-    const float halfWidth = std::max(-whole.min.x, whole.max.x);
-    const float halfLength = std::max({-trunk.min.z, trunk.max.z, head.IsEmpty() ? 0 : head.max.z});
-    return {.keepOff = halfWidth, .reach = std::max(0.f, halfLength - halfWidth)};
+    return {.halfWidth = std::max(-whole.min.x, whole.max.x),
+            .rear = trunk.min.z,
+            .front = head.IsEmpty() ? trunk.max.z : std::max(trunk.max.z, head.max.z)};
+}
+
+/// The horse and its rider keep out of the animals' bodies as far as its outline reaches.
+Berth BerthOf(const Bulk::Outline& outline) {
+    const float halfLength = std::max(-outline.rear, outline.front);
+    return {.keepOff = outline.halfWidth, .reach = std::max(0.f, halfLength - outline.halfWidth)};
 }
 
 Sprite HorseIcon() {
@@ -81,12 +88,15 @@ void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     const ModelRef saddled = art::SaddledHorse();
     ModelRenderer& model = AddModel(horse, saddled);
+    const Bulk::Outline outline = OutlineOf(*saddled);
+    // The animals walk round it as round the hero on foot, whether it stands at its rail or he sits in the saddle.
+    horse.Add<Bulk>({.agent = agent, .forms = {{model.Object(), outline}}, .isPerson = true});
     Animator& animator = model.Object().Add<Animator>({.graph = art::MountGraph()});
     model.Object().Add<MountAnimator>();
     AddBlobShadow(horse, kFourLeggedBlob);
 
     horse.Add<HorseMount>(
-        {.movement = horse.Add<PlayerMovement>({.agent = agent, .isMount = true, .berth = BerthOf(*saddled)}),
+        {.movement = horse.Add<PlayerMovement>({.agent = agent, .isMount = true, .berth = BerthOf(outline)}),
          .fillBarInteractable = AddFillBarInteractable(horse, {0, 3, 0}, HorseIcon()),
          .seatPoint = model.Part("Seat"),
          .dropPoint = horse.AddChild("Drop point", {1.4f, 0, 0}),
