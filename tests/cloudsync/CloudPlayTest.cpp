@@ -181,14 +181,14 @@ TEST_F(CloudPlayTest, TheQuestionKeepsItsLetteringsSizeOnPhonesEitherWayUp) {
     const ScreenFit& fit = *Window().Object().FindInChildren<ScreenFit>();
     const auto onScreen = [](const ConflictWindowMetadataInfo& card) {
         const UiRect& rect = card.Object().Get<UiRect>();
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+        return rect.ScreenArea();
     };
     for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         Shared<Input>().SetScreenSize(screen);
         RunFor(0.1f);
         EXPECT_GE(fit.Fitted(), 1);
-        EXPECT_TRUE(onScreen(Window().ClientPanel()).Intersection(onScreen(Window().ServerPanel())).IsEmpty());
+        EXPECT_FALSE(onScreen(Window().ClientPanel()).Overlaps(onScreen(Window().ServerPanel())));
     }
 }
 

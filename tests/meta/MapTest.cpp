@@ -411,7 +411,7 @@ TEST_F(MapTest, EveryRanchInSightKeepsItsNameReadableAlsoByTheEdgesAndBesideTheB
         Shared<Input>().SetScreenSize(screen);
         RunFor(1);
         const bool isBannerUp = banner.Object().LocalScale().x > 0.99f;
-        const Rect covered{banner.ScreenPoint(anchor::kBottomLeft), banner.ScreenPoint(anchor::kTopRight)};
+        const Rect covered = banner.ScreenArea();
         std::vector<std::pair<std::string, float>> heights;
         for (const GameObject* site : land.Children()) {
             const GameObject* sign = site->FindChild("Sign");
@@ -481,7 +481,7 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
                 SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
                 Shared<Input>().SetScreenSize(screen);
                 RunFor(1);
-                const Rect window{frame.ScreenPoint(anchor::kBottomLeft), frame.ScreenPoint(anchor::kTopRight)};
+                const Rect window = frame.ScreenArea();
                 EXPECT_TRUE(Rect({0, 0}, screen).Contains(window.min) && Rect({0, 0}, screen).Contains(window.max));
                 const Rect covered = BannerCover(frame);
                 const Vec3 rider = The<MapPlayer>().Position();
@@ -497,8 +497,8 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
                     for (const Text* label : sign->Object().FindAllInChildren<Text>()) {
                         const UiRect& rect = label->Object().Get<UiRect>();
                         if (!label->IsActiveAndEnabled() || rect.Object().WorldScale().x < 0.01f) continue;
-                        const Rect area{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-                        EXPECT_TRUE(covered.Intersection(area).IsEmpty())
+                        const Rect area = rect.ScreenArea();
+                        EXPECT_FALSE(covered.Overlaps(area))
                             << label->String() << " under the banner at " << area.min.x << ", " << area.min.y;
                     }
                 }
@@ -799,7 +799,7 @@ TEST_P(MapTrailTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeL
                 EXPECT_GT(frame.Object().Get<ScreenFit>().Fitted(), kSmallestBanner - 0.01f);
                 EXPECT_TRUE(all.Contains(covered->min) && all.Contains(covered->max));
                 EXPECT_FALSE(covered->Contains(feet) || covered->Contains(hat)) << "the banner covers the rider";
-                EXPECT_TRUE(covered->Intersection(shownPin).IsEmpty()) << "the banner covers the pin";
+                EXPECT_FALSE(covered->Overlaps(shownPin)) << "the banner covers the pin";
                 for (const auto& [ranch, mark] : plateMarks) {
                     EXPECT_FALSE(covered->Contains(mark)) << "the banner covers the plate of " << ranch;
                 }
@@ -811,13 +811,12 @@ TEST_P(MapTrailTest, WhereverTheRiderHaltsTheBannerTheNamesThePlatesThePinAndHeL
                 // By an edge of the screen it may go rather than shrink.
                 if (!inPlace || !all.Contains(inPlace->min) || !all.Contains(inPlace->max)) continue;
                 const UiRect& name = sign->FindInChildren<Text>()->Object().Get<UiRect>();
-                const Rect shown{name.ScreenPoint(anchor::kBottomLeft), name.ScreenPoint(anchor::kTopRight)};
+                const Rect shown = name.ScreenArea();
                 // It gives way to the rider where he stands in its place, behind its ranch.
                 const bool isOnRider = inPlace->Contains(feet) || inPlace->Contains(hat);
                 EXPECT_TRUE(isOnRider || shown.Size().y > kShownAway * inPlace->Size().y)
                     << site->Name() << " has gone";
-                EXPECT_TRUE(!covered || covered->Intersection(shown).IsEmpty())
-                    << site->Name() << " is under the banner";
+                EXPECT_TRUE(!covered || !covered->Overlaps(shown)) << site->Name() << " is under the banner";
                 EXPECT_FALSE(shown.Contains(feet) || shown.Contains(hat)) << site->Name() << " covers the rider";
                 const Rect overPin = shown.Intersection(shownPin);
                 EXPECT_LE(overPin.IsEmpty() ? 0 : overPin.Size().x * overPin.Size().y, kPinHidden * pinArea)

@@ -87,9 +87,7 @@ TEST_F(QuestLineTest, ARewardsNotesLeaveTheNextTitleAndTheCountersInSight) {
         Save().rvTicketsActivated = true;
         Save().sheriffBadgesActivated = true;
     });
-    const auto seen = [](const UiRect& rect) {
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto seen = [](const UiRect& rect) { return rect.ScreenArea(); };
     const auto notes = [] {
         std::vector<const UiRect*> flying;
         for (const UiRect* rect : Shared<Scenes>().FindAll<UiRect>()) {
@@ -119,8 +117,7 @@ TEST_F(QuestLineTest, ARewardsNotesLeaveTheNextTitleAndTheCountersInSight) {
             EXPECT_TRUE(PanelShows("Mission Completed")) << "the next quest came before the notes were in";
             for (const UiRect* note : notes()) {
                 const Rect at = seen(*note);
-                for (const Rect& counter : others)
-                    ASSERT_TRUE(at.Intersection(counter).IsEmpty()) << "a note crossed a counter";
+                for (const Rect& counter : others) ASSERT_FALSE(at.Overlaps(counter)) << "a note crossed a counter";
                 ASSERT_LE(at.Center().x, intoIcon + 1) << "a note crossed the money counter's number";
             }
             RunFor(0.02f);
@@ -167,7 +164,7 @@ TEST_F(QuestLineTest, ThePanelPopsAndThrobsWithinTheScreen) {
     // The card throbs until it pays, and then the next quest pops up.
     for (float waited = 0; waited < 4; waited += 0.02f) {
         RunFor(0.02f);
-        const Rect seen{panel.ScreenPoint(anchor::kBottomLeft), panel.ScreenPoint(anchor::kTopRight)};
+        const Rect seen = panel.ScreenArea();
         widest = std::max(widest, seen.Size().x);
         ASSERT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max))
             << "at " << waited << " s: " << seen.min.x << ", " << seen.min.y << " to " << seen.max.x << ", "

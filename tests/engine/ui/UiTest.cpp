@@ -111,7 +111,7 @@ TEST_F(UiTest, AWindowTooTallForTheScreenShrinksOntoItWithAMarginAndOneInsideItN
     GameObject& low = newWindow(screen, UiPlace::At(anchor::kBottom, {0, 300}, {600, 700}));
     const auto seen = [](const GameObject& widget) {
         const UiRect& rect = widget.Get<UiRect>();
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+        return rect.ScreenArea();
     };
     const auto fitted = [](const GameObject& window) { return window.Parent()->Get<ScreenFit>().Fitted(); };
 
@@ -244,8 +244,8 @@ TEST_F(UiTest, SignsThatKeepOnScreenSlideInsideWhileTheirOwnerIsAtAnEdgeAndShrin
         UiRect& board = UiRect::Create(name, "Board", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
         RunFrames();
 
-        const Rect drawn{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
-        const Rect whole{cut.ScreenPoint(anchor::kBottomLeft), cut.ScreenPoint(anchor::kTopRight)};
+        const Rect drawn = bubble.ScreenArea();
+        const Rect whole = cut.ScreenArea();
         const Rect inside{Vec2(0), screen};
         EXPECT_GT(whole.Size().x, 20);
         EXPECT_FALSE(inside.Contains(whole.min) && inside.Contains(whole.max)) << "would show whole anyway";
@@ -305,8 +305,10 @@ TEST_F(UiTest, ASignWhoseOwnerTheCameraSweepsPastIsNeverSeenCutByTheEdge) {
         for (float swept = 0; swept < 30; swept += c.speed * kFrame) {
             camera.Object().SetPosition(camera.Object().Position() + Normalized(c.way) * c.speed * kFrame);
             RunFrames();
-            const Rect drawn{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
-            if (drawn.Size().x < 1) continue;
+            // Seen from behind the camera its corners cross over: only a bubble seen the right way round counts.
+            const Vec2 across = bubble.ScreenPoint(anchor::kTopRight) - bubble.ScreenPoint(anchor::kBottomLeft);
+            if (across.x < 1) continue;
+            const Rect drawn = bubble.ScreenArea();
             const Rect inside{Vec2(-0.5f), screen + 0.5f};
             ASSERT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max))
                 << "after " << swept << ": " << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", "
@@ -387,9 +389,9 @@ TEST_F(UiTest, ASignSlidOffTheHudKeepsToItsSideUntilTheOtherIsClearlyShorterAndG
         RunFrames();
         const float onTheWay = fromOwner();
         RunFor(0.5f);
-        const Rect seen{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
-        const Rect hud{strip.ScreenPoint(anchor::kBottomLeft), strip.ScreenPoint(anchor::kTopRight)};
-        EXPECT_TRUE(seen.Intersection(hud).IsEmpty());
+        const Rect seen = bubble.ScreenArea();
+        const Rect hud = strip.ScreenArea();
+        EXPECT_FALSE(seen.Overlaps(hud));
         EXPECT_EQ(seen.Center().x < middle, step.onTheLeft);
         if (wasOnTheLeft && *wasOnTheLeft != step.onTheLeft) {
             EXPECT_GT(std::abs(onTheWay - wasFromOwner), seen.Size().x * 0.1f) << "does not move at once";
@@ -414,9 +416,7 @@ TEST_F(UiTest, ASignWithNoShortWayOffTheHudStaysByItsOwnerAndShrinksIntoTheRoomL
         sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
         return UiRect::Create(sign, "Bubble", UiPlace::Centered({400, 150}).Pivoted(anchor::kBottom));
     };
-    const auto seenArea = [](const UiRect& rect) {
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto seenArea = [](const UiRect& rect) { return rect.ScreenArea(); };
     GameObject& probe = newOwner();
     RunFrames();
     const Vec2 size = seenArea(newSign(probe)).Size();
@@ -458,8 +458,8 @@ TEST_F(UiTest, ASignWithNoShortWayOffTheHudStaysByItsOwnerAndShrinksIntoTheRoomL
 
         const Rect seen = seenArea(bubble);
         if (c.seen != Seen::Gone) {
-            EXPECT_TRUE(seen.Intersection(c.hud).IsEmpty()) << "under the HUD";
-            EXPECT_TRUE(seen.Intersection(owner).IsEmpty()) << "over its owner";
+            EXPECT_FALSE(seen.Overlaps(c.hud)) << "under the HUD";
+            EXPECT_FALSE(seen.Overlaps(owner)) << "over its owner";
             EXPECT_LE(glm::length(glm::max(Vec2(0), glm::max(seen.min - tip, tip - seen.max))), size.y) << "far off";
         }
         switch (c.seen) {
@@ -481,9 +481,7 @@ TEST_F(UiTest, SignsKeepOffAFigureInTheWorldUnlessTheyAreHisOwn) {
     Camera& camera = Camera::Main();
     camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
     constexpr float kHeight = 1.9f;
-    const auto seenArea = [](const UiRect& rect) {
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto seenArea = [](const UiRect& rect) { return rect.ScreenArea(); };
     const auto seen = [&](Vec3 point) { return Vec2(camera.WorldToScreen(point)); };
 
     enum class Seen { Unmoved, Aside, Gone };
@@ -561,11 +559,9 @@ TEST_F(UiTest, ASignKeepsOffWhatItCanWithoutShrinkingOrStrayingFromItsOwner) {
     Camera& camera = Camera::Main();
     camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
     const Vec2 screen = camera.PixelSize();
-    const auto seenArea = [](const UiRect& rect) {
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto seenArea = [](const UiRect& rect) { return rect.ScreenArea(); };
     const auto covered = [](const Rect& drawn, const std::vector<Rect>& areas) {
-        return std::ranges::any_of(areas, [&](const Rect& area) { return !drawn.Intersection(area).IsEmpty(); });
+        return std::ranges::any_of(areas, [&](const Rect& area) { return drawn.Overlaps(area); });
     };
     const Vec3 place = camera.ScreenToWorld({screen * 0.5f, 20}) - kUp * 1.5f;
     const auto newSign = [](GameObject& owner) -> UiRect& {
@@ -662,9 +658,7 @@ TEST_F(UiTest, ASignTakenAsideByASquareComesBackOnlyOnceItsPlaceIsClearOfItByAMa
     GameObject& sign = owner.AddChild("Sign", kUp * 1.5f);
     sign.Add<Canvas>({.space = CanvasSpace::FacingCamera, .keepsOnScreen = true});
     const UiRect& bubble = UiRect::Create(sign, "Bubble", UiPlace::Centered({200, 100}).Pivoted(anchor::kBottom));
-    const auto seenArea = [&] {
-        return Rect{bubble.ScreenPoint(anchor::kBottomLeft), bubble.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto seenArea = [&] { return bubble.ScreenArea(); };
     RunFrames();
     const Rect unmoved = seenArea();
     // A tall square to its right, whose left edge is `reach` pixels inside the sign's place.
@@ -695,9 +689,7 @@ TEST_F(UiTest, ATagThatGivesWayShrinksInItsPlaceRatherThanBeCutOffOrCoverTheHudO
     Camera& camera = Camera::Main();
     camera.Object().SetPositionAndRotation({0, 20, -20}, Euler({45, 0, 0}));
     const Vec2 screen = camera.PixelSize();
-    const auto seenArea = [](const UiRect& rect) {
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto seenArea = [](const UiRect& rect) { return rect.ScreenArea(); };
     const auto newTag = [&](GameObject& holder) -> UiRect& {
         GameObject& tag = holder.AddChild("Tag", kUp * 1.5f);
         tag.Add<Canvas>({.space = CanvasSpace::FacingCamera, .givesWay = true});
@@ -764,7 +756,7 @@ TEST_F(UiTest, ATagThatGivesWayShrinksInItsPlaceRatherThanBeCutOffOrCoverTheHudO
             const Rect inside{Vec2(0), screen};
             EXPECT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max)) << "cut off";
             if (hud) {
-                EXPECT_TRUE(drawn.Intersection(*hud).IsEmpty()) << "under the HUD";
+                EXPECT_FALSE(drawn.Overlaps(*hud)) << "under the HUD";
             }
         }
         switch (c.seen) {

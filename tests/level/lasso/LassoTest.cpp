@@ -58,10 +58,10 @@ protected:
         const Rect area = Rect::Around(at, size);
         const UiSystem& ui = Shared<UiSystem>();
         for (const Rect& piece : ui.SignFreeAreas()) {
-            EXPECT_TRUE(area.Intersection(piece).IsEmpty()) << what << ": under the HUD";
+            EXPECT_FALSE(area.Overlaps(piece)) << what << ": under the HUD";
         }
         for (const UiSystem::FigureArea& figure : ui.SignFreeFigures(camera)) {
-            EXPECT_TRUE(area.Intersection(figure.area).IsEmpty()) << what << ": over the hero";
+            EXPECT_FALSE(area.Overlaps(figure.area)) << what << ": over the hero";
         }
     }
 
@@ -161,7 +161,7 @@ TEST_F(LassoTest, AMarkerSlidesAlongTheBorderOffASquareOnTheGroundThatItWouldCov
     ASSERT_TRUE(seen().Contains(first));
     RunFor(1);
     const Vec2 size = marker.Get<UiRect>().Area().Size() * Canvas::ScaleFactor();
-    EXPECT_TRUE(Rect::Around(Vec2(marker.Position()), size).Intersection(seen()).IsEmpty());
+    EXPECT_FALSE(Rect::Around(Vec2(marker.Position()), size).Overlaps(seen()));
     EXPECT_NEAR(marker.Position().x, first.x, 1) << "it keeps to its side of the screen";
 
     square.Destroy();
@@ -184,7 +184,7 @@ TEST_F(LassoTest, MarkersOfTargetsOnOneBearingStandSideBySide) {
     }
     for (std::size_t one = 0; one < markers.size(); ++one) {
         for (std::size_t other = one + 1; other < markers.size(); ++other) {
-            EXPECT_TRUE(markers[one].Intersection(markers[other]).IsEmpty()) << one << " and " << other << " overlap";
+            EXPECT_FALSE(markers[one].Overlaps(markers[other])) << one << " and " << other << " overlap";
         }
     }
 }
@@ -252,7 +252,7 @@ TEST_F(LassoTest, MarkersOfTargetsBehindOneHouseKeepOffEachOtherAndTheHud) {
     }
     for (std::size_t one = 0; one < markers.size(); ++one) {
         for (std::size_t other = one + 1; other < markers.size(); ++other) {
-            EXPECT_TRUE(markers[one].Intersection(markers[other]).IsEmpty()) << one << " and " << other << " overlap";
+            EXPECT_FALSE(markers[one].Overlaps(markers[other])) << one << " and " << other << " overlap";
         }
     }
 }

@@ -244,7 +244,7 @@ TEST_F(PlayerTest, AnothersBubbleKeepsOffTheHeroStandingJustBehindItsOwner) {
         const UiRect& body = c.isRound ? *scenes::ui::IconBubble(sign, {}).Object().Parent()->Find<UiRect>()
                                        : scenes::ui::Bubble(sign, {420, 130}).Object().Get<UiRect>();
         RunFor(0.5f);
-        const Rect drawn{body.ScreenPoint(anchor::kBottomLeft), body.ScreenPoint(anchor::kTopRight)};
+        const Rect drawn = body.ScreenArea();
         EXPECT_GT(drawn.Size().x, 10) << "gone";
         for (const float height : {0.9f, 1.4f, 1.8f}) {
             EXPECT_FALSE(drawn.Contains(seen(Hero().Position() + kUp * height))) << "over him " << height;
@@ -275,7 +275,7 @@ TEST_F(PlayerTest, AnothersBubbleKeepsOffTheStackOnTheHerosBack) {
         const UiRect& body = *scenes::ui::IconBubble(sign, {}).Object().Parent()->Find<UiRect>();
         RunFor(0.5f);
         ASSERT_EQ(Count(stack.Items()), carried);
-        const Rect drawn{body.ScreenPoint(anchor::kBottomLeft), body.ScreenPoint(anchor::kTopRight)};
+        const Rect drawn = body.ScreenArea();
         EXPECT_TRUE(c.mayHide || drawn.Size().x > 10) << "gone";
         for (const Handle<BackpackItem>& item : stack.Items()) {
             EXPECT_FALSE(drawn.Contains(seen(item->Position()))) << "over his stack";

@@ -81,9 +81,7 @@ std::vector<Vec2> RectangleSeen(const UiRect& rect) {
 
 /// The pixels that a piece of a screen canvas or a sign covers as it is drawn.
 Rect DrawnArea(const UiRect& rect) {
-    const Vec2 a = rect.ScreenPoint(anchor::kBottomLeft);
-    const Vec2 b = rect.ScreenPoint(anchor::kTopRight);
-    return {glm::min(a, b), glm::max(a, b)};
+    return rect.ScreenArea();
 }
 
 /// The pixels that a sign's pictures cover as they are drawn, slid and shrunk; none while it shows none.
@@ -571,7 +569,7 @@ TEST_F(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStand
                             }
                             const std::optional<Rect> area = square->SeenBy(Camera::Main());
                             if (!area) continue;
-                            EXPECT_TRUE(area->Intersection(banner).IsEmpty())
+                            EXPECT_FALSE(area->Overlaps(banner))
                                 << "the banner at " << Describe(banner) << " over " << square->Object().Path() << " at "
                                 << Describe(*area);
                         }

@@ -64,13 +64,13 @@ TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
             std::vector<Rect> areas = Shared<UiSystem>().SignFreeAreas();
             for (const GameObject* piece : pieces) {
                 const UiRect& rect = piece->Get<UiRect>();
-                areas.push_back({rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)});
+                areas.push_back(rect.ScreenArea());
             }
             // Their edges may touch, or overlap by the width of an outline.
             for (Rect& area : areas) area = area.Inset(Insets::All(kTouchingEdges * Canvas::ScaleFactor()));
             for (int one = 0; one < Count(areas); ++one) {
                 for (int other = one + 1; other < Count(areas); ++other) {
-                    EXPECT_TRUE(areas[one].Intersection(areas[other]).IsEmpty())
+                    EXPECT_FALSE(areas[one].Overlaps(areas[other]))
                         << "pieces " << one << " and " << other << " at " << Describe(areas[one]) << " and "
                         << Describe(areas[other]);
                 }
@@ -126,7 +126,7 @@ TEST_F(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiece
             for (const Image* picture : Hud::Of(Hero()).Screen().Object().FindAllInChildren<Image>()) {
                 const UiRect& rect = picture->Object().Get<UiRect>();
                 if (!picture->IsActiveAndEnabled() || picture->Object().WorldScale().x == 0) continue;
-                const Rect area{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+                const Rect area = rect.ScreenArea();
                 for (const Rect& piece : kept) {
                     if (!piece.Contains(rect.ScreenPoint())) continue;
                     EXPECT_EQ(piece.Inset(Insets::All(-touching)).Intersection(area).Size(), area.Size())
@@ -144,7 +144,7 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
     constexpr float kFilledWidth = 0.9f;
     const auto seen = [](const GameObject& widget) {
         const UiRect& rect = widget.Get<UiRect>();
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
+        return rect.ScreenArea();
     };
     const auto isInTwoColumns = [](const ScreenFit& window) {
         return std::ranges::any_of(window.Object().FindAllInChildren<ScrollView>(), [](const ScrollView* list) {
@@ -231,16 +231,14 @@ TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNea
                 for (const level::PlainSight* emblem : emblems) {
                     if (!emblem->MattersAt(Hero().Position())) continue;
                     const std::optional<Rect> area = emblem->SeenBy(Camera::Main());
-                    if (!area || area->Intersection({Vec2(0), screen}).IsEmpty()) continue;
+                    if (!area || !area->Overlaps({Vec2(0), screen})) continue;
                     ++seen;
                     for (const Image* picture : Hud::Of(Hero()).Screen().Object().FindAllInChildren<Image>()) {
                         if (!picture->IsActiveAndEnabled() || picture->Object().WorldScale().x == 0) continue;
                         if (alphaOf(*picture) <= kShowsThrough) continue;
                         const UiRect& rect = picture->Object().Get<UiRect>();
-                        const Rect drawn =
-                            Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)}.Inset(
-                                Insets::All(kTouchingEdges * Canvas::ScaleFactor()));
-                        EXPECT_TRUE(drawn.Intersection(*area).IsEmpty())
+                        const Rect drawn = rect.ScreenArea().Inset(Insets::All(kTouchingEdges * Canvas::ScaleFactor()));
+                        EXPECT_FALSE(drawn.Overlaps(*area))
                             << picture->Object().Path() << " hides " << emblem->Object().Path() << "'s emblem from "
                             << square->Object().Path() << fmt::format(" at {}x{}", screen.x, screen.y);
                     }
@@ -308,9 +306,7 @@ TEST_F(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) 
                 }
                 if (alpha <= kShowsThrough) continue;
                 const UiRect& rect = picture->Object().Get<UiRect>();
-                hud.emplace_back(picture,
-                                 Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)}.Inset(
-                                     Insets::All(kTouchingEdges * Canvas::ScaleFactor())));
+                hud.emplace_back(picture, rect.ScreenArea().Inset(Insets::All(kTouchingEdges * Canvas::ScaleFactor())));
             }
             for (const Handle<level::BackpackItem>& item : stack.Items()) {
                 const std::optional<Rect> drawn = drawnArea(*item);
@@ -318,7 +314,7 @@ TEST_F(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) 
                 EXPECT_EQ(drawn->Intersection({Vec2(0), screen}), *drawn)
                     << item->Object().Path() << " at " << Describe(*drawn) << " leaves the screen";
                 for (const auto& [picture, area] : hud) {
-                    EXPECT_TRUE(area.Intersection(*drawn).IsEmpty())
+                    EXPECT_FALSE(area.Overlaps(*drawn))
                         << picture->Object().Path() << " at " << Describe(area) << " covers " << item->Object().Path()
                         << " at " << Describe(*drawn);
                 }
