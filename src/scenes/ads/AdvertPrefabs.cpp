@@ -30,7 +30,7 @@ void AddCountdown(GameObject& self) {
     CanvasGroup& group = ui::FadingGroup(ui::Screen(self, "Advert countdown", ui::order::kEffects),
                                          UiPlace::At(anchor::kCenter, {0, 260}, {440, 100}));
     Image& panel = ui::WoodPanel(group, UiPlace::Fill());
-    ui::Icon(panel, ui::sprites::Video(), UiPlace::At(anchor::kLeft, {62, 2}, {64, 64}));
+    ui::Icon(panel, art::sprites::Video(), UiPlace::At(anchor::kLeft, {62, 2}, {64, 64}));
     Text& text = ui::Label(panel, "", ui::kTitle.Sized(34), UiPlace::Fill({104, 16, 24, 12}));
     self.Add<ads::AdsPopup>({.canvas = group, .text = text, .id = "ads.countdown"});
 }
@@ -42,7 +42,7 @@ void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
 
     Image& cover = ui::Picture(ui::Screen(self, "Advert", kAdvertOrder), {}, UiPlace::Fill(), kAdvertBackdrop);
     cover.SetCatchesTaps(true);
-    ui::Icon(cover, ui::sprites::Video(), 220, {0, 170});
+    ui::Icon(cover, art::sprites::Video(), 220, {0, 170});
     Localize(ui::Label(cover, "", ui::kTitle.Sized(54), UiPlace::Centered({640, 80})), "ads.advertisement");
     Text& hint =
         ui::Label(cover, "", ui::kParagraph.Colored(ui::kParchmentDark), UiPlace::Centered({560, 80}, {0, -170}));
@@ -53,22 +53,22 @@ void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
          .progress = ui::Bar(cover, ui::Hue::Gold, UiPlace::Centered({480, 36}, {0, -90})).fill,
          .rewardHint = Localize(hint, "ads.watch_to_end").Object(),
          .cancelButton =
-             ui::IconButton(cover, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-70, -70}, {84, 84}))});
+             ui::IconButton(cover, art::sprites::Close(), UiPlace::At(anchor::kTopRight, {-70, -70}, {84, 84}))});
 }
 
 ads::OfferWindow& AddOfferWindow(GameObject& parent, bool isHighValue) {
     const ui::WindowParts window = ui::Window(parent, "", kOfferSize);
     // Everything but the button hangs from the top, so that a window without a timer closes up above the button.
     const auto below = [](float depth, Vec2 size) { return UiPlace::At(anchor::kTop, {0, -depth}, size); };
-    ui::Picture(window.body, ui::sprites::Sunburst(), below(168, {330, 330}),
+    ui::Picture(window.body, art::sprites::Sunburst(), below(168, {330, 330}),
                 isHighValue ? Rgb(0xFFC431) : ui::kParchmentDark);
     const UiPlace middle = below(370, {460, 90});
     const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 50}, {320, 96});
-    const ui::IconAndText reward = ui::Amount(window.body, ui::sprites::Star(), "", ui::kTitle.Sized(56), middle);
+    const ui::IconAndText reward = ui::Amount(window.body, art::sprites::Star(), "", ui::kTitle.Sized(56), middle);
     const ui::IconAndText timer =
-        ui::Amount(window.body, ui::sprites::Clock(), "", ui::kHeading, below(370 + kTimerRow, {300, 56}));
-    const ui::ButtonParts video = ui::TextButton(window.body, "", ui::Hue::Blue, bottom, ui::sprites::Video());
-    const ui::ButtonParts ticket = ui::TextButton(window.body, "×1", ui::Hue::Purple, bottom, ui::sprites::Ticket());
+        ui::Amount(window.body, art::sprites::Clock(), "", ui::kHeading, below(370 + kTimerRow, {300, 56}));
+    const ui::ButtonParts video = ui::TextButton(window.body, "", ui::Hue::Blue, bottom, art::sprites::Video());
+    const ui::ButtonParts ticket = ui::TextButton(window.body, "×1", ui::Hue::Purple, bottom, art::sprites::Ticket());
     Localize(video.text, "upgrades.free");
     return window.root.Add<ads::OfferWindow>({.title = window.title,
                                               .description = ui::Label(window.body, "", ui::kParagraph, middle),

@@ -184,7 +184,7 @@ void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
 Text& AddPopulationSign(GameObject& yard, Vec3 position) {
     Canvas& sign = ui::Sign(yard, position, {210, 64});
-    Image& pill = ui::Picture(sign, ui::sprites::Pill(), UiPlace::Fill(), art::kCream);
+    Image& pill = ui::Picture(sign, art::sprites::Pill(), UiPlace::Fill(), art::kCream);
     // Over the pill's left end, and beside the pill rather than in it, so that the sign keeps it in sight too.
     ui::Icon(sign, ResourceIcon(kTurkey), 84, {-104, 6});
     return ui::Label(pill, "", ui::kOutlined.Sized(42));
@@ -193,7 +193,7 @@ Text& AddPopulationSign(GameObject& yard, Vec3 position) {
 void AddReleaseButton(GameObject& self) {
     Button& button = ui::RoundButton(Hud::Of(self).Screen(), ResourceIcon(kTurkey),
                                      UiPlace::At(anchor::kBottomRight, {-92, 450}, {128, 128}));
-    ui::Icon(button, ui::sprites::GuideArrow(), 62, {40, -40});
+    ui::Icon(button, art::sprites::GuideArrow(), 62, {40, -40});
     button.OnClick.Subscribe(&button.Object().Add<ReleaseBirdsButton>(button), &ReleaseBirdsButton::OnClick);
 }
 

@@ -36,9 +36,9 @@ ConflictWindowMetadataInfo& SaveCard(ui::Parent list, const std::string& heading
     Localize(select.text, "cloud.keep");
 
     return card.Object().Add<ConflictWindowMetadataInfo>({
-        .heroLevel = figure(ui::sprites::Star(), -210),
+        .heroLevel = figure(art::sprites::Star(), -210),
         .money = figure(GoodIcon(art::Good::Money), -30),
-        .playTime = figure(ui::sprites::Clock(), 175),
+        .playTime = figure(art::sprites::Clock(), 175),
         .description = ui::Label(card, "", kSmallPrint, Band(234, 210, 24)),
         .selectButton = select.button,
     });

@@ -66,7 +66,7 @@ GardenCell& AddCell(GameObject& field, Vec3 position, ResourceType crop, const P
     GameObject& cell = field.AddChild("Cell", position);
     const float yaw = 47 * (position.x + 3 * position.z);  // No two neighbours alike.
     const float cropHeight = art::kFurrowHeight + ItemExtent(crop).y / 2;
-    Image& warning = ui::Icon(ui::Sign(cell, kUp * 1.2f), ui::sprites::Alert(), 70);
+    Image& warning = ui::Icon(ui::Sign(cell, kUp * 1.2f), art::sprites::Alert(), 70);
     return cell.Add<GardenCell>({.resourceType = crop,
                                  .itemToSpawn = item,
                                  .itemToSpawnPos = cell.AddChild("Crop", kUp * cropHeight, Yaw(yaw)),
@@ -96,7 +96,7 @@ std::vector<Handle<GardenCell>> AddCells(GameObject& field, glm::ivec2 count, co
 GameObject& AddDrivingHint(GameObject& car) {
     GameObject& hint = car.AddChild("Hint", {0, 0.25f, 3.9f});
     Canvas& decal = ui::Decal(hint, kZero, {200, 240});
-    for (const float y : {-70.f, 0.f, 70.f}) ui::Icon(decal, ui::sprites::UpArrow(), 90, {0, y});
+    for (const float y : {-70.f, 0.f, 70.f}) ui::Icon(decal, art::sprites::UpArrow(), 90, {0, y});
     return hint;
 }
 
@@ -112,7 +112,7 @@ FarmPlowCar& AddCar(GameObject& field, GardenGrid& grid, Vec2 size, const Conten
     pony.SetLocalScale(kPonySize);
     AddBlobShadow(pony, {0.6f, 1.2f});
     GameObject& enterPoint = ranch.AddWalkPoint(self, "Plow seat", kEnterPoint);
-    const ui::ZoneParts marker = ui::ZoneMarker(enterPoint, ui::sprites::UpArrow(), 1.3f);
+    const ui::ZoneParts marker = ui::ZoneMarker(enterPoint, art::sprites::UpArrow(), 1.3f);
 
     self.Add<Collider>({.shape = Shape::Box({3.6f, 2, 1.4f}, {0.2f, 1, 0.2f}), .mask = kFarmers});
     FarmPlowCar& car = self.Add<FarmPlowCar>(

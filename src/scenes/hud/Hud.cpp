@@ -83,7 +83,7 @@ void BuildCounters(GameObject& root, Canvas& screen) {
     // The second row stands clear of the notices that hang from the first.
     auto& badges = AddCounter<SheriffBadgesView>(screen, GoodIcon(Good::Badge), at(-176, -254, 122));
     badges.Object().Add<SheriffBadgesViewActivator>({.view = badges});
-    auto& tickets = AddCounter<RvTicketsView>(screen, ui::sprites::Ticket(), at(-176, -162, 122));
+    auto& tickets = AddCounter<RvTicketsView>(screen, art::sprites::Ticket(), at(-176, -162, 122));
     auto& ticketsActivator = tickets.Object().Add<RvTicketsViewActivator>({.view = tickets});
     AddCounter<Money>(screen, GoodIcon(Good::Money), at(-262, -63, 170));
     auto& nuggets = AddCounter<GoldNuggetsView>(screen, GoodIcon(Good::GoldenNugget), at(-78, -63, 126));
@@ -127,14 +127,14 @@ void AddCheats(Hud& hud) {
     AddCheat<MoneyButton>(hud, "+100", GoodIcon(Good::Money));
     AddCheat<MoneyButton>(hud, "+10k", GoodIcon(Good::Money), {.amount = 10000});
     AddCheat<GoldenNuggetsButton>(hud, "+100", GoodIcon(Good::GoldenNugget));
-    AddCheat<DebugRvTicketsButton>(hud, "+1", ui::sprites::Ticket());
+    AddCheat<DebugRvTicketsButton>(hud, "+1", art::sprites::Ticket());
     AddCheat<SheriffBadgesDebugButton>(hud, "+1", GoodIcon(Good::Badge));
-    AddCheat<SpeedButton>(hud, "×1", ui::sprites::Clock(), {.value = 1, .set = true});
-    AddCheat<SpeedButton>(hud, "-0.5", ui::sprites::Clock(), {.value = -0.5f});
-    AddCheat<SpeedButton>(hud, "+0.5", ui::sprites::Clock(), {.value = 0.5f});
+    AddCheat<SpeedButton>(hud, "×1", art::sprites::Clock(), {.value = 1, .set = true});
+    AddCheat<SpeedButton>(hud, "-0.5", art::sprites::Clock(), {.value = -0.5f});
+    AddCheat<SpeedButton>(hud, "+0.5", art::sprites::Clock(), {.value = 0.5f});
     SlowmoToggler& toggler = hud.Object().Add<SlowmoToggler>();
     hud.AddDebugButton(
-        "Slow", [&toggler] { toggler.Slowmo(!toggler.IsSlow()); }, ui::sprites::Clock());
+        "Slow", [&toggler] { toggler.Slowmo(!toggler.IsSlow()); }, art::sprites::Clock());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Collider& AddPrizeReach(GameObject& self) {
 GameObject& AddPrize(GameObject& self, ModelRef model, float scale) {
     GameObject& prize = self.AddChild("Prize");
     Canvas& light = ui::Decal(prize, kZero, Vec2(2 * kPrizeRadius / Canvas::Setup().unit));
-    Image& rays = ui::Picture(light, ui::sprites::Sunburst(), UiPlace::Fill());
+    Image& rays = ui::Picture(light, art::sprites::Sunburst(), UiPlace::Fill());
     rays.Object().RotateBy({0, 0, 360}, 9).SetEase(Ease::Linear).SetLoops(kForever);
 
     GameObject& shown = AddModel(prize, std::move(model), kUp * 0.4f, -48).Object();

@@ -13,7 +13,7 @@ namespace {
 /// A little larger than the counter's icon that it flies into, so that it lands on the icon and not over the number.
 void FlyingTicket(GameObject& self) {
     self.Add<UiRect>().SetPlace(UiPlace::Centered({84, 84}));
-    self.Add<Image>({.sprite = ui::sprites::Ticket(), .keepAspect = true});
+    self.Add<Image>({.sprite = art::sprites::Ticket(), .keepAspect = true});
 }
 
 }  // namespace
@@ -33,8 +33,8 @@ void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiR
     const ui::WindowParts window = ui::Window(panel, "", {540, 620});
     Localize(window.title, "hud.free_tickets");
     Image& rays =
-        ui::Picture(window.body, ui::sprites::Sunburst(), UiPlace::Centered({360, 360}, {0, 90}), Rgb(0xFFC431));
-    Image& ticket = ui::Icon(window.body, ui::sprites::Ticket(), 220, {0, 90});
+        ui::Picture(window.body, art::sprites::Sunburst(), UiPlace::Centered({360, 360}, {0, 90}), Rgb(0xFFC431));
+    Image& ticket = ui::Icon(window.body, art::sprites::Ticket(), 220, {0, 90});
     ui::Label(window.body, "×", ui::kTitle.Sized(54), UiPlace::Centered({50, 80}, {78, 6}));
     Text& amount = ui::Label(window.body, "", ui::kTitle.Sized(72).Aligned(anchor::kLeft),
                              UiPlace::Centered({120, 90}, {162, 10}));
@@ -70,9 +70,9 @@ void BuildFeedbackBanner(ui::Parent screen) {
     Image& panel = ui::Panel(look, UiPlace::Fill());
     panel.Object().SetName("Feedback banner");
     look.Object().Add<level::GiveWayToGround>({.piece = panel.Frame(), .group = look});
-    ui::Icon(panel, ui::sprites::Star(), UiPlace::At(anchor::kLeft, {64, 2}, {72, 72}));
+    ui::Icon(panel, art::sprites::Star(), UiPlace::At(anchor::kLeft, {64, 2}, {72, 72}));
     Localize(ui::Label(panel, "", ui::kParagraph, UiPlace::Fill({110, 20, 36, 16})), "hud.feedback");
-    Button& close = ui::IconButton(look, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-10, -8}, {60, 60}));
+    Button& close = ui::IconButton(look, art::sprites::Close(), UiPlace::At(anchor::kTopRight, {-10, -8}, {60, 60}));
     banner.Object().Add<FeedbackBanner>(
         {.group = banner, .button = panel.Object().Add<Button>(), .closeButton = close});
 }

@@ -25,7 +25,7 @@ void ToolCell(GameObject& self) {
 LastUsedItemView& AddLastUsedButton(ui::Parent bar) {
     Image& panel = ui::Panel(bar, UiPlace::Centered({100, 104}));
     Image& icon = ui::Icon(panel, {}, 68, {0, 2});
-    Image& arrow = ui::Icon(panel, ui::sprites::Chevron(), UiPlace::At(anchor::kTop, {0, 8}, {40, 40}));
+    Image& arrow = ui::Icon(panel, art::sprites::Chevron(), UiPlace::At(anchor::kTop, {0, 8}, {40, 40}));
     Button& button = panel.Object().Add<Button>({.greysOut = false});
     return panel.Object().Add<LastUsedItemView>({.icon = icon, .button = button, .arrow = arrow.Object()});
 }

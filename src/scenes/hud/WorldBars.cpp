@@ -23,7 +23,7 @@ TriggerFillBar& AddStandStillZone(GameObject& parent, Vec3 position, Sprite icon
     const ui::ZoneParts marker = ui::ZoneMarker(zone, std::move(icon), size);
     Image& fill = ui::Group(marker.ground)
                       .Object()
-                      .Add<Image>({.sprite = ui::sprites::RoundedBox(),
+                      .Add<Image>({.sprite = art::sprites::RoundedBox(),
                                    .tint = ui::kZoneActive,
                                    .fillMode = FillMode::Vertical,
                                    .fillAmount = 0});

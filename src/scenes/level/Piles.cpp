@@ -53,7 +53,7 @@ void AddMaxSign(level::Warehouse& pile, float height) {
 }
 
 GameObject& AddMaxLabel(GameObject& parent, Vec3 position) {
-    Image& pill = ui::Picture(ui::Sign(parent, position, {130, 56}), ui::sprites::Pill(), UiPlace::Fill(), ui::kLoss);
+    Image& pill = ui::Picture(ui::Sign(parent, position, {130, 56}), art::sprites::Pill(), UiPlace::Fill(), ui::kLoss);
     ui::Label(pill, core::StorageItemUI::kFullText, ui::kOutlined.Sized(38));
     return pill.Object();
 }

@@ -30,7 +30,7 @@ constexpr float kBuildingPopDuration = 0.5f;
 void AddPlate(GameObject& place, UpgradeModule& module, const TuningAssets& tuning, const PurchasePlan& plan) {
     GameObject& tag = AddTag(place, kZero);
     const ui::PlateParts sign = ui::PlateSign(tag, "", plan.icon, ResourceIcon(ResourceType::Money), kPlateSize);
-    Image& arrow = ui::Icon(sign.canvas, ui::sprites::UpArrow(), 62, {78, 14});
+    Image& arrow = ui::Icon(sign.canvas, art::sprites::UpArrow(), 62, {78, 14});
     module.SetPlate(place.Add<UpgradePlate>({.upgradeModule = module,
                                              .activationPlate = MakeActivatable(tag, sign, kPlateSize),
                                              .priceList = &tuning.Get<PriceListSO>(),

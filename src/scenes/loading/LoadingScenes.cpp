@@ -22,15 +22,15 @@ constexpr int kPortraitPixels = 384;
 
 /// Covers the whole screen, and takes every touch.
 CanvasGroup& TitlePicture(GameObject& root) {
-    static const Sprite cowboy = ui::sprites::ModelIcon([] { return art::PersonModel(art::Person::Cowboy); },
-                                                        {.yaw = 165, .pitch = 8, .outline = 0.012f}, kPortraitPixels);
-    static const Sprite cow = ui::sprites::ModelIcon([] { return art::CowModel(); },
-                                                     {.yaw = 220, .pitch = 12, .outline = 0.014f}, kPortraitPixels);
+    static const Sprite cowboy = art::sprites::ModelIcon([] { return art::PersonModel(art::Person::Cowboy); },
+                                                         {.yaw = 165, .pitch = 8, .outline = 0.012f}, kPortraitPixels);
+    static const Sprite cow = art::sprites::ModelIcon([] { return art::CowModel(); },
+                                                      {.yaw = 220, .pitch = 12, .outline = 0.014f}, kPortraitPixels);
 
     CanvasGroup& picture = ui::FadingGroup(ui::Screen(root, "Title", ui::order::kCurtain));
     ui::Picture(picture, {}, UiPlace::Fill(), kDuskSky);
     ui::TapArea(picture);
-    ui::Picture(picture, ui::sprites::Sunburst(), UiPlace::Centered({1100, 1100}, {0, 20}), kSunRays);
+    ui::Picture(picture, art::sprites::Sunburst(), UiPlace::Centered({1100, 1100}, {0, 20}), kSunRays);
     ui::Icon(picture, cow, 340, {130, -50});
     ui::Icon(picture, cowboy, 420, {-100, -20});
     ui::Label(ui::WoodPanel(picture, UiPlace::Centered({600, 150}, {0, 310})), "Dusty Spur", ui::kTitle.Sized(88));

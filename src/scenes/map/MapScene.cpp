@@ -190,7 +190,7 @@ meta::LevelEnterPlate& AddEnterPlate(GameObject& site, int index, const std::str
     const ui::PlateParts sign = ui::PlateSign(plate, "", {}, {}, kPlateSize);
     sign.price.root.SetActive(false);
     Localize(ui::Label(sign.canvas, "", ui::kTitle.Sized(76), UiPlace::Centered({220, 90}, {0, -62})), "loading.go");
-    ui::Icon(sign.canvas, ui::sprites::UpArrow(), 124, {0, 44});
+    ui::Icon(sign.canvas, art::sprites::UpArrow(), 124, {0, 44});
     // The rider wears no ring: the plate takes him as soon as his body is over any of what it draws.
     AddCardTrigger(plate, kPlateSize, MaskOf(layer::kMap));
     return plate.Add<meta::LevelEnterPlate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
@@ -202,7 +202,7 @@ GameObject& AddLock(Canvas& sign, bool isBuilt) {
     // Straight on the sign, which is measured by its children alone when it keeps on the screen.
     const float boardBottom = kBoardLift - kBoardSize.y / 2;
     UiRect& lock = ui::Group(sign, UiPlace::Centered({kBoardSize.x, 130}, {0, boardBottom - kLockDrop}));
-    ui::Icon(lock, ui::sprites::Lock(), 80, {0, 22});
+    ui::Icon(lock, art::sprites::Lock(), 80, {0, 22});
     if (!isBuilt) Localize(ui::Label(lock, "", ui::kHeading.Sized(32), UiPlace::Across(0, 20, 42)), "map.coming_soon");
     return lock.Object();
 }
@@ -322,7 +322,7 @@ void BuildMap(GameObject& root) {
     VirtualCamera& riding = AddCamera(self, rider, 70, 1.2f);
     const MapScreen screen = BuildMapScreen(self, {rider, kBannerReach, riding}, std::move(inSight));
     Hud& hud = Hud::Of(root);
-    hud.AddRoundButton(ui::sprites::Map()).Object().Add<meta::MapOpenButton>();
+    hud.AddRoundButton(art::sprites::Map()).Object().Add<meta::MapOpenButton>();
 
     auto& controller = self.Add<meta::MapController>({.map = map,
                                                       .mapCanvas = screen.group,
@@ -339,7 +339,7 @@ void BuildMap(GameObject& root) {
     screen.exit.OnClick.Subscribe(&controller, &meta::MapController::Hide);
     self.Add<meta::MapControllerRefSetter>();
     self.Add<meta::OnlineIncomeCalculator>();
-    hud.AddDebugButton("Map", std::bind_front(&meta::MapController::Show, &controller), ui::sprites::Map());
+    hud.AddDebugButton("Map", std::bind_front(&meta::MapController::Show, &controller), art::sprites::Map());
 }
 
 }  // namespace scenes

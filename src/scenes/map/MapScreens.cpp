@@ -113,9 +113,9 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, const BannerWat
 }
 
 GameObject& AddTutorialHand(CanvasGroup& screen) {
-    Image& ring = ui::Icon(screen, ui::sprites::JoystickRing(), UiPlace::At(anchor::kBottom, {0, 250}, {184, 184}));
-    ui::Icon(ring, ui::sprites::JoystickKnob(), 98);
-    ui::Icon(ring, ui::sprites::Hand(), UiPlace::Centered({130, 130}).Pivoted(ui::sprites::kHandTip));
+    Image& ring = ui::Icon(screen, art::sprites::JoystickRing(), UiPlace::At(anchor::kBottom, {0, 250}, {184, 184}));
+    ui::Icon(ring, art::sprites::JoystickKnob(), 98);
+    ui::Icon(ring, art::sprites::Hand(), UiPlace::Centered({130, 130}).Pivoted(art::sprites::kHandTip));
     ring.Object().Add<PulseWindow>({.pulseDuration = 1});
     return ring.Object();
 }
@@ -126,7 +126,7 @@ void AddPuffs(UiRect& bank, float reach, float shift, Color color) {
         const float x = ((float(n) + shift) / kPuffsAcross - 0.5f) * kCloudBank.x;
         const Vec2 size(kPuffSize * (n % 3 == 1 ? 0.75f : 1));
         for (float side : {-1.f, 1.f})
-            ui::Picture(bank, ui::sprites::Disc(), UiPlace::Centered(size, {x, side * reach}), color);
+            ui::Picture(bank, art::sprites::Disc(), UiPlace::Centered(size, {x, side * reach}), color);
     }
 }
 
@@ -136,7 +136,7 @@ MapScreen BuildMapScreen(GameObject& parent, const BannerWatch& watch,
                          std::function<std::vector<ui::InSight>()> inSight) {
     CanvasGroup& group = ui::FadingGroup(ui::Screen(parent, "Map screen", ui::order::kWindow));
     GameObject& buttons = ui::Group(group).Object();
-    Button& exit = ui::IconButton(buttons, ui::sprites::Close(), UiPlace::At(anchor::kTopRight, {-66, -66}, {92, 92}));
+    Button& exit = ui::IconButton(buttons, art::sprites::Close(), UiPlace::At(anchor::kTopRight, {-66, -66}, {92, 92}));
 
     Image& notice = ui::Panel(group, UiPlace::At(anchor::kTop, {0, -110}, {640, 150}));
     Localize(ui::Label(notice, "", ui::kParagraph.Sized(28), UiPlace::Fill(24)), "map.end_of_trail");

@@ -88,7 +88,7 @@ void CustomerPrefab(GameObject& self) {
 /// What one item of a stall's goods fetches.
 void AddPriceTag(GameObject& built, Vec3 stallAt, ResourceType goods, Ranch& ranch) {
     Canvas& tag = ui::Tag(built, stallAt + kPriceTagAt, kPriceTagSize);
-    Image& pill = ui::Picture(tag, ui::sprites::Pill(), UiPlace::Fill(), ui::kInk.WithAlpha(0.75f));
+    Image& pill = ui::Picture(tag, art::sprites::Pill(), UiPlace::Fill(), ui::kInk.WithAlpha(0.75f));
     const ui::IconAndText price =
         ui::Amount(pill, ResourceIcon(ResourceType::Money), "", ui::kOutlined.Sized(kPriceTagSize.y * 0.6f));
     tag.Object().Add<ResourceTableInfoUI>(
@@ -199,7 +199,7 @@ void Market(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     market.dropPoint = self.Child(NameOf(market.stalls.at(0)->Type()) + " drop");
     market.onResourcesAddedProgress = AddProgressCaller(*market.dropPoint, thing, "progressOnStock");
 
-    static const Sprite icon = ui::sprites::ModelIcon([] { return art::MarketStall(art::kRed); });
+    static const Sprite icon = art::sprites::ModelIcon([] { return art::MarketStall(art::kRed); });
     market.upgradePlate = AddPurchase(self, thing, ranch, {.icon = icon, .showOnUnlock = {built}}).Plate();
     self.Add<MarketController>(std::move(market));
 }

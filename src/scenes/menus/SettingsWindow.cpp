@@ -29,9 +29,9 @@ Image& AddLine(Layout& list, Sprite icon, const std::string& title, float height
 
 void AddSwitch(Image& line, bool (*isEnabled)(), void (*toggle)()) {
     const UiPlace place = UiPlace::At(anchor::kRight, {-80, 0}, {112, 52});
-    Image& track = ui::Picture(line, ui::sprites::BarTrack(), place);
-    Image& fill = ui::Picture(track, ui::sprites::BarFill(ui::Hue::Green), UiPlace::Fill(4));
-    Image& knob = ui::Icon(track, ui::sprites::JoystickKnob(), 66);
+    Image& track = ui::Picture(line, art::sprites::BarTrack(), place);
+    Image& fill = ui::Picture(track, art::sprites::BarFill(ui::Hue::Green), UiPlace::Fill(4));
+    Image& knob = ui::Icon(track, art::sprites::JoystickKnob(), 66);
     line.Object().Add<meta::SettingView>({.button = line.Object().Add<Button>({.pressedScale = 0.98f}),
                                           .fillImage = fill.Object(),
                                           .handle = knob.Frame(),
@@ -43,9 +43,9 @@ void AddSwitch(Image& line, bool (*isEnabled)(), void (*toggle)()) {
 
 /// A button that turns green while it is the chosen one. Its label is under it.
 meta::Choice AddChoice(ui::Parent parent, const std::string& name, Vec2 size, std::string label = "") {
-    Image& face = ui::Picture(parent, ui::sprites::ButtonFace(ui::Hue::Grey), UiPlace::Centered(size));
+    Image& face = ui::Picture(parent, art::sprites::ButtonFace(ui::Hue::Grey), UiPlace::Centered(size));
     face.Object().SetName(name);
-    Image& frame = ui::Picture(face, ui::sprites::ButtonFace(ui::Hue::Green), UiPlace::Fill());
+    Image& frame = ui::Picture(face, art::sprites::ButtonFace(ui::Hue::Green), UiPlace::Fill());
     ui::Label(face, std::move(label), ui::kOutlined, UiPlace::Fill({16, 18, 16, 8}));
     return {face.Object().Add<Button>({.greysOut = false}), frame.Object()};
 }
@@ -106,19 +106,19 @@ void BuildSettings(GameObject& root) {
     Localize(window.title, "settings.title");
 
     Layout& list = ui::Column(window.body, 14);
-    AddSwitch(AddLine(list, ui::sprites::MusicNote(), "settings.music"), meta::Music::Enabled,
+    AddSwitch(AddLine(list, art::sprites::MusicNote(), "settings.music"), meta::Music::Enabled,
               meta::Music::OnMusicSettingButtonClicked);
-    AddSwitch(AddLine(list, ui::sprites::Speaker(), "settings.sounds"), Sounds::Enabled,
+    AddSwitch(AddLine(list, art::sprites::Speaker(), "settings.sounds"), Sounds::Enabled,
               Sounds::OnSoundSettingButtonClicked);
-    AddSwitch(AddLine(list, ui::sprites::Vibration(), "settings.haptics"), meta::Vibration::Enabled,
+    AddSwitch(AddLine(list, art::sprites::Vibration(), "settings.haptics"), meta::Vibration::Enabled,
               meta::Vibration::OnButtonClicked);
-    AddLanguages(AddLine(list, ui::sprites::Globe(), "settings.language"), window.root);
-    AddQualities(AddLine(list, ui::sprites::Star(), "settings.graphics", 184));
+    AddLanguages(AddLine(list, art::sprites::Globe(), "settings.language"), window.root);
+    AddQualities(AddLine(list, art::sprites::Star(), "settings.graphics", 184));
     AddPrivacyButtons(list);
 
     screen.Add<meta::Vibration>();
     screen.Add<meta::SettingsPanel>({.settingsWindow = window.root,
-                                     .openSettingsButton = Hud::Of(root).AddRoundButton(ui::sprites::Gear()),
+                                     .openSettingsButton = Hud::Of(root).AddRoundButton(art::sprites::Gear()),
                                      .closeSettingsButton = ui::AddCloseButton(window.root),
                                      .closeBackground = background});
 }

@@ -44,9 +44,9 @@ constexpr float kTextLeft = 146;
 constexpr float kTextWidth = 250;
 
 Sprite IconOf(HeroUpgrade upgrade) {
-    static const Sprite crate = ui::sprites::ModelIcon([] { return art::PropModel(art::Prop::Crate); });
-    static const Sprite horse = ui::sprites::ModelIcon([] { return art::HorsePortrait(); });
-    static const Sprite barn = ui::sprites::ModelIcon(art::StorageBarn);
+    static const Sprite crate = art::sprites::ModelIcon([] { return art::PropModel(art::Prop::Crate); });
+    static const Sprite horse = art::sprites::ModelIcon([] { return art::HorsePortrait(); });
+    static const Sprite barn = art::sprites::ModelIcon(art::StorageBarn);
     switch (upgrade) {
         case HeroUpgrade::Capacity: return crate;
         case HeroUpgrade::Speed: return horse;
@@ -89,13 +89,13 @@ PayParts AddPayButtons(Image& card) {
         return ui::TextButton(offer, "", hue, UiPlace::Centered(kPayButtonSize, {0, y}), std::move(icon));
     };
     const ui::ButtonParts buy = add(ui::Hue::Green, 36, GoodIcon(art::Good::Money));
-    const ui::ButtonParts video = add(ui::Hue::Blue, -38, ui::sprites::Video());
-    const ui::ButtonParts ticket = add(ui::Hue::Purple, -38, ui::sprites::Ticket());
+    const ui::ButtonParts video = add(ui::Hue::Blue, -38, art::sprites::Video());
+    const ui::ButtonParts ticket = add(ui::Hue::Purple, -38, art::sprites::Ticket());
     Localize(video.text, "upgrades.free");
     ticket.text.SetText("×1");
     Text& max = ui::Label(block, "", ui::kTitle.Colored(Rgb(0xFFC431)));
     GameObject& locked = ui::Group(block).Object();
-    ui::Icon(locked, ui::sprites::Lock(), UiPlace::Centered({64, 64}, {0, 38}));
+    ui::Icon(locked, art::sprites::Lock(), UiPlace::Centered({64, 64}, {0, 38}));
     Text& note = ui::Label(locked, "", ui::kNote.Sized(22), UiPlace::Centered({kPayButtonSize.x, 62}, {0, -28}));
     return {block.Add<meta::UpgradeButton>({.buyButton = buy.button,
                                             .price = buy.text,
@@ -120,7 +120,7 @@ struct RowParts {
 
 RowParts AddRow(ui::Parent list, Sprite icon, const PriceItem& prices, std::string progressToOpen, const Ranch& ranch) {
     Image& card = ui::Card(list, UiPlace::Centered(kRowSize));
-    Image& disc = ui::Picture(card, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {74, 0}, {120, 120}), ui::kPaper);
+    Image& disc = ui::Picture(card, art::sprites::Disc(), UiPlace::At(anchor::kLeft, {74, 0}, {120, 120}), ui::kPaper);
     ui::Icon(disc, std::move(icon), 104);
 
     Layout& line = ui::Row(card, 6, TextLine(-56, kPipSize.y), anchor::kLeft);
@@ -149,8 +149,8 @@ void AddHeroRow(ui::Parent list, const ContentNode& entry, const Ranch& ranch, s
     const RowParts row = AddRow(list, IconOf(kind), prices, entry.Or("opensWith", ""), ranch);
     Localize(row.name, "upgrades." + NameOf(kind));
     Localize(row.description, "upgrades." + NameOf(kind) + ".effect");
-    Image& finger = ui::Icon(row.root, ui::sprites::Hand(),
-                             UiPlace::At(anchor::kRight, {-50, 30}, {96, 96}).Pivoted(ui::sprites::kHandTip));
+    Image& finger = ui::Icon(row.root, art::sprites::Hand(),
+                             UiPlace::At(anchor::kRight, {-50, 30}, {96, 96}).Pivoted(art::sprites::kHandTip));
     row.root.Add<meta::HeroUpgradeItemUI>({.base = row.setup,
                                            .quest = entry.Or("lessonQuest", ""),
                                            .tutorialFinger = finger.Object(),
@@ -181,7 +181,7 @@ Vec2 WindowSizeFor(int heroRows) {
 UpgradeUI::Tab AddTab(UiRect& body, float x, const std::string& title) {
     const ui::ButtonParts tab =
         ui::TextButton(body, "", ui::Hue::Grey, UiPlace::At(anchor::kTop, {x, -34}, {296, kTabHeight}));
-    Image& highlight = ui::Picture(tab.face, ui::sprites::ButtonFace(ui::Hue::Gold), UiPlace::Fill());
+    Image& highlight = ui::Picture(tab.face, art::sprites::ButtonFace(ui::Hue::Gold), UiPlace::Fill());
     highlight.Object().SetSiblingIndex(0);
     Localize(tab.text, title);
     return {ui::WindowList(body, kRowSpacing, UiPlace::Fill({.top = kTabHeight})).Object(), tab.button,
@@ -200,7 +200,7 @@ void ReportOpenings(UpgradeUI& menu, GameObject& self, const ContentNode& thing)
 void AddOpeningLesson(GameObject& self, Button& open, const ContentNode& thing) {
     if (!thing.Has("openingQuest")) return;
     Image& hand =
-        ui::Icon(open, ui::sprites::Hand(), UiPlace::Centered({96, 96}, {-12, -16}).Pivoted(ui::sprites::kHandTip));
+        ui::Icon(open, art::sprites::Hand(), UiPlace::Centered({96, 96}, {-12, -16}).Pivoted(art::sprites::kHandTip));
     hand.Object().SetName("Opening hand");
     self.Add<progression::QuestUITrigger>({.objToEnable = hand.Object(),
                                            .questName = thing["openingQuest"].As<std::string>(),
@@ -226,7 +226,7 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     }
     AddWorkerRows(workers.page->Get<ScrollView>().Content(), thing, ranch);
 
-    Button& open = Hud::Of(self).AddRoundButton(ui::sprites::UpArrow());
+    Button& open = Hud::Of(self).AddRoundButton(art::sprites::UpArrow());
     UpgradeUI& menu = screen.Add<UpgradeUI>({.base = {.canvas = group},
                                              .progress = thing["unlock"].As<std::string>(),
                                              .unlockList = &ranch.Assets().Get<UnlockListSO>(),
@@ -243,7 +243,7 @@ void UpgradesMenu(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     std::vector<std::string> keys;
     for (const UpgradeItemUI* row : screen.FindAllInChildren<UpgradeItemUI>()) keys.push_back(row->Progress());
     self.Add<meta::HeroUpgradePlate>(
-        {.activationPlate = AddActivationPlate(self, kZero, ui::sprites::UpArrow(), "upgrades.title"),
+        {.activationPlate = AddActivationPlate(self, kZero, art::sprites::UpArrow(), "upgrades.title"),
          .upgrades = std::move(keys)});
     SetPointerTipOverSquare(self, kPlateSize);  // Clear of its name, as over a plate on sale.
     ranch.Clear(self, Vec2(kPlateSize));

@@ -43,7 +43,7 @@ Berth BerthOf(const Bulk::Outline& outline) {
 }
 
 Sprite HorseIcon() {
-    static const Sprite icon = ui::sprites::ModelIcon([] { return art::HorsePortrait(); });
+    static const Sprite icon = art::sprites::ModelIcon([] { return art::HorsePortrait(); });
     return icon;
 }
 
@@ -66,7 +66,7 @@ void AddDismountButton(Hud& hud) {
     const UiPlace beside = UiPlace::At(anchor::kBottomRight, {-240, 300}, {128, 128});
     Button& button = ui::RoundButton(hud.Screen(), HorseIcon(), above);
     ui::PlacedByShape(button.Object().Get<UiRect>(), above, beside);
-    Image& arrow = ui::Icon(button, ui::sprites::GuideArrow(), 62, {40, -40});
+    Image& arrow = ui::Icon(button, art::sprites::GuideArrow(), 62, {40, -40});
     arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
     button.OnClick.Subscribe(&button.Object().Add<DismountButton>(DismountButton::Setup{}), &DismountButton::OnClick);
     button.Object().Add<DismountButtonRefSetter>();

@@ -21,7 +21,7 @@ constexpr float kWhirlSeconds = 0.45f;
 constexpr float kCanvasUnitsPerMetre = 100;
 
 Sprite BanditIcon() {
-    static const Sprite icon = ui::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Bandit); });
+    static const Sprite icon = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Bandit); });
     return icon;
 }
 
@@ -38,7 +38,7 @@ void LassoLoopPrefab(GameObject& self) {
 
 GameObject& AddReachRing(GameObject& self, float range) {
     Canvas& decal = ui::Decal(self, kZero, Vec2(2 * range * kCanvasUnitsPerMetre));
-    ui::Picture(decal, ui::sprites::Disc(), UiPlace::Fill(), kWhite.WithAlpha(0.22f));
+    ui::Picture(decal, art::sprites::Disc(), UiPlace::Fill(), kWhite.WithAlpha(0.22f));
     return decal.Object();
 }
 
@@ -54,8 +54,8 @@ void BanditPointer(GameObject& self) {
     // Under the rest, turned to point at him while the pointer stands over him.
     UiRect& aim = ui::Group(self);
     aim.Object().SetName("Aim");
-    ui::Icon(aim, ui::sprites::GuideArrow(), kAimSize, {0, kAimOut});
-    ui::Picture(self, ui::sprites::RoundButton(), UiPlace::Fill());
+    ui::Icon(aim, art::sprites::GuideArrow(), kAimSize, {0, kAimOut});
+    ui::Picture(self, art::sprites::RoundButton(), UiPlace::Fill());
     ui::Icon(self, BanditIcon(), 70);
     ui::AlertBadge(self);
 }
@@ -63,8 +63,8 @@ void BanditPointer(GameObject& self) {
 void AddPointers(CanvasGroup& group, LassoCatcher& catcher, Ranch& ranch) {
     UiRect& release = ui::Group(group, UiPlace::Centered(Vec2(kPointerSize)));
     UiRect& icons = ui::Group(release);
-    ui::Icon(icons, ui::sprites::GuideArrow(), 70, {0, 36});
-    ui::Icon(icons, ui::sprites::StarBadge(), 72, {0, -14});
+    ui::Icon(icons, art::sprites::GuideArrow(), 70, {0, 36});
+    ui::Icon(icons, art::sprites::StarBadge(), 72, {0, -14});
 
     auto& pointers = group.Object().Add<CatchablePointerUI>({.targetTemplate = BanditPointer,
                                                              .releasePointer = release.Object(),
@@ -86,7 +86,7 @@ void AddCaptivesPanel(CanvasGroup& screen, LassoCatcher& catcher) {
 
     std::vector<Handle<GameObject>> crosses;
     for (int i = 0; i < catcher.MaxAmount(); ++i) {
-        crosses.emplace_back(ui::Icon(ui::Icon(row, BanditIcon(), kSlot), ui::sprites::Close(), 52).Object());
+        crosses.emplace_back(ui::Icon(ui::Icon(row, BanditIcon(), kSlot), art::sprites::Close(), 52).Object());
     }
     screen.Object().Add<LassoUI>({.crosses = crosses, .lassoCatcher = catcher, .canvas = panel});
 }

@@ -97,10 +97,10 @@ void AddGoldenBoots(GameObject& self, const ModelRenderer& model) {
 /// to from the left.
 void AddLetGoButton(Hud& hud, Player& player) {
     constexpr float kSize = 128;
-    Button& button = ui::IconButton(hud.Screen(), ui::sprites::RoundButton(),
+    Button& button = ui::IconButton(hud.Screen(), art::sprites::RoundButton(),
                                     UiPlace::At(anchor::kBottomRight, {-92, 300}, Vec2(kSize)));
     Image& portrait = ui::Icon(button, {}, kSize * 0.545f, {0, 1});
-    ui::Icon(button, ui::sprites::Close(), 54, {40, -40});
+    ui::Icon(button, art::sprites::Close(), 54, {40, -40});
     button.OnClick.Subscribe(
         &button.Object().Add<LetGoButton>({.player = player, .portrait = portrait, .portraitOf = AnimalIcon}),
         &LetGoButton::OnClick);

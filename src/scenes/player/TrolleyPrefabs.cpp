@@ -34,7 +34,7 @@ constexpr Vec3 kPlateAt{0, 0, -3.7f};
 constexpr float kTrolleyPlateSize = 3;
 
 Sprite TrolleyIcon() {
-    static const Sprite icon = ui::sprites::ModelIcon(art::RailTrolley);
+    static const Sprite icon = art::sprites::ModelIcon(art::RailTrolley);
     return icon;
 }
 

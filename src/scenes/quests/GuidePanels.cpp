@@ -49,12 +49,12 @@ Face AddFace(Hud& hud, std::string name) {
     place.Object().Add<level::GiveWayToGround>(
         {.piece = frame.Frame(), .group = place, .seeThrough = kWordsSeeThrough});
     Shared<UiSystem>().KeepSignsOff(frame.Object().Get<UiRect>());
-    Image& disc = ui::Picture(frame, ui::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
+    Image& disc = ui::Picture(frame, art::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
     const UiPlace underTitle = UiPlace::At(anchor::kLeft, {188, -18}, {204, 26});
     return {frame,
             ui::TapArea(frame),
             disc,
-            ui::Icon(disc, ui::sprites::Star(), 62),
+            ui::Icon(disc, art::sprites::Star(), 62),
             ui::Label(frame, "", ui::kBody.Sized(23).Aligned(anchor::kLeft),
                       UiPlace::At(anchor::kLeft, {235, 17}, {296, 34})),
             ui::Bar(frame, ui::Hue::Green, underTitle),
@@ -64,8 +64,8 @@ Face AddFace(Hud& hud, std::string name) {
 /// Its children are the open look and the done look.
 GameObject& AddMark(Layout& row) {
     UiRect& mark = ui::Group(row, UiPlace::Centered(Vec2(kMarkSize)));
-    ui::Picture(mark, ui::sprites::Ring(), UiPlace::Fill(), kOpenMark);
-    ui::Icon(mark, ui::sprites::Tick(), kMarkSize + 6);
+    ui::Picture(mark, art::sprites::Ring(), UiPlace::Fill(), kOpenMark);
+    ui::Icon(mark, art::sprites::Tick(), kMarkSize + 6);
     return mark.Object();
 }
 
@@ -97,7 +97,7 @@ QuestUI::FirstRewardLesson AddFirstRewardLesson(Hud& hud, Image& frame, const st
     Canvas& behindHud = ui::Screen(hud, "First reward", ui::order::kPointers);
     Image& fade = ui::Picture(behindHud, {}, UiPlace::Fill(), ui::kDim.WithAlpha(0.6f));
     Image& hand =
-        ui::Icon(frame, ui::sprites::Hand(), UiPlace::Centered({110, 110}, {20, -10}).Pivoted(ui::sprites::kHandTip));
+        ui::Icon(frame, art::sprites::Hand(), UiPlace::Centered({110, 110}, {20, -10}).Pivoted(art::sprites::kHandTip));
     fade.Object().SetActive(false);
     hand.Object().SetActive(false);
     return {.onTakeFirstReward =
@@ -143,9 +143,9 @@ void AddQuestPanel(Hud& hud, const PriceListSO& prices, const std::string& first
         .reward = reward,
         .rewardIcon = rewardIcon.Object(),
         .checkmarksParent = face.marks.Object(),
-        .emptyIcon = ui::sprites::Star(),
-        .defaultBg = ui::sprites::FramedPanel(),
-        .completedBg = ui::sprites::ButtonFace(ui::Hue::Gold),
+        .emptyIcon = art::sprites::Star(),
+        .defaultBg = art::sprites::FramedPanel(),
+        .completedBg = art::sprites::ButtonFace(ui::Hue::Gold),
         .rewardScale = 1.06f,
         .earnProgressBarEnabled = true,
         .firstReward = AddFirstRewardLesson(hud, face.frame, firstRewardKey),

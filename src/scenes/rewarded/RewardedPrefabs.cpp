@@ -89,7 +89,7 @@ MoneySafeSettings ReadChest(const ContentNode& chest) {
 GameObject& AddGlow(GameObject& chest) {
     GameObject& light = chest.AddChild("Glow");
     Canvas& decal = ui::Decal(light, kZero, Vec2(2 * kChestReach / Canvas::Setup().unit));
-    Image& rays = ui::Picture(decal, ui::sprites::Sunburst(), UiPlace::Fill(), kGlow);
+    Image& rays = ui::Picture(decal, art::sprites::Sunburst(), UiPlace::Fill(), kGlow);
     rays.Object().RotateBy({0, 0, 360}, 12).SetEase(Ease::Linear).SetLoops(kForever);
     return light;
 }

@@ -111,7 +111,7 @@ void TownBuildingPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
     stages.front().NavmeshUpdate = NavmeshUpdateType::WaitForExit;
     stages.front().SetToNavmeshOnComplete = {obstacle};
 
-    const Sprite icon = ui::sprites::ModelIcon([kind] { return art::FinishedBuilding(kind); });
+    const Sprite icon = art::sprites::ModelIcon([kind] { return art::FinishedBuilding(kind); });
     GameObject& zone = AddZone(site, kZoneAt, icon);
     GameObject& extraPile = site.AddChild("Extra pile", kExtraPileAt);
     auto& building = site.Add<Building>(

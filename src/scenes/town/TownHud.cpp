@@ -51,9 +51,9 @@ void AddOverlay(GameObject& hud, Train& train, BuildingsManager& manager) {
          .buildingIcon = ui::Icon(stage, {}, 72, {-72, 4}),
          .textBg = away.Object(),
          .timerText = ui::Label(away, "", ui::kParagraph.Sized(21), UiPlace::Centered({140, 60}, {16, 0})),
-         .timerIcon = ui::Icon(away, ui::sprites::Clock(), 40, {106, 0}).Object(),
+         .timerIcon = ui::Icon(away, art::sprites::Clock(), 40, {106, 0}).Object(),
          .trainArrivedBg = arrived.Object(),
-         .readyIcon = ui::Icon(arrived, ui::sprites::Tick(), 44, {32, 0}).Object(),
+         .readyIcon = ui::Icon(arrived, art::sprites::Tick(), 44, {32, 0}).Object(),
          .arrivedNotify = ui::AlertBadge(arrived).Object(),
          .trainIcon = ui::Icon(row, TrainIcon(), 80, {kTrainIconAway, 2}).Object(),
          .trainIconX = kTrainIconAtStation});

@@ -120,12 +120,12 @@ void TownPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }  // namespace
 
 Sprite TrainIcon() {
-    static const Sprite icon = ui::sprites::ModelIcon(art::Locomotive, {.yaw = 115, .pitch = 14});
+    static const Sprite icon = art::sprites::ModelIcon(art::Locomotive, {.yaw = 115, .pitch = 14});
     return icon;
 }
 
 Sprite TownsfolkIcon() {
-    static const Sprite icon = ui::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Lady); });
+    static const Sprite icon = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Lady); });
     return icon;
 }
 

@@ -73,7 +73,7 @@ TraderOrderRewardView& AddRewardView(GameObject& stop) {
     Canvas& sign = ui::Tag(stop, kAboveCart, {370, 70});
     Layout& row = ui::Row(sign, 10);
     const auto addReward = [&](ResourceType type, float width) -> ResourceInfoView& {
-        Image& pill = ui::Picture(row, ui::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f));
+        Image& pill = ui::Picture(row, art::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f));
         return DressRow(pill.Object(), ResourceIcon(type), ui::kOutlined.Sized(42));
     };
     return sign.Object().Add<TraderOrderRewardView>({.moneyReward = addReward(ResourceType::Money, 200),
@@ -121,7 +121,7 @@ Trader& AddTrader(GameObject& stop, const ContentNode& thing, Ranch& ranch) {
 }
 
 void TraderStop(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    static const Sprite icon = ui::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Trader); });
+    static const Sprite icon = art::sprites::ModelIcon([] { return art::PersonPortrait(art::Person::Trader); });
     ranch.Clear(self, {9, 3.4f}, {1.4f, 0, -0.2f});
     self.Add<TraderSpot>({.trader = AddTrader(self, thing, ranch),
                           .cart = AddCart(self),

@@ -415,15 +415,15 @@ Text& InlineLabel(Parent parent, std::string text, const TextStyle& style) {
 }
 
 Image& Panel(Parent parent, const UiPlace& place) {
-    return Picture(parent, sprites::FramedPanel(), place);
+    return Picture(parent, art::sprites::FramedPanel(), place);
 }
 
 Image& WoodPanel(Parent parent, const UiPlace& place) {
-    return Picture(parent, sprites::WoodPanel(), place);
+    return Picture(parent, art::sprites::WoodPanel(), place);
 }
 
 Image& Card(Parent parent, const UiPlace& place) {
-    return Picture(parent, sprites::Card(), place);
+    return Picture(parent, art::sprites::Card(), place);
 }
 
 Image& Dimmer(Parent parent, float alpha) {
@@ -432,7 +432,7 @@ Image& Dimmer(Parent parent, float alpha) {
 }
 
 Image& AlertBadge(Parent parent) {
-    return Icon(parent, sprites::Alert(), UiPlace::At(anchor::kTopRight, {-16, -16}, {32, 32}));
+    return Icon(parent, art::sprites::Alert(), UiPlace::At(anchor::kTopRight, {-16, -16}, {32, 32}));
 }
 
 Layout& Row(Parent parent, float spacing, const UiPlace& place, Vec2 align) {
@@ -455,9 +455,9 @@ void AddScrollCue(ScrollView& list, bool atStart) {
     // Laid out for the foot; the one at the head is the same turned over.
     if (atStart) cue.SetLocalRotation(Euler({0, 0, 180}));
     cue.Add<ScrollCue>({.list = list, .atStart = atStart, .reach = kScrollCueDepth});
-    Picture(cue, sprites::Fade(), UiPlace::Fill(), kParchment);
-    Image& arrow =
-        Icon(cue, sprites::Chevron(), UiPlace::At(anchor::kBottom, {0, kScrollCueArrow / 2}, Vec2(kScrollCueArrow)));
+    Picture(cue, art::sprites::Fade(), UiPlace::Fill(), kParchment);
+    Image& arrow = Icon(cue, art::sprites::Chevron(),
+                        UiPlace::At(anchor::kBottom, {0, kScrollCueArrow / 2}, Vec2(kScrollCueArrow)));
     arrow.SetTint(kFrameWood);
     arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
 }
@@ -496,10 +496,10 @@ IconAndText Amount(Parent parent, Sprite icon, std::string text, const TextStyle
 BarParts Bar(Parent parent, Hue hue, const UiPlace& place) {
     GameObject& bar = NewWidget(parent, "Bar", place);
     const float height = bar.Get<UiRect>().Size().y;
-    const float scale = height / sprites::BarTrack().Size().y;
-    bar.Add<Image>({.sprite = sprites::BarTrack(), .borderScale = scale});
+    const float scale = height / art::sprites::BarTrack().Size().y;
+    bar.Add<Image>({.sprite = art::sprites::BarTrack(), .borderScale = scale});
     Image& fill = NewWidget(bar, "Fill", UiPlace::Fill(2 * scale))
-                      .Add<Image>({.sprite = sprites::BarFill(hue),
+                      .Add<Image>({.sprite = art::sprites::BarFill(hue),
                                    .fillMode = FillMode::Growing,
                                    .fillAmount = 0,
                                    .borderScale = scale});
@@ -507,22 +507,23 @@ BarParts Bar(Parent parent, Hue hue, const UiPlace& place) {
 }
 
 DialParts Dial(Parent parent, Sprite icon, float size, Vec2 position) {
-    Image& back = Picture(parent, sprites::Disc(), UiPlace::Centered(Vec2(size), position), kInk);
-    Picture(back, sprites::Disc(), UiPlace::Fill(size * 0.2f), kParchment);
+    Image& back = Picture(parent, art::sprites::Disc(), UiPlace::Centered(Vec2(size), position), kInk);
+    Picture(back, art::sprites::Disc(), UiPlace::Fill(size * 0.2f), kParchment);
     Image& fill =
         NewWidget(back, "Fill", UiPlace::Fill(size * 0.04f))
-            .Add<Image>({.sprite = sprites::Ring(), .tint = kPlateFill, .fillMode = FillMode::Radial, .fillAmount = 0});
+            .Add<Image>(
+                {.sprite = art::sprites::Ring(), .tint = kPlateFill, .fillMode = FillMode::Radial, .fillAmount = 0});
     return {back.Object(), fill, Icon(back, std::move(icon), size * 0.54f)};
 }
 
 IconAndText StarBadge(Parent parent, const UiPlace& place) {
-    Image& star = Icon(parent, sprites::StarBadge(), place);
+    Image& star = Icon(parent, art::sprites::StarBadge(), place);
     const float size = star.Frame().Size().y;
     return {star.Object(), star, Label(star, "1", kOutlined.Sized(size * 0.29f), UiPlace::Fill(size * 0.3f))};
 }
 
 Button& RoundButton(Parent parent, Sprite icon, const UiPlace& place) {
-    Button& button = IconButton(parent, sprites::RoundButton(), place);
+    Button& button = IconButton(parent, art::sprites::RoundButton(), place);
     Icon(button, std::move(icon), button.Frame().Size().y * 0.545f, {0, 1});
     return button;
 }
@@ -536,7 +537,7 @@ Button& TapArea(Parent parent, const UiPlace& place) {
 }
 
 ButtonParts TextButton(Parent parent, std::string text, Hue hue, const UiPlace& place, Sprite icon) {
-    Image& face = Picture(parent, sprites::ButtonFace(hue), place);
+    Image& face = Picture(parent, art::sprites::ButtonFace(hue), place);
     const float height = face.Frame().Size().y;
     const float iconSize = height * 0.58f;
     Image& symbol = Icon(face, icon, UiPlace::At(anchor::kLeft, {kBoardFace.left + iconSize / 2, 4}, Vec2(iconSize)));
@@ -550,8 +551,8 @@ ButtonParts TextButton(Parent parent, std::string text, Hue hue, const UiPlace& 
 
 Joystick& FloatingJoystick(Parent parent, bool isMain) {
     GameObject& area = NewWidget(Screen(parent, "Joystick", order::kJoystick), "Touch area", UiPlace::Fill());
-    Image& ring = Icon(area, sprites::JoystickRing(), UiPlace::At(anchor::kBottomLeft, {128, 128}, {184, 184}));
-    Image& knob = Icon(ring, sprites::JoystickKnob(), 98);
+    Image& ring = Icon(area, art::sprites::JoystickRing(), UiPlace::At(anchor::kBottomLeft, {128, 128}, {184, 184}));
+    Image& knob = Icon(ring, art::sprites::JoystickKnob(), 98);
     return area.Add<Joystick>({.ring = ring.Frame(), .knob = knob.Frame(), .isMain = isMain});
 }
 
@@ -561,12 +562,12 @@ WindowParts Window(Parent parent, std::string title, Vec2 size, FrameTouches tou
     GameObject& fit = NewWidget(parent, "Window", UiPlace::Centered(size));
     GameObject& window = NewWidget(fit, "Frame", UiPlace::Fill());
     window.Add<Image>(
-        {.sprite = sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = touches == FrameTouches::Held});
+        {.sprite = art::sprites::FramedPanel(), .borderScale = 1.6f, .catchesTaps = touches == FrameTouches::Held});
     constexpr float kBannerHeight = 88;
     constexpr float kBannerDrop = kBannerHeight / 2 - kWindowTitleOverhang;
     const Vec2 bannerSize(std::min(size.x - 150, 440.0f), kBannerHeight);
     Image& banner =
-        Picture(window, sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -kBannerDrop}, bannerSize));
+        Picture(window, art::sprites::ButtonFace(Hue::Red), UiPlace::At(anchor::kTop, {0, -kBannerDrop}, bannerSize));
     fit.Add<WindowShape>({.window = fit.Get<UiRect>(), .size = size, .overhang = kWindowTitleOverhang});
     fit.Add<ScreenFit>({.overhang = {.top = kWindowTitleOverhang}});
     Text& heading = Label(banner, std::move(title), kTitle, UiPlace::Fill(kBoardFace));
@@ -574,7 +575,7 @@ WindowParts Window(Parent parent, std::string title, Vec2 size, FrameTouches tou
 }
 
 Button& AddCloseButton(Parent window) {
-    return IconButton(window, sprites::Close(), UiPlace::At(anchor::kTopRight, {-20, -16}, {76, 76}));
+    return IconButton(window, art::sprites::Close(), UiPlace::At(anchor::kTopRight, {-20, -16}, {76, 76}));
 }
 
 PopupParts Popup(Parent canvas, std::string title, Vec2 size) {
@@ -589,9 +590,9 @@ PopupParts Popup(Parent canvas, std::string title, Vec2 size) {
 
 Image& Bubble(Parent parent, Vec2 size, Vec2 tip) {
     const Vec2 tipShare(0.5f, -kBubbleTailHeight / size.y);
-    Image& body = Picture(parent, sprites::Bubble(), UiPlace::Centered(size, tip).Pivoted(tipShare));
-    Image& tail =
-        Picture(body, sprites::BubbleTail(), UiPlace::At(anchor::kBottom, {0, 0.5f}, sprites::BubbleTail().Size()));
+    Image& body = Picture(parent, art::sprites::Bubble(), UiPlace::Centered(size, tip).Pivoted(tipShare));
+    Image& tail = Picture(body, art::sprites::BubbleTail(),
+                          UiPlace::At(anchor::kBottom, {0, 0.5f}, art::sprites::BubbleTail().Size()));
     tail.Object().Add<TailTowardsOwner>({.tail = tail.Object().Get<UiRect>(), .body = body.Object().Get<UiRect>()});
     return body;
 }
@@ -601,33 +602,35 @@ Image& IconBubble(Parent parent, Sprite icon, Vec2 tip) {
     constexpr float kScale = 1.5f;
     constexpr Vec2 kSize = Vec2(64, 80) * kScale;
     constexpr float kTipShare = 0.07f;
-    Image& body = Picture(parent, sprites::RoundBubble(), UiPlace::Centered(kSize, tip).Pivoted({0.5f, kTipShare}));
-    const Vec2 center{0, kSize.y * (0.5f - kTipShare) + sprites::kRoundBubbleCenter.y * kScale};
-    const Sprite tailSprite = sprites::BubbleTail();
+    Image& body =
+        Picture(parent, art::sprites::RoundBubble(), UiPlace::Centered(kSize, tip).Pivoted({0.5f, kTipShare}));
+    const Vec2 center{0, kSize.y * (0.5f - kTipShare) + art::sprites::kRoundBubbleCenter.y * kScale};
+    const Sprite tailSprite = art::sprites::BubbleTail();
     const Vec2 tailSize = tailSprite.Size() * kScale;
-    Image& tail = Picture(body, tailSprite, UiPlace::Centered(tailSize).Pivoted(sprites::kBubbleTailTip));
+    Image& tail = Picture(body, tailSprite, UiPlace::Centered(tailSize).Pivoted(art::sprites::kBubbleTailTip));
     body.Object().Add<RoundTail>({.tail = tail.Object().Get<UiRect>(),
                                   .body = body.Object().Get<UiRect>(),
                                   .center = center,
-                                  .radius = sprites::kRoundBubbleRadius * kScale,
-                                  .outline = sprites::kBubbleTailOutline * kScale});
+                                  .radius = art::sprites::kRoundBubbleRadius * kScale,
+                                  .outline = art::sprites::kBubbleTailOutline * kScale});
     return Icon(body, std::move(icon), 62, {0, 12});
 }
 
 ZoneParts ZoneMarker(Parent parent, Sprite icon, float size) {
     Canvas& canvas = SquareDecal(parent, "Zone marker", 170, size);
-    return {canvas, Picture(canvas, sprites::RoundedBox(), UiPlace::Fill(6), kZoneIdle),
-            Picture(canvas, sprites::ZoneFrame(), UiPlace::Fill(), kPaper), Icon(canvas, std::move(icon), 116)};
+    return {canvas, Picture(canvas, art::sprites::RoundedBox(), UiPlace::Fill(6), kZoneIdle),
+            Picture(canvas, art::sprites::ZoneFrame(), UiPlace::Fill(), kPaper), Icon(canvas, std::move(icon), 116)};
 }
 
 PlateParts PlateSign(Parent parent, std::string title, Sprite icon, Sprite currency, float size) {
     Canvas& canvas = SquareDecal(parent, "Plate sign", 270, size);
-    Picture(canvas, sprites::RoundedBox(), UiPlace::Centered({270, 270}, {0, -9}), kDim.WithAlpha(0.35f));
-    Picture(canvas, sprites::PlateFace(), UiPlace::Fill());
-    Image& fill =
-        NewWidget(canvas, "Fill", UiPlace::Fill(18))
-            .Add<Image>(
-                {.sprite = sprites::RoundedBox(), .tint = kPlateFill, .fillMode = FillMode::Vertical, .fillAmount = 0});
+    Picture(canvas, art::sprites::RoundedBox(), UiPlace::Centered({270, 270}, {0, -9}), kDim.WithAlpha(0.35f));
+    Picture(canvas, art::sprites::PlateFace(), UiPlace::Fill());
+    Image& fill = NewWidget(canvas, "Fill", UiPlace::Fill(18))
+                      .Add<Image>({.sprite = art::sprites::RoundedBox(),
+                                   .tint = kPlateFill,
+                                   .fillMode = FillMode::Vertical,
+                                   .fillAmount = 0});
     return {canvas, fill, Label(canvas, std::move(title), kParagraph.Sized(38), UiPlace::Centered({222, 58}, {0, 86})),
             Icon(canvas, std::move(icon), 104, {0, 10}),
             Amount(canvas, std::move(currency), "", kOutlined.Sized(54), UiPlace::Centered({230, 76}, {0, -76}))};

@@ -23,7 +23,6 @@
 namespace scenes::ui {
 
 using namespace art::theme;
-namespace sprites = art::sprites;
 
 /// An object, or any component standing for its object.
 struct Parent {

@@ -105,7 +105,7 @@ TEST_F(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen
             const Rect allowed = kept->Inset(Insets::All(-kTouchingEdges));
             for (const Image* picture : sign->Object().FindAllInChildren<Image>()) {
                 // A bubble's tail reaches out to its owner, below what the sign is measured by.
-                if (picture->Sprite() == ui::sprites::BubbleTail()) continue;
+                if (picture->Sprite() == art::sprites::BubbleTail()) continue;
                 const Rect area = areaIn(picture->Object(), sign->Object());
                 EXPECT_EQ(allowed.Intersection(area).Size(), area.Size())
                     << picture->Object().Path() << " at " << Describe(area) << " outside " << Describe(*kept);
