@@ -46,7 +46,6 @@ protected:
     static BirdsManager& Yard() { return The<BirdsManager>(); }
     static BirdNest& Nest(std::string_view id = "nest1") { return The<BirdNest>(Thing(id)); }
     static BirdIncubator& Incubator() { return The<BirdIncubator>(Thing("incubator1")); }
-    static level::BackpackController& Stack() { return Player().Backpack(); }
     static int Saved(BirdStatus status) {
         const auto& birds = SaveFile::Instance().birds();
         return int(std::count_if(birds.begin(), birds.end(), [&](auto& bird) { return bird->Status == status; }));

@@ -6,6 +6,7 @@
 #include "core/tuning/Tuning.h"
 #include "engine/ui/Control.h"
 #include "engine/window/OffscreenView.h"
+#include "level/carrying/IConsumer.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/PlayerRefSO.h"
 #include "progression/quests/Quest.h"
@@ -85,6 +86,10 @@ GameObject& GameTest::Thing(std::string_view name) {
 
 GameObject& GameTest::Hero() {
     return *Shared<level::PlayerRefSO>().Object();
+}
+
+level::BackpackController& GameTest::Stack() {
+    return Hero().Get<level::IConsumer>().Backpack();
 }
 
 void GameTest::ForEachRanch(const std::function<void(const TuningAssets&)>& check) {

@@ -10,6 +10,10 @@ namespace core {
 class TuningAssets;
 }
 
+namespace level {
+class BackpackController;
+}
+
 namespace support {
 
 using namespace core;
@@ -48,6 +52,8 @@ protected:
     /// The ranch's object of that name: a thing's id, or its prefab's name when it has none.
     static GameObject& Thing(std::string_view name);
     static GameObject& Hero();
+    /// What the hero carries.
+    static level::BackpackController& Stack();
     /// The first component of that type in the game, or on or under an object. Both throw when there is none.
     template <class T>
     static T& The() {

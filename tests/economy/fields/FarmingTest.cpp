@@ -28,7 +28,6 @@ protected:
 
     static SaveFile& Save() { return SaveFile::Instance(); }
     static GardenGrid& Field() { return The<GardenGrid>(Thing("field1")); }
-    static level::BackpackController& Stack() { return Hero().Get<level::IConsumer>().Backpack(); }
     static int CellsIn(GardenCellState state) {
         const auto& cells = Field().GetCells();
         return int(std::count_if(cells.begin(), cells.end(), [=](auto& cell) { return cell->HasState(state); }));

@@ -17,7 +17,6 @@ constexpr const char* kKey = "House Progress";
 class HomesteadTest : public support::GameTest {
 protected:
     static void OpenSite() { SetProgress("Lactation House 2 Upgrade", 1); }
-    static level::BackpackController& Stack() { return The<level::Player>().Backpack(); }
     static level::Warehouse& Planks() { return The<level::Warehouse>(Thing("house")); }
     static int Missing() { return The<House>().GetPlanksAmount(); }
 

@@ -19,7 +19,7 @@ protected:
     static MarketController& Market() { return The<MarketController>(); }
     static MoneyStack& Pile() { return The<MoneyStack>(); }
     static GameObject& Place(std::string_view name) { return Thing("market").Child(name); }
-    static void Carry(ResourceType type, int amount) { The<level::BackpackController>(Hero()).AddItem(type, amount); }
+    static void Carry(ResourceType type, int amount) { Stack().AddItem(type, amount); }
 
     /// With the market built, some sales behind it, and that stock on its stalls.
     void StartOpen(const OrderedMap<ResourceType, int>& stock, const Action& arrange = {}) {

@@ -19,7 +19,6 @@ protected:
         });
     }
     static ResourceStorage& Storage() { return The<ResourceStorage>(); }
-    static level::BackpackController& Stack() { return Hero().Get<level::IConsumer>().Backpack(); }
     static bool Lists(std::string_view text) {
         const auto labels = Thing("storage").FindAllInChildren<Text>();
         return std::any_of(labels.begin(), labels.end(), [&](Text* label) {

@@ -53,7 +53,6 @@ protected:
 
     static BuildingSaveData& Saved() { return SaveFile::Instance().buildingData(); }
     static level::Player& Player() { return The<level::Player>(); }
-    static level::BackpackController& Stack() { return Player().Backpack(); }
     static Building& Saloon() { return The<Building>(Thing("saloon")); }
     static GameObject& Status() { return Hero().SceneRoot().Child("Town status"); }
 

@@ -16,7 +16,6 @@ constexpr const char* kUnlockKey = "Lactation House 2 Upgrade";
 class TraderTest : public support::GameTest {
 protected:
     static TraderSaveData& Saved() { return SaveFile::Instance().traderData(); }
-    static level::BackpackController& Stack() { return The<level::BackpackController>(Hero()); }
     static GameObject& Place() { return Thing("trader").Child("Player place"); }
     static bool IsOrderShown() { return The<TraderOrderView>().Object().LocalScale().x > 0.99f; }
     static int Wanted(ResourceType type) { return Saved().Needs.At(type).Amount; }
