@@ -178,10 +178,7 @@ TEST_F(UpgradesTest, ARowHeldByTheLessonReportsItsVideoOnlyOnceTheLessonIsOver) 
 
 TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheCountersOfMoneyAndTicketsClear) {
     StartAndOpen(200);
-    const auto area = [](const GameObject& object) {
-        const UiRect& rect = object.Get<UiRect>();
-        return Rect{rect.ScreenPoint(anchor::kBottomLeft), rect.ScreenPoint(anchor::kTopRight)};
-    };
+    const auto area = [](const GameObject& object) { return object.Get<UiRect>().ScreenArea(); };
     for (const Vec2& screen : {Vec2(540, 960), Vec2(768, 1024), Vec2(1280, 720), Vec2(1280, 800), Vec2(1024, 768)}) {
         SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
         Shared<Input>().SetScreenSize(screen);
@@ -189,7 +186,7 @@ TEST_F(UpgradesTest, OnAScreenOfAnyShapeTheCloseButtonLeavesTheCountersOfMoneyAn
         const Rect close = area(Menu().CloseButton().Object());
         for (const GameObject* counter :
              {&The<core::Money>().Object(), &The<GoldNuggetsView>().Object(), &The<RvTicketsView>().Object()}) {
-            EXPECT_TRUE(close.Intersection(area(*counter)).IsEmpty()) << counter->Path();
+            EXPECT_FALSE(close.Overlaps(area(*counter))) << counter->Path();
         }
     }
 }
