@@ -66,6 +66,19 @@ protected:
         RunFor(1);
     }
 
+    /// One cow in that state alone in a quiet yard, settled, and the hero on his horse.
+    template <class State>
+    BaseAnimal& MountBesideACow() {
+        Start([] {
+            AddQuietYard();
+            AddAnimal<State>();
+        });
+        BaseAnimal& cow = The<BaseAnimal>();
+        EXPECT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
+        Mount();
+        return cow;
+    }
+
     /// Points round what the saddled horse draws below a man's shoulders: its round trunk, and its nose.
     static std::vector<Vec3> HorseOutline() {
         const ModelRef horse = art::SaddledHorse();
@@ -237,13 +250,7 @@ TEST_F(BodiesTest, ACowWalkingAtTheStandingHeroGoesRoundHimAndStillGetsWhereSheW
 }
 
 TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComesToHerSide) {
-    Start([] {
-        AddQuietYard();
-        AddAnimal<PregnantState>();
-    });
-    BaseAnimal& cow = The<BaseAnimal>();
-    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
-    Mount();
+    BaseAnimal& cow = MountBesideACow<PregnantState>();
     const GameObject& her = cow.Object();
     const Vec3 middle = Thing("cowYard").ToWorld({0, 0, 5.2f});
     // At her nose, her flank and her rump, and slanting in at her hind quarters, each time in the middle of her yard,
@@ -259,13 +266,7 @@ TEST_F(BodiesTest, TheRiderRiddenStraightAtACowKeepsHisHorseOutOfHerBodyAndComes
 }
 
 TEST_F(BodiesTest, ACowWalkingAtTheRiderWhoStandsStillGoesRoundHisHorseAndStillGetsWhereSheWent) {
-    Start([] {
-        AddQuietYard();
-        AddAnimal<IdleState>();
-    });
-    BaseAnimal& cow = The<BaseAnimal>();
-    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
-    Mount();
+    BaseAnimal& cow = MountBesideACow<IdleState>();
     const GameObject& yard = Thing("cowYard");
     const Vec3 middle = yard.ToWorld({0, 0, 5.2f});
     NavAgent& horse = Horse().Get<NavAgent>();
@@ -291,13 +292,7 @@ TEST_F(BodiesTest, ACowWalkingAtTheRiderWhoStandsStillGoesRoundHisHorseAndStillG
 }
 
 TEST_F(BodiesTest, ACowRiddenIntoAtAGallopIsOnlyNudged) {
-    Start([] {
-        AddQuietYard();
-        AddAnimal<PregnantState>();
-    });
-    BaseAnimal& cow = The<BaseAnimal>();
-    ASSERT_TRUE(RunUntil([&] { return !cow.IsBusy(); }));
-    Mount();
+    BaseAnimal& cow = MountBesideACow<PregnantState>();
     const GameObject& her = cow.Object();
     const Vec3 middle = Thing("cowYard").ToWorld({0, 0, 5.2f});
     // At her flank, her nose and her hind quarters, from far enough off to be at full gallop when he reaches her.
