@@ -29,17 +29,32 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# How many compilers and tests run at once: all cores, unless BUILD_JOBS says fewer, as a machine short of memory needs.
+job_count() {
+    local jobs=${BUILD_JOBS:-}
+    if [ -z "$jobs" ]; then
+        nproc
+    elif [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+        echo "$jobs"
+    else
+        echo "BUILD_JOBS must be a whole number above 0, not '$jobs'" >&2
+        return 1
+    fi
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
-    local preset=$1 folder=$root/$2
+    local preset=$1 folder=$root/$2 count
     shift 2
+    count=$(job_count)
     [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" >/dev/null
-    ninja -C "$folder" "$@" >&2
+    ninja -C "$folder" -j "$count" "$@" >&2
 }
 
 # run_tests FOLDER [CTEST OPTION...]
 run_tests() {
-    local folder=$root/$1
+    local folder=$root/$1 count
     shift
-    ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    count=$(job_count)
+    ctest --test-dir "$folder" --parallel "$count" --output-on-failure --no-tests=error "$@"
 }
