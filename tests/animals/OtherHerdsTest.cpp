@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "HerdTest.h"
 #include "animals/visuals/BlendShape.h"
 
@@ -8,8 +6,9 @@ namespace {
 
 constexpr int kSheepYard = 7;
 
-/// A flock on Texas's spare ground, borrowing the keys of houses that the test does not build.
+/// The player and a flock on Texas's spare ground, borrowing the keys of houses that the test does not build.
 constexpr const char* kFlock = R"(
+- {prefab: Player, id: player, at: [-7, -1]}
 - {prefab: HayShed, id: hay, at: [-9, 19]}
 - {prefab: Yard, id: sheepYard, at: [-9, 3], animal: Sheep, index: 7, key: Sheep Yard, woolDuration: 4,
    trough: trough, nursery: lambs, birthHouse: births, shearingHouses: [shearing], butcheries: [perHit, oneBatch],
@@ -27,14 +26,7 @@ constexpr const char* kFlock = R"(
 class OtherHerdsTest : public HerdTest {
 protected:
     void StartWithFlock(const Action& addSheep) {
-        namespace fs = std::filesystem;
-        options.contentFolder = _content.Path();
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
-                 fs::copy_options::recursive);
-        const fs::path things = _content.Path() / "ranches/texas/things";
-        fs::remove_all(things);
-        fs::create_directory(things);
-        std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}" << kFlock;
+        OnlyTheseThingsInTexas(kFlock);
 
         Start([&] {
             SaveFile& save = SaveFile::Instance();
@@ -52,9 +44,6 @@ protected:
             addSheep();
         });
     }
-
-private:
-    support::TempFolder _content;
 };
 
 TEST_F(OtherHerdsTest, ASheepIsShearedOnceItsWoolIsFullAndGrowsNoneWhileHungry) {

@@ -127,8 +127,9 @@ void RideToBuyerAndHome(const Survey& ranch, Errands& errands) {
         return;
     }
     const auto areSold = [] {
-        return AnimalsManager::CountAnimalsInState<FollowState>(AnimalType::Horse) == 0 &&
-               AnimalsManager::CountAnimalsInState<FollowState>(AnimalType::Buffalo) == 0;
+        const auto values = AllValues<AnimalType>();
+        return std::none_of(values.begin(), values.end(),
+                            [](AnimalType type) { return AnimalsManager::CountAnimalsInState<FollowState>(type) > 0; });
     };
     const bool isInYard = gates->Object().ToLocal(Hero().Position()).z > 0;
     if (isInYard && !gates->IsOpen()) {
@@ -136,7 +137,7 @@ void RideToBuyerAndHome(const Survey& ranch, Errands& errands) {
             {.name = "open the gates", .place = gates->Object(), .isDone = [=] { return gates->IsOpen(); }});
     }
     errands.push_back(
-        {.name = "sell horses", .place = ranch.First<economy::HorsesBuyer>()->Object(), .isDone = areSold});
+        {.name = "sell animals", .place = ranch.First<economy::HorsesBuyer>()->Object(), .isDone = areSold});
 }
 
 void FetchHay(const Survey& ranch, Errands& errands) {

@@ -37,6 +37,17 @@ public:
     using SaleAnimal::SaleAnimal;
 };
 
+class Donkey final : public SaleAnimal {
+public:
+    using SaleAnimal::SaleAnimal;
+};
+
+/// Raised for its meat; it lives as every animal does, and ends in the butchery.
+class Pig final : public BaseAnimal {
+public:
+    using BaseAnimal::BaseAnimal;
+};
+
 /// Grows its fleece while it is grown, fed and not in lamb, and loses it bit by bit under the shears.
 class Sheep final : public BaseAnimal {
 public:

@@ -19,6 +19,10 @@ void BirthEffectController::StopBirthEffect() {
     _effect->Stop();
 }
 
+void PigDeathAnimation::OnAnimationTriggered() {
+    if (_deathEffect) _deathEffect->Play();
+}
+
 Routine HorseMovementSmokeController::Watch() {
     while (true) {
         const NavAgent& agent = _setup.horse->Agent();

@@ -20,6 +20,17 @@ private:
     Handle<ParticleEffect> _effect;
 };
 
+/// What flies up at each blow in the pig butchery. Its owner binds it to a figure's animation event.
+class PigDeathAnimation final : public Component {
+public:
+    explicit PigDeathAnimation(Handle<ParticleEffect> deathEffect) : _deathEffect(std::move(deathEffect)) {}
+
+    void OnAnimationTriggered();
+
+private:
+    Handle<ParticleEffect> _deathEffect;
+};
+
 class BaseAnimal;
 
 /// The dust behind a horse that is running fast.

@@ -197,6 +197,12 @@ private:
     int _spawnIndex = 0;
 };
 
+/// The pig yard: pigs are bred, fed and sent to the butchery as the other herds are.
+class PigManager final : public AnimalsManager {
+public:
+    using AnimalsManager::AnimalsManager;
+};
+
 /// A yard that also sends its animals to be sheared, once their wool is full.
 class SheepManager final : public AnimalsManager {
 public:

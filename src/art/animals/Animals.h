@@ -11,13 +11,15 @@ namespace art {
 
 using namespace engine;
 
-enum class Species { Cow, Horse, Sheep, Buffalo };
+enum class Species { Cow, Horse, Sheep, Buffalo, Pig, Donkey };
 /// The young are made at their own size, about 0.6 of a grown one, with larger heads.
 enum class Age { Adult, Young };
 enum class Fleece { Short, Half, Full };
 
 inline constexpr int kCowCoats = 4;
 inline constexpr int kHorseCoats = 4;
+inline constexpr int kPigCoats = 3;
+inline constexpr int kDonkeyCoats = 3;
 
 /// 2.3 long. Any number picks a coat.
 ModelRef CowModel(int coat = 0, Age age = Age::Adult);
@@ -25,6 +27,10 @@ ModelRef HorseModel(int coat = 0, Age age = Age::Adult);
 /// The forms differ only in their "Trunk", so one can morph into another.
 ModelRef SheepModel(Fleece fleece = Fleece::Full, Age age = Age::Adult);
 ModelRef BuffaloModel(Age age = Age::Adult);
+/// 1.6 long, low and round.
+ModelRef PigModel(int coat = 0, Age age = Age::Adult);
+/// A head lower than a horse's, and ears twice as long.
+ModelRef DonkeyModel(int coat = 0, Age age = Age::Adult);
 
 /// The cowboy's mount. A rider's origin belongs on its point "Seat"; "Reins" is hidden until someone holds them.
 ModelRef SaddledHorse();
@@ -40,5 +46,7 @@ ModelRef CowPortrait(Age age = Age::Adult);
 ModelRef HorsePortrait(Age age = Age::Adult);
 ModelRef SheepPortrait();
 ModelRef BuffaloPortrait(Age age = Age::Adult);
+ModelRef PigPortrait(Age age = Age::Adult);
+ModelRef DonkeyPortrait(Age age = Age::Adult);
 
 }  // namespace art

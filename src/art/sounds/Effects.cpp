@@ -364,6 +364,19 @@ AudioClipRef Neigh() {
     return clip;
 }
 
+AudioClipRef Bray() {
+    static const AudioClipRef clip = MakeClip({.name = "Bray", .seconds = 1.05f, .peak = 0.35f}, [](Track& track) {
+        // Hee-haw, twice: a thin, breathy rise drawn in, then a loud, rasping fall let out.
+        for (const float at : {0.f, 0.5f}) {
+            track.Add(at, Call(Note("A4"), 0.2f, {{1, 1}, {2, 0.6f}, {3, 0.3f}}, 0.8f, 0.02f), 0.6f);
+            track.Add(at, Noise(0.18f, 1500, 4500, {.attack = 0.03f, .decay = 0.08f}), 0.12f);
+            track.Add(at + 0.2f, Call(Note("D3"), 0.28f,
+                                      {{1, 0.5f}, {2, 1}, {3, 0.9f}, {4, 0.7f}, {5, 0.5f}, {7, 0.3f}}, 1.3f, 0.03f));
+        }
+    });
+    return clip;
+}
+
 AudioClipRef Growl() {
     static const AudioClipRef clip = MakeClip({.name = "Growl", .seconds = 0.7f, .peak = 0.4f}, [](Track& track) {
         track.Add(0, Call(Note("E2"), 0.7f,
@@ -395,10 +408,10 @@ AudioClipRef Gobble() {
 }
 
 std::vector<AudioClipRef> AllClips() {
-    return {Drop(),  Take(),   Buy(),         Money(),  Gold(),   Birth(),     TrainWhistle(), TrainChuff(),
-            Click(), Popup(),  LevelUp(),     Quest(),  Sale(),   Swish(),     Catch(),        Jail(),
-            Dig(),   Hooves(), TrolleyBell(), Trader(), Raid(),   Escape(),    Hatch(),        Moo(),
-            Baa(),   Oink(),   Neigh(),       Growl(),  Gobble(), RanchMusic()};
+    return {Drop(),  Take(),   Buy(),         Money(),  Gold(),  Birth(),  TrainWhistle(), TrainChuff(),
+            Click(), Popup(),  LevelUp(),     Quest(),  Sale(),  Swish(),  Catch(),        Jail(),
+            Dig(),   Hooves(), TrolleyBell(), Trader(), Raid(),  Escape(), Hatch(),        Moo(),
+            Baa(),   Oink(),   Neigh(),       Bray(),   Growl(), Gobble(), RanchMusic()};
 }
 
 }  // namespace art::sounds

@@ -51,11 +51,12 @@ engine::AudioClipRef Escape();
 /// An egg cracks and a chick peeps.
 engine::AudioClipRef Hatch();
 
-/// Animals as they are roped: a cow or buffalo, a sheep, a pig, a horse or donkey, and a bear.
+/// Animals as they are roped: a cow or buffalo, a sheep, a pig, a horse, a donkey and a bear.
 engine::AudioClipRef Moo();
 engine::AudioClipRef Baa();
 engine::AudioClipRef Oink();
 engine::AudioClipRef Neigh();
+engine::AudioClipRef Bray();
 engine::AudioClipRef Growl();
 /// A turkey as it is caught.
 engine::AudioClipRef Gobble();

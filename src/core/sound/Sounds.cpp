@@ -21,8 +21,8 @@ SoundType VoiceOf(AnimalType type) {
         case AnimalType::Buffalo: return SoundType::Moo;
         case AnimalType::Sheep: return SoundType::Baa;
         case AnimalType::Pig: return SoundType::Oink;
-        case AnimalType::Horse:
-        case AnimalType::Donkey: return SoundType::Neigh;
+        case AnimalType::Horse: return SoundType::Neigh;
+        case AnimalType::Donkey: return SoundType::Bray;
         case AnimalType::Bear: return SoundType::Growl;
     }
     return SoundType::None;

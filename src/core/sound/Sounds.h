@@ -44,6 +44,7 @@ enum class SoundType {
     Raid = 1 << 25,
     Escape = 1 << 26,
     Hatch = 1 << 27,
+    Bray = 1 << 28,
 };
 
 /// What an animal of that kind says.

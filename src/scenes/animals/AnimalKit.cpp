@@ -12,7 +12,7 @@ namespace scenes {
 
 AnimalType ReadAnimalType(const ContentNode& thing) {
     const auto type = thing["animal"].As<AnimalType>();
-    if (type > AnimalType::Buffalo) thing["animal"].Fail("expected Cow, Horse, Sheep or Buffalo");
+    if (type > AnimalType::Donkey) thing["animal"].Fail("expected Cow, Horse, Sheep, Buffalo, Pig or Donkey");
     return type;
 }
 
@@ -21,6 +21,7 @@ ResourceType YoungOf(AnimalType type) {
 }
 
 ResourceType MeatOf(AnimalType type) {
+    if (type == AnimalType::Pig) return ResourceType::PigMeat;
     return type == AnimalType::Sheep ? ResourceType::SheepMeat : ResourceType::Meat;
 }
 
@@ -30,7 +31,9 @@ Sprite AnimalIcon(AnimalType type) {
         {AnimalType::Cow, ModelIcon([] { return art::CowPortrait(); })},
         {AnimalType::Horse, ModelIcon([] { return art::HorsePortrait(); })},
         {AnimalType::Sheep, ModelIcon(art::SheepPortrait)},
-        {AnimalType::Buffalo, ModelIcon([] { return art::BuffaloPortrait(); })}};
+        {AnimalType::Buffalo, ModelIcon([] { return art::BuffaloPortrait(); })},
+        {AnimalType::Pig, ModelIcon([] { return art::PigPortrait(); })},
+        {AnimalType::Donkey, ModelIcon([] { return art::DonkeyPortrait(); })}};
     return icons.At(type);
 }
 

@@ -54,9 +54,31 @@ void Read(const ContentNode& yard, std::string_view key, TakeReport& report) {
 }
 
 ModelRef ModelOf(AnimalType type, int coat, Age age) {
-    if (type == AnimalType::Horse) return art::HorseModel(coat, age);
-    if (type == AnimalType::Sheep) return art::SheepModel(art::Fleece::Short, age);
-    return type == AnimalType::Buffalo ? art::BuffaloModel(age) : art::CowModel(coat, age);
+    switch (type) {
+        case AnimalType::Horse: return art::HorseModel(coat, age);
+        case AnimalType::Sheep: return art::SheepModel(art::Fleece::Short, age);
+        case AnimalType::Buffalo: return art::BuffaloModel(age);
+        case AnimalType::Pig: return art::PigModel(coat, age);
+        case AnimalType::Donkey: return art::DonkeyModel(coat, age);
+        default: return art::CowModel(coat, age);
+    }
+}
+
+art::Species SpeciesOf(AnimalType type) {
+    switch (type) {
+        case AnimalType::Horse: return art::Species::Horse;
+        case AnimalType::Sheep: return art::Species::Sheep;
+        case AnimalType::Buffalo: return art::Species::Buffalo;
+        case AnimalType::Pig: return art::Species::Pig;
+        case AnimalType::Donkey: return art::Species::Donkey;
+        default: return art::Species::Cow;
+    }
+}
+
+/// The kinds that come in more than one coat.
+bool HasCoats(AnimalType type) {
+    return type == AnimalType::Cow || type == AnimalType::Horse || type == AnimalType::Pig ||
+           type == AnimalType::Donkey;
 }
 
 /// Picks the coat by the animal's id, so that it is the same after a restart.
@@ -91,13 +113,9 @@ level::Berth BerthOf(const level::Bulk::Outline& outline) {
 }
 
 Animator& AddFigure(GameObject& body, AnimalType type, Age age) {
-    const art::Species species = type == AnimalType::Horse     ? art::Species::Horse
-                                 : type == AnimalType::Sheep   ? art::Species::Sheep
-                                 : type == AnimalType::Buffalo ? art::Species::Buffalo
-                                                               : art::Species::Cow;
     GameObject& figure = AddModel(body, ModelOf(type, 0, age)).Object();
-    if (type == AnimalType::Cow || type == AnimalType::Horse) figure.Add<Coat>(age);
-    return figure.Add<Animator>({.graph = art::AnimalGraph(species, age), .restsUnseen = true});
+    if (HasCoats(type)) figure.Add<Coat>(age);
+    return figure.Add<Animator>({.graph = art::AnimalGraph(SpeciesOf(type), age), .restsUnseen = true});
 }
 
 ParticleEffect::Setup RisingHearts() {
@@ -184,6 +202,8 @@ private:
         switch (_plan.type) {
             case AnimalType::Horse: _animal = &_self.Add<Horse>(std::move(setup)); break;
             case AnimalType::Buffalo: _animal = &_self.Add<Buffalo>(std::move(setup)); break;
+            case AnimalType::Donkey: _animal = &_self.Add<Donkey>(std::move(setup)); break;
+            case AnimalType::Pig: _animal = &_self.Add<Pig>(std::move(setup)); break;
             case AnimalType::Sheep: _animal = &AddSheep(std::move(setup)); break;
             default: _animal = &_self.Add<Cow>(std::move(setup));
         }

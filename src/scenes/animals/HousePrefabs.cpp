@@ -2,6 +2,7 @@
 #include "animals/houses/DeathHouse.h"
 #include "animals/houses/HarvestHouses.h"
 #include "animals/houses/HouseViews.h"
+#include "animals/visuals/AnimalEffects.h"
 #include "art/buildings/Buildings.h"
 #include "art/buildings/ChoppingBlock.h"
 #include "art/people/People.h"
@@ -153,6 +154,19 @@ Animator& Staff(const Workshop& shop, BaseHouse& house, art::Person person, Anim
     return figure.Object().Add<Animator>({.graph = std::move(graph)});
 }
 
+/// Each blow in the pig butchery sends up pink chips in a pale puff.
+ParticleEffect::Setup PigletPuff() {
+    ParticleEffect::Setup puff = Chaff(art::kPink);
+    puff.emitters.push_back({.colors = {art::kMilk, art::kPink},
+                             .burst = 6,
+                             .lifetime = {0.4f, 0.7f},
+                             .cone = {0, 70},
+                             .speed = {1, 2},
+                             .drag = 3,
+                             .size = {0.35f, 0.6f}});
+    return puff;
+}
+
 DeathHouse::Mode ReadMode(const ContentNode& thing) {
     const std::string mode = thing.Or("mode", "Timed");
     if (mode == "PerHit") return DeathHouse::Mode::PerHit;
@@ -195,7 +209,8 @@ void ShearingHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranc
 }
 
 void ButcheryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    const ResourceType meat = MeatOf(ReadAnimalType(thing));
+    const AnimalType animal = ReadAnimalType(thing);
+    const ResourceType meat = MeatOf(animal);
     const Workshop shop = AddWorkshop(self, thing, ranch, art::Trade::Butchery, meat);
 
     GameObject& block = shop.built.AddChild("Chopping block", {0.25f, 0, -0.95f});
@@ -211,10 +226,15 @@ void ButcheryPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                     .firstCowDeathTutor = AddStepActivator(self, thing, "tutorialOnGoods"),
                                     .deathCam = AddShowCamera(self, self, 24)});
     house.OnWork.Subscribe(&joint, &GameObject::SetActive);
-    shop.built.Add<DeathProgressFollower>(
-        {.deathHouse = house,
-         .animator = Staff(shop, house, art::Person::Butcher, art::ChoppingGraph(), "Cleaver"),
-         .hitEffect = AddEffect(block, Chaff(art::kPink), kUp)});
+    Animator& butcher = Staff(shop, house, art::Person::Butcher, art::ChoppingGraph(), "Cleaver");
+    if (animal != AnimalType::Pig) {
+        shop.built.Add<DeathProgressFollower>(
+            {.deathHouse = house, .animator = butcher, .hitEffect = AddEffect(block, Chaff(art::kPink), kUp)});
+        return;
+    }
+    shop.built.Add<DeathProgressFollower>({.deathHouse = house, .animator = butcher});
+    auto& squeal = block.Add<PigDeathAnimation>(AddEffect(block, PigletPuff(), kUp));
+    butcher.On("OnHit").Subscribe(&squeal, &PigDeathAnimation::OnAnimationTriggered);
 }
 
 }  // namespace scenes

@@ -178,9 +178,13 @@ void YardPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     const bool sells = yard.canBecomeWantsToSell;
     const auto shearingHouses = ranch.GetAll<ShearingHouse>(thing, "shearingHouses");
-    AnimalsManager& manager = yard.type == AnimalType::Sheep
-                                  ? self.Add<SheepManager>({.base = std::move(yard), .shearingHouses = shearingHouses})
-                                  : self.Add<AnimalsManager>(std::move(yard));
+    AnimalsManager& manager = [&]() -> AnimalsManager& {
+        if (yard.type == AnimalType::Sheep) {
+            return self.Add<SheepManager>({.base = std::move(yard), .shearingHouses = shearingHouses});
+        }
+        if (yard.type == AnimalType::Pig) return self.Add<PigManager>(std::move(yard));
+        return self.Add<AnimalsManager>(std::move(yard));
+    }();
     if (!sells) return;
     Image& icon = ui::IconBubble(sign, ResourceIcon(ResourceType::Money), {0, 34});
     self.Add<SellStateStatus>({.image = icon.Object().Parent(), .manager = manager});

@@ -40,6 +40,10 @@ const Creature* CreatureOf(ResourceType type) {
         {ResourceType::ChildSheep, [] { return SheepModel(Fleece::Half, Age::Young); }, ModelIcon(SheepPortrait)},
         {ResourceType::ChildBuffalo, [] { return BuffaloModel(Age::Young); },
          ModelIcon([] { return BuffaloPortrait(Age::Young); })},
+        {ResourceType::ChildPig, [] { return PigModel(0, Age::Young); },
+         ModelIcon([] { return PigPortrait(Age::Young); })},
+        {ResourceType::ChildDonkey, [] { return DonkeyModel(0, Age::Young); },
+         ModelIcon([] { return DonkeyPortrait(Age::Young); })},
         {ResourceType::BirdGobbler, TurkeyModel, ModelIcon(TurkeyModel, {.yaw = 170, .pitch = 12})},
     };
     for (const Creature& creature : creatures) {

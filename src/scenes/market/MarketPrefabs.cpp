@@ -205,6 +205,7 @@ void Market(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 ModelRef PortraitOf(AnimalType type) {
+    if (type == AnimalType::Donkey) return art::DonkeyPortrait();
     return type == AnimalType::Buffalo ? art::BuffaloPortrait() : art::HorsePortrait();
 }
 

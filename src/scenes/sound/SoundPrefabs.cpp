@@ -49,6 +49,7 @@ void SoundPlayers(GameObject& object) {
                                  {SoundType::Baa, art::sounds::Baa(), 0.6f},
                                  {SoundType::Oink, art::sounds::Oink(), 0.6f},
                                  {SoundType::Neigh, art::sounds::Neigh(), 0.6f},
+                                 {SoundType::Bray, art::sounds::Bray(), 0.6f},
                                  {SoundType::Growl, art::sounds::Growl(), 0.6f},
                                  {SoundType::Gobble, art::sounds::Gobble(), 0.6f}},
                         .audioSource = effects});

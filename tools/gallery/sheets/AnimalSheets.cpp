@@ -23,6 +23,10 @@ Sheet Herd() {
     for (Fleece fleece : {Fleece::Short, Fleece::Half, Fleece::Full}) add(SheepModel(fleece));
     add(SheepModel(Fleece::Half, Age::Young));
     for (const ModelRef& model : {BuffaloModel(), BuffaloModel(Age::Young), TurkeyModel(), ChickModel()}) add(model);
+    for (int coat = 0; coat < kPigCoats; ++coat) add(PigModel(coat));
+    add(PigModel(0, Age::Young));
+    for (int coat = 0; coat < kDonkeyCoats; ++coat) add(DonkeyModel(coat));
+    add(DonkeyModel(0, Age::Young));
     return sheet;
 }
 
@@ -46,7 +50,9 @@ Sheet Poses() {
     for (const auto& [species, model] : {std::pair(Species::Cow, CowModel()),
                                          {Species::Horse, HorseModel()},
                                          {Species::Sheep, SheepModel()},
-                                         {Species::Buffalo, BuffaloModel()}}) {
+                                         {Species::Buffalo, BuffaloModel()},
+                                         {Species::Pig, PigModel()},
+                                         {Species::Donkey, DonkeyModel()}}) {
         const AnimalClips clips(species, Age::Adult);
         add(model, "Walk", clips.Walk(), 0.25f);
         add(model, "Gallop", clips.Gallop(), 0.2f);
@@ -68,7 +74,8 @@ Sheet Poses() {
 Sheet Portraits() {
     Sheet sheet{.name = "animals-portraits", .columns = 8};
     for (const ModelRef& model : {CowPortrait(), CowPortrait(Age::Young), HorsePortrait(), HorsePortrait(Age::Young),
-                                  SheepPortrait(), BuffaloPortrait(), BuffaloPortrait(Age::Young)}) {
+                                  SheepPortrait(), BuffaloPortrait(), BuffaloPortrait(Age::Young), PigPortrait(),
+                                  PigPortrait(Age::Young), DonkeyPortrait(), DonkeyPortrait(Age::Young)}) {
         sheet.exhibits.push_back({model, kAsIcon});
     }
     return sheet;
