@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/NamedEnum.h"
 #include "engine/model/Model.h"
 
 /// The animals face +z, and `AnimalGraphs.h` brings them to life.
@@ -32,8 +33,13 @@ ModelRef PigModel(int coat = 0, Age age = Age::Adult);
 /// A head lower than a horse's, and ears twice as long.
 ModelRef DonkeyModel(int coat = 0, Age age = Age::Adult);
 
+/// The coats that the cowboy's mount can wear, with a saddle cloth to go with each.
+NAMED_ENUM(HorseCoat, Chestnut, Dallas, Dusty, Scarlet, Apache, Wildhorn);
+
 /// The cowboy's mount. A rider's origin belongs on its point "Seat"; "Reins" is hidden until someone holds them.
-ModelRef SaddledHorse();
+ModelRef SaddledHorse(HorseCoat coat = HorseCoat::Chestnut);
+/// Its head alone, for `RenderIcon`.
+ModelRef SaddledHorsePortrait(HorseCoat coat);
 
 /// Joints of both birds: "Body", "Head", "Eyes", "Tail", "WingLeft", "WingRight", "LegLeft", "LegRight". Point:
 /// "Overhead".

@@ -19,6 +19,27 @@ constexpr Coat kCoats[kHorseCoats] = {{Rgb(0xBC6634), Rgb(0x5A3324)},
                                       {kMilk, kWoodDark, kWood},
                                       {Rgb(0x75697D), kInk, kStoneLight}};
 
+/// The saddle cloth, under the saddle and round its edge.
+struct Tack {
+    Color blanket;
+    Color trim;
+};
+
+struct MountCoat {
+    Coat coat;
+    Tack tack;
+};
+
+/// By `HorseCoat`.
+constexpr MountCoat kMountCoats[] = {
+    {kCoats[0], {kTeal, kCream}},
+    {{Rgb(0xE5B062), kCream}, {kRed, kCream}},
+    {{Rgb(0xA89A86), kWoodDark}, {kBlue, kCream}},
+    {{Rgb(0x9E3A28), kInk}, {kGold, kRedDark}},
+    {{kMilk, kWoodDark, Rgb(0xA4623A)}, {kOrange, kTeal}},
+    {{Rgb(0x3C3542), kMilk, Rgb(0x57505E)}, {kPlum, kGold}},
+};
+
 class Horse : public Quadruped {
 public:
     Horse(const Coat& coat, Age age)
@@ -70,7 +91,7 @@ private:
 
 class Mount final : public Horse {
 public:
-    Mount() : Horse(kCoats[0], Age::Adult) {}
+    explicit Mount(const MountCoat& coat) : Horse(coat.coat, Age::Adult), _tack(coat.tack) {}
 
 private:
     void DrawHead(ModelBuilder& m) const override {
@@ -87,8 +108,8 @@ private:
 
     void DrawTack(ModelBuilder& m) const override {
         const Place center = At(_physique.center);
-        m.Patch(kCream, _physique.trunk, center, {0, 1, -0.1f}, 48, 0.05f, 12);
-        m.Patch(kTeal, _physique.trunk, center, {0, 1, -0.1f}, 42, 0.08f, 12);
+        m.Patch(_tack.trim, _physique.trunk, center, {0, 1, -0.1f}, 48, 0.05f, 12);
+        m.Patch(_tack.blanket, _physique.trunk, center, {0, 1, -0.1f}, 42, 0.08f, 12);
         m.Dome(kWoodDark, {0.28f, 0.14f, 0.33f}, At(0, kSaddleTop - 0.14f, -0.1f));
         m.Sphere(kWoodDark, {0.22f, 0.13f, 0.07f}, At(0, kSaddleTop, -0.38f), 6);
         m.Cone(kWoodDark, 0.035f, 0.055f, 0.16f, At(0, kSaddleTop + 0.02f, 0.16f), 5);
@@ -98,6 +119,8 @@ private:
         });
         m.Marker("Seat", At(0, kSaddleTop - kRiderSeatHeight, -0.12f));
     }
+
+    Tack _tack;
 };
 
 }  // namespace
@@ -113,9 +136,26 @@ ModelRef HorseModel(int coat, Age age) {
     return models[unsigned(coat) % models.size()][age];
 }
 
-ModelRef SaddledHorse() {
-    static const ModelRef model = Mount().Build("Saddled horse");
-    return model;
+ModelRef SaddledHorse(HorseCoat coat) {
+    static const std::vector<ModelRef> models = [] {
+        std::vector<ModelRef> built;
+        for (const HorseCoat each : AllValues<HorseCoat>()) {
+            built.push_back(Mount(kMountCoats[int(each)]).Build("Saddled horse " + NameOf(each)));
+        }
+        return built;
+    }();
+    return models.at(int(coat));
+}
+
+ModelRef SaddledHorsePortrait(HorseCoat coat) {
+    static const std::vector<ModelRef> models = [] {
+        std::vector<ModelRef> built;
+        for (const HorseCoat each : AllValues<HorseCoat>()) {
+            built.push_back(Horse(kMountCoats[int(each)].coat, Age::Adult).BuildPortrait("Horse " + NameOf(each)));
+        }
+        return built;
+    }();
+    return models.at(int(coat));
 }
 
 ModelRef HorsePortrait(Age age) {

@@ -2,6 +2,7 @@
 
 #include "art/buildings/BuildingKit.h"
 #include "art/goods/Goods.h"
+#include "engine/base/NamedEnum.h"
 
 /// The buildings of a ranch, each centred on its origin with its front towards -z. The comments name the parts that
 /// move or switch and, after "Marks", the named points. Those that take arguments are built anew on each call.
@@ -60,9 +61,12 @@ ModelRef Pallet(Vec2 size);
 
 /// Marks "Seat" and "Horse".
 ModelRef CoveredWagon(Color paint = kPlum);
+/// How the trolley and its coach are painted.
+NAMED_ENUM(TrolleyPaint, Teal, GoldRush, Prairie, Midnight);
+
 /// A hand car that stands on the rails' origin; "Lever" rocks about x. Marks "Rider".
-ModelRef RailTrolley();
+ModelRef RailTrolley(TrolleyPaint paint = TrolleyPaint::Teal);
 /// The open coach that it pulls. Marks "FrontSeat" and "RearSeat".
-ModelRef RailCoach();
+ModelRef RailCoach(TrolleyPaint paint = TrolleyPaint::Teal);
 
 }  // namespace art

@@ -13,10 +13,42 @@ constexpr float kPorchEdge = -kHalfDepth - kPorchDepth;
 constexpr float kFooting = 0.22f;
 constexpr float kWallHeight = 2.5f;
 constexpr float kRise = 1.45f;
-constexpr Color kWalls = Rgb(0xF6DC9A);
 constexpr Color kBinPaint = Rgb(0x5FA39A);
+constexpr Color kDoorwayShadow = Rgb(0x3A2418);
 
-void DrawWalls(ModelBuilder& m) {
+/// The colours of one look of the house, and what stands in its front door's place.
+struct Style {
+    Color walls;
+    Color roof;
+    Color roofTrim;
+    Color door;
+    bool hasDoorway;  ///< An open doorway with a curtain drawn aside, rather than a door.
+};
+
+/// By `HouseLook`.
+constexpr Style kStyles[] = {
+    {Rgb(0xF6DC9A), kOrange, kCream, kRed, false},
+    {Rgb(0xB7774A), kCactus, kCream, kWoodDark, false},
+    {Rgb(0xE7B48C), kRedDark, Rgb(0xF3D6B4), kTeal, true},
+    {kBlueLight, kBlueDark, kMilk, kGold, true},
+};
+
+/// A dark opening in a frame, with a striped curtain tied back to one side.
+void DrawDoorway(ModelBuilder& m, Color curtain, const Place& place) {
+    m.Group(place, [&] {
+        m.Box(kWoodDark, {1.16f, 1.9f, 0.12f}, At(0, 0.95f, 0));
+        m.Box(kDoorwayShadow, {0.9f, 1.74f, 0.16f}, At(0, 0.87f, 0), 0);
+        m.Box(kCream, {1.3f, 0.14f, 0.2f}, At(0, 1.92f, 0), 0);
+        for (int stripe = 0; stripe < 3; ++stripe) {
+            m.Box(stripe % 2 ? kCream : curtain, {0.09f, 1.5f, 0.06f}, At(-0.38f + 0.09f * float(stripe), 1.02f, -0.1f),
+                  0);
+        }
+        m.Sphere(kGold, 0.06f, At(-0.3f, 0.95f, -0.14f), 5);
+    });
+}
+
+void DrawWalls(ModelBuilder& m, const Style& style) {
+    const Color kWalls = style.walls;
     const auto gableEnd = [&](std::string_view name, float z) {
         m.Joint(name, {0, 1, z}, [&] {
             DrawPlankWall(m, {kHomesteadSize.x, kWallHeight, kWalls, kRise}, At(0, 0, z));
@@ -33,20 +65,24 @@ void DrawWalls(ModelBuilder& m) {
         m.Joint("Window", {1.5f, 1.3f, -kHalfDepth}, [&] { DrawWindow(m, At(1.5f, 1.3f, -kHalfDepth - 0.06f)); });
     });
     m.Joint("Door", {0, 1, 0.1f - kHalfDepth}, [&] {
-        DrawDoor(m, kRed, At(0, 0, -kHalfDepth - 0.04f));
+        if (style.hasDoorway) {
+            DrawDoorway(m, style.door, At(0, 0, -kHalfDepth - 0.04f));
+        } else {
+            DrawDoor(m, style.door, At(0, 0, -kHalfDepth - 0.04f));
+        }
         m.Ring(kGold, 0.26f, 0.07f, At(0, 2.95f, -kHalfDepth - 0.1f).Pitch(90), 10);
         m.Cylinder(kBlueLight, 0.24f, 0.06f, At(0, 2.95f, -kHalfDepth - 0.08f).Pitch(90));
     });
 }
 
-void DrawRoof(ModelBuilder& m) {
+void DrawRoof(ModelBuilder& m, const Style& style) {
     constexpr float kRidge = kWallHeight + kRise + 0.08f;
     const float slope = glm::degrees(std::atan2(kRise, kHalfWidth));
     const Vec2 size{std::hypot(kRise, kHalfWidth) + 0.45f, kHomesteadSize.y + 0.6f};
     m.Mirrored([&] {
         m.Joint("Roof", {1.2f, 3.3f, kHalfDepth}, [&] {
-            DrawRoofSlope(m, kOrange, kCream, size, At(0, kRidge, 0).Roll(-slope));
-            m.Box(kCream, {0.16f, 0.24f, size.y + 0.26f}, At(0.08f, kRidge + 0.13f, 0), 0);
+            DrawRoofSlope(m, style.roof, style.roofTrim, size, At(0, kRidge, 0).Roll(-slope));
+            m.Box(style.roofTrim, {0.16f, 0.24f, size.y + 0.26f}, At(0.08f, kRidge + 0.13f, 0), 0);
         });
     });
     m.Joint("Chimney", {1.4f, 3.6f, kHalfDepth + 0.2f}, [&] { DrawChimney(m, 1.7f, At(1.4f, 2.9f, 0.7f)); });
@@ -69,15 +105,23 @@ void DrawPorch(ModelBuilder& m) {
 
 }  // namespace
 
-ModelRef Homestead() {
-    static const ModelRef model = BuildModel("Homestead", [](ModelBuilder& m) {
-        m.Box(kStone, {kHomesteadSize.x + 0.3f, kFooting, kHomesteadSize.y + 0.3f}, At(0, kFooting / 2, 0));
-        DrawPlankFloor(m, kHomesteadSize - 0.3f, At(0, kFooting, 0));
-        DrawPorch(m);
-        DrawWalls(m);
-        DrawRoof(m);
-    });
-    return model;
+ModelRef Homestead(HouseLook look) {
+    static const std::vector<ModelRef> models = [] {
+        std::vector<ModelRef> built;
+        for (const HouseLook each : AllValues<HouseLook>()) {
+            const Style& style = kStyles[int(each)];
+            built.push_back(BuildModel(
+                each == HouseLook::Homestead ? "Homestead" : "Homestead " + NameOf(each), [&](ModelBuilder& m) {
+                    m.Box(kStone, {kHomesteadSize.x + 0.3f, kFooting, kHomesteadSize.y + 0.3f}, At(0, kFooting / 2, 0));
+                    DrawPlankFloor(m, kHomesteadSize - 0.3f, At(0, kFooting, 0));
+                    DrawPorch(m);
+                    DrawWalls(m, style);
+                    DrawRoof(m, style);
+                }));
+        }
+        return built;
+    }();
+    return models.at(int(look));
 }
 
 ModelRef HomesteadStakes() {

@@ -16,20 +16,53 @@ void DrawCanvasHood(ModelBuilder& m) {
     m.Cylinder(kWoodDark, 0.6f, 2.4f, At(0, 1.8f, -0.26f).Pitch(90), 12);
 }
 
-void DrawRailWheel(ModelBuilder& m) {
+/// The colours of one paint job, on the hand car and on its coach.
+struct Livery {
+    Color car;
+    Color carShade;
+    Color stand;  ///< What holds the lever up.
+    Color coach;
+    Color coachShade;
+    Color hubs;
+    Color trim;
+};
+
+/// By `TrolleyPaint`.
+constexpr Livery kLiveries[] = {
+    {kTeal, kTealDark, kRed, kRed, kRedDark, kRed, kGold},
+    {kGold, Rgb(0xB8862A), kRedDark, kRedDark, Rgb(0x6E1E1A), kRedDark, kCream},
+    {kLeaf, kCactus, kCream, kHay, kHayDark, kLeaf, kWoodDark},
+    {kBlueDark, kInk, kSteel, kDenim, kBlueDark, kSteel, kSteel},
+};
+
+void DrawRailWheel(ModelBuilder& m, const Livery& livery) {
     m.Cylinder(kCoal, kRailWheelRadius, 0.14f, At().Roll(90));
-    m.Cylinder(kRed, kRailWheelRadius * 0.7f, 0.17f, At().Roll(90));
-    for (const float pitch : {0.f, 90.f}) m.Box(kGold, {0.2f, 0.4f, 0.07f}, At().Pitch(pitch), 0);
+    m.Cylinder(livery.hubs, kRailWheelRadius * 0.7f, 0.17f, At().Roll(90));
+    for (const float pitch : {0.f, 90.f}) m.Box(livery.trim, {0.2f, 0.4f, 0.07f}, At().Pitch(pitch), 0);
 }
 
-void DrawRailChassis(ModelBuilder& m, Color paint, Color shade) {
+void DrawRailChassis(ModelBuilder& m, Color paint, Color shade, const Livery& livery) {
     m.Box(shade, {kRailGauge - 0.2f, 0.36f, 2.4f}, At(0, kDeck - 0.2f, 0));
     m.Box(paint, {1.6f, 0.12f, 2.6f}, At(0, kDeck, 0));
     DrawPlankFloor(m, {1.4f, 2.3f}, At(0, kDeck + 0.03f, 0));
     m.Mirrored([&] {
-        m.Part("FrontWheel", At(kRailGauge / 2 + 0.08f, kAxle, 0.8f), [&] { DrawRailWheel(m); });
-        m.Part("RearWheel", At(kRailGauge / 2 + 0.08f, kAxle, -0.8f), [&] { DrawRailWheel(m); });
+        m.Part("FrontWheel", At(kRailGauge / 2 + 0.08f, kAxle, 0.8f), [&] { DrawRailWheel(m, livery); });
+        m.Part("RearWheel", At(kRailGauge / 2 + 0.08f, kAxle, -0.8f), [&] { DrawRailWheel(m, livery); });
     });
+}
+
+template <class Draw>
+ModelRef ByPaint(TrolleyPaint paint, std::string_view name, Draw draw) {
+    static const std::vector<ModelRef> models = [&] {
+        std::vector<ModelRef> built;
+        for (const TrolleyPaint each : AllValues<TrolleyPaint>()) {
+            const Livery& livery = kLiveries[int(each)];
+            built.push_back(
+                BuildModel(std::string(name) + " " + NameOf(each), [&](ModelBuilder& m) { draw(m, livery); }));
+        }
+        return built;
+    }();
+    return models.at(int(paint));
 }
 
 void DrawRailBench(ModelBuilder& m, std::string_view seat, float z) {
@@ -58,32 +91,30 @@ ModelRef CoveredWagon(Color paint) {
     });
 }
 
-ModelRef RailTrolley() {
-    static const ModelRef model = BuildModel("RailTrolley", [](ModelBuilder& m) {
-        DrawRailChassis(m, kTeal, kTealDark);
+ModelRef RailTrolley(TrolleyPaint paint) {
+    return ByPaint(paint, "RailTrolley", [](ModelBuilder& m, const Livery& livery) {
+        DrawRailChassis(m, livery.car, livery.carShade, livery);
         m.Mirrored([&] {
-            m.Extrude(kRed, {{-0.35f, 0}, {0.35f, 0}, {0.08f, 0.8f}, {-0.08f, 0.8f}}, 0.08f,
+            m.Extrude(livery.stand, {{-0.35f, 0}, {0.35f, 0}, {0.08f, 0.8f}, {-0.08f, 0.8f}}, 0.08f,
                       At(0.12f, kDeck, 0.35f).Yaw(90));
         });
         m.Part("Lever", At(0, kDeck + 0.75f, 0.35f), [&] {
             m.Box(kIron, {0.12f, 0.12f, 1.3f});
-            m.Cylinder(kGold, 0.1f, 0.4f, At().Roll(90), 6);
+            m.Cylinder(livery.trim, 0.1f, 0.4f, At().Roll(90), 6);
             for (const float end : kSides) m.Rod(kWoodDark, {-0.42f, 0, end * 0.62f}, {0.42f, 0, end * 0.62f}, 0.055f);
         });
         DrawLantern(m, At(0.58f, kDeck + 0.28f, 1.08f).Scale(1.3f));
         DrawRailBench(m, "Rider", -0.82f);
     });
-    return model;
 }
 
-ModelRef RailCoach() {
-    static const ModelRef model = BuildModel("RailCoach", [](ModelBuilder& m) {
-        DrawRailChassis(m, kRed, kRedDark);
+ModelRef RailCoach(TrolleyPaint paint) {
+    return ByPaint(paint, "RailCoach", [](ModelBuilder& m, const Livery& livery) {
+        DrawRailChassis(m, livery.coach, livery.coachShade, livery);
         DrawRailBench(m, "FrontSeat", 0.5f);
         DrawRailBench(m, "RearSeat", -0.8f);
         m.Rod(kIron, {0, kDeck - 0.15f, 1.2f}, {0, kDeck - 0.15f, 1.8f}, 0.06f);
     });
-    return model;
 }
 
 }  // namespace art

@@ -11,6 +11,10 @@ class ModelBuilder;
 
 namespace art {
 
+// Colours that only clothes and hair have.
+inline constexpr Color kBlonde = Rgb(0xE9A63A);
+inline constexpr Color kLeather = Rgb(0x96552B);
+
 enum class HatStyle { Stetson, StarStetson, Straw, Bonnet, Bowler, TopHat, Sombrero, Cap, Mobcap };
 enum class Hairdo { Short, Braids, Bun };
 enum class Tool { LassoCoil, Shovel, SeedBag, Cleaver, Shears, Hammer, Sack, Pitchfork, Bonds, Rack };
@@ -48,6 +52,11 @@ struct Outfit {
     bool badge = false;
     std::vector<Tool> tools;
 };
+
+enum class Person : int;
+
+/// What that one of the cast wears.
+Outfit OutfitOf(Person person);
 
 /// The whole figure, with the parts that `People.h` lists.
 void DrawPerson(ModelBuilder& m, const Outfit& outfit);

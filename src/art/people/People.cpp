@@ -10,9 +10,6 @@ using enum HatStyle;
 using enum Hairdo;
 using enum Tool;
 
-constexpr Color kBlonde = Rgb(0xE9A63A);
-constexpr Color kLeather = Rgb(0x96552B);
-
 struct Costume {
     Person person;
     Outfit outfit;
@@ -243,6 +240,14 @@ std::vector<ModelRef> BuildEveryone(Build build) {
 }
 
 }  // namespace
+
+Outfit OutfitOf(Person person) {
+    static const std::vector<Costume> costumes = Costumes();
+    for (const Costume& costume : costumes) {
+        if (costume.person == person) return costume.outfit;
+    }
+    return {};
+}
 
 ModelRef PersonModel(Person person) {
     static const std::vector<ModelRef> models = BuildEveryone([](const std::string& name, const Outfit& outfit) {

@@ -126,6 +126,12 @@ AnimatorGraphRef CowboyGraph() {
     static const AnimatorGraphRef built = [] {
         AnimatorGraph graph = Walker(kByJoystick);
         AddRiding(graph);
+        // A flourish as he puts on another skin.
+        Layer& dressing = graph.AddLayer("Dressing");
+        dressing.Add("dressed");
+        dressing.Add("show_off", Cheer());
+        dressing.FromAny("show_off").OnTrigger("SkinChanged");
+        dressing.From("show_off", "dressed").After(1.2f);
         return WithChores(std::move(graph));
     }();
     return built;

@@ -1,3 +1,7 @@
+#include "art/animals/Animals.h"
+#include "art/buildings/Buildings.h"
+#include "art/buildings/Homestead.h"
+#include "art/people/Looks.h"
 #include "art/people/People.h"
 #include "art/people/PeopleClips.h"
 #include "gallery/Catalogue.h"
@@ -50,6 +54,24 @@ Sheet Poses() {
 
 }  // namespace
 
+/// What the hero, his horse, the trolley, the hands and the house can wear.
+Sheet Skins() {
+    Sheet sheet{.name = "skins", .columns = 6};
+    for (const HeroLook look : AllValues<HeroLook>()) sheet.exhibits.push_back({HeroModel(look), kFaceOn});
+    for (const HorseCoat coat : AllValues<HorseCoat>()) sheet.exhibits.push_back({SaddledHorse(coat)});
+    for (const TrolleyPaint paint : AllValues<TrolleyPaint>()) {
+        sheet.exhibits.push_back({RailTrolley(paint), kSideOn});
+        sheet.exhibits.push_back({RailCoach(paint), kSideOn});
+    }
+    for (const WorkerLook look : AllValues<WorkerLook>()) {
+        for (const Person person : {Person::Milkmaid, Person::Butcher}) {
+            sheet.exhibits.push_back({WorkerModel(person, look), kFaceOn});
+        }
+    }
+    for (const HouseLook look : AllValues<HouseLook>()) sheet.exhibits.push_back({Homestead(look)});
+    return sheet;
+}
+
 Sheets PeopleSheets() {
     Sheet figures{.name = "people", .columns = 6};
     Sheet portraits{.name = "people-portraits", .columns = 10};
@@ -57,7 +79,7 @@ Sheets PeopleSheets() {
         figures.exhibits.push_back({PersonModel(person), kFaceOn});
         portraits.exhibits.push_back({PersonPortrait(person), kAsIcon, NameOf(person)});
     }
-    return {figures, portraits, Poses()};
+    return {figures, portraits, Poses(), Skins()};
 }
 
 }  // namespace gallery
