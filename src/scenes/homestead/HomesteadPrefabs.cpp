@@ -14,6 +14,7 @@
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/skins/Skins.h"
 
 namespace scenes {
 namespace {
@@ -42,7 +43,9 @@ void HousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& site = self.AddChild("Site");
     const Vec2 withPorch = art::kHomesteadSize + Vec2(0, art::kPorchDepth);
     site.Add<NavObstacle>({.size = withPorch, .center = {0, -art::kPorchDepth / 2}});
-    const std::vector<Handle<GameObject>> parts = PartsOf(AddStaticModel(site, art::Homestead()));
+    ModelRenderer& model = AddStaticModel(site, art::Homestead());
+    AddHouseSkins(site, model);
+    const std::vector<Handle<GameObject>> parts = PartsOf(model);
     GameObject& stakes = AddModel(site, art::HomesteadStakes()).Object();
 
     const PilePlan planks{
@@ -50,7 +53,7 @@ void HousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     level::Warehouse& pile = AddPile(site, kPlankPileAt, planks);
     GameObject& takeZone = AddTakeZone(site, kPlankZoneAt, pile, thing.Or("tutorialOnTake", "")).Object();
     AddPileReports(pile, takeZone, thing);
-    static const Sprite houseIcon = art::sprites::ModelIcon(art::Homestead);
+    static const Sprite houseIcon = art::sprites::ModelIcon([] { return art::Homestead(); });
     GameObject& buildZone = AddZone(site, kBuildZoneAt, houseIcon);
 
     level::UpgradeModule& module =

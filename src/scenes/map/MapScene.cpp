@@ -28,6 +28,7 @@
 #include "scenes/hud/Hud.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/map/MapScreens.h"
+#include "scenes/skins/Skins.h"
 
 namespace scenes {
 namespace {
@@ -269,6 +270,8 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
     GameObject& rider = map.AddChild("Rider");
     ModelRenderer& horse = AddModel(rider, art::SaddledHorse());
     ModelRenderer& cowboy = AddModel(rider, art::PersonModel(art::Person::Cowboy));
+    AddHorseSkins(rider, horse);
+    AddHeroMirror(rider, cowboy);
     AddBlobShadow(rider, kFourLeggedBlob);
     // As long and as wide as the horse, and turning with it, so that a plate takes him as soon as his shadow is on it.
     constexpr Vec2 kReach = kFourLeggedBlob;

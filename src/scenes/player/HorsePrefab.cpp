@@ -16,6 +16,7 @@
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/skins/Skins.h"
 
 namespace scenes {
 namespace {
@@ -88,6 +89,7 @@ void HorsePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 
     const ModelRef saddled = art::SaddledHorse();
     ModelRenderer& model = AddModel(horse, saddled);
+    AddHorseSkins(horse, model);
     const Bulk::Outline outline = OutlineOf(*saddled);
     // The animals walk round it as round the hero on foot, whether it stands at its rail or he sits in the saddle.
     horse.Add<Bulk>({.agent = agent, .forms = {{model.Object(), outline}}, .isPerson = true});

@@ -34,6 +34,7 @@
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
+#include "scenes/skins/Skins.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -121,6 +122,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
 
     ModelRenderer& model = AddModel(self, art::PersonModel(art::Person::Cowboy));
     Animator& figure = model.Object().Add<Animator>({.graph = art::CowboyGraph()});
+    AddHeroSkins(self, model, figure);
     // Behind a house or a stall he shows in a warm orange that no roof or awning has, not as a shadow on it.
     model.Object().Add<Silhouette>({.color = art::kOrange.WithAlpha(0.7f), .owner = self});
     GameObject& ring = self.AddChild("Ring");

@@ -18,6 +18,7 @@
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/skins/Skins.h"
 #include "scenes/town/TownKit.h"
 #include "scenes/ui/Widgets.h"
 
@@ -34,7 +35,7 @@ constexpr Vec3 kPlateAt{0, 0, -3.7f};
 constexpr float kTrolleyPlateSize = 3;
 
 Sprite TrolleyIcon() {
-    static const Sprite icon = art::sprites::ModelIcon(art::RailTrolley);
+    static const Sprite icon = art::sprites::ModelIcon([] { return art::RailTrolley(); });
     return icon;
 }
 
@@ -42,6 +43,7 @@ TrolleyCar& AddCar(GameObject& station, Vec3 position) {
     GameObject& car = station.AddChild("Car", position, Yaw(90));
     ModelRenderer& handCar = AddModel(car, art::RailTrolley());
     ModelRenderer& coach = AddModel(car, art::RailCoach(), {0, 0, -kCoachOffset});
+    AddTrolleySkins(car, handCar, coach);
 
     std::vector<Handle<GameObject>> wheels;
     for (const char* wheel : {"FrontWheelLeft", "FrontWheelRight", "RearWheelLeft", "RearWheelRight"}) {

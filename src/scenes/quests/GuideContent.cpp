@@ -17,7 +17,7 @@ Sprite IconNamed(const ContentNode& node) {
         {"Heart", scenes::HeartIcon()},
         {"Upgrade", art::sprites::UpArrow()},
         {"Market", ModelIcon([] { return art::MarketStall(art::kRed); })},
-        {"House", ModelIcon(art::Homestead)},
+        {"House", ModelIcon([] { return art::Homestead(); })},
         {"Storage", ModelIcon([] { return art::StorageBarn(); })},
         {"Trolley", ModelIcon([] { return art::RailTrolley(); })}};
 

@@ -15,6 +15,7 @@
 #include "scenes/menus/Menus.h"
 #include "scenes/quests/Guidance.h"
 #include "scenes/ranch/Catalogue.h"
+#include "scenes/skins/Skins.h"
 
 namespace scenes {
 namespace {
@@ -59,6 +60,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     });
     BuildSettings(root);
     BuildRanchAdverts(root);
+    BuildSkins(root);
 
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);

@@ -31,6 +31,7 @@
 #include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/player/WorkerKit.h"
+#include "scenes/skins/Skins.h"
 #include "scenes/ui/Widgets.h"
 #include "units/workers/AnimalWorkers.h"
 #include "units/workers/BirdWorkers.h"
@@ -77,9 +78,9 @@ Body AddBody(GameObject& self, const ContentNode& thing, Ranch& ranch, Person pe
     AddBlobShadow(object);
     NavAgent& agent = object.Add<NavAgent>({.speed = 3});
     // The rope asks for the pose of the hand that holds it; nothing else follows his parts but the eye.
-    Animator& figure = AddModel(object, art::PersonModel(person))
-                           .Object()
-                           .Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
+    ModelRenderer& model = AddModel(object, art::PersonModel(person));
+    AddWorkerSkins(object, model, person);
+    Animator& figure = model.Object().Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
     WorkerLegs& legs =
         object.Add<WorkerLegs>({.agent = agent, .animator = figure, .speed = SpeedUpgradeOf(type, ranch)});
     object.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
