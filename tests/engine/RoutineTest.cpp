@@ -46,7 +46,7 @@ TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndOnlyUnscaledWaitsEndWhilePaused) {
     host.StartRoutine(CountEvery(UnscaledSeconds(1), &unscaled));
     EXPECT_EQ(count, 1);
     RunFor(2);
-    Time::SetScale(0);
+    const Hold pause = Time::HoldPause();
     RunFor(2);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(unscaled, 5);

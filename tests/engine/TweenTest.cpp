@@ -60,7 +60,7 @@ TEST_F(TweenTest, EachStepOfASequenceStartsWhereTheLastEndedAlsoInOneLongFrame) 
 }
 
 TEST_F(TweenTest, LoopsRestartOrSwingBackAndUnscaledOnesIgnoreThePause) {
-    Time::SetScale(0);
+    const Hold pause = Time::HoldPause();
     GameObject& swing = NewObject();
     swing.MoveTo(kUp, 1).SetEase(Ease::Linear).SetLoops(kForever, Loop::BackAndForth).SetUnscaled();
     Sequence(object)

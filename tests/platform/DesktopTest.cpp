@@ -88,7 +88,7 @@ TEST_F(DesktopTest, BrowserOpensOnlyWebAddresses) {
 }
 
 TEST_F(DesktopTest, SimulatedClockRunsOnWhileTheGameIsPaused) {
-    engine::Time::SetScale(0);
+    const engine::Hold pause = engine::Time::HoldPause();
     RunFor(2);
     Installed<SimulatedClock>().Skip(24h);
     EXPECT_EQ(Shared<WallClock>().UtcNow().Text(), "2025-03-02T12:00:02");

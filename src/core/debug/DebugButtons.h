@@ -30,12 +30,14 @@ class SpeedButton final : public Component {
 public:
     struct Setup {
         float value = 0.1f;
-        bool set = false;  ///< Makes the value the time scale, instead of adding it.
+        bool set = false;  ///< Makes the value the game's speed, instead of adding it.
     };
 
     explicit SpeedButton(Setup setup) : _setup(setup) {}
 
-    void OnClick() { Time::SetScale(_setup.set ? _setup.value : std::max(0.f, Time::Scale() + _setup.value)); }
+    void OnClick() {
+        Time::SetDebugFactor(_setup.set ? _setup.value : std::max(0.f, Time::DebugFactor() + _setup.value));
+    }
 
 private:
     Setup _setup;
@@ -43,8 +45,8 @@ private:
 
 class SlowmoToggler final : public Component {
 public:
-    void Slowmo(bool slowmo) { Time::SetScale(slowmo ? kSlowScale : 1); }
-    bool IsSlow() const { return Time::Scale() == kSlowScale; }
+    void Slowmo(bool slowmo) { Time::SetDebugFactor(slowmo ? kSlowScale : 1); }
+    bool IsSlow() const { return Time::DebugFactor() == kSlowScale; }
 
 private:
     static constexpr float kSlowScale = 0.25f;

@@ -94,7 +94,7 @@ void Engine::ReportFailure(std::string_view line) {
 void Engine::AdvanceClock(float seconds) {
     ++_clock.frame;
     _clock.unscaledDelta = seconds;
-    _clock.delta = std::min(seconds, kLongestFrame) * _clock.scale;
+    _clock.delta = std::min(seconds, kLongestFrame) * _clock.Scale();
     _clock.unscaledNow += seconds;
     _clock.now += _clock.delta;
     _clock.unstepped += _clock.delta;
@@ -151,11 +151,23 @@ std::int64_t Time::Frame() {
 }
 
 float Time::Scale() {
-    return Engine::Current()._clock.scale;
+    return Engine::Current()._clock.Scale();
 }
 
-void Time::SetScale(float scale) {
-    Engine::Current()._clock.scale = std::max(scale, 0.f);
+Hold Time::HoldPause() {
+    return Engine::Current()._clock.pauses.Take();
+}
+
+bool Time::IsPaused() {
+    return Engine::Current()._clock.pauses.IsHeld();
+}
+
+float Time::DebugFactor() {
+    return Engine::Current()._clock.debugFactor;
+}
+
+void Time::SetDebugFactor(float factor) {
+    Engine::Current()._clock.debugFactor = std::max(factor, 0.f);
 }
 
 float Time::FixedStep() {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Hold.h"
 #include "engine/scene/Shared.h"
 
 namespace engine {
@@ -91,9 +92,12 @@ private:
         float delta = 0;
         float unscaledDelta = 0;
         float smoothDelta = 0;
-        float scale = 1;
+        float debugFactor = 1;
+        Holds pauses;
         float fixedStep = 0.02f;
         std::int64_t frame = 0;
+
+        float Scale() const { return pauses.IsHeld() ? 0 : debugFactor; }
     };
     struct Owned {
         std::size_t slot;

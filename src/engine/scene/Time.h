@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/scene/Hold.h"
+
 namespace engine {
 
 /// The running engine's clocks, in seconds. Scaled time stops while the game is paused; unscaled time does not.
@@ -16,9 +18,15 @@ public:
     static double UnscaledNow();
     static std::int64_t Frame();
 
+    /// 0 while anyone holds the pause, the debug factor otherwise. Takes effect with the next frame.
     static float Scale();
-    /// Takes effect with the next frame.
-    static void SetScale(float scale);
+    /// Stops scaled time until the hold lets go. Whatever pauses the game takes one of these; the game runs again once
+    /// every holder has let go, whatever the order.
+    [[nodiscard]] static Hold HoldPause();
+    static bool IsPaused();
+    /// The developer's slow or fast motion, by which the game runs while nobody pauses it; 1 unless changed.
+    static float DebugFactor();
+    static void SetDebugFactor(float factor);
     static float FixedStep();
     static void SetFixedStep(float seconds);
 };

@@ -56,7 +56,6 @@ void LevelLoader::LoadNextScene() {
 }
 
 void LevelLoader::OnCreated() {
-    Time::SetScale(1);
     Shared<meta::GraphicsController>().AutoSetGraphicsLevel();
     Shared<meta::GraphicsController>().SetGraphics();
     _setup.goButton->OnClick.Subscribe(this, [this] { _goClicked = true; });
@@ -188,7 +187,7 @@ Routine LevelLoader::ShowMigration() {
 void LevelLoader::SetMigrationShown(bool shown) {
     _setup.barGm->SetActive(!shown);
     _setup.goButton->Object().SetActive(shown);
-    Time::SetScale(shown ? 0 : 1);
+    _migrationPause = shown ? Time::HoldPause() : Hold();
 }
 
 void LevelLoader::SendAnalytics() {

@@ -77,6 +77,7 @@ private:
     Setup _setup;
     std::string _currentScene;
     float _waitingSdkTime = 0;
+    Hold _migrationPause;  ///< The ranch waits behind the notice until Go.
     bool _goClicked = false;
     bool _playing = false;
     bool _leaving = false;

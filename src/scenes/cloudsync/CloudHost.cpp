@@ -45,7 +45,6 @@ public:
         flags.loadablesLoaded = false;
         flags.retentionTracked = false;
         SaveFile::Instance().overallBoost = 0;
-        Time::SetScale(1);
     }
 };
 

@@ -52,7 +52,7 @@ Task<> WriteTwice(std::shared_ptr<int> writes) {
 
 TEST(TasksTest, DelaysRunOnUnscaledTimeWithoutFocus) {
     Engine engine;
-    Time::SetScale(0);
+    const Hold pause = Time::HoldPause();
     engine.SetFocused(false);
     const auto text = Shared<Tasks>().Start(Joined(After(1, "how"), After(0, "dy")));
     for (int frame = 0; frame < 10; ++frame) engine.Step(0.1f);

@@ -90,11 +90,11 @@ TEST_F(StackTest, TheStackTrailsAWalkerHoldsStillInAPauseAndSettles) {
     const Vec3 trailing = top.Position();
     EXPECT_LT(trailing.x, hero->Position().x - 0.05f);
 
-    Time::SetScale(0);
+    Hold pause = Time::HoldPause();
     RunFrames(5);
     EXPECT_EQ(top.Position(), trailing);
 
-    Time::SetScale(1);
+    pause.Release();
     RunFor(4);
     EXPECT_NEAR(top.Position().x, hero->Position().x, 0.02);
 }

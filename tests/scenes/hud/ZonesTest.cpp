@@ -91,7 +91,8 @@ TEST_F(ZonesTest, ASquareAndAPrizeMeetTheHeroAsSoonAsTheMiddleOfHisRingIsOnWhatI
 }
 
 TEST_F(ZonesTest, AZoneThatPausesTheGameCompletesOnce) {
-    NewZone().OnInteractionComplete.Subscribe(this, [] { Time::SetScale(0); });
+    Hold pause;
+    NewZone().OnInteractionComplete.Subscribe(this, [&] { pause = Time::HoldPause(); });
     StandAt(kZero, 1.5f);
     EXPECT_EQ(completions, 1);
 }
@@ -127,7 +128,7 @@ TEST_F(ZonesTest, TheTicketsMarkerWorksFromItsProgressCountOn) {
 }
 
 TEST_F(ZonesTest, ASmallRewardIsPaidAMomentLaterEvenWhilePaused) {
-    Time::SetScale(0);
+    const Hold pause = Time::HoldPause();
     Hud::Of(hero).MoneyReward().Give(15);
     RunFor(0.4f);
     EXPECT_EQ(Save().money(), 0);
