@@ -7,12 +7,21 @@ namespace {
 
 struct MainJoystick {
     Handle<Joystick> instance;
+    Holds holds;
 };
 
 }  // namespace
 
 Joystick* Joystick::Main() {
     return Shared<MainJoystick>().instance.Get();
+}
+
+Hold Joystick::HoldSteering() {
+    return Shared<MainJoystick>().holds.Take();
+}
+
+bool Joystick::IsHeld() {
+    return Shared<MainJoystick>().holds.IsHeld();
 }
 
 void Joystick::Release() {
@@ -27,7 +36,10 @@ void Joystick::Release() {
 void Joystick::OnCreated() {
     if (_setup.isMain) Shared<MainJoystick>().instance = this;
     _restPosition = _setup.ring->AnchoredPosition();
+    // Before the UI hands out the frame's touches, so that a finger put down as the last hold lets go steers.
+    Engine::Current().At(Phase::Input).Subscribe(this, &Joystick::FollowHolds);
     Engine::Current().At(Phase::Pointer).Subscribe(this, &Joystick::FollowKeys);
+    FollowHolds();
     Release();
 }
 
@@ -54,6 +66,10 @@ void Joystick::OnPointerHeld(Vec2 point) {
 
 void Joystick::OnPointerUp(bool /*isTap*/) {
     Release();
+}
+
+void Joystick::FollowHolds() {
+    if (_setup.isMain && IsEnabled() == IsHeld()) SetEnabled(!IsHeld());
 }
 
 void Joystick::FollowKeys() {

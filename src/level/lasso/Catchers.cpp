@@ -216,8 +216,8 @@ void LassoCatcher::AfterRelease() {
 }
 
 void LassoCatcher::HoldJoystick(bool held) {
-    if (std::exchange(_holdsJoystick, held) == held) return;
-    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(!held);
+    if (held == _steering.IsHolding()) return;
+    _steering = held ? Joystick::HoldSteering() : Hold();
 }
 
 }  // namespace level

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Hold.h"
 #include "level/lasso/BaseCatcher.h"
 
 namespace level {
@@ -33,7 +34,7 @@ private:
     void HoldJoystick(bool held);
 
     Handle<GameObject> _canvas;
-    bool _holdsJoystick = false;
+    Hold _steering;
 };
 
 }  // namespace level

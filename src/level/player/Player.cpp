@@ -35,10 +35,6 @@ void Buzz() {
     Shared<platform::Haptics>().Play();
 }
 
-void EnableJoystick(bool enabled) {
-    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(enabled);
-}
-
 }  // namespace
 
 bool Player::CanInteract(const GameObject& with) const {
@@ -159,12 +155,12 @@ void Player::Warp(Vec3 position) {
 
 void Player::EnterTrolley() {
     SetOnFoot(false);
-    EnableJoystick(false);
+    _steering = Joystick::HoldSteering();
 }
 
 void Player::ExitTrolley() {
     SetOnFoot(true);
-    EnableJoystick(true);
+    _steering.Release();
     Backpack().InitSoftBody();
 }
 

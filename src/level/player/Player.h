@@ -126,6 +126,7 @@ private:
     Pose _initialAnimatorPose;
     RoutineHandle _walk;
     Tween _seating;
+    Hold _steering;  ///< While he rides a trolley.
     int _platesUnderfoot = 0;
     bool _isMounted = false;
     bool _isOnHorse = false;  ///< Lasts until he has landed.

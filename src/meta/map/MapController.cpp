@@ -25,10 +25,6 @@ constexpr float kMapFadeDuration = 0.25f;
 /// The map unrolls with the rope's swish, pitched down to sound like a sheet of paper.
 constexpr float kPaperPitch = 0.7f;
 
-void SetLevelJoystickEnabled(bool enabled) {
-    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void MapController::Show() {
@@ -37,7 +33,7 @@ void MapController::Show() {
     Sounds::Play(SoundType::Swish, kPaperPitch);
     PlaceRider();
     _setup.endOfTrail->SetActive(IsDeadEnd());
-    SetLevelJoystickEnabled(false);
+    _levelSteering = Joystick::HoldSteering();
     SetHudShown(false);
     _setup.cloudsEffect->PlayEffect();
     Shared<PlayerEnteredMapEvent>().Invoke();
@@ -120,7 +116,7 @@ void MapController::OnCloudsMiddle() {
     } else if (_state == State::Closing) {
         SwitchView(false);
         _setup.playerCartCamera->SetEnabled(false);
-        SetLevelJoystickEnabled(true);
+        _levelSteering.Release();
     }
 }
 

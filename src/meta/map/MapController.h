@@ -67,6 +67,7 @@ private:
     Setup _setup;
     State _state = State::Hidden;
     LayerMask _levelLayers = kAllLayers;
+    Hold _levelSteering;  ///< The hero's stick, from the map's opening until its clouds part again over the ranch.
 };
 
 using MapControllerRefSO = BaseRefSO<MapController>;

@@ -202,7 +202,7 @@ void HeroUpgradeItemUI::SetTeaching(bool teaching) {
         row->Buttons().SetDisabledForTutorial(teaching && row != this);
         row->Refresh();
     }
-    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(!teaching);
+    _steering = teaching ? Joystick::HoldSteering() : Hold();
 }
 
 WorkerUpgradeItemUI::WorkerUpgradeItemUI(Setup setup)

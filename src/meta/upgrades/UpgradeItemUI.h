@@ -111,6 +111,7 @@ private:
     void SetTeaching(bool teaching);
 
     Setup _setup;
+    Hold _steering;  ///< While the lesson points at the button.
     bool _isTeaching = false;
     bool _hasTaught = false;
 };

@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kDryWaterLevel = -2;
 
-void SetSteering(bool enabled) {
-    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void DamQuestController::OnCreated() {
@@ -44,7 +40,7 @@ void DamQuestController::ShowPlateWhenDue() {
 void DamQuestController::OnPlateActivated() {
     _setup.plate->OnActivated.UnsubscribeAll(this);
     _setup.plate->Object().SetActive(false);
-    SetSteering(false);
+    _steering = Joystick::HoldSteering();
     StartRoutine(Open());
     level::ReportProgress(_setup.progress);
 }
@@ -64,7 +60,7 @@ Routine DamQuestController::Open() {
 
     _setup.camera->SetActive(false);
     _setup.camera2->SetActive(false);
-    SetSteering(true);
+    _steering.Release();
     Object().SetActive(false);
 }
 

@@ -42,6 +42,7 @@ private:
 
     Setup _setup;
     float _initialWaterLevel = 0;
+    Hold _steering;  ///< While the dam opens.
 };
 
 }  // namespace progression

@@ -201,7 +201,7 @@ void QuestUI::ShowLesson(bool shown) {
     const FirstRewardLesson& lesson = _setup.firstReward;
     lesson.hand->SetActive(shown);
     lesson.fade->Object().SetActive(shown);
-    if (Joystick* joystick = Joystick::Main()) joystick->SetEnabled(!shown);
+    _steering = shown ? Joystick::HoldSteering() : Hold();
     if (!shown) return lesson.hand->KillTweens();
 
     const float opacity = lesson.fade->Alpha();

@@ -111,6 +111,7 @@ private:
     Tween _autoRewardTween;
     RoutineHandle _nextQuestWait;
     RoutineHandle _popInWait;
+    Hold _steering;  ///< While the first reward's lesson shows.
 };
 
 }  // namespace progression

@@ -166,7 +166,7 @@ TEST_F(UiTest, AWindowLetGrowFillsTheRoomUpToTheMarginAndNoFurther) {
 
 TEST_F(UiTest, ButtonClicksWhilePausedUnlessTheFingerSlidesOff) {
     Button& button = NewButton(NewScreen());
-    Time::SetScale(0);
+    const engine::Hold pause = Time::HoldPause();
     Tap(button.ScreenPoint());
     EXPECT_EQ(clicks, 1);
     Swipe(button.ScreenPoint(), {10, 10});
@@ -785,6 +785,36 @@ TEST_F(UiTest, JoystickFloatsToTheFingerAndLetsGoWhenDisabled) {
     joystick.SetEnabled(false);
     EXPECT_THAT(joystick.Direction(), IsAt(0, 0));
     EXPECT_FALSE(joystick.Object().Child("Ring").IsActive());
+}
+
+/// Takes the hero's steering for as long as it lives.
+class SteeringTaker final : public Component {
+private:
+    void OnCreated() override { _steering = Joystick::HoldSteering(); }
+
+    engine::Hold _steering;
+};
+
+TEST_F(UiTest, TheJoystickWorksOnlyWhileNobodyHoldsItAndADestroyedHolderLetsGo) {
+    Joystick& joystick = NewJoystick();
+    input.SetKeyAxis({-1, 0});
+    engine::Hold lesson = Joystick::HoldSteering();
+    GameObject& lasso = NewObject();
+    lasso.Add<SteeringTaker>();
+    RunFrames();
+    EXPECT_FALSE(joystick.IsEnabled());
+    EXPECT_THAT(joystick.Direction(), IsAt(0, 0));
+
+    lesson.Release();
+    RunFrames();
+    EXPECT_FALSE(joystick.IsEnabled()) << "one of two holders let the hero go";
+    lasso.Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(joystick.IsEnabled());
+    EXPECT_THAT(joystick.Direction(), IsAt(-1, 0));
+
+    const engine::Hold map = Joystick::HoldSteering();
+    EXPECT_THAT(joystick.Direction(), IsAt(0, 0)) << "a new hold stops the hero at once";
 }
 
 TEST_F(UiTest, KeysPushTheJoystickOnceNoWindowCoversIt) {
