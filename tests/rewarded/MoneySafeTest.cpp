@@ -180,13 +180,13 @@ TEST_F(MoneySafeTest, AChestThatComesOutUnderTheHeroOffersItselfOnlyOnceHeStopsA
     Start();
     GameObject& first = Chest(0);
     WalkTo(first);
-    UpgradeWatcher::BlockQueue();  // A camera cut, say.
+    Hold cut = UpgradeWatcher::HoldForMoment();  // A camera cut, say.
     Reach("QuestBringMilkToTheMarket");
     RunFor(0.5f);
     ASSERT_TRUE(IsOut(first));
     EXPECT_FALSE(Panel().IsOfferOpened());
 
-    UpgradeWatcher::UnblockQueue();
+    cut.Release();
     for (int frame = 0; frame < 6; ++frame) {
         hands.Push(kForward);
         EXPECT_FALSE(Panel().IsOfferOpened()) << frame;

@@ -47,7 +47,7 @@ int DeathHouse::TableLength() const {
 
 void DeathHouse::OnTaken(BaseAnimal& animal) {
     if (_setup.deathCam && !TutorialStep().empty() && SaveFile::Instance().tutorialStepName() == TutorialStep()) {
-        UpgradeWatcher::Enqueue([this] { StartRoutine(ShowDeathCam()); });
+        UpgradeWatcher::Enqueue(*this, [this](Hold moment) { StartRoutine(ShowDeathCam(std::move(moment))); });
     }
     Shared<DeathHouseEnteredEvent>().Invoke(animal.Type(), 1);
     Shared<OnAnimalDisappearEvent>().Invoke(animal);
@@ -100,12 +100,12 @@ void DeathHouse::OnDeathProcessEnd(BaseAnimal& animal) {
     if (_setup.firstCowDeathTutor) _setup.firstCowDeathTutor->Activate();
 }
 
-Routine DeathHouse::ShowDeathCam() {
+Routine DeathHouse::ShowDeathCam(Hold moment) {
     co_await Seconds(_setup.deathCamDuration / 3);
     _setup.deathCam->SetActive(true);
     co_await Seconds(_setup.deathCamDuration);
     _setup.deathCam->SetActive(false);
-    UpgradeWatcher::UnblockQueue();
+    moment.Release();
 }
 
 }  // namespace animals

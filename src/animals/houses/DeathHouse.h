@@ -56,7 +56,7 @@ private:
     void DropTimedItems(float passed);
     void DropBatch();
     void OnDeathProcessEnd(BaseAnimal& animal);
-    Routine ShowDeathCam();
+    Routine ShowDeathCam(Hold moment);
 
     Setup _setup;
     int _timedItems = 0;

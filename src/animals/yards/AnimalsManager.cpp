@@ -325,10 +325,10 @@ void AnimalsManager::MoveFeeder(const AnimalManagerUpgrade& upgrade) const {
 void AnimalsManager::UnlockCamCut() {
     const int level = _saveData->Level;
     if (!CurrentUpgrade().UpgradeCam) return ShowLevelsUpTo(level);
-    UpgradeWatcher::Enqueue([this, level] { StartRoutine(ShowLevel(level)); });
+    UpgradeWatcher::Enqueue(*this, [this, level](Hold moment) { StartRoutine(ShowLevel(level, std::move(moment))); });
 }
 
-Routine AnimalsManager::ShowLevel(int level) {
+Routine AnimalsManager::ShowLevel(int level, Hold moment) {
     const AnimalManagerUpgrade& upgrade = _setup.upgrades.at(level);
     upgrade.UpgradeCam->SetActive(true);
     co_await Seconds(_setup.unlockCamCutDuration / 2);
@@ -357,7 +357,7 @@ Routine AnimalsManager::ShowLevel(int level) {
 
     if (upgrade.Border) upgrade.Border->SetActive(false);
     upgrade.UpgradeCam->SetActive(false);
-    UpgradeWatcher::UnblockQueue();
+    moment.Release();
 }
 
 // Sheep

@@ -169,7 +169,7 @@ private:
     /// Sets the trough where a level has it stand.
     void MoveFeeder(const AnimalManagerUpgrade& upgrade) const;
     void UnlockCamCut();
-    Routine ShowLevel(int level);
+    Routine ShowLevel(int level, Hold moment);
 
     BaseAnimal& Spawn(std::shared_ptr<AnimalSaveData> record, BaseAnimal* parent);
     GameObject& ClaimIdlePoint(BaseAnimal& animal);

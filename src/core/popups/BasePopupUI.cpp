@@ -13,7 +13,7 @@ constexpr float kFadeDuration = 0.2f;
 }  // namespace
 
 void PopupWindow::Show() {
-    UpgradeWatcher::BlockQueue(*this);
+    _queueHold = UpgradeWatcher::HoldForWindow();
     _hidden = false;
     Sounds::Play(SoundType::Popup);
     FadeTo(1).OnComplete([this] { _setup.canvas->SetBlocksInput(true); });
@@ -28,7 +28,7 @@ void PopupWindow::Show() {
 void PopupWindow::Hide() {
     if (_hidden) return;
 
-    UpgradeWatcher::UnblockQueue(*this);
+    _queueHold.Release();
     _hidden = true;
     OnHidden();
     _setup.canvas->SetBlocksInput(false);

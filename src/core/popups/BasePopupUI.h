@@ -35,6 +35,7 @@ private:
 
     Setup _setup;
     Tween _fade;
+    Hold _queueHold;
     bool _hidden = true;
 };
 

@@ -9,36 +9,26 @@ Handle<UpgradeWatcher> Latest() {
 
 }  // namespace
 
-void UpgradeWatcher::Enqueue(Action action) {
-    Latest()->_showQueue.push_back(std::move(action));
+void UpgradeWatcher::Enqueue(Component& host, Moment moment) {
+    Latest()->_showQueue.push_back({host, std::move(moment)});
 }
 
-void UpgradeWatcher::BlockQueue() {
-    Latest()->_queueBlocked = true;
+Hold UpgradeWatcher::HoldForMoment() {
+    return Latest()->_moments.Take();
 }
 
-void UpgradeWatcher::UnblockQueue() {
-    Latest()->_queueBlocked = false;
+Hold UpgradeWatcher::HoldForWindow() {
+    return Latest()->_windows.Take();
 }
 
 bool UpgradeWatcher::IsBlocked() {
     const Handle<UpgradeWatcher> watcher = Latest();
-    return watcher && watcher->_queueBlocked;
+    return watcher && watcher->_moments.IsHeld();
 }
 
 bool UpgradeWatcher::IsHeld() {
     const Handle<UpgradeWatcher> watcher = Latest();
-    if (!watcher) return false;
-    return watcher->_queueBlocked || std::ranges::any_of(watcher->_componentsBlockers,
-                                                         [](const Handle<Component>& holder) { return bool(holder); });
-}
-
-void UpgradeWatcher::BlockQueue(Component& holder) {
-    Latest()->_componentsBlockers.Add(holder);
-}
-
-void UpgradeWatcher::UnblockQueue(Component& holder) {
-    Latest()->_componentsBlockers.Remove(&holder);
+    return watcher && (watcher->_moments.IsHeld() || watcher->_windows.IsHeld());
 }
 
 void UpgradeWatcher::OnCreated() {
@@ -46,19 +36,12 @@ void UpgradeWatcher::OnCreated() {
 }
 
 void UpgradeWatcher::OnFrame() {
-    if (_queueBlocked || _showQueue.empty()) return;
-    _componentsBlockers.RemoveIf([](const Handle<Component>& holder) { return !holder; });
-    if (!_componentsBlockers.empty()) return;
+    if (_moments.IsHeld() || _windows.IsHeld() || _showQueue.empty()) return;
 
-    const Action action = std::move(_showQueue.front());
+    const Queued next = std::move(_showQueue.front());
     _showQueue.pop_front();
-    _queueBlocked = true;
-    try {
-        action();
-    } catch (const std::exception&) {
-        _queueBlocked = false;  // A moment that never began would never let go.
-        throw;
-    }
+    // A moment that keeps no hold, or throws before it keeps one, has let go already.
+    if (next.host) next.moment(_moments.Take());
 }
 
 }  // namespace core

@@ -72,7 +72,7 @@ void TicketsTutorialPanel::Activate() {
     Saved().RvTicketsTutorReached = true;
     const bool isGiven = !Ruvel::RemoveFreeRvTickets() && Ruvel::EnableTicketStandartPopup();
     if (isGiven && !_setup.ignorePanel) {
-        UpgradeWatcher::Enqueue([self = Handle(this)] { self->Show(); });
+        UpgradeWatcher::Enqueue(*this, [this](Hold moment) { Show(std::move(moment)); });
         return;
     }
 
@@ -122,7 +122,7 @@ void TicketsTutorialPanel::OnFirstPieceLanded() {
     _setup.closeBackground->Hide();
     DoPopDown(*_setup.windowParent);
     DoPulse(Object()).OnComplete([this] {
-        UpgradeWatcher::UnblockQueue();
+        _moment.Release();
         Object().Destroy();
     });
 }

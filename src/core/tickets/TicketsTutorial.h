@@ -67,7 +67,10 @@ public:
     /// The player has reached the marker.
     void Activate();
     /// The window's turn in the popup queue, which it then holds until the tickets have landed.
-    void Show() { StartRoutine(Present()); }
+    void Show(Hold moment) {
+        _moment = std::move(moment);
+        StartRoutine(Present());
+    }
 
 private:
     void OnCreated() override;
@@ -78,6 +81,7 @@ private:
     void OnFirstPieceLanded();
 
     Setup _setup;
+    Hold _moment;
 };
 
 using TicketsTutorialPanelRefSO = BaseRefSO<TicketsTutorialPanel>;

@@ -100,15 +100,15 @@ void UpgradeModule::BecomeQuestTarget() {
     Shared<progression::QuestTargets>().SetTargetTransformByCondition(target, _setup.progress);
 }
 
-void UpgradeModule::Enqueue(Routine (UpgradeModule::*show)()) {
-    UpgradeWatcher::Enqueue([module = Handle(this), show] {
-        // A show that cannot run would hold the queue for good.
-        if (!module || !module->Object().IsActive()) return UpgradeWatcher::UnblockQueue();
-        module->StartRoutine(((*module).*show)());
+void UpgradeModule::Enqueue(Routine (UpgradeModule::*show)(Hold)) {
+    UpgradeWatcher::Enqueue(*this, [this, show](Hold moment) {
+        // A show that cannot run lets the queue go at once.
+        if (!Object().IsActive()) return;
+        StartRoutine((this->*show)(std::move(moment)));
     });
 }
 
-Routine UpgradeModule::ConditionShow() {
+Routine UpgradeModule::ConditionShow(Hold moment) {
     if (_setup.delayBeforeCondition > 0 && GetProgress() == _setup.levelToDelay) {
         co_await Seconds(_setup.delayBeforeCondition);
     }
@@ -117,15 +117,15 @@ Routine UpgradeModule::ConditionShow() {
     UpdateState(HasCondition());
     co_await Seconds(_setup.showConditionDuration / 2);
     _setup.conditionCam->SetActive(false);
-    UpgradeWatcher::UnblockQueue();
+    moment.Release();
 }
 
-Routine UpgradeModule::BuyShow() {
+Routine UpgradeModule::BuyShow(Hold moment) {
     _setup.buyCam->SetActive(true);
     co_await Seconds(_setup.showBuyDuration);
     OfferNextStep();
     _setup.buyCam->SetActive(false);
-    UpgradeWatcher::UnblockQueue();
+    moment.Release();
 }
 
 }  // namespace level

@@ -63,9 +63,9 @@ private:
     void ShowBuyCam();
     void OfferNextStep();
     void BecomeQuestTarget();
-    void Enqueue(Routine (UpgradeModule::*show)());
-    Routine ConditionShow();
-    Routine BuyShow();
+    void Enqueue(Routine (UpgradeModule::*show)(Hold));
+    Routine ConditionShow(Hold moment);
+    Routine BuyShow(Hold moment);
 
     Setup _setup;
     Handle<UpgradePlate> _upgradePlate;

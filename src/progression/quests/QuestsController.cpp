@@ -50,7 +50,10 @@ void QuestsController::ShowCam() {
     if (!CurrentTarget()) return;
 
     _cameraOnClickEnqueued = true;
-    UpgradeWatcher::Enqueue([this] { _tapCameraRoutine = StartRoutine(FlyToOnTap()); });
+    UpgradeWatcher::Enqueue(*this, [this](Hold moment) {
+        _moment = std::move(moment);
+        _tapCameraRoutine = StartRoutine(FlyToOnTap());
+    });
 }
 
 const QuestData* QuestsController::SavingUpLead() const {
@@ -178,7 +181,10 @@ void QuestsController::BeginQuest() {
     StopCameras();
     ForceShowBubble.Invoke(step->Name);
     if (!step->ShowCam || !step->Target()) return;
-    UpgradeWatcher::Enqueue([this, step] { _cameraRoutine = StartRoutine(FlyToNewStep(step)); });
+    UpgradeWatcher::Enqueue(*this, [this, step](Hold moment) {
+        _moment = std::move(moment);
+        _cameraRoutine = StartRoutine(FlyToNewStep(step));
+    });
 }
 
 Routine QuestsController::BeginWhenDue(const QuestData* step) {
@@ -233,7 +239,6 @@ GameObject* QuestsController::CurrentTarget() const {
 }
 
 Routine QuestsController::FlyToNewStep(const QuestData* step) {
-    _holdsQueue = true;
     // Other moments may have played first, and the player may have done the step meanwhile. The step after it asked
     // for its own shot then, if it wants one: this one would show a place that no longer matters.
     if (step == _currentQuestData) {
@@ -246,7 +251,6 @@ Routine QuestsController::FlyToNewStep(const QuestData* step) {
 }
 
 Routine QuestsController::FlyToOnTap() {
-    _holdsQueue = true;
     if (GameObject* target = CurrentTarget()) {
         ForceShowBubble.Invoke(_currentQuestData->Name);
         co_await LookAt(target);
@@ -267,7 +271,7 @@ Routine QuestsController::LookAt(Handle<GameObject> target) {
 
 void QuestsController::ReleaseCamera() {
     _setup.questCamera->Object().SetActive(false);
-    if (std::exchange(_holdsQueue, false)) UpgradeWatcher::UnblockQueue();
+    _moment.Release();
 }
 
 void QuestsController::StopCameras() {

@@ -97,7 +97,7 @@ private:
     RoutineHandle _tapCameraRoutine;
     float _initialCameraFollowYOffset = 0;
     bool _cameraOnClickEnqueued = false;
-    bool _holdsQueue = false;
+    Hold _moment;  ///< The popup queue, while a shot flies to the quest's target.
     economy::SaleWatch _sales;
     economy::SaleWatch::Stock _atHand;
 };

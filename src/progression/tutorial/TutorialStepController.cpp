@@ -30,11 +30,12 @@ void TutorialStepController::SetPointerActive(bool active) {
 
 void TutorialStepController::ShowCam() {
     const TutorialInfo* step = StepInfo();
-    if (_holdsQueue || !step || !step->ShowCam || !_setup.cam || step->CamDuration <= 0) return;
+    if (_moment.IsHolding() || !step || !step->ShowCam || !_setup.cam || step->CamDuration <= 0) return;
 
-    UpgradeWatcher::Enqueue([self = Handle(this), delay = step->DelayBeforeCam, duration = step->CamDuration] {
-        if (!self || !self->IsActiveAndEnabled()) return UpgradeWatcher::UnblockQueue();
-        self->_camRoutine = self->StartRoutine(self->PlayCam(delay, duration));
+    UpgradeWatcher::Enqueue(*this, [this, delay = step->DelayBeforeCam, duration = step->CamDuration](Hold moment) {
+        if (!IsActiveAndEnabled()) return;
+        _moment = std::move(moment);
+        _camRoutine = StartRoutine(PlayCam(delay, duration));
     });
 }
 
@@ -50,7 +51,7 @@ void TutorialStepController::OnCreated() {
 
 void TutorialStepController::OnDisabled() {
     // A plate is hidden once it is paid, which may be in the middle of its own shot.
-    if (!_holdsQueue || Object().SceneRoot().IsBeingDestroyed()) return;
+    if (!_moment.IsHolding() || Object().SceneRoot().IsBeingDestroyed()) return;
     _camRoutine.Stop();
     EndCam();
 }
@@ -60,7 +61,6 @@ const TutorialInfo* TutorialStepController::StepInfo() const {
 }
 
 Routine TutorialStepController::PlayCam(float delay, float duration) {
-    _holdsQueue = true;
     if (delay > 0) co_await Seconds(delay);
     _setup.cam->SetActive(true);
     co_await Seconds(duration);
@@ -68,9 +68,8 @@ Routine TutorialStepController::PlayCam(float delay, float duration) {
 }
 
 void TutorialStepController::EndCam() {
-    _holdsQueue = false;
     _setup.cam->SetActive(false);
-    UpgradeWatcher::UnblockQueue();
+    _moment.Release();
 }
 
 void AnimalTutorialStepController::SetListener() {

@@ -39,7 +39,7 @@ private:
 
     Setup _setup;
     RoutineHandle _camRoutine;
-    bool _holdsQueue = false;
+    Hold _moment;  ///< The popup queue, while the step's shot waits or plays.
 };
 
 /// Every animal carries one of these for each step that may be about it, but only an animal in the right state of its

@@ -116,15 +116,15 @@ Routine BanditsSpawner::CountDown(float seconds) {
 
 Routine BanditsSpawner::BringIn(const BanditsWave& wave) {
     const auto raid = std::make_shared<Raid>(_setup.exitArea, _setup.resourceContainers, _setup.animalManagers);
+    Hold entrance;  // The popup queue, for the first one's entrance only.
     for (const BanditInfo& info : wave.Bandits) {
-        // The popup queue is held for the first one's entrance only: a later release would be somebody else's.
         const bool shown = &info == &wave.Bandits.front();
-        if (shown) UpgradeWatcher::BlockQueue();
+        if (shown) entrance = UpgradeWatcher::HoldForMoment();
         AddBandit(info, raid, shown);
         co_await Seconds(_setup.banditsSettings->SpawnRate.GetRandom() + kShowTime);
         if (!shown) continue;
         _setup.camera->Object().SetActive(false);
-        UpgradeWatcher::UnblockQueue();
+        entrance.Release();
     }
 }
 

@@ -73,7 +73,7 @@ void Trader::BeginVisit() {
     Saved().Needs = ArrivalData().Needs;
     Saved().TimeSincePreviousTraderArrived = 0;
     Arrive();
-    UpgradeWatcher::Enqueue([this] { StartRoutine(ShowArriving()); });
+    UpgradeWatcher::Enqueue(*this, [this](Hold moment) { StartRoutine(ShowArriving(std::move(moment))); });
 }
 
 void Trader::Arrive() {
@@ -84,12 +84,12 @@ void Trader::Arrive() {
     _movement.Move(*_setup.tradePoint, true, [this] { OnArrived(); });
 }
 
-Routine Trader::ShowArriving() {
+Routine Trader::ShowArriving(Hold moment) {
     co_await Seconds(_setup.settings->ShowArrivingDelay);
     _setup.arriveCamera->SetActive(true);
     co_await Seconds(_setup.settings->ShowArrivingDuration);
     _setup.arriveCamera->SetActive(false);
-    UpgradeWatcher::UnblockQueue();
+    moment.Release();
 }
 
 void Trader::OnArrived() {

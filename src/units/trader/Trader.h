@@ -53,7 +53,7 @@ private:
     bool CanArrive() const;
     void BeginVisit();
     void Arrive();
-    Routine ShowArriving();
+    Routine ShowArriving(Hold moment);
     void OnArrived();
     void OnTradeCompleted();
     Routine Leave();

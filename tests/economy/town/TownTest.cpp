@@ -221,12 +221,12 @@ TEST_F(TownTest, AfterARestartTheTrainWaitsForEmptyHandsAndAClosedPopupAndBrings
     EXPECT_EQ(SolidParts(0), (std::vector{2, 7}));
     EXPECT_EQ(The<Train>().GetAmountInWarehouse(Plank2), 0);
 
-    UpgradeWatcher::BlockQueue();
+    Hold moment = UpgradeWatcher::HoldForMoment();
     Build();
     RunFor(2);
     EXPECT_TRUE(HudShows("5/12"));
     EXPECT_EQ(The<Train>().GetAmountInWarehouse(Plank2), 0);
-    UpgradeWatcher::UnblockQueue();
+    moment.Release();
     RunFor(1);
     EXPECT_EQ(The<Train>().GetAmountInWarehouse(Plank2), kParts - 5);
 

@@ -27,14 +27,18 @@ TEST_F(HudTest, QueuedMomentsWaitForEachOtherAndForOpenWindows) {
     CanvasGroup& group = ui::FadingGroup(Screen());
     auto& window = group.Object().Add<BasePopupUI<Image>>({.canvas = group});
     std::string shown;
-    UpgradeWatcher::Enqueue([&] { shown += "a"; });
-    UpgradeWatcher::Enqueue([&] { shown += "b"; });
+    Hold first;
+    UpgradeWatcher::Enqueue(window, [&](Hold moment) {
+        shown += "a";
+        first = std::move(moment);
+    });
+    UpgradeWatcher::Enqueue(window, [&](Hold) { shown += "b"; });
     RunFrames(3);
     EXPECT_EQ(shown, "a");
     EXPECT_TRUE(UpgradeWatcher::IsBlocked());
 
     window.Show();
-    UpgradeWatcher::UnblockQueue();
+    first.Release();
     RunFor(0.3f);
     EXPECT_EQ(shown, "a");
     EXPECT_FALSE(UpgradeWatcher::IsBlocked());
@@ -43,6 +47,42 @@ TEST_F(HudTest, QueuedMomentsWaitForEachOtherAndForOpenWindows) {
     window.Hide();
     RunFrames();
     EXPECT_EQ(shown, "ab");
+}
+
+/// A camera shot that keeps the queue it was given until it ends, like the ranch's own.
+class Shot final : public Component {
+public:
+    void Play(Hold moment) { _moment = std::move(moment); }
+
+private:
+    Hold _moment;
+};
+
+TEST_F(HudTest, AMomentOrWindowThatLosesItsHostFreesThePopupQueue) {
+    std::string shown;
+    Shot& shot = Instantiate([](GameObject& self) { self.Add<Shot>(); }).Get<Shot>();
+    Shot& gone = Instantiate([](GameObject& self) { self.Add<Shot>(); }).Get<Shot>();
+    UpgradeWatcher::Enqueue(shot, [&](Hold moment) {
+        shown += "a";
+        shot.Play(std::move(moment));
+    });
+    UpgradeWatcher::Enqueue(gone, [&](Hold) { shown += "b"; });
+    UpgradeWatcher::Enqueue(shot, [&](Hold) { shown += "c"; });
+    RunFrames(3);
+    EXPECT_EQ(shown, "a");
+
+    gone.Object().Destroy();
+    shot.Object().Destroy();
+    RunFrames(3);
+    EXPECT_EQ(shown, "a") << "a moment whose host is gone plays nonetheless";
+    EXPECT_FALSE(UpgradeWatcher::IsBlocked()) << "the shot's host died holding the queue";
+
+    CanvasGroup& group = ui::FadingGroup(Screen());
+    group.Object().Add<BasePopupUI<Image>>({.canvas = group}).Show();
+    EXPECT_TRUE(UpgradeWatcher::IsHeld());
+    group.Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(UpgradeWatcher::IsHeld()) << "a window destroyed while open holds the queue";
 }
 
 TEST_F(HudTest, AWindowClosedWhileItFadesInSwallowsNoTouches) {

@@ -197,14 +197,13 @@ TEST_F(BanditsTest, AfterTheSheriffsWordTheCameraShowsTheThiefAndNotWhereHeIsYet
     StartWith({{30, {kThief}}}, 0, "QuestButchery");
     RunFor(1);
     // Some window, say, which holds the queue while it is open.
-    Component& window = The<progression::QuestsController>();
-    UpgradeWatcher::BlockQueue(window);
+    Hold window = UpgradeWatcher::HoldForWindow();
     level::ReportProgress("Death House Upgrade");
     ASSERT_TRUE(RunUntil([] { return !progression::IsRewardPending(); }, 10));
     WalkTo(Thing("sheriff").Child("Talk"));
     ASSERT_TRUE(RunUntil([] { return Progress("QuestTalkToSheriff") > 0; }));
     ASSERT_EQ(The<progression::QuestsController>().CurrentQuestData()->Condition, "Catch thief");
-    UpgradeWatcher::UnblockQueue(window);
+    window.Release();
 
     // What was bought meanwhile is shown first, as ever.
     const VirtualCamera& thiefShot = The<VirtualCamera>(Thing("bandits"));
@@ -284,7 +283,7 @@ TEST_F(BanditsTest, AWaveReleasesThePopupQueueOnceAndAnEmptyOneDoesNotKeepIt) {
     ASSERT_TRUE(RunUntil([] { return !Bandits().empty(); }));
     EXPECT_TRUE(UpgradeWatcher::IsBlocked());
     ASSERT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }, 2.5f));
-    UpgradeWatcher::BlockQueue();
+    const Hold other = UpgradeWatcher::HoldForMoment();
     RunFor(6);
     EXPECT_TRUE(UpgradeWatcher::IsBlocked()) << "A later bandit ended somebody else's moment";
 }
