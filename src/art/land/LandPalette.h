@@ -5,8 +5,8 @@
 
 namespace art {
 
-/// Warm sand under red mesas; orange-red desert; green-gold grassland.
-NAMED_ENUM(Climate, Scrub, Desert, Prairie);
+/// Warm sand under red mesas; orange-red desert; green-gold grassland; pale sage basin under grey-violet rock.
+NAMED_ENUM(Climate, Scrub, Desert, Prairie, Basin);
 
 /// The colours of one landscape. Lighter and darker shades are derived from them.
 struct LandPalette {
@@ -49,6 +49,19 @@ constexpr LandPalette PaletteOf(Climate climate) {
                 .rockLight = kStoneLight,
                 .rockDark = Rgb(0x8E8088),
                 .water = Rgb(0x52B4DC)};
+    }
+    if (climate == Climate::Basin) {
+        return {.ground = Rgb(0xDDB98A),
+                .path = Rgb(0xF0DCB0),
+                .dirt = Rgb(0xB98E68),
+                .grass = Rgb(0x9DB06A),
+                .dryGrass = Rgb(0xC8B676),
+                .leaf = Rgb(0x7C9A70),
+                .blossom = Rgb(0xE9C94E),
+                .rock = Rgb(0x9C7682),
+                .rockLight = Rgb(0xCCA6A4),
+                .rockDark = Rgb(0x6C4F5E),
+                .water = Rgb(0x58B2CC)};
     }
     return {};
 }

@@ -36,6 +36,14 @@ void ApplyClimate(Climate climate, LandPlan& plan) {
                           .wilds = {Tree, Tree, Poplar, Poplar, Bush, Bush, Sunflowers, Rock},
                           .density = 1.25f};
             break;
+        case Climate::Basin:
+            plan.rim = {Landform::Mesa, Landform::Butte, Landform::Mesa, Landform::Hill};
+            plan.light.sky = Rgb(0xC4BCF0);
+            plan.flora = {.onGround = {DryTuft, DryTuft, Pebbles, Pebbles, Pebbles, Tuft},
+                          .onGrass = {Tuft, Tuft, DryTuft, Blossoms},
+                          .shrubs = {Sagebrush, Sagebrush, Sagebrush, Rock, Rock, Agave, BarrelCactus},
+                          .wilds = {Sagebrush, Sagebrush, Sagebrush, Rock, Rock, Rock, DeadTree, Agave}};
+            break;
     }
 }
 
