@@ -48,7 +48,7 @@ constexpr float kBuyerZoneSize = 3.2f;
 constexpr Vec3 kPointerOverBuyerZone{1.2f, 0.5f, kBuyerZoneSize / 2};
 constexpr float kCounterYaw = -115;          ///< Side on, so that the face shows.
 constexpr Vec3 kPriceTagAt{0, 2.4f, -0.3f};  ///< On a stall's awning, under its picture of the goods.
-constexpr Vec2 kPriceTagSize{130, 54};
+constexpr Vec2 kPriceTagSize{210, 54};
 /// A customer's order: the bubble, and the bar of his patience on its top edge, which reaches above it.
 constexpr Vec2 kOrderBubbleSize{170, 100};
 constexpr Vec2 kBarSize{140, 28};
@@ -89,8 +89,8 @@ void CustomerPrefab(GameObject& self) {
 void AddPriceTag(GameObject& built, Vec3 stallAt, ResourceType goods, Ranch& ranch) {
     Canvas& tag = ui::Tag(built, stallAt + kPriceTagAt, kPriceTagSize);
     Image& pill = ui::Picture(tag, art::sprites::Pill(), UiPlace::Fill(), ui::kInk.WithAlpha(0.75f));
-    const ui::IconAndText price =
-        ui::Amount(pill, ResourceIcon(ResourceType::Money), "", ui::kOutlined.Sized(kPriceTagSize.y * 0.6f));
+    const ui::IconAndText price = ui::Sale(pill, ResourceIcon(goods), ResourceIcon(ResourceType::Money), "",
+                                           ui::kOutlined.Sized(kPriceTagSize.y * 0.6f));
     tag.Object().Add<ResourceTableInfoUI>(
         {.marketSettings = &ranch.Assets().Get<MarketSettingsSO>(), .resourceType = goods, .cost = price.text});
 }
@@ -216,9 +216,9 @@ void AddBuyerStand(GameObject& built, AnimalType type, int price) {
     const GameObject& place = stand.Part("Buyer");
     GameObject& dealer = AddModel(built, art::PersonModel(art::Person::Drover), place.LocalPosition(), 160).Object();
     dealer.Add<Animator>({.graph = art::WorkerGraph()});
-    Canvas& tag = ui::Poster(built, {-0.55f, 1.6f, -0.15f}, {170, 70});
-    ui::Amount(ui::Panel(tag, UiPlace::Fill()), ResourceIcon(ResourceType::Money), std::to_string(price),
-               ui::kHeading.Sized(40));
+    Canvas& tag = ui::Poster(built, {-0.55f, 1.6f, -0.15f}, {280, 70});
+    ui::Sale(ui::Panel(tag, UiPlace::Fill()), AnimalIcon(type), ResourceIcon(ResourceType::Money),
+             std::to_string(price), ui::kHeading.Sized(40));
 }
 
 void AnimalBuyer(GameObject& self, const ContentNode& thing, Ranch& ranch) {

@@ -69,15 +69,22 @@ TraderDialogue& AddDialogue(GameObject& trader) {
         {.text = ui::Label(bubble, "", ui::kParagraph.Sized(38), UiPlace::Fill(20))});
 }
 
+/// What the order pays, read as the trader's money coming in: his face and an arrow lead the money, which every order
+/// pays, and the nuggets follow.
 TraderOrderRewardView& AddRewardView(GameObject& stop) {
-    Canvas& sign = ui::Tag(stop, kAboveCart, {370, 70});
+    const TextStyle amount = ui::kOutlined.Sized(42);
+    Canvas& sign = ui::Tag(stop, kAboveCart, {460, 70});
     Layout& row = ui::Row(sign, 10);
-    const auto addReward = [&](ResourceType type, float width) -> ResourceInfoView& {
-        Image& pill = ui::Picture(row, art::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f));
-        return DressRow(pill.Object(), ResourceIcon(type), ui::kOutlined.Sized(42));
+    const auto pill = [&](float width) -> GameObject& {
+        return ui::Picture(row, art::sprites::Pill(), UiPlace::Centered({width, 66}), ui::kInk.WithAlpha(0.75f))
+            .Object();
     };
-    return sign.Object().Add<TraderOrderRewardView>({.moneyReward = addReward(ResourceType::Money, 200),
-                                                     .nuggetsReward = addReward(ResourceType::GoldenNugget, 150)});
+    GameObject& money = pill(290);
+    const ui::IconAndText paid =
+        ui::Sale(money, PersonIcon(art::Person::Trader), ResourceIcon(ResourceType::Money), "", amount);
+    return sign.Object().Add<TraderOrderRewardView>(
+        {.moneyReward = money.Add<ResourceInfoView>({.icon = paid.icon, .amount = paid.text}),
+         .nuggetsReward = DressRow(pill(150), ResourceIcon(ResourceType::GoldenNugget), amount)});
 }
 
 TraderCart& AddCart(GameObject& stop) {

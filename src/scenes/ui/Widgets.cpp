@@ -493,6 +493,21 @@ IconAndText Amount(Parent parent, Sprite icon, std::string text, const TextStyle
     return {row.Object(), Icon(row, std::move(icon), style.size * 1.4f), InlineLabel(row, std::move(text), style)};
 }
 
+void SaleOf(Layout& row, Sprite sold, const TextStyle& style) {
+    Icon(row, std::move(sold), style.size * 1.4f);
+    // Points up as painted; turned to point on along the row, in the colour of the amount's lettering.
+    Image& arrow = Icon(row, art::sprites::Chevron(), style.size * 0.8f);
+    arrow.SetTint(style.color);
+    arrow.Object().SetLocalRotation(Euler({0, 0, -90}));
+}
+
+IconAndText Sale(Parent parent, Sprite sold, Sprite paid, std::string text, const TextStyle& style,
+                 const UiPlace& place) {
+    Layout& row = Row(parent, style.size * 0.18f, place);
+    SaleOf(row, std::move(sold), style);
+    return {row.Object(), Icon(row, std::move(paid), style.size * 1.4f), InlineLabel(row, std::move(text), style)};
+}
+
 BarParts Bar(Parent parent, Hue hue, const UiPlace& place) {
     GameObject& bar = NewWidget(parent, "Bar", place);
     const float height = bar.Get<UiRect>().Size().y;

@@ -142,6 +142,13 @@ IconAndText Counter(Parent parent, Sprite icon, const UiPlace& place);
 /// An icon and a number side by side, centred together: a price or a reward.
 IconAndText Amount(Parent parent, Sprite icon, std::string text, const TextStyle& style,
                    const UiPlace& place = UiPlace::Fill());
+/// What something fetches, as the sign of a buyer shows it: the picture of what he takes, an arrow pointing on, and
+/// then an amount of what he pays with, so that it reads as money coming in rather than as a price to pay. `icon` and
+/// `text` are those of the amount.
+IconAndText Sale(Parent parent, Sprite sold, Sprite paid, std::string text, const TextStyle& style,
+                 const UiPlace& place = UiPlace::Fill());
+/// The picture and the arrow alone, for a row of amounts in `style` to follow.
+void SaleOf(Layout& row, Sprite sold, const TextStyle& style);
 
 struct BarParts {
     GameObject& root;
