@@ -216,9 +216,10 @@ void AddBuyerStand(GameObject& built, AnimalType type, int price) {
     const GameObject& place = stand.Part("Buyer");
     GameObject& dealer = AddModel(built, art::PersonModel(art::Person::Drover), place.LocalPosition(), 160).Object();
     dealer.Add<Animator>({.graph = art::WorkerGraph()});
-    Canvas& tag = ui::Poster(built, {-0.55f, 1.6f, -0.15f}, {280, 70});
+    // Its right end stays clear of where the quest marker hangs over the buyer's square.
+    Canvas& tag = ui::Poster(built, {-0.9f, 1.6f, -0.15f}, {240, 70});
     ui::Sale(ui::Panel(tag, UiPlace::Fill()), AnimalIcon(type), ResourceIcon(ResourceType::Money),
-             std::to_string(price), ui::kHeading.Sized(40));
+             std::to_string(price), ui::kHeading.Sized(36));
 }
 
 void AnimalBuyer(GameObject& self, const ContentNode& thing, Ranch& ranch) {
