@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiBatch.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "level/player/Player.h"
@@ -122,6 +123,12 @@ bool GiveWayToGround::CoversAPatch() const {
     if (!camera) return false;
     const std::vector<Rect> patches = Shared<PlainSightList>().SeenBy(*camera, hero->Position(), _setup.reach);
     return std::ranges::any_of(patches, [&](const Rect& patch) { return area.Overlaps(patch); });
+}
+
+void StaysLegible::Restyle(UiBrush& brush, const Rect& /*area*/) const {
+    // Undoes the group's share of the fading, and that alone, so that the words still fade with the panel as a whole.
+    const float faded = _setup.group ? _setup.group->Alpha() : 1;
+    if (faded > 0) brush.tint.a = std::min(brush.tint.a / faded, 1.f);
 }
 
 }  // namespace level

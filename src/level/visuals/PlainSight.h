@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class CanvasGroup;
@@ -108,6 +109,10 @@ class GiveWayToGround final : public Component {
 public:
     /// The alpha below which a piece no longer reads as one to tap.
     static constexpr float kLegible = 0.4f;
+    /// Metres from the hero within which what lies under a piece along the top of the screen makes it give way. There
+    /// the ground is far up the screen from him: what lies further off comes out from under the piece as he walks
+    /// towards it, while the piece stays solid, to be read at a glance and tapped.
+    static constexpr float kNearHero = 10;
 
     struct Setup {
         Handle<UiRect> piece;       ///< What covers the ground.
@@ -126,6 +131,22 @@ private:
 
     bool CoversAPatch() const;
 
+    Setup _setup;
+};
+
+/// Draws the words on its object at full strength while the group of a `GiveWayToGround` over them fades, so that a
+/// line that says what to do still reads while the ground shows through the panel round it.
+class StaysLegible final : public Widget {
+public:
+    struct Setup {
+        Handle<CanvasGroup> group;  ///< That of the `GiveWayToGround`, which fades it alone.
+    };
+
+    explicit StaysLegible(Setup setup) : _setup(std::move(setup)) {}
+
+    void Restyle(UiBrush& brush, const Rect& area) const override;
+
+private:
     Setup _setup;
 };
 

@@ -24,9 +24,6 @@ namespace {
 using art::Good;
 
 constexpr float kCounterHeight = 62;
-/// Metres from the hero within which what lies under a counter makes it give way. A counter is read at a glance, so
-/// it stays solid over the far ranch and fades only for what the hero deals with nearby, such as an emblem over him.
-constexpr float kCountersGiveWayWithin = 10;
 constexpr Color kNoticeGain = Rgb(0xB2EA86);
 constexpr Color kNoticeLoss = Rgb(0xFF9A85);
 
@@ -42,8 +39,9 @@ void BuildXpBar(Canvas& screen) {
 
     UiRect& frame = plank.Object().Get<UiRect>();
     ui::KeepSignsOff(frame);
-    // A building's emblem seen under it shows through.
-    plank.Object().Add<level::GiveWayToGround>({.piece = frame, .group = plank.Object().Add<CanvasGroup>()});
+    // A building's emblem near the hero seen under it shows through.
+    plank.Object().Add<level::GiveWayToGround>(
+        {.piece = frame, .group = plank.Object().Add<CanvasGroup>(), .reach = level::GiveWayToGround::kNearHero});
     plank.Object().Add<XpUI>({.icon = avatar,
                               .man = man,
                               .girl = girl,
@@ -61,8 +59,9 @@ View& AddCounter(ui::Parent parent, Sprite icon, const UiPlace& place) {
     ui::KeepSignsOff(pill.root.Get<UiRect>());
     // The second row hangs into the ranch's view, and on a wide screen the first lies over the buildings beyond the
     // hero too: an emblem near him may be under either.
-    pill.root.Add<level::GiveWayToGround>(
-        {.piece = pill.root.Get<UiRect>(), .group = pill.root.Add<CanvasGroup>(), .reach = kCountersGiveWayWithin});
+    pill.root.Add<level::GiveWayToGround>({.piece = pill.root.Get<UiRect>(),
+                                           .group = pill.root.Add<CanvasGroup>(),
+                                           .reach = level::GiveWayToGround::kNearHero});
     View& view = pill.root.Add<View>({.text = pill.text, .icon = pill.icon.Object()});
 
     CanvasGroup& notice = ui::FadingGroup(pill.root, UiPlace::At(anchor::kBottomRight, {-74, -8}, {112, 36}));
@@ -147,8 +146,9 @@ Button& Hud::AddRoundButton(Sprite icon) {
     Button& button = ui::RoundButton(*_setup.buttons, std::move(icon), UiPlace::Centered(ui::kRoundButtonSize));
     UiRect& face = button.Object().Get<UiRect>();
     Shared<UiSystem>().KeepSignsOff(face);
-    // A square or a building's emblem seen under it shows through, as under the tool bar.
-    button.Object().Add<level::GiveWayToGround>({.piece = face, .group = button.Object().Add<CanvasGroup>()});
+    // A square or a building's emblem near the hero seen under it shows through.
+    button.Object().Add<level::GiveWayToGround>(
+        {.piece = face, .group = button.Object().Add<CanvasGroup>(), .reach = level::GiveWayToGround::kNearHero});
     return button;
 }
 

@@ -22,8 +22,8 @@ constexpr Color kOpenMark = Rgb(0xC9A877);
 constexpr Color kRewardInk = Rgb(0x3E8E3A);
 /// Metres from the hero within which a patch under the hint shows through it.
 constexpr float kHintGivesWayWithin = 7;
-/// How much of the quest panel and the hint stays while ground shows through them: their words must still read, and
-/// the panel still takes taps.
+/// How much of the quest panel and the hint stays while ground shows through them: they still take taps. The words of
+/// the quest and tutorial panels, which say what to do now, stay whole (`StaysLegible`).
 constexpr float kWordsSeeThrough = 0.45f;
 static_assert(kWordsSeeThrough >= level::GiveWayToGround::kLegible);
 /// Of a flying banknote, a little smaller than the money counter's icon that it flies into.
@@ -41,22 +41,26 @@ struct Face {
 };
 
 Face AddFace(Hud& hud, std::string name) {
-    // A plate at the top of the view shows through it.
+    // What the hero deals with nearby shows through it, such as a building's emblem over him.
     CanvasGroup& place = ui::FadingGroup(hud.QuestArea(), UiPlace::Fill());
     // It pops and throbs about its left end, which stays put by the screen's edge, so that it grows only inwards.
     Image& frame = ui::Panel(place, UiPlace::Fill().Pivoted(anchor::kLeft));
     frame.Object().SetName(std::move(name));
-    place.Object().Add<level::GiveWayToGround>(
-        {.piece = frame.Frame(), .group = place, .seeThrough = kWordsSeeThrough});
+    place.Object().Add<level::GiveWayToGround>({.piece = frame.Frame(),
+                                                .group = place,
+                                                .reach = level::GiveWayToGround::kNearHero,
+                                                .seeThrough = kWordsSeeThrough});
     Shared<UiSystem>().KeepSignsOff(frame.Object().Get<UiRect>());
     Image& disc = ui::Picture(frame, art::sprites::Disc(), UiPlace::At(anchor::kLeft, {48, 2}, {64, 64}), kIconDisc);
     const UiPlace underTitle = UiPlace::At(anchor::kLeft, {188, -18}, {204, 26});
+    Text& title = ui::Label(frame, "", ui::kBody.Sized(23).Aligned(anchor::kLeft),
+                            UiPlace::At(anchor::kLeft, {235, 17}, {296, 34}));
+    title.Object().Add<level::StaysLegible>({.group = place});
     return {frame,
             ui::TapArea(frame),
             disc,
             ui::Icon(disc, art::sprites::Star(), 62),
-            ui::Label(frame, "", ui::kBody.Sized(23).Aligned(anchor::kLeft),
-                      UiPlace::At(anchor::kLeft, {235, 17}, {296, 34})),
+            title,
             ui::Bar(frame, ui::Hue::Green, underTitle),
             ui::Row(frame, 6, underTitle, anchor::kLeft)};
 }

@@ -145,7 +145,9 @@ TEST_F(OklahomaTest, ANewcomerWhoLooksRoundFirstHasSoldHisFlourBeforeTheFirstBan
     EXPECT_GT(SaveFile::Instance().banditsDelay(), 0) << "the first raid is still counting down";
 }
 
-TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlateShowThroughWhileItLiesUnderThem) {
+/// The pieces along the bottom give way to whatever lies under them; the quest panel along the top, which says what to
+/// do, only to what lies near the hero, and the plate under it lies far up the screen from him.
+TEST_F(OklahomaTest, TheToolBarAndTheFeedbackBannerLetTheMillsPlateShowThroughWhileTheQuestPanelStaysToBeRead) {
     GameObject& plate = OpenTheMillsPlate();
     const GameObject& tools = The<InventoryView>().Object();
     const GameObject& quest = Thing("Quest panel");
@@ -169,7 +171,12 @@ TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlate
             // Its middle just beyond the far corner, where the ground under the piece lies furthest from the hero.
             BringUnder(plate.Position(), piece->Get<UiRect>(), {-0.2f, 1.3f});
             ASSERT_TRUE(isUnder(*piece));
-            EXPECT_LT(Opacity(*piece), kSeeThrough);
+            if (piece == &quest) {
+                EXPECT_GT(DistanceXZ(plate.Position(), Hero().Position()), GiveWayToGround::kNearHero);
+                EXPECT_GT(Opacity(*piece), 0.99f);
+            } else {
+                EXPECT_LT(Opacity(*piece), kSeeThrough);
+            }
             EXPECT_TRUE(piece->IsActive()) << "it only fades";
         }
     }
@@ -178,34 +185,43 @@ TEST_F(OklahomaTest, TheToolBarTheQuestPanelAndTheFeedbackBannerLetTheMillsPlate
 TEST_F(OklahomaTest, AButtonFadedOverThePlateLetsADragThereWalkTheHeroAndTakesTapsAgainOnceItIsBack) {
     GameObject& plate = OpenTheMillsPlate();
     Button& toolBar = *The<InventoryView>().Object().FindInChildren<Button>();
-    Button& settings = The<meta::SettingsPanel>().OpenButton();
-    for (Button* button : {&toolBar, &settings}) {
-        SCOPED_TRACE(button->Object().Path());
-        int clicks = 0;
-        button->OnClick.Subscribe(this, [&clicks] { ++clicks; });
-        const UiRect& face = button->Object().Get<UiRect>();
+    int clicks = 0;
+    toolBar.OnClick.Subscribe(this, [&clicks] { ++clicks; });
+    const UiRect& face = toolBar.Object().Get<UiRect>();
 
-        BringUnder(plate.Position(), face, {-0.2f, 1.3f});
-        ASSERT_LT(Opacity(button->Object()), GiveWayToGround::kLegible);
-        EXPECT_FALSE(button->IsReachable());
-        const Vec3 start = Hero().Position();
-        Shared<Input>().Press(face.ScreenPoint());
-        for (int frame = 1; frame <= 60; ++frame) {
-            Shared<Input>().Drag(face.ScreenPoint() + Vec2(0, -2.f * float(frame)));
-            RunFor(tools::Hands::kFrame);
-        }
-        Shared<Input>().Release();
-        RunFor(0.5f);
-        EXPECT_EQ(clicks, 0);
-        EXPECT_GT(DistanceXZ(Hero().Position(), start), 1) << "the drag walks the hero";
-
-        WalkTo(plate);
-        RunFor(1);
-        ASSERT_GT(Opacity(button->Object()), 0.99f);
-        EXPECT_TRUE(hands.Tap(*button, 1));
-        EXPECT_EQ(clicks, 1) << "a tap reaches it once it is back";
-        button->OnClick.UnsubscribeAll(this);
+    BringUnder(plate.Position(), face, {-0.2f, 1.3f});
+    ASSERT_LT(Opacity(toolBar.Object()), GiveWayToGround::kLegible);
+    EXPECT_FALSE(toolBar.IsReachable());
+    const Vec3 start = Hero().Position();
+    Shared<Input>().Press(face.ScreenPoint());
+    for (int frame = 1; frame <= 60; ++frame) {
+        Shared<Input>().Drag(face.ScreenPoint() + Vec2(0, -2.f * float(frame)));
+        RunFor(tools::Hands::kFrame);
     }
+    Shared<Input>().Release();
+    RunFor(0.5f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(DistanceXZ(Hero().Position(), start), 1) << "the drag walks the hero";
+
+    WalkTo(plate);
+    RunFor(1);
+    ASSERT_GT(Opacity(toolBar.Object()), 0.99f);
+    EXPECT_TRUE(hands.Tap(toolBar, 1));
+    EXPECT_EQ(clicks, 1) << "a tap reaches it once it is back";
+}
+
+TEST_F(OklahomaTest, TheGearOverAPlateFarUpTheScreenStaysSolidAndTakesATap) {
+    GameObject& plate = OpenTheMillsPlate();
+    Button& gear = The<meta::SettingsPanel>().OpenButton();
+    BringUnder(plate.Position(), gear.Object().Get<UiRect>(), {-0.2f, 1.3f});
+    ASSERT_TRUE(
+        The<level::PlainSight>(plate).SeenBy(Camera::Main())->Overlaps(gear.Object().Get<UiRect>().ScreenArea()));
+    EXPECT_GT(DistanceXZ(plate.Position(), Hero().Position()), GiveWayToGround::kNearHero);
+    EXPECT_GT(Opacity(gear.Object()), 0.99f);
+    int clicks = 0;
+    gear.OnClick.Subscribe(this, [&clicks] { ++clicks; });
+    EXPECT_TRUE(hands.Tap(gear, 1));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(OklahomaTest, TheHintLetsTheCustomersAtTheMarketShowThroughWhileTheHeroServesThem) {
