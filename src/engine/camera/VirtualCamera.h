@@ -47,6 +47,7 @@ public:
     void SetFollowOffset(Vec3 offset) { _setup.followOffset = offset; }
     Vec3 AimOffset() const { return _setup.aimOffset; }
     void SetAimOffset(Vec3 offset) { _setup.aimOffset = offset; }
+    float FieldOfView() const { return _setup.fieldOfView; }
     void SetFieldOfView(float degrees) { _setup.fieldOfView = degrees; }
     /// Catches up with its targets at once, as after a teleport.
     void Snap() { _isSettled = false; }

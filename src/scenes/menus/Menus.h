@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Sprite.h"
 #include "scenes/ranch/Ranch.h"
 
 namespace scenes {
@@ -13,5 +14,14 @@ void BuildSettings(GameObject& root);
 ///     hero          rows of {key, kind: Capacity | Speed | Profit | Storage, opensWith, lessonQuest}
 ///     progressOnOpen, tutorialOnOpen
 void AddMenuPrefabs(PrefabCatalogue& prefabs);
+
+/// "Painting": a board that the player paints in painting mode, with the plate that starts it and, once for the ranch,
+/// the brush and the screen of that mode.
+///     key       what painting for a while reports, once; Exit shows from then on without waiting
+///     show      a progress key before which the plate is not there; none means always
+///     name      for analytics
+void AddPaintingPrefabs(PrefabCatalogue& prefabs);
+/// The brush of painting mode, drawn once: on the plate and for quests about painting.
+Sprite BrushIcon();
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/ProgressCallers.h"
+#include "scenes/menus/Menus.h"
 
 namespace progression {
 namespace {
@@ -19,7 +20,8 @@ Sprite IconNamed(const ContentNode& node) {
         {"Market", ModelIcon([] { return art::MarketStall(art::kRed); })},
         {"House", ModelIcon([] { return art::Homestead(); })},
         {"Storage", ModelIcon([] { return art::StorageBarn(); })},
-        {"Trolley", ModelIcon([] { return art::RailTrolley(); })}};
+        {"Trolley", ModelIcon([] { return art::RailTrolley(); })},
+        {"Brush", scenes::BrushIcon()}};
 
     const std::string name = node.As<std::string>();
     if (symbols.Contains(name)) return symbols.At(name);

@@ -35,6 +35,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddStoryPrefabs(prefabs);
     AddWaterPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
+    AddPaintingPrefabs(prefabs);
     AddRewardedPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;

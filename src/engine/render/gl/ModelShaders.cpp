@@ -38,6 +38,12 @@ out vec3 shaded;
 out vec3 shadowPoint;
 #endif
 
+#if PAINTED
+uniform mat4 model;
+out vec4 base;
+out vec2 paintPlace;
+#endif
+
 #if POSED
 uniform highp sampler2D table;
 uniform int directory;
@@ -67,6 +73,16 @@ void main() {
     glow = addend.a;
 #endif
 
+    // A painted surface's colour is known only where its texture is read, so the light alone is passed on.
+    vec3 tone = albedo.rgb;
+#if PAINTED
+    point = (model * vec4(position, 1.0)).xyz;
+    facing = normalize(mat3(model) * normal);
+    paintPlace = owner;
+    base = albedo;
+    tone = vec3(1.0);
+#endif
+
 #if RIM
     // Sunk behind its model, though never into the ground, a rim shows only around the silhouette.
     const float kSinking = 1.1, kClearance = 0.06;
@@ -80,10 +96,10 @@ void main() {
     // Colours stay in sRGB: encoding the light instead comes to the same as lighting in linear space.
     vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * facing.y);
     vec3 full = ambient + sunLight * max(dot(facing, towardsSun), 0.0);
-    sunny = vec4(albedo.rgb * mix(pow(full, vec3(1.0 / GAMMA)), vec3(1.0), glow), albedo.a);
+    sunny = vec4(tone * mix(pow(full, vec3(1.0 / GAMMA)), vec3(1.0), glow), albedo.a);
 #endif
 #if SHADOWED
-    shaded = albedo.rgb * mix(pow(ambient, vec3(1.0 / GAMMA)), vec3(1.0), glow);
+    shaded = tone * mix(pow(ambient, vec3(1.0 / GAMMA)), vec3(1.0), glow);
     shadowPoint = (worldToShadow * vec4(point + facing * shadowLift, 1.0)).xyz;
 #endif
     gl_Position = viewProjection * vec4(point, 1.0);
@@ -97,6 +113,21 @@ void main() {}
 in vec4 sunny;
 out vec4 pixel;
 
+#if PAINTED
+in vec4 base;
+in vec2 paintPlace;
+uniform sampler2D paint;
+
+vec3 Surface() {
+    vec4 paintHere = texture(paint, paintPlace);
+    return mix(base.rgb, paintHere.rgb, paintHere.a);
+}
+#else
+vec3 Surface() {
+    return vec3(1.0);
+}
+#endif
+
 #if SHADOWED
 in vec3 shaded;
 in vec3 shadowPoint;
@@ -109,11 +140,11 @@ float Sunshine(float x, float y) {
 
 void main() {
     float sunshine = Sunshine(0.0, 1.0) + Sunshine(-0.87, -0.5) + Sunshine(0.87, -0.5);
-    pixel = vec4(mix(shaded, sunny.rgb, sunshine / 3.0), sunny.a);
+    pixel = vec4(mix(shaded, sunny.rgb, sunshine / 3.0) * Surface(), sunny.a);
 }
 #else
 void main() {
-    pixel = sunny;
+    pixel = vec4(sunny.rgb * Surface(), sunny.a);
 }
 #endif
 #endif
@@ -162,13 +193,14 @@ bool IsGlass(const Mesh& mesh, std::size_t firstIndex) {
 
 const Program& ModelShaders::Use(Space space, Output output) {
     const bool isShadowed = shadowMap && output == Output::Color;
-    std::unique_ptr<Program>& program = _programs.at((int(output) * 2 + int(space)) * 2 + isShadowed);
+    std::unique_ptr<Program>& program = _programs.at((int(output) * kSpaces + int(space)) * 2 + isShadowed);
     if (!program) {
         const std::string defines = fmt::format(
-            "#define POSED {:d}\n#define DEPTH {:d}\n#define RIM {:d}\n#define SILHOUETTE {:d}\n#define SHADOWED {:d}\n"
+            "#define POSED {:d}\n#define PAINTED {:d}\n#define DEPTH {:d}\n#define RIM {:d}\n#define SILHOUETTE "
+            "{:d}\n#define SHADOWED {:d}\n"
             "#define TABLE_WIDTH {}\n#define GAMMA {}",
-            space == Space::Part, output == Output::Depth, output == Output::Rim, output == Output::Silhouette,
-            isShadowed, kTableWidth, kGamma);
+            space == Space::Part, space == Space::Painted, output == Output::Depth, output == Output::Rim,
+            output == Output::Silhouette, isShadowed, kTableWidth, kGamma);
         program = std::make_unique<Program>(kVertexShader, kFragmentShader, defines);
     }
     program->Use();

@@ -47,12 +47,14 @@ bool IsGlass(const Mesh& mesh, std::size_t firstIndex);
 /// The programs that draw models, compiled on first use, and what they need to know of the view being drawn.
 class ModelShaders {
 public:
-    /// Where vertices are: in the world, or in their part's space with the part's pose in the instance table.
-    enum class Space { World, Part };
+    /// Where vertices are: in the world, in their part's space with the part's pose in the instance table, or in a
+    /// painted model's space, with its texture's place where the others name their owner.
+    enum class Space { World, Part, Painted };
     enum class Output { Depth, Color, Rim, Silhouette };
 
     static constexpr int kShadowUnit = 1;
     static constexpr int kTableUnit = 2;
+    static constexpr int kPaintUnit = 3;
     static constexpr int kTableWidth = 1024;
 
     Mat4 viewProjection{1};
@@ -66,7 +68,8 @@ public:
 private:
     void SetLight(const Program& program) const;
 
-    std::array<std::unique_ptr<Program>, 16> _programs;
+    static constexpr int kSpaces = 3;
+    std::array<std::unique_ptr<Program>, 4 * kSpaces * 2> _programs;
 };
 
 }  // namespace engine::gl

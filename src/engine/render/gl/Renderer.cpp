@@ -126,6 +126,7 @@ void Renderer::Gather(const Camera& camera, Vec3 shadowSlant) {
     }
     _effects.Gather(camera, _instances);
     _instances.Finish();
+    _painted.Gather(camera, Frustum(camera.ViewProjection()), shadowSlant);
 }
 
 void Renderer::DrawShadows(const Camera& camera, bool ofWhatMoves) {
@@ -135,6 +136,7 @@ void Renderer::DrawShadows(const Camera& camera, bool ofWhatMoves) {
     };
     const auto drawMoving = [&] {
         DrawInstances(Group::Caster, Output::Depth);
+        _painted.Draw(_shaders, Output::Depth, _stats, true);
         _shaders.Use(Space::World, Output::Depth);
         _effects.DrawCords(_stats);
     };
@@ -159,6 +161,7 @@ void Renderer::DrawSolids(const Camera& camera) {
     SetSolidState();
     DrawInstances(Group::Caster);
     DrawInstances(Group::Shadowless);
+    _painted.Draw(_shaders, Output::Color, _stats);
 
     // A rim is the inside of a swollen copy of its model.
     glCullFace(GL_FRONT);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Bitmap.h"
 #include "engine/render/gl/EffectBatch.h"
+#include "engine/render/gl/PaintedBatch.h"
 #include "engine/render/gl/StaticScenery.h"
 #include "engine/render/gl/SunShadows.h"
 #include "engine/ui/gl/UiPass.h"
@@ -42,6 +43,7 @@ private:
     StaticScenery _scenery;
     InstanceBatch _instances;
     EffectBatch _effects;
+    PaintedBatch _painted;
     SunShadows _shadows;
     UiPass _ui{[this](const Camera& camera) { return PictureOf(camera); }};
     Picture _mainPicture;
