@@ -9,6 +9,7 @@
 #include "engine/paint/PaintableSurface.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "meta/paint/PaintBrush.h"
 #include "meta/paint/PaintManager.h"
 #include "meta/paint/PaintUI.h"
@@ -35,7 +36,7 @@ protected:
         fs::remove_all(things);
         fs::create_directory(things);
         std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}\n"
-                                              "- {prefab: Painting, id: board, at: [-7, 9], key: QuestDraw}\n";
+                                              "- {prefab: Painting, id: board, at: [-7, 5.6], key: QuestDraw}\n";
     }
 
     void StartPainting(float glide = 1.5f) {
@@ -105,6 +106,7 @@ TEST_F(PaintingTest, ThePlayerPaintsByDraggingAndHisPaintingIsThereAfterARestart
 TEST_F(PaintingTest, ExitAppearsAfterItsDelayThoughTheBrushNeverMetTheBoard) {
     Start();
     StartPainting(0);
+    EXPECT_TRUE(Joystick::IsHeld());
     Shared<Input>().Press({5, Input::ScreenSize().y - 5});  // The brush would be over the sky.
     RunFor(2.2f);
     EXPECT_FALSE(ExitButton().Object().IsActive());
@@ -115,6 +117,18 @@ TEST_F(PaintingTest, ExitAppearsAfterItsDelayThoughTheBrushNeverMetTheBoard) {
     Shared<Input>().Release();
     Tap(ExitButton());
     EXPECT_FALSE(Manager().IsPainting());
+    EXPECT_FALSE(Joystick::IsHeld());
+}
+
+TEST_F(PaintingTest, TheStickAndThePopupsAreFreeAgainWhenPaintingModeGoesWithItsRanch) {
+    Start();
+    StartPainting();
+    ASSERT_TRUE(Joystick::IsHeld());
+    ASSERT_TRUE(UpgradeWatcher::IsHeld());
+    Manager().Object().Destroy();
+    RunFor(0.1f);
+    EXPECT_FALSE(Joystick::IsHeld());
+    EXPECT_FALSE(UpgradeWatcher::IsHeld());
 }
 
 TEST_F(PaintingTest, TheBannerAndThePopupsWaitASecondAfterExitAndClearKeepsABlankCanvas) {

@@ -10,8 +10,9 @@ namespace meta {
 
 class PaintableObject;
 
-/// The plate before a paintable thing: standing still on it until its bar is full starts painting mode. It is on the
-/// ranch once its progress key has been reached, or always when it names none.
+/// The plate before a paintable thing, on the object where quests about painting point: standing still on it until its
+/// bar is full starts painting mode. It is on the ranch once its progress key has been reached, or always when it names
+/// none.
 class PaintActivationPlate final : public Component {
 public:
     struct Setup {

@@ -3,6 +3,7 @@
 #include "ads/service/AdsService.h"
 #include "core/events/Channels.h"
 #include "core/popups/UpgradeWatcher.h"
+#include "engine/ui/Joystick.h"
 #include "meta/paint/PaintBrush.h"
 #include "meta/paint/PaintableObject.h"
 
@@ -15,6 +16,7 @@ constexpr float kQueueHeldAfterExit = 1;
 }  // namespace
 
 void PaintManager::Select(PaintableObject& object) {
+    _steering = Joystick::HoldSteering();
     const PaintableObject::Setup& settings = object.Settings();
     _setup.brush->SetSize(settings.paintSize, settings.brushSize);
     _setup.brush->SetOffset(settings.offset, settings.offsetDown);
@@ -27,10 +29,11 @@ void PaintManager::Select(PaintableObject& object) {
     object.Pop(true);
 
     _exitTween.Kill();
-    UpgradeWatcher::BlockQueue(*this);
+    if (!_queue.IsHolding()) _queue = UpgradeWatcher::HoldForWindow();
 }
 
 void PaintManager::DeselectCurrent() {
+    _steering.Release();
     if (!_isPainting || !_current) return;
     _isPainting = false;
     _setup.paintObj->SetActive(false);
@@ -41,7 +44,7 @@ void PaintManager::DeselectCurrent() {
 
     _exitTween.Kill();
     _exitTween = Tween::DelayedCall(*this, kQueueHeldAfterExit, [this] {
-                     UpgradeWatcher::UnblockQueue(*this);
+                     _queue.Release();
                      ads::AdsService::ShowBanner();
                  }).SetUnscaled();
 }

@@ -33,6 +33,8 @@ private:
     Setup _setup;
     Handle<PaintableObject> _current;
     Tween _exitTween;
+    Hold _steering;
+    Hold _queue;  ///< Kept for a second after painting ends.
     bool _isPainting = false;
 };
 

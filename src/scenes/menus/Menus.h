@@ -19,6 +19,7 @@ void AddMenuPrefabs(PrefabCatalogue& prefabs);
 /// the brush and the screen of that mode.
 ///     key       what painting for a while reports, once; Exit shows from then on without waiting
 ///     show      a progress key before which the plate is not there; none means always
+///     pointedBy a key for which quests point at the plate
 ///     name      for analytics
 void AddPaintingPrefabs(PrefabCatalogue& prefabs);
 /// The brush of painting mode, drawn once: on the plate and for quests about painting.

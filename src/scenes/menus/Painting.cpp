@@ -21,8 +21,9 @@ namespace {
 
 using meta::PaintableObject;
 
-constexpr Vec3 kPlateAt{0, 0, -3.4f};
-constexpr Vec3 kPotsAt{-2.3f, 0, -0.7f};
+/// The thing stands where its plate is, so that quests point there; the board is behind it.
+constexpr Vec3 kBoardAt{0, 0, 3.4f};
+constexpr Vec3 kPotsAt{-2.3f, 0, 2.7f};
 /// What the board covers on the ground, posts and roof included, with the way round it.
 constexpr Vec2 kFootprint{4.6f, 1.2f};
 /// Round the board's face, so that the roof and the posts show too.
@@ -75,12 +76,12 @@ void PaintingPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const std::string drawKey = thing.Or("key", std::string());
     if (!ranch.Root().FindChild(kRigName)) BuildRig(ranch, drawKey);
 
-    ranch.Clear(self, kFootprint + 1.f);
-    self.Add<NavObstacle>({.size = kFootprint, .center = {0, 0.05f}});
+    ranch.Clear(self, kFootprint + 1.f, kBoardAt);
+    self.Add<NavObstacle>({.size = kFootprint, .center = {kBoardAt.x, kBoardAt.z + 0.05f}});
     AddStaticModel(self, art::PaintPots(), kPotsAt, 30);
 
     // Both looks show the one painting.
-    GameObject& board = self.AddChild("Board");
+    GameObject& board = self.AddChild("Board", kBoardAt);
     GameObject& everyday = board.AddChild("Everyday");
     auto& shown = everyday.Add<engine::PaintableSurface>({.model = art::PaintBoard()});
     GameObject& paintable = board.AddChild("Paintable");
@@ -103,13 +104,14 @@ void PaintingPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                     .file = "paintings/" + ranch.Name() + "-" + thing["id"].As<std::string>() + ".png",
                                     .frame = kFramed});
 
-    level::ActivationPlate& plate = AddActivationPlate(self, kPlateAt, BrushIcon(), "paint.title");
+    level::ActivationPlate& plate = AddActivationPlate(self, kZero, BrushIcon());
     self.Add<meta::PaintActivationPlate>({.triggerFill = plate,
                                           .paintableObject = object,
                                           .progressToShow = thing.Or("show", std::string()),
-                                          .pointedBy = drawKey});
-    SetPointerTipOverSquare(plate.Object(), kPlateSize);
-    ranch.MustBeReachable(plate.Object());
+                                          .pointedBy = thing.Or("pointedBy", std::string())});
+    SetPointerTipOverSquare(self, kPlateSize);
+    ranch.Clear(self, Vec2(kPlateSize));
+    ranch.MustBeReachable(self);
 }
 
 }  // namespace
