@@ -38,7 +38,7 @@ constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal
 constexpr Chore kChores[] = {
     Buy,        CollectTakings, BuildHouse,  BuildTown,      LoadTrolley,        SaddleUp,   FetchOrderedGoods,
     TendBirds,  DeliverGoods,   FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds,
-    WorkFields, TalkToPeople,   PickUpGifts, DigPits};
+    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.

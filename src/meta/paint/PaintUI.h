@@ -32,6 +32,8 @@ public:
     bool IsShown() const { return _shown; }
     Button& ExitButton() const { return *_setup.exitButton; }
     Button& ClearButton() const { return *_setup.clearButton; }
+    /// The key that painting for a while raises.
+    const std::string& ProgressToShowExit() const { return _setup.progressToShowExit; }
 
 private:
     void OnCreated() override;
