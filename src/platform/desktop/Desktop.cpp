@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/DesktopDevices.h"
 #include "platform/desktop/DesktopPlayGames.h"
+#include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "platform/desktop/OfflineAnalytics.h"
@@ -38,6 +39,7 @@ void InstallDesktop(const DesktopOptions& options) {
     Install<DesktopHaptics>();
     Install<DesktopNotifications>();
     Install<DesktopPlayGames>();
+    Install<DesktopReview>();
     Install<OfflinePublisher>();
     Install<OfflineCustomAnalytics>();
     Install<OfflineProgressionAnalytics>();
