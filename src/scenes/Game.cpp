@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/LevelLoader.h"
+#include "meta/review/ReviewSettings.h"
 #include "scenes/cloudsync/CloudHost.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Items.h"
@@ -33,6 +34,7 @@ void CheckContent() {
     Shared<XpLevelsSO>();
     Shared<ads::RewardedConfig>();
     Shared<RvTicketsTutorialSettings>();
+    Shared<meta::ReviewSettings>();
 }
 
 void RegisterScenes() {

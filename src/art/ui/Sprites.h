@@ -64,6 +64,9 @@ Sprite Alert();
 Sprite Video();
 Sprite Ticket();
 Sprite Star();
+/// The rating prompt's stars, lit and unlit.
+Sprite RatingStar();
+Sprite RatingStarEmpty();
 Sprite Clock();
 Sprite Speaker();
 Sprite MusicNote();

@@ -59,6 +59,7 @@ void RanchScene(GameObject& root, const std::string& name) {
         Shared<CloudHost>().OpenDevTools();
     });
     BuildSettings(root);
+    BuildReviewPrompt(root);
     BuildRanchAdverts(root);
     BuildSkins(root);
 
