@@ -22,6 +22,7 @@
 #include "meta/map/MapOpenButton.h"
 #include "meta/map/MapPlates.h"
 #include "meta/map/MapPlayer.h"
+#include "meta/review/ReviewPanel.h"
 #include "meta/settings/GraphicsController.h"
 #include "meta/settings/SettingsPanel.h"
 #include "progression/quests/QuestUI.h"
@@ -52,6 +53,10 @@ constexpr float kGlance = 0.5f;
 
 constexpr float kNearTarget = Guidance::kNearTarget;
 constexpr float kFoolingChance = 0.15f;
+/// Of the rating prompts, those that he answers with stars rather than by closing them.
+constexpr float kRatingChance = 0.5f;
+/// The prompt's cross comes a while after it; he waits for it a while longer.
+constexpr float kWaitForReviewClose = 6;
 
 bool IsRanchOpen() {
     const Handle<level::LevelLoader> loader = Shared<level::LevelLoaderRefSO>().Instance();
@@ -279,6 +284,10 @@ void Playtester::Run(const Errand& errand) {
 }
 
 bool Playtester::ClosePopup(const Survey& ranch) {
+    if (const meta::ReviewPanel* prompt = ranch.First<meta::ReviewPanel>(); prompt && prompt->Visible()) {
+        AnswerReview(*prompt);
+        return true;
+    }
     const progression::QuestUI* panel = ranch.First<progression::QuestUI>();
     Button* card = panel ? panel->Object().FindInChildren<Button>() : nullptr;
     if (card && progression::IsRewardPending() && card->IsReachable()) {
@@ -294,6 +303,24 @@ bool Playtester::ClosePopup(const Survey& ranch) {
     _hands.Wait(2 * kGlance);
     if (IsScreenCovered()) TapWayOut(Survey().All<Button>());
     return true;
+}
+
+void Playtester::AnswerReview(const meta::ReviewPanel& prompt) {
+    // He reads it while its cross comes, and then either rates the game, with whatever he thinks of it, or closes it.
+    _lastErrand = "answer the rating prompt";
+    _hands.WaitUntil([&] { return prompt.CloseButton().IsReachable(); }, kWaitForReviewClose);
+    _hands.Wait(kGlance);
+    _session.Photograph("Rating prompt");
+    if (_whims.Chance(kRatingChance)) {
+        const Handle<meta::ReviewStar> star = _whims.Pick(prompt.Stars());
+        _hands.Tap(&star->Button(), kWaitForButton);
+        _session.Photograph("Rating chosen");
+        _hands.Tap(&prompt.RateButton(), kWaitForButton);
+        _hands.Wait(kGlance);
+        _session.Photograph("Rating thanks");
+    }
+    _hands.Tap(&prompt.CloseButton(), kWaitForButton);
+    _hands.Wait(kGlance);
 }
 
 bool Playtester::TapWayOut(std::vector<Button*> buttons) {

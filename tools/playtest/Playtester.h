@@ -6,6 +6,9 @@
 namespace engine {
 class Button;
 }
+namespace meta {
+class ReviewPanel;
+}
 
 namespace tools {
 
@@ -49,6 +52,7 @@ private:
     void Run(const Errand& errand);
 
     bool ClosePopup(const Survey& ranch);
+    void AnswerReview(const meta::ReviewPanel& prompt);
     bool TapWayOut(std::vector<Button*> buttons);
     void ChooseHighGraphics(const Survey& ranch);
     void OpenMap(const Survey& ranch);
