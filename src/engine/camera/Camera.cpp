@@ -77,12 +77,16 @@ void Camera::OnAttached() {
 
 Vec2 Camera::HalfExtent() const {
     const Vec2 pixels = PixelSize();
+    if (!DrawsToPicture()) return ScreenHalfExtent(_setup.fieldOfView, pixels);
+    const float height = std::tan(glm::radians(_setup.fieldOfView) / 2);
+    return {height * pixels.x / pixels.y, height};
+}
+
+Vec2 Camera::ScreenHalfExtent(float fieldOfView, Vec2 pixels) {
     const float aspect = pixels.x / pixels.y;
-    float height = std::tan(glm::radians(_setup.fieldOfView) / 2);
-    if (!DrawsToPicture()) {
-        height *= aspect < kPortrait ? kPortrait / aspect
-                                     : Lerp(1.f, kLandscapeHeight, InverseLerp(kPortrait, kLandscape, aspect));
-    }
+    float height = std::tan(glm::radians(fieldOfView) / 2);
+    height *= aspect < kPortrait ? kPortrait / aspect
+                                 : Lerp(1.f, kLandscapeHeight, InverseLerp(kPortrait, kLandscape, aspect));
     return {height * aspect, height};
 }
 

@@ -75,6 +75,9 @@ public:
     Mat4 ViewProjection() const { return Projection() * View(); }
     /// Half the width and height of what is seen one unit away.
     Vec2 HalfExtent() const;
+    /// The same for a camera on a screen of that many pixels, which sees more than its field of view on a screen
+    /// narrower than an upright phone's and less on a wide one.
+    static Vec2 ScreenHalfExtent(float fieldOfView, Vec2 pixels);
 
 private:
     void OnAttached() override;

@@ -2,6 +2,7 @@
 
 #include "core/pops/Pops.h"
 #include "engine/base/Log.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/paint/PaintableSurface.h"
@@ -28,10 +29,8 @@ void PaintableObject::Pop(bool paintable) {
 void PaintableObject::FrameCamera() {
     VirtualCamera* camera = _setup.camera->Find<VirtualCamera>();
     if (!camera || _setup.frame == Vec2(0)) return;
-    const Vec2 screen = Input::ScreenSize();
-    const float slope = std::tan(glm::radians(camera->FieldOfView() / 2));
-    const float aspect = screen.x / std::max(screen.y, 1.f);
-    const float distance = std::max(_setup.frame.y / 2 / slope, _setup.frame.x / 2 / (slope * aspect));
+    const Vec2 seen = Camera::ScreenHalfExtent(camera->FieldOfView(), Input::ScreenSize());
+    const float distance = std::max(_setup.frame.x / 2 / seen.x, _setup.frame.y / 2 / seen.y);
     const Vec3 front = Object().Rotation() * -kForward;
     const float pitch = glm::radians(kCameraPitch);
     camera->SetFollowOffset((front * std::cos(pitch) + kUp * std::sin(pitch)) * distance);

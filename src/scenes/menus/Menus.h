@@ -20,9 +20,9 @@ void AddMenuPrefabs(PrefabCatalogue& prefabs);
 
 /// "Painting": a board that the player paints in painting mode, with the plate that starts it and, once for the ranch,
 /// the brush and the screen of that mode.
-///     key       what painting for a while reports, once; Exit shows from then on without waiting
+///     key       what painting for a while reports, once, and where quests about it point; Exit shows from then on
+///               without waiting
 ///     show      a progress key before which the plate is not there; none means always
-///     pointedBy a key for which quests point at the plate
 ///     name      for analytics
 void AddPaintingPrefabs(PrefabCatalogue& prefabs);
 /// The brush of painting mode, drawn once: on the plate and for quests about painting.

@@ -108,7 +108,7 @@ void PaintingPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     self.Add<meta::PaintActivationPlate>({.triggerFill = plate,
                                           .paintableObject = object,
                                           .progressToShow = thing.Or("show", std::string()),
-                                          .pointedBy = thing.Or("pointedBy", std::string())});
+                                          .pointedBy = drawKey});
     SetPointerTipOverSquare(self, kPlateSize);
     ranch.Clear(self, Vec2(kPlateSize));
     ranch.MustBeReachable(self);

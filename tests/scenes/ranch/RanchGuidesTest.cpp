@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "level/player/Player.h"
 #include "level/visuals/PlainSight.h"
+#include "meta/paint/PaintUI.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestTargets.h"
 #include "progression/quests/QuestsController.h"
@@ -464,6 +465,11 @@ protected:
                         << " over " << place.Path() << " on " << screen.x << "x" << screen.y;
                 }
             }
+        }
+        // Standing on a painting's plate begins painting mode, which he leaves before the next place.
+        if (meta::PaintUI* painting = Shared<Scenes>().Find<meta::PaintUI>(); painting && painting->IsShown()) {
+            painting->OnExitClick();
+            RunFor(2);  // The camera comes back.
         }
     }
 
