@@ -22,7 +22,8 @@ namespace {
 using namespace animals;
 
 constexpr float kBesideAnimal = 1.1f;
-constexpr float kBesideTrough = 1.3f;
+/// How far from the nearest place to a trough he stops: its trigger reaches little beyond that place, wherever it is.
+constexpr float kBesideTrough = 0.5f;
 constexpr float kBehindGates = 3;
 constexpr float kLongestRide = 30;
 
