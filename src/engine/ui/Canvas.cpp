@@ -212,7 +212,7 @@ float Canvas::ScaleFactor() {
         const Vec2 ratio = screen / shown;
         return std::min(ratio.x, ratio.y);
     };
-    return std::max(fitting(kReferenceSize), fitting(kWideReferenceSize));
+    return std::max({fitting(kReferenceSize), fitting(kWideReferenceSize), kSmallestScale});
 }
 
 Mat4 Canvas::DrawMatrix(Quat cameraRotation) const {

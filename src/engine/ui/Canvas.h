@@ -31,6 +31,12 @@ public:
     /// much wider that a window of the upright width, with the close button on its corner, leaves the counters at the
     /// top corners of the HUD clear.
     static constexpr Vec2 kWideReferenceSize{1440, 960};
+    /// The shortest side, in pixels, that a window may have, either way round: on a smaller one the HUD's lettering
+    /// would be too small to read.
+    static constexpr int kSmallestWindowSide = 540;
+    /// The least that a screen canvas is scaled by, so that its lettering still reads on a window of the smallest
+    /// side and near to square, which would otherwise shrink it further: such a window shows fewer units.
+    static constexpr float kSmallestScale = 0.5f;
     /// No way taken off the HUD.
     static constexpr int kNoSide = -1;
 

@@ -8,11 +8,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/gl/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSmallestSide = 160;
 /// Of the desktop's free area, leaving room for a title bar.
 constexpr float kLargestShare = 0.94f;
 
@@ -75,7 +75,7 @@ Window::Window(const Setup& setup) : _device(std::make_unique<Device>()) {
     _device->window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     Require(_device->window, "the display refuses it");
-    SDL_SetWindowMinimumSize(_device->window, kSmallestSide, kSmallestSide);
+    SDL_SetWindowMinimumSize(_device->window, Canvas::kSmallestWindowSide, Canvas::kSmallestWindowSide);
     _device->context = SDL_GL_CreateContext(_device->window);
     Require(_device->context, "OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);

@@ -171,7 +171,8 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
     self.Add<level::SignsKeepOffSquares>();
 
     Canvas& screen = ui::Screen(self, "Screen");
-    UiRect& questArea = ui::Group(screen, UiPlace::At(anchor::kTopLeft, {216, -166}, {400, 100}));
+    // A little below the star of the hero's level, which hangs out of his plank, so that the two do not touch.
+    UiRect& questArea = ui::Group(screen, UiPlace::At(anchor::kTopLeft, {216, -172}, {400, 100}));
     Layout& buttons = ui::Column(screen, 0, UiPlace::At(anchor::kTopRight, {-52, -108}, {88, 0}), anchor::kTop);
     buttons.Object().Add<GivesWayToPopups>({.group = buttons.Object().Add<CanvasGroup>()});
     BuildXpBar(screen);

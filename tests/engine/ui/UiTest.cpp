@@ -89,9 +89,12 @@ TEST_F(UiTest, AnUprightScreenShowsTheWholeReferenceAndAWideOneIsMeasuredByItsHe
         Vec2 screen;
         float unit;  ///< Pixels to a canvas unit.
     };
-    for (const Case& c : {Case{{720, 1280}, 1}, Case{{540, 960}, 0.75f}, Case{{1080, 2400}, 1.5f},
-                          Case{{1000, 1000}, 0.78125f}, Case{{1280, 720}, 0.75f}, Case{{2400, 1080}, 1.125f},
-                          Case{{1440, 1000}, 1}, Case{{1024, 768}, 1024 / 1440.f}}) {
+    for (const Case& c :
+         {Case{{720, 1280}, 1}, Case{{540, 960}, 0.75f}, Case{{1080, 2400}, 1.5f}, Case{{1000, 1000}, 0.78125f},
+          Case{{1280, 720}, 0.75f}, Case{{2400, 1080}, 1.125f}, Case{{1440, 1000}, 1}, Case{{1024, 768}, 1024 / 1440.f},
+          // Near square at the smallest window, it would read too small: held at a half.
+          Case{{540, 540}, Canvas::kSmallestScale}, Case{{540, 600}, Canvas::kSmallestScale},
+          Case{{720, 540}, Canvas::kSmallestScale}}) {
         SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
         input.SetScreenSize(c.screen);
         EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), c.unit);

@@ -22,9 +22,10 @@ inline std::string Describe(const Rect& area) {
 }
 
 /// The window sizes at which every text has to fit and the HUD's pieces keep apart: upright phones, short and tall,
-/// and landscape screens, with tablets and phones of 16 : 10 and 4 : 3 both ways up.
-inline constexpr Vec2 kScreens[] = {{540, 960},  {1080, 2400}, {1280, 720}, {2400, 1080},
-                                    {800, 1280}, {1280, 800},  {768, 1024}, {1024, 768}};
+/// and landscape screens, with tablets and phones of 16 : 10 and 4 : 3 both ways up, and the smallest windows that
+/// the game opens, square and a little longer either way.
+inline constexpr Vec2 kScreens[] = {{540, 960},  {1080, 2400}, {1280, 720}, {2400, 1080}, {800, 1280}, {1280, 800},
+                                    {768, 1024}, {1024, 768},  {540, 540},  {540, 720},   {720, 540}};
 
 /// A label, and every English wording that the game may hand it, or every text that code looks up for it by id.
 struct Wordings {
