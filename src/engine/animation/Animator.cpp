@@ -69,14 +69,63 @@ std::optional<Reach> MeasureReach(const GameObject& object) {
     return Reach{object.ToLocal(around.Center()), Length(around.Size()) / 2 / LargestScale(object)};
 }
 
+/// How far round a part stands towards the camera, which it changes only at a limited pace.
+struct TurnedToCamera {
+    /// Turns the part, whose clips have just written it, and takes note of where it stands.
+    void Apply(const BuiltGraph::CameraTurn& turn, BoundPart& part, const GameObject& figure, Vec3 eye);
+
+    float degrees = 0;         ///< About the world's upright axis, from the figure's heading.
+    float side = 0;            ///< The sign of the shoulder that it looks over; 0 before it first turns.
+    float seconds = kForever;  ///< Played since it last turned.
+
+    static constexpr float kForever = 1e9f;
+};
+
+float YawOf(Vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+void TurnedToCamera::Apply(const BuiltGraph::CameraTurn& turn, BoundPart& part, const GameObject& figure, Vec3 eye) {
+    GameObject* object = part.object.Get();
+    if (!object) return;
+    const AnimatorGraph::CameraTurn& settings = turn.settings;
+    const GameObject* parent = object->Parent();
+    const Quat parentTurn = parent ? parent->Rotation() : kNoRotation;
+    const Vec3 pivot = parent ? parent->ToWorld(object->LocalPosition()) : object->LocalPosition();
+    const Vec3 heading = Flat(figure.Forward());
+    const Vec3 toEye = Flat(eye - pivot);
+    if (glm::length(heading) < 1e-4f || glm::length(toEye) < 1e-4f) return;
+
+    float round = DeltaAngle(YawOf(heading), YawOf(toEye));
+    // Facing the camera it needs no lean; facing away, all of it.
+    const float leaning = settings.leanDegrees * (1 - std::cos(glm::radians(round))) / 2;
+    // Past straight behind, it keeps looking over the same shoulder for a while rather than flick to the other.
+    if (round * side < 0 && std::abs(round) > 180 - settings.keepsSide) round += 360 * side;
+    const float wanted = std::clamp(round * settings.share, -settings.mostDegrees, settings.mostDegrees);
+    degrees = MoveTowards(degrees, wanted, settings.degreesPerSecond * std::exchange(seconds, 0.f));
+    if (wanted != 0) side = wanted > 0 ? 1.f : -1.f;
+
+    // About this axis its top leans away from the camera.
+    const Vec3 across = glm::cross(Normalized(toEye), kUp);
+    const Quat lean = glm::angleAxis(glm::radians(leaning), across);
+    const Quat written = part.written.turns ? part.turned : part.rest.rotation;
+    object->SetLocalRotation(glm::conjugate(parentTurn) * lean * Yaw(degrees) * parentTurn * written);
+}
+
 }  // namespace
 
 /// What the main camera may show as it stands, shadows included. Without a camera anything may be seen.
 class Animator::Sight {
 public:
     Sight() {
-        if (const Camera* camera = Camera::FindMain()) _view.emplace(camera->ViewProjection());
+        if (const Camera* camera = Camera::FindMain()) {
+            _view.emplace(camera->ViewProjection());
+            _eye = camera->Position();
+        }
     }
+
+    /// Where the camera stands; none without one.
+    const std::optional<Vec3>& Eye() const { return _eye; }
 
     bool MayShow(const GameObject& object, const std::optional<Reach>& reach) const {
         if (!_view || !reach) return true;
@@ -93,6 +142,7 @@ private:
     static constexpr float kMargin = 1.5f;
 
     std::optional<Frustum> _view;
+    std::optional<Vec3> _eye;
     Vec3 _slant = Shared<Lighting>().ShadowSlant();
 };
 
@@ -122,8 +172,11 @@ struct Animator::Playback {
         isUnposed = true;
     }
 
-    void CatchUp() {
-        if (std::exchange(isUnposed, false)) PoseParts(unposedLayers, unposedValues);
+    /// Whether it posed the parts.
+    bool CatchUp() {
+        if (!std::exchange(isUnposed, false)) return false;
+        PoseParts(unposedLayers, unposedValues);
+        return true;
     }
 
     void PoseParts(const std::vector<LayerPlayer>& played, std::span<const float> parameters) {
@@ -165,6 +218,7 @@ struct Animator::Playback {
     bool isUnposed = false;                  ///< The parts stand as they did in an earlier frame than the last played.
     std::vector<LayerPlayer> unposedLayers;  ///< As the last frame played left them, while unposed.
     std::vector<float> unposedValues;
+    TurnedToCamera turn;
 };
 
 /// Plays the enabled animators, once a frame, and then poses those resting unseen that the camera has turned to since.
@@ -288,10 +342,12 @@ void Animator::OnDisabled() {
 void Animator::Play(float seconds, const Sight* sight) {
     std::vector<const Clip::Cue*> passed;
     for (LayerPlayer& layer : _playback->layers) layer.Advance(seconds, _playback->values, passed);
+    _playback->turn.seconds = std::min(_playback->turn.seconds + seconds, TurnedToCamera::kForever);
     const auto heard = [&](const Clip::Cue* cue) { return _playback->events.contains(cue->event); };
     if (!sight || !_setup.restsUnseen || IsSeenBy(*sight) || std::any_of(passed.begin(), passed.end(), heard)) {
         _playback->PoseParts();
         _playback->isUnposed = false;
+        TurnTowardsCamera(sight);
     } else {
         _playback->LeaveUnposed();
     }
@@ -313,7 +369,19 @@ bool Animator::IsSeenBy(const Sight& sight) const {
 }
 
 void Animator::CatchUp() {
-    _playback->CatchUp();
+    if (_playback->CatchUp()) TurnTowardsCamera(nullptr);
+}
+
+void Animator::TurnTowardsCamera(const Sight* sight) {
+    const auto& turn = _setup.graph->cameraTurn;
+    if (!turn || turn->part < 0) return;
+    std::optional<Vec3> eye;
+    if (sight) {
+        eye = sight->Eye();
+    } else if (const Camera* camera = Camera::FindMain()) {
+        eye = camera->Position();
+    }
+    if (eye) _playback->turn.Apply(*turn, _playback->parts[turn->part], Object(), *eye);
 }
 
 void Animator::RequireState(std::string_view state) const {

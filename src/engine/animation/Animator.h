@@ -83,6 +83,8 @@ private:
     /// Without a sight, it always poses them.
     void Play(float seconds, const Sight* sight);
     bool IsSeenBy(const Sight& sight) const;
+    /// After the parts were posed; the sight's camera, or the main one without a sight.
+    void TurnTowardsCamera(const Sight* sight);
     void RequireState(std::string_view state) const;
 
     Setup _setup;

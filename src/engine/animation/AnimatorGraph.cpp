@@ -166,6 +166,7 @@ AnimatorGraphRef AnimatorGraph::Build() const {
             built.transitions.push_back(BuildTransition(*graph, built, each));
         graph->layers.push_back(std::move(built));
     }
+    if (_cameraTurn) graph->cameraTurn = {Enlist(graph->parts, _cameraTurn->part), *_cameraTurn};
     return graph;
 }
 

@@ -99,7 +99,22 @@ public:
         std::deque<Transition> transitions;
     };
 
+    /// Turns a part, such as a head, towards the main camera over whatever the clips do with it, so that a figure
+    /// shows its face whichever way it goes. It turns about the world's upright axis from the figure's heading
+    /// towards the camera, never further than `mostDegrees` either way, and over the shoulder that it looks over
+    /// until the camera is `keepsSide` degrees round the other way; then it leans its top away from the camera.
+    struct CameraTurn {
+        std::string part;
+        float share = 0.5f;            ///< Of the way round to the camera.
+        float mostDegrees = 90;        ///< Either way from the heading.
+        float keepsSide = 40;          ///< Past straight behind.
+        float leanDegrees = 10;        ///< Away from the camera, when walking away from it; none towards it.
+        float degreesPerSecond = 300;  ///< Where the way it wants changes suddenly, as from one shoulder to the other.
+    };
+
     Layer& AddLayer(std::string name, float weight = 1);
+    /// Each time the figure is posed, and only then: resting unseen, it costs nothing.
+    void TurnTowardsCamera(CameraTurn turn) { _cameraTurn = std::move(turn); }
 
     /// Throws when a transition names a state that its layer lacks.
     AnimatorGraphRef Build() const;
@@ -108,6 +123,7 @@ public:
 
 private:
     std::deque<Layer> _layers;
+    std::optional<CameraTurn> _cameraTurn;
 };
 
 }  // namespace engine

@@ -44,11 +44,17 @@ struct BuiltGraph {
         std::vector<Transition> transitions;
     };
 
+    struct CameraTurn {
+        int part;
+        AnimatorGraph::CameraTurn settings;
+    };
+
     int FindLayer(std::string_view layer) const;
 
     std::vector<std::string> parts;
     std::vector<std::string> parameters;
     std::vector<Layer> layers;
+    std::optional<CameraTurn> cameraTurn;
 };
 
 }  // namespace engine

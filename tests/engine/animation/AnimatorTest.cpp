@@ -162,6 +162,46 @@ TEST_F(AnimatorTest, AFigureRestingUnseenPlaysOnAndTakesThePoseOfTheLastFrameWhe
     EXPECT_EQ(hits, 1) << "Its events come while unseen";
 }
 
+TEST_F(AnimatorTest, APartTurnsTowardsTheCameraOverItsClipsKeepingItsShoulderButNotWhileItRestsUnseen) {
+    GameObject& eye = NewObject();
+    eye.Add<Camera>();
+    eye.SetPosition({0, 1, -10});
+    LateLook& look = eye.Add<LateLook>();
+    AnimatorGraph graph;
+    graph.AddLayer("Base Layer").Add("nod", Clip::Loop(1).Rotate("Head", {20, 0, 0}));
+    graph.TurnTowardsCamera({.part = "Head", .share = 1, .mostDegrees = 120, .leanDegrees = 0});
+    const ModelRef model = BuildModel("Figure", [](ModelBuilder& m) {
+        m.Box(kWhite, Vec3(0.5f));
+        m.Part("Head", At(0, 1, 0), [&] { m.Box(kWhite, Vec3(0.2f)); });
+    });
+    GameObject& figure = NewObject();
+    AddModel(figure, model).Object().Add<Animator>({.graph = graph.Build(), .restsUnseen = true});
+    const GameObject& head = *figure.FindChild("Head");
+    const auto headingAfter = [&](float figureYaw, float seconds) {
+        figure.SetRotation(Yaw(figureYaw));
+        RunFor(seconds);
+        return DeltaAngle(0, glm::degrees(std::atan2(head.Forward().x, head.Forward().z)));
+    };
+
+    // The camera stands straight behind the figure's own heading of 0.
+    EXPECT_NEAR(headingAfter(180, 0.1f), 180, 0.5f) << "Facing the camera";
+    EXPECT_NEAR(head.Forward().y, -std::sin(glm::radians(20.f)), 0.01f) << "It still nods";
+    EXPECT_NEAR(headingAfter(90, 0.5f), 180, 0.5f) << "All the way round, at its pace";
+    EXPECT_NEAR(headingAfter(0, 0.5f), 120, 0.5f) << "No further than it may";
+    EXPECT_NEAR(headingAfter(-20, 0.5f), 100, 0.5f) << "Over the same shoulder just past behind";
+    EXPECT_NEAR(headingAfter(-50, 1), -170, 0.5f) << "Over the other one further round";
+
+    figure.SetPosition({100, 0, 0});
+    RunFrames();
+    const Quat unseen = head.LocalRotation();
+    headingAfter(180, 1);
+    EXPECT_EQ(head.LocalRotation(), unseen) << "Left as it stood while unseen";
+    look.to = Vec3(100, 1, -10);
+    RunFrames();
+    EXPECT_NEAR(DeltaAngle(0, glm::degrees(std::atan2(head.Forward().x, head.Forward().z))), 180, 0.5f)
+        << "As far round as it would have turned meanwhile, once seen";
+}
+
 TEST(ClipTest, ALoopRunsFromItsLastKeyRoundToItsFirstWhileOtherClipsHoldTheirEnds) {
     const Clip::Keys keys{{0.25f, kZero, Ease::Linear}, {0.75f, kUp, Ease::Linear}};
     const auto heightAt = [&](Clip clip, float time) {
