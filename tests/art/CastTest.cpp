@@ -1,9 +1,14 @@
+#include <fmt/format.h>
+
 #include "art/animals/AnimalGraphs.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
 #include "engine/EngineTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/BuiltGraph.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/model/ModelBuilder.h"
 #include "engine/render/ModelRenderer.h"
 
 namespace art {
@@ -15,6 +20,37 @@ int ShownTriangles(const Model& model) {
         if (model.IsShownAtRest(part)) count += model.parts[part].mesh.TriangleCount();
     }
     return count;
+}
+
+/// Whether the ray meets the triangle in front of its origin.
+bool Meets(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 across = glm::cross(ray.direction, ac);
+    const float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < 1e-9f) return false;
+    const Vec3 fromA = ray.origin - a;
+    const float u = glm::dot(fromA, across) / determinant;
+    const Vec3 up = glm::cross(fromA, ab);
+    const float v = glm::dot(ray.direction, up) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / determinant > 0;
+}
+
+bool Meets(const Ray& ray, const Mesh& mesh, const Mat4& toWorld) {
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) {
+            return Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
+        };
+        if (Meets(ray, corner(0), corner(1), corner(2))) return true;
+    }
+    return false;
+}
+
+AnimatorGraphRef GraphOf(Person person) {
+    if (person == Person::Cowboy) return CowboyGraph();
+    if (std::ranges::find(kCustomers, person) != std::end(kCustomers)) return CustomerGraph();
+    if (std::ranges::find(kBandits, person) != std::end(kBandits)) return BanditGraph();
+    return WorkerGraph();
 }
 
 class CastTest : public EngineTest {
@@ -91,6 +127,62 @@ TEST_F(CastTest, TheEventsThatTheGameWaitsForArrive) {
         RunFor(3);
         EXPECT_EQ(raised, each.inThreeSeconds) << each.event;
         animator.Object().Destroy();
+    }
+}
+
+/// About the widest of the goods that he carries on his back.
+constexpr float kStackRadius = 0.3f;
+
+// The play camera looks down steeply, so a face shows only where its head turns to it, and the hat's brim hides the
+// eyes of one that does not lean back far enough.
+TEST_F(CastTest, EveryFaceShowsToThePlayCameraWhicheverWayItsOwnerWalksOrRides) {
+    const Vec3 camera = OrbitOffset(45, -18, 35);
+    Instantiate([](GameObject& object) { object.Add<Camera>(); }, nullptr, camera, LookRotation(-camera));
+    for (Person person : AllValues<Person>()) {
+        const ModelRef model = PersonModel(person);
+        const int eyes = model->FindPart("Eyes");
+        const int head = model->FindPart("Head");
+        for (bool rides : {false, true}) {
+            if (rides && person != Person::Cowboy) continue;
+            for (int way = 0; way < 8; ++way) {
+                Animator& figure = Spawn(model, GraphOf(person));
+                figure.Object().SetRotation(Yaw(-18 + 45.f * float(way)));  // Up the screen first.
+                figure.SetFloat("Speed", rides ? 1 : 2);
+                figure.SetFloat("SpeedMod", 1);
+                if (rides) figure.SetLayerWeight("Ride", 1);
+                RunFor(1.3f);
+
+                const std::string walker = fmt::format("{} {} at {} degrees on the screen", NameOf(person),
+                                                       rides ? "riding" : "walking", 45 * way);
+                const ModelRenderer& drawn = figure.Object().Get<ModelRenderer>();
+                const Mat4 eyesToWorld = drawn.PartMatrix(eyes);
+                const Vec3 between = eyesToWorld[3];
+                EXPECT_GT(glm::dot(Normalized(Vec3(eyesToWorld[2])), Normalized(camera - between)), 0.5f) << walker;
+                for (float side : kSides) {
+                    Vec3 front{0, 0, -1e9f};
+                    for (const Vertex& vertex : model->parts[eyes].mesh.vertices) {
+                        if (vertex.position.x * side > 0 && vertex.position.z > front.z) front = vertex.position;
+                    }
+                    const Vec3 seen = Vec3(eyesToWorld * Vec4(front, 1));
+                    const Vec3 toCamera = Normalized(camera - seen);
+                    EXPECT_FALSE(
+                        Meets({seen + toCamera * 0.004f, toCamera}, model->parts[head].mesh, drawn.PartMatrix(head)))
+                        << walker << ": the head or the hat hides the eye on the side " << side;
+                }
+                // Going up the screen, his stack stands between him and the camera, and his hat keeps out of it.
+                if (person == Person::Cowboy && (way <= 1 || way == 7)) {
+                    const Mat4 headToWorld = drawn.PartMatrix(head);
+                    const Vec3 foot = model->RestMatrix(model->FindPart("Stack"))[3];
+                    const auto& hat = model->parts[head].mesh.vertices;
+                    EXPECT_TRUE(std::none_of(hat.begin(), hat.end(), [&](const Vertex& vertex) {
+                        const Vec3 at = figure.Object().ToLocal(Vec3(headToWorld * Vec4(vertex.position, 1)));
+                        return at.y > foot.y && DistanceXZ(at, foot) < kStackRadius;
+                    })) << walker;
+                }
+                figure.Object().Destroy();
+                RunFrames();
+            }
+        }
     }
 }
 

@@ -23,7 +23,13 @@ void AddMovement(Layer& layer, Paces paces) {
     layer.AddBlend("move", "Speed", {{0, Idle()}, {paces.walk, Walk()}, {paces.run, Run()}}).OffsetBy("IdleOffset");
 }
 
+/// However a person goes, his head turns partly round to the camera and leans back from it, so that his face shows
+/// under his hat from above, his goods show past it, and he looks back over a shoulder as he walks away.
+const AnimatorGraph::CameraTurn kHeadTurn{.part = "Head", .share = 0.7f, .mostDegrees = 125, .leanDegrees = 18};
+
 void AddExpressions(AnimatorGraph& graph) {
+    graph.TurnTowardsCamera(kHeadTurn);
+
     Layer& gestures = graph.AddLayer("Gestures");
     gestures.Add("none");
     gestures.AddWhile("Talk", "talk", Talk());

@@ -2,8 +2,9 @@
 
 #include "engine/animation/AnimatorGraph.h"
 
-/// The animator graphs for `PersonModel`. In all of them people blink, idle out of step by the float "IdleOffset", and
-/// gesture on the triggers "Wave" and "Cheer" and while the bool "Talk" is set.
+/// The animator graphs for `PersonModel`. In all of them people blink, idle out of step by the float "IdleOffset",
+/// gesture on the triggers "Wave" and "Cheer" and while the bool "Talk" is set, and turn their heads towards the
+/// camera.
 namespace art {
 
 using namespace engine;
