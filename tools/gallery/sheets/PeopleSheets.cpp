@@ -4,6 +4,7 @@
 #include "art/people/Looks.h"
 #include "art/people/People.h"
 #include "art/people/PeopleClips.h"
+#include "art/people/PeopleGraphs.h"
 #include "gallery/Catalogue.h"
 #include "gallery/Posing.h"
 
@@ -52,6 +53,27 @@ Sheet Poses() {
             7};
 }
 
+/// Everyone's face must show from the play camera whichever way they go.
+Sheet FromAbove() {
+    Sheet sheet{.name = "people-from-above", .columns = 8};
+    const struct {
+        Person person;
+        AnimatorGraphRef graph;
+    } walkers[] = {
+        {Person::Cowboy, CowboyGraph()},    {Person::Lady, CustomerGraph()},  {Person::Harvester, WorkerGraph()},
+        {Person::Trader, WorkerGraph()},    {Person::Bandit, BanditGraph()},  {Person::Sheriff, WorkerGraph()},
+        {Person::Vaquero, CustomerGraph()}, {Person::Builder, WorkerGraph()},
+    };
+    for (const auto& walker : walkers) {
+        for (int way = 0; way < 8; ++way) {
+            const float speed = walker.person == Person::Cowboy ? 0.5f : 1.5f;
+            sheet.exhibits.push_back(Played(PersonModel(walker.person), std::to_string(way * 45), walker.graph,
+                                            float(way) * 45, {{"Speed", speed}, {"SpeedMod", 1}}));
+        }
+    }
+    return sheet;
+}
+
 }  // namespace
 
 /// What the hero, his horse, the trolley, the hands and the house can wear.
@@ -79,7 +101,7 @@ Sheets PeopleSheets() {
         figures.exhibits.push_back({PersonModel(person), kFaceOn});
         portraits.exhibits.push_back({PersonPortrait(person), kAsIcon, NameOf(person)});
     }
-    return {figures, portraits, Poses(), Skins()};
+    return {figures, portraits, Poses(), Skins(), FromAbove()};
 }
 
 }  // namespace gallery
