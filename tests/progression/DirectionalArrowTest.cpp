@@ -92,6 +92,20 @@ TEST_F(DirectionalArrowTest, ItTakesAnotherWayOnceThatIsPlainlyShorter) {
     EXPECT_LT(Heading().z, -0.5f);
 }
 
+// The way kept is the way of the walk under way: once the arrow has had nowhere to point, as between two steps, it
+// shows the shortest way from where the player now stands, even to the same place.
+TEST_F(DirectionalArrowTest, ItLooksTheWayUpAfreshWhenItPointsAgain) {
+    WalkTo({-8.5f, 0, 4.5f});  // By the front gate, and then into the pen, nearer the back gate.
+    WalkTo({-8.8f, 0, 7});
+    RunFor(0.5f);
+    ASSERT_LT(Heading().z, -0.5f) << "it keeps to the way through the front gate, which is not plainly longer";
+    arrow->target = nullptr;
+    RunFor(0.5f);
+    arrow->target = Thing("field1");
+    RunFor(0.5f);
+    EXPECT_GT(Heading().z, 0.5f);
+}
+
 // Through the gates of the pen, in and out and past them, the arrow turns at each bend once and never turns back to a
 // bend that it has left: the way it shows is the way it keeps.
 TEST_F(DirectionalArrowTest, ItNeverTurnsBackToABendItHasLeftOnAWalkThroughTheGates) {

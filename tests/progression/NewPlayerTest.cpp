@@ -22,6 +22,7 @@
 #include "level/ropes/LetGoButton.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
+#include "progression/guides/ClearOfTheHero.h"
 #include "progression/guides/HintLine.h"
 #include "progression/quests/QuestArrows.h"
 #include "progression/quests/QuestTargets.h"
@@ -29,6 +30,7 @@
 #include "progression/tutorial/TutorialListSO.h"
 #include "progression/tutorial/TutorialStepController.h"
 #include "progression/tutorial/TutorialViews.h"
+#include "scenes/quests/Pointers.h"
 
 namespace progression {
 namespace {
@@ -66,6 +68,42 @@ protected:
 
         float _stretch = 0;
     };
+
+    /// Watches that the arrow beside the hero and every pointer hanging over a place name one and the same place,
+    /// wherever both show: a pointer hangs over the hero arrow's goal, at the tip that the goal's kind of place has.
+    class OneTarget final : public Component {
+    public:
+        std::vector<std::string> disagreements;  ///< Each step where they did not, with where either pointed.
+
+    private:
+        void OnLateFrame() override {
+            const DirectionalArrow* arrow = ShownHeroArrow();
+            const GameObject* goal = arrow ? arrow->Target() : nullptr;
+            for (const ClearOfTheHero* pointer : Shared<Scenes>().FindAll<ClearOfTheHero>()) {
+                const GameObject& shown = pointer->Object();
+                // It pulses in and pops away: half grown, it is seen.
+                if (!goal || !shown.IsActive() || shown.WorldScale().x < 0.5f) continue;
+                const Vec3 place = goal->Position();
+                const bool isOver =
+                    std::ranges::any_of(std::array{kZero, scenes::kPointerTips.Over(*goal), scenes::kPointerOverPlate},
+                                        [&](Vec3 tip) { return IsInRangeXZ(shown.Position(), place + tip, 0.3f); });
+                const std::string where = fmt::format(
+                    "{}: the arrow leads to {} at {:.1f}, {:.1f}; a pointer "
+                    "hangs at {:.1f}, {:.1f}",
+                    Step(), goal->Name(), place.x, place.z, shown.Position().x, shown.Position().z);
+                if (!isOver && !Contains(disagreements, where)) disagreements.push_back(where);
+            }
+        }
+    };
+
+    /// Whichever arrow beside the hero shows, more than half grown.
+    static const DirectionalArrow* ShownHeroArrow() {
+        for (const DirectionalArrow* arrow : Shared<Scenes>().FindAll<DirectionalArrow>()) {
+            const GameObject& shown = arrow->ArrowTr();
+            if (arrow->Target() && shown.IsActive() && shown.LocalScale().x > 0.5f) return arrow;
+        }
+        return nullptr;
+    }
 
     /// The tutorial done, and the milk sold; `arrange` may go on editing the save.
     void StartAtTheSecondCalf(const Action& arrange = {}) {
@@ -105,19 +143,23 @@ protected:
 TEST_F(NewPlayerTest, TheArrowLeadsToTheFirstSaleWithinThreeMinutesAndSomethingAlwaysShowsTheWay) {
     Start();
     const Unguided& unguided = Hero().Add<Unguided>();
+    const OneTarget& pointers = Hero().Add<OneTarget>();
     ASSERT_TRUE(RunUntil([] { return Step() == "RopeCow"; }));
     FollowTheArrowUntil("QuestUpgradeCapacity");
     EXPECT_EQ(SaveFile::Instance().tutorialStepName(), "Completed");
     EXPECT_GT(Progress("MarketOrders"), 0);
     EXPECT_LT(Time::Now(), 180);
     EXPECT_LT(unguided.longest, kLongestUnguided) << "at " << unguided.step;
+    EXPECT_THAT(pointers.disagreements, testing::IsEmpty());
 }
 
 TEST_F(NewPlayerTest, WhileTheHerdEatsAndWhileTheCalfIsBornSomethingShowsTheWay) {
     StartAtTheSecondCalf();
     const Unguided& unguided = Hero().Add<Unguided>();
+    const OneTarget& pointers = Hero().Add<OneTarget>();
     FollowTheArrowUntil("QuestHireMilkmaid");
     EXPECT_LT(unguided.longest, kLongestUnguided) << "at " << unguided.step;
+    EXPECT_THAT(pointers.disagreements, testing::IsEmpty());
 }
 
 TEST_F(NewPlayerTest, WhileTheFedHerdHasNoneReadyYetTheNoteSaysSo) {
@@ -283,12 +325,15 @@ TEST_P(SavingUpTest, WithNothingToSellThePlayerIsLedToWhatMakesMoreGoods) {
         save.quest() = ranch.quest;
         for (const char* key : ranch.bought) SetProgress(key, 1);
     });
+    const OneTarget& pointers = Hero().Add<OneTarget>();
     SetMoney(0);
     RunFor(5);
     const QuestDirectionalArrow& arrow = The<QuestDirectionalArrow>();
     EXPECT_EQ(The<HintLine>().Hint(), ranch.hint);
     ASSERT_NE(Shared<QuestTargets>().TargetOf(ranch.lead, 1), nullptr);
     EXPECT_EQ(arrow.Target(), Shared<QuestTargets>().TargetOf(ranch.lead, 1));
+    EXPECT_TRUE(The<QuestMarker>().Object().Child("Tip").Child("Pointer").IsActive()) << "over the lead, as the arrow";
+    EXPECT_THAT(pointers.disagreements, testing::IsEmpty()) << "none stays over the plate saved up for";
 
     level::Warehouse& stall = *The<economy::MarketController>().FindStall(ranch.goods);
     stall.Fill(2, stall.Object());

@@ -66,7 +66,12 @@ void DirectionalArrow::OnLateFrame() {
     const GameObject* target = Target();
     const Handle<GameObject> player = Shared<level::PlayerRefSO>().Object();
     _setup.arrow->SetActive(player && target && target->IsActive());
-    if (!_setup.arrow->IsActiveSelf()) return;
+    if (!_setup.arrow->IsActiveSelf()) {
+        // The way chosen for an earlier step, or before a pause, would lead from wherever the player stood then.
+        _walkTarget = nullptr;
+        _walk.clear();
+        return;
+    }
 
     Follow(player->Position(), NextBend(player->Position(), *target), target->Position());
     SetHidden(IsInRangeXZ(player->Position(), target->Position(), _setup.hideDistance) &&
@@ -74,7 +79,7 @@ void DirectionalArrow::OnLateFrame() {
 }
 
 Vec3 DirectionalArrow::NextBend(Vec3 from, const GameObject& target) {
-    const bool isNewGoal = &target != _walkTarget;
+    const bool isNewGoal = &target != _walkTarget.Get();
     const float clearance = Shared<level::PlayerRefSO>().Instance()->Agent().Clearance();
     if (isNewGoal || Time::Now() >= _nextSurvey || !IsInRangeXZ(from, _walkStart, kSurveyDrift)) {
         Survey(from, target, clearance);
@@ -86,7 +91,7 @@ Vec3 DirectionalArrow::NextBend(Vec3 from, const GameObject& target) {
 }
 
 void DirectionalArrow::Survey(Vec3 from, const GameObject& target, float clearance) {
-    const bool isNewGoal = &target != _walkTarget;
+    const bool isNewGoal = &target != _walkTarget.Get();
     _walkTarget = &target;
     _walkStart = from;
     _nextSurvey = Time::Now() + kSurveyInterval;

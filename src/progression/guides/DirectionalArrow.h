@@ -7,7 +7,8 @@ namespace progression {
 /// An arrow that floats beside the player and points the way: along the walk there, round fences and houses, and
 /// not straight at the goal. Once it has chosen a way round something it keeps to it, unless another becomes plainly
 /// shorter, so that it does not swing between two ways of nearly the same length. It pops away when the player is close
-/// to the goal and can see it. Subclasses say what the goal is.
+/// to the goal and can see it. Subclasses say what the goal is. A walk is kept only while the arrow shows: one that
+/// points somewhere again, even at the same place, looks the way up afresh.
 class DirectionalArrow : public Component {
 public:
     struct Setup {
@@ -45,7 +46,8 @@ private:
     void SetHidden(bool hidden);
 
     Setup _setup;
-    const GameObject* _walkTarget = nullptr;
+    /// What the walk leads to. A handle, so that something new where a gone target stood is a new goal.
+    Handle<const GameObject> _walkTarget;
     Vec3 _walkStart = kZero;
     std::vector<Vec3> _walk;  ///< Its bends still ahead, and then its end.
     Vec3 _legStart = kZero;   ///< Where the way to the next of them began.

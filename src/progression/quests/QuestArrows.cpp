@@ -9,17 +9,17 @@
 namespace progression {
 
 GameObject* QuestDirectionalArrow::Target() const {
-    if (!_questData || !_questData->ShowHeroArrow || _isInSkinsHouse || IsRewardPending()) return nullptr;
-
-    const QuestsController& line = *Shared<QuestsControllerRefSO>().Instance();
-    if (const QuestData* lead = line.SavingUpLead()) return lead->NextStop();
-    const bool isDue = _questData->HasWaitingCondition() && line.HasEnoughMoneyForEarnQuest();
-    return isDue ? _questData->NextStop() : nullptr;
+    const QuestsController* line = Shared<QuestsControllerRefSO>().Instance().Get();
+    const QuestData* step = line && !_isInSkinsHouse ? line->PointedStep() : nullptr;
+    const QuestData* current = step ? line->CurrentQuestData() : nullptr;
+    if (!current || !current->ShowHeroArrow) return nullptr;
+    // A purchase is shown at its plate all along, but the way there only once it can be paid for.
+    if (step == current && step->IsEarn && !line->HasEnoughMoneyForEarnQuest()) return nullptr;
+    return step->NextStop();
 }
 
 void QuestDirectionalArrow::OnCreated() {
     DirectionalArrow::OnCreated();
-    Shared<QuestUpdatedEventSO>().Subscribe(this, [this](const Quest*, const QuestData* step) { _questData = step; });
     Shared<OnSkinsHouseChangingEvent>().Subscribe(this, [this](bool inside) { _isInSkinsHouse = inside; });
 }
 
@@ -51,6 +51,8 @@ bool QuestUpgradePlateArrow::ShouldShow() const {
     if (!_questData) return false;
     const Handle<QuestsController> line = Shared<QuestsControllerRefSO>().Instance();
     if (_questData->ShowBubbleOnlyIfCurrentQuestData && !line->IsCurrentQuestData(_questName)) return false;
+    // While the line leads to more goods first, the arrows all show that way, and none stays over the plate.
+    if (line->SavingUpLead()) return false;
 
     const Handle<GameObject> player = Shared<level::PlayerRefSO>().Object();
     const bool isPlayerClose = player && IsInRangeXZ(player->Position(), Position(), _setup.minDistanceToHide);
@@ -58,9 +60,11 @@ bool QuestUpgradePlateArrow::ShouldShow() const {
 }
 
 void QuestMarker::OnLateFrame() {
-    const QuestData* step = Shared<QuestsControllerRefSO>().Instance()->CurrentQuestData();
-    const bool isDue = step && step->ShowBubble && !step->IsEarn && step->HasWaitingCondition() && !IsRewardPending();
-    const GameObject* target = isDue ? step->NextStop() : nullptr;
+    const QuestsController& line = *Shared<QuestsControllerRefSO>().Instance();
+    const QuestData* step = line.PointedStep();
+    // A purchase has the arrow of its own plate; the lead to more goods is shown wherever it is.
+    const bool isShown = step && (step == line.SavingUpLead() || (step->ShowBubble && !step->IsEarn));
+    const GameObject* target = isShown ? step->NextStop() : nullptr;
     _setup.pointer->SetActive(target && target->IsActive());
     if (target) PointAt(*target);
 }

@@ -17,7 +17,6 @@ public:
 private:
     void OnCreated() override;
 
-    const QuestData* _questData = nullptr;
     bool _isInSkinsHouse = false;
 };
 

@@ -61,6 +61,12 @@ const QuestData* QuestsController::SavingUpLead() const {
     return !lead.MeanwhileCondition.empty() && IsSavingUp() && _atHand.IsSoldOut() ? &lead : nullptr;
 }
 
+const QuestData* QuestsController::PointedStep() const {
+    if (IsRewardPending()) return nullptr;
+    if (const QuestData* lead = SavingUpLead()) return lead;
+    return _currentQuestData && _currentQuestData->HasWaitingCondition() ? _currentQuestData : nullptr;
+}
+
 bool QuestsController::IsMoneyAtHand() const {
     if (!IsSavingUp()) return false;
     const int shortfall = _currentQuestData->EarnCost(*_setup.priceList) - Shared<MoneySO>().Value();
@@ -97,9 +103,13 @@ bool QuestsController::IsSavingUp() const {
 
 Routine QuestsController::WatchSales() {
     while (true) {
-        _atHand = IsSavingUp() ? _sales.Look() : economy::SaleWatch::Stock();
+        LookForSales();
         co_await Seconds(kSalesWatch);
     }
+}
+
+void QuestsController::LookForSales() {
+    _atHand = IsSavingUp() ? _sales.Look() : economy::SaleWatch::Stock();
 }
 
 void QuestsController::TakeBackUndelivered(const Quest* quest) const {
@@ -166,6 +176,7 @@ void QuestsController::BeginQuest() {
 
     const QuestData* previous = std::exchange(_currentQuestData, step);
     _completedSubs = _quest->GetCheckmarks().met;
+    LookForSales();
     if (!step->HasWaitingCondition()) {
         step->ShowQuestUIWhileWaiting ? Announce(_quest, step) : Announce(nullptr, nullptr);
         _waitRoutine.Stop();

@@ -48,6 +48,9 @@ public:
     bool HasEnoughMoneyForEarnQuest() const;
     /// While the player saves up for the current step and nothing is left to sell: the ranch's lead to more goods.
     const QuestData* SavingUpLead() const;
+    /// The step whose place every arrow of the line points at: the lead to more goods while there is one, and
+    /// otherwise the current step once it is due. Null while a reward waits to be claimed, so that no arrow shows.
+    const QuestData* PointedStep() const;
     /// While the player saves up, as last seen: what he has to sell and collect. Empty otherwise.
     const economy::SaleWatch::Stock& AtHand() const { return _atHand; }
     /// While the player saves up: whether selling what is at hand and collecting the takings would bring what the
@@ -70,6 +73,8 @@ private:
     Routine InitSoon();
     bool IsSavingUp() const;
     Routine WatchSales();
+    /// At each step's start too, so that its arrows know from the first frame whether they lead to more goods.
+    void LookForSales();
     void Init();
     void OnStartRequested();
     void StartLine();
