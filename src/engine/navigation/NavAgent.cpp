@@ -21,6 +21,14 @@ constexpr float kSidestepEagerness = 3;
 /// Nobody steps aside this close to a corner or to the end.
 constexpr float kFinalApproach = 0.6f;
 
+/// A step that slides along what is in its way and still gains this share of its length ahead is left to slide: one
+/// that gains less is pressed against it.
+constexpr float kSlidingGain = 0.5f;
+/// How finely it looks along the way for open ground beyond what is in it.
+constexpr float kBeyondStep = 0.25f;
+/// A walk round that is longer than the straight way by more than this is no way round: sliding along is left.
+constexpr float kLongestDetour = 15;
+
 void RequireFinite(Vec3 point) {
     if (!std::isfinite(point.x + point.y + point.z)) throw std::invalid_argument("An agent was sent to no real place");
 }
@@ -60,6 +68,32 @@ void NavAgent::Move(Vec3 offset) {
     StandOn(_mesh ? _mesh->Slide(from, from.position + offset) : NavSpot{from.position + Flat(offset)});
     _moved += _position - from.position;
     OnDisplaced();
+}
+
+Vec3 NavAgent::WayRound(Vec3 offset) {
+    RequireFinite(offset);
+    const Vec3 heading = Normalized(Flat(offset));
+    if (!IsActiveAndEnabled() || heading == kZero) return offset;
+    const NavSpot from = FindFooting();
+    if (!_mesh) return offset;
+    const float length = Length(Flat(offset));
+    const Vec3 slid = _mesh->Slide(from, from.position + offset).position;
+    if (glm::dot(slid - from.position, heading) >= kSlidingGain * length) return offset;
+
+    for (float ahead = length + kBeyondStep; ahead <= kLookBeyond; ahead += kBeyondStep) {
+        const Vec3 point = from.position + heading * ahead;
+        const std::optional<NavSpot> open = _mesh->Nearest(point, kSamePlace);
+        if (!open) continue;
+        const NavPath walk = _mesh->FindPath(from, open->position);
+        if (!walk.complete || walk.Length() > ahead + kLongestDetour) return offset;
+        for (const Vec3& corner : walk.corners) {
+            if (DistanceXZ(corner, from.position) > kSamePlace) {
+                return Normalized(Flat(corner - from.position)) * length;
+            }
+        }
+        return offset;
+    }
+    return offset;
 }
 
 void NavAgent::Warp(Vec3 point) {

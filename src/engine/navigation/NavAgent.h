@@ -55,6 +55,16 @@ public:
 
     /// Moves at once, sliding along whatever is in the way.
     void Move(Vec3 offset);
+    /// Which way to move for one who heads along `offset`, as far: `offset` itself while `Move` would take it ahead,
+    /// if need be by sliding along what is in the way. Pressed against an obstacle or a hole instead, it goes along
+    /// the shortest walk round to the open ground beyond, so that someone steered straight at a place behind a house
+    /// goes round the house rather than stand against its wall, and one sliding along a wall goes on round its end.
+    /// Where no open ground lies within `kLookBeyond` ahead, or only much further round than straight on, `offset` is
+    /// left as it is.
+    Vec3 WayRound(Vec3 offset);
+
+    /// How far ahead `WayRound` looks for open ground beyond what stands in the way.
+    static constexpr float kLookBeyond = 10;
     /// Puts the agent on the mesh point nearest to `point`, without a path. A disabled one is put on `point` itself.
     void Warp(Vec3 point);
     /// Over the last frame, by walking and by `Move`. Exactly zero from the frame of arrival on.

@@ -28,27 +28,31 @@ void PlayerMovement::OnLateFrame() {
 
     _lastMagnitude = Length(steering);
     if (inCharge) player.Animator().SetFloat("Speed", _lastMagnitude * player.Stride());
-    if (Normalized(steering) != kZero) Advance(steering * player.Stride());
-    if (!_setup.isMount) ShowDirection(steering);
+    const Vec3 heading = Normalized(steering) != kZero ? Advance(steering * player.Stride()) : steering;
+    if (!_setup.isMount) ShowDirection(heading);
 }
 
 bool PlayerMovement::IsAgainst(const Bulk& bulk) const {
     return _setup.berth.keepOff > 0 && bulk.IsAgainst(Stance(), _setup.berth);
 }
 
-void PlayerMovement::Advance(Vec3 steering) {
+Vec3 PlayerMovement::Advance(Vec3 steering) {
     NavAgent& agent = *_setup.agent;
     GameObject& body = agent.Object();
-    const Quat turned = RotateTowards(body.Rotation(), LookRotation(steering), Time::Delta() * agent.AngularSpeed());
-    const Vec3 step = steering * (agent.Speed() * _speedModifier * Time::Delta());
+    // Steered at a wall, he goes round it, as the player who steers him there means him to.
+    const Vec3 step = agent.WayRound(steering * (agent.Speed() * _speedModifier * Time::Delta()));
+    const Quat turned = RotateTowards(body.Rotation(), LookRotation(step), Time::Delta() * agent.AngularSpeed());
+    const Vec3 way = Normalized(step) * Length(steering);
     if (_setup.berth.keepOff <= 0) {
         body.SetRotation(turned);
-        return agent.Move(step);
+        agent.Move(step);
+        return way;
     }
     const Pose from = Stance();
     const Pose to = Shared<BulkList>().Pass(from, {.position = from.position + step, .rotation = turned}, _setup.berth);
     body.SetRotation(to.rotation);
     agent.Move(to.position - from.position);
+    return way;
 }
 
 void PlayerMovement::ShowDirection(Vec3 steering) const {

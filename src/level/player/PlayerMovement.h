@@ -38,7 +38,8 @@ public:
 private:
     void OnLateFrame() override;
 
-    void Advance(Vec3 steering);
+    /// Says which way it went, as far as `steering` asked.
+    Vec3 Advance(Vec3 steering);
     void ShowDirection(Vec3 steering) const;
     Pose Stance() const;
 

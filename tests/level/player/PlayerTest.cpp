@@ -1,3 +1,4 @@
+#include "core/common/Extensions.h"
 #include "core/events/Channels.h"
 #include "core/kinds/ResourceType.h"
 #include "core/tuning/Tuning.h"
@@ -5,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -103,6 +105,29 @@ TEST_F(PlayerTest, AFingerLiftedAMomentAfterHeStepsOnAPlateAtFullSpeedLeavesHimO
             EXPECT_TRUE(plate.IsIn());
             EXPECT_EQ(takes, before + 1);
         }
+    }
+}
+
+// A player steers straight at the birth house's square from behind the house and keeps his thumb pointing at it: the
+// hero goes round the house, by whichever side is nearer, and arrives as soon as a walk round would have brought him.
+TEST_F(PlayerTest, SteeredStraightAtAPlaceBehindAHouseHeGoesRoundItAndArrives) {
+    constexpr float kSlack = 1.5f;  ///< Seconds over a walk along the path, for turning and keeping off the walls.
+    Start();
+    const GameObject& house = Thing("cowBirthHouse");
+    const Vec3 square = house.Child("Entrance").Position();
+    for (const float side : {-1.5f, 0.f, 0.7f, 1.5f}) {
+        SCOPED_TRACE(testing::Message() << side << " m aside");
+        WalkTo(house.Position() + Vec3(side, 0, 3.5f));
+        RunFor(0.5f);
+        const float walk = Navigation::FindPath(Hero().Position(), square, scenes::kHeroClearance).Length();
+        const float speed = Hero().Get<NavAgent>().Speed();
+        float took = 0;
+        for (; took < walk / speed + kSlack && !IsInRangeXZ(Hero().Position(), square, 0.5f);
+             took += tools::Hands::kFrame) {
+            hands.Push(Normalized(Flat(square - Hero().Position())));
+        }
+        hands.Lift();
+        EXPECT_LT(DistanceXZ(Hero().Position(), square), 0.5f) << "after " << took << " s, from a walk of " << walk;
     }
 }
 
