@@ -2,6 +2,7 @@
 #include "core/save/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "meta/map/MapController.h"
 #include "meta/review/ReviewController.h"
 #include "meta/review/ReviewPanel.h"
 #include "meta/review/ReviewSettings.h"
@@ -103,7 +104,14 @@ TEST_F(ReviewTest, AfterACloseTheNextPromptWaitsForItsPlayTimeAndInterstitialsWa
     EXPECT_FALSE(Panel().Visible());
     PlayUntil(due + 1, session - 20);
     EXPECT_FALSE(Panel().Visible()) << "the session is too young";
+    The<MapController>().Show();
+    ASSERT_TRUE(RunUntil(MapController::IsOnMap));
+    RunFor(2);
     PlayUntil(due + 1, session + 1);
+    EXPECT_FALSE(Panel().Visible()) << "the prompt stopped the ride over the map";
+    The<MapController>().Hide();
+    ASSERT_TRUE(RunUntil([] { return !MapController::IsOnMap(); }, 5));
+    RunFor(0.5f);
     EXPECT_TRUE(Panel().Visible());
     EXPECT_EQ(Sent("review_open").back().parameters.At("shown_count"), "1");
 }

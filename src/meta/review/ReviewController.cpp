@@ -7,6 +7,7 @@
 #include "core/events/Channels.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
+#include "meta/map/MapController.h"
 #include "meta/review/ReviewPanel.h"
 #include "meta/review/ReviewSettings.h"
 #include "platform/Review.h"
@@ -51,6 +52,8 @@ void ReviewLogic::Tick() {
     const ads::InterstitialController* interstitials = Interstitials();
     const bool isLocked = interstitials && interstitials->HasLocker(_host);
     if (!isLocked && untilDue <= _settings.TimeBeforeReviewToLockInterstitials) LockInterstitials();
+    // Over the map it would stop the ride between two ranches; it waits until the player is back.
+    if (MapController::IsOnMap()) return;
     if (total >= _saved.NextShowPlayTime && session >= _settings.MinimumShowDelayOnSessionStart) Prompt();
 }
 
