@@ -10,6 +10,16 @@ constexpr float kBehind = 0.5f;
 /// A ball that moved further than this in one frame was put somewhere new rather than drawn there.
 constexpr float kLongestStroke = 1;
 
+/// The share of paint that the outermost texels within reach take, so that a stroke's edge is soft.
+constexpr float kEdge = 0.35f;
+
+/// Paint laid over a texel as far as `cover` says.
+Color8 Dab(Color8 texel, Color8 paint, float cover) {
+    const float alpha = std::max(float(texel.a) / 255, cover);
+    if (texel.a == 0) return Pack(Unpack(paint).WithAlpha(cover));
+    return Pack(Lerp(Unpack(texel), Unpack(paint), cover).WithAlpha(alpha));
+}
+
 float ScaleOf(const Mat4& matrix) {
     return glm::length(Vec3(matrix[0]));
 }
@@ -65,7 +75,10 @@ void PaintableSurface::Paint(Vec3 center, float radius, Color color) {
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec3 place = patch.origin + patch.stepU * float(x) + patch.stepV * float(y);
-                if (Distance(place, middle) <= reach) texture.Set(patch.corner.x + x, patch.corner.y + y, paint);
+                const float inside = (reach - Distance(place, middle)) * density;  // In texels.
+                if (inside < 0) continue;
+                const glm::ivec2 texel = patch.corner + glm::ivec2(x, y);
+                texture.Set(texel.x, texel.y, Dab(texture.At(texel.x, texel.y), paint, std::min(inside + kEdge, 1.f)));
             }
         }
     }

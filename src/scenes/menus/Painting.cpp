@@ -31,6 +31,8 @@ constexpr Vec2 kFramed{4.4f, 3.9f};
 /// Below the buttons of painting mode, along the bottom of the screen.
 constexpr float kButtonsRise = 90;
 constexpr Vec2 kButtonSize{250, 96};
+/// As many as the board's faces take on the largest paint texture, for strokes with smooth edges.
+constexpr float kTexels = 80;
 
 const std::string kRigName = "Painting";
 
@@ -83,10 +85,10 @@ void PaintingPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     // Both looks show the one painting.
     GameObject& board = self.AddChild("Board", kBoardAt);
     GameObject& everyday = board.AddChild("Everyday");
-    auto& shown = everyday.Add<engine::PaintableSurface>({.model = art::PaintBoard()});
+    auto& shown = everyday.Add<engine::PaintableSurface>({.model = art::PaintBoard(), .texelsPerUnit = kTexels});
     GameObject& paintable = board.AddChild("Paintable");
-    auto& painted =
-        paintable.Add<engine::PaintableSurface>({.model = art::PaintBoard(), .texture = shown.SharedTexture()});
+    auto& painted = paintable.Add<engine::PaintableSurface>(
+        {.model = art::PaintBoard(), .texelsPerUnit = kTexels, .texture = shown.SharedTexture()});
     paintable.SetLayer(layer::kDefault);
     everyday.SetLayer(layer::kPreview);  // Out of the brush's way, should both ever be on.
 
