@@ -234,6 +234,15 @@ AudioClipRef Dig() {
     return clip;
 }
 
+AudioClipRef Brush() {
+    static const AudioClipRef clip = MakeClip({.name = "Brush", .seconds = 0.3f, .peak = 0.3f}, [](Track& track) {
+        // A soft scrub that brightens as the stroke goes and a duller one under it, for the wet paint.
+        track.Add(0, Noise(0.26f, 1800, 5200, {.attack = 0.05f, .decay = 0.14f}), 0.8f);
+        track.Add(0.02f, Noise(0.22f, 350, 1100, {.attack = 0.05f, .decay = 0.08f}), 0.45f);
+    });
+    return clip;
+}
+
 AudioClipRef Hooves() {
     static const AudioClipRef clip = MakeClip({.name = "Hooves", .seconds = 0.6f, .peak = 0.55f}, [](Track& track) {
         const auto clop = [](float hertz) {
@@ -408,10 +417,10 @@ AudioClipRef Gobble() {
 }
 
 std::vector<AudioClipRef> AllClips() {
-    return {Drop(),  Take(),   Buy(),         Money(),  Gold(),  Birth(),  TrainWhistle(), TrainChuff(),
-            Click(), Popup(),  LevelUp(),     Quest(),  Sale(),  Swish(),  Catch(),        Jail(),
-            Dig(),   Hooves(), TrolleyBell(), Trader(), Raid(),  Escape(), Hatch(),        Moo(),
-            Baa(),   Oink(),   Neigh(),       Bray(),   Growl(), Gobble(), RanchMusic()};
+    return {Drop(),  Take(),  Buy(),     Money(),       Gold(),   Birth(), TrainWhistle(), TrainChuff(),
+            Click(), Popup(), LevelUp(), Quest(),       Sale(),   Swish(), Catch(),        Jail(),
+            Dig(),   Brush(), Hooves(),  TrolleyBell(), Trader(), Raid(),  Escape(),       Hatch(),
+            Moo(),   Baa(),   Oink(),    Neigh(),       Bray(),   Growl(), Gobble(),       RanchMusic()};
 }
 
 }  // namespace art::sounds

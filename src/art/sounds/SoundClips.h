@@ -39,6 +39,8 @@ engine::AudioClipRef Catch();
 engine::AudioClipRef Jail();
 /// A spadeful of earth.
 engine::AudioClipRef Dig();
+/// Bristles dragged over a board, again and again while the player paints.
+engine::AudioClipRef Brush();
 /// A horse trots off.
 engine::AudioClipRef Hooves();
 engine::AudioClipRef TrolleyBell();

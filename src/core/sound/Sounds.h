@@ -45,6 +45,7 @@ enum class SoundType {
     Escape = 1 << 26,
     Hatch = 1 << 27,
     Bray = 1 << 28,
+    Brush = 1 << 29,
 };
 
 /// What an animal of that kind says.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -97,6 +98,7 @@ void PaintBrush::FollowTouch(bool touched) {
     const Quat square = TurnBetween(Normalized(rotation * kUp), hit->normal) * rotation;
     Object().SetPositionAndRotation(position, RotateTowards(rotation, square, _setup.rotSpeed * Time::Delta()));
     _setup.model->SetBool("Action", true);
+    if (touched && Input::PointerDelta() != Vec2(0)) Sounds::Play(SoundType::Brush);
     ReportProgress();
 }
 
