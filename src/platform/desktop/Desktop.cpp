@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopDevices.h"
 #include "platform/desktop/DesktopPlayGames.h"
 #include "platform/desktop/DesktopReview.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "platform/desktop/OfflineAnalytics.h"
@@ -40,6 +41,7 @@ void InstallDesktop(const DesktopOptions& options) {
     Install<DesktopNotifications>();
     Install<DesktopPlayGames>();
     Install<DesktopReview>();
+    Install<DesktopStore>(folder.Path() / "store.json");
     Install<OfflinePublisher>();
     Install<OfflineCustomAnalytics>();
     Install<OfflineProgressionAnalytics>();
