@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/shop/Shop.h"
 #include "art/ui/Sprites.h"
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
@@ -175,6 +176,7 @@ void Playtester::TakeTurn() {
     if (_session.TakesPictures() && meta::GraphicsController::Level() != meta::GraphicsLevel::High) {
         return ChooseHighGraphics(ranch);
     }
+    if (LookInShop(ranch)) return;
     if (_setup.monkey && _whims.Chance(kFoolingChance)) return FoolAround();
 
     const std::optional<Errand> errand = ChooseErrand(ranch);
@@ -347,6 +349,20 @@ void Playtester::ChooseHighGraphics(const Survey& ranch) {
     _lastErrand = "choose high graphics";
     if (!_hands.Tap(settings->OpenButton(), kWaitForButton)) return;
     _hands.Tap(settings->Object().Child("settings.high").FindInChildren<Button>(), kWaitForButton);
+}
+
+bool Playtester::LookInShop(const Survey& ranch) {
+    const int level = SaveFile::Instance().GetLevelIndex();
+    const ads::ShopPanel* shop = ranch.First<ads::ShopPanel>();
+    if (_shopSeenOn == level || !shop || !shop->OpenButton().IsReachable()) return false;
+    _shopSeenOn = level;
+    _lastErrand = "look in the shop";
+    if (!_hands.Tap(shop->OpenButton(), kWaitForButton)) return true;
+    _hands.Wait(2 * kGlance);
+    _session.Photograph("Shop");
+    // The window's cross is the way out, as for any other window.
+    TapWayOut(Survey().All<Button>());
+    return true;
 }
 
 void Playtester::LeaveMap() {

@@ -55,6 +55,8 @@ private:
     void AnswerReview(const meta::ReviewPanel& prompt);
     bool TapWayOut(std::vector<Button*> buttons);
     void ChooseHighGraphics(const Survey& ranch);
+    /// Once on each ranch, as soon as its button shows: a look at what the shop has, then out again.
+    bool LookInShop(const Survey& ranch);
     void OpenMap(const Survey& ranch);
     void LeaveMap();
     void FoolAround();
@@ -64,6 +66,7 @@ private:
     Hands _hands;
     Random _whims;
     int _levelsFinished = 0;
+    int _shopSeenOn = -1;  ///< The level of the last look in the shop.
 
     // Times are the session's seconds.
     double _startedAt = 0;

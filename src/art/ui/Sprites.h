@@ -72,6 +72,10 @@ Sprite Speaker();
 Sprite MusicNote();
 Sprite Vibration();
 Sprite Globe();
+/// A shopping bag with a star on it: the shop.
+Sprite ShopBag();
+/// A video struck through: no more adverts.
+Sprite NoAds();
 /// Its fingertip is at `kHandTip`, as a share of its size.
 Sprite Hand();
 inline constexpr engine::Vec2 kHandTip{0.39f, 0.94f};

@@ -115,6 +115,24 @@ Sprite Ticket() {
     return sprite;
 }
 
+Sprite ShopBag() {
+    static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
+        p.Fill(Figure::Line({{-8, 6}, {-8, 13}, {-4, 18}, {4, 18}, {8, 13}, {8, 6}}, 3.5f), kInk);
+        Ink(p, Figure::Box({34, 28}, 4).Moved({0, -5}), Hue::Red);
+        p.Fill(Figure::Polygon(StarOutline(8, 4)).Moved({0, -6}), kParchment);
+    });
+    return sprite;
+}
+
+Sprite NoAds() {
+    static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
+        Ink(p, Figure::Box({36, 26}, 5), Hue::Blue);
+        p.Fill(Figure::Polygon({{-5, 7}, {7, 0}, {-5, -7}}), kParchment);
+        Ink(p, Figure::Line({{-19, -17}, {19, 17}}, 6), Hue::Red);
+    });
+    return sprite;
+}
+
 Sprite Star() {
     static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
         Ink(p, Figure::Polygon(StarOutline(19, 9.5f)).Grown(2).Moved({0, -1.5f}), Hue::Gold);

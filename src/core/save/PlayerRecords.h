@@ -48,6 +48,15 @@ struct ReviewSaveData {
 /// The local date of the day before today, as "yyyy-MM-dd".
 std::string YesterdayText();
 
+/// One purchase from the store, as the game granted it.
+struct PurchaseRecord {
+    std::string ProductId;
+    std::string TransactionId;  ///< The store's; "restore" for what a restore granted.
+    bool Granted = false;       ///< Paid and saved, but granted only once a card of its product is bound.
+
+    JSON_MEMBERS(ProductId, TransactionId, Granted);
+};
+
 struct InAppsSaveData {
     bool ShopButtonUnlocked = false;
     bool StarterPackSaleActive = false;
@@ -62,10 +71,12 @@ struct InAppsSaveData {
     bool RvTicketsTutorReached = false;  ///< This and the next only keep their places in the file.
     bool RvTicketsTutorCompleted = false;
     int ShowRvTicketsOfferRewardedIndex = -1;
+    std::vector<PurchaseRecord> Purchases;  ///< Every purchase ever taken from the store, in order.
 
     JSON_MEMBERS(ShopButtonUnlocked, StarterPackSaleActive, NoAdsBought, StarterPackBought, StarterPackButtonUnlocked,
                  StarterPackEnded, StarterPackEndDateTime, StarterPackTimeLeft, ShowNoAdsOfferInterstitialIndex,
-                 LastNoAdsOfferDate, RvTicketsTutorReached, RvTicketsTutorCompleted, ShowRvTicketsOfferRewardedIndex);
+                 LastNoAdsOfferDate, RvTicketsTutorReached, RvTicketsTutorCompleted, ShowRvTicketsOfferRewardedIndex,
+                 Purchases);
 };
 
 struct GoldenBabySaveData {

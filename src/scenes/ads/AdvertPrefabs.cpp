@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "scenes/hud/Popups.h"
+#include "scenes/shop/Shop.h"
 
 namespace scenes {
 namespace {
@@ -112,6 +113,7 @@ void AdvertScreens(GameObject& self) {
     if (auto* desktop = dynamic_cast<platform::DesktopAdverts*>(&Shared<platform::Adverts>())) {
         AddDesktopAdverts(self, *desktop);
     }
+    AddDesktopStorePanel(self);
     Shared<Scenes>().KeepAcrossScenes(self);
 }
 

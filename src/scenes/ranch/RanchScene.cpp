@@ -15,6 +15,7 @@
 #include "scenes/menus/Menus.h"
 #include "scenes/quests/Guidance.h"
 #include "scenes/ranch/Catalogue.h"
+#include "scenes/shop/Shop.h"
 #include "scenes/skins/Skins.h"
 
 namespace scenes {
@@ -62,6 +63,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     BuildReviewPrompt(root);
     BuildRanchAdverts(root);
     BuildSkins(root);
+    BuildShop(root);
 
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);
