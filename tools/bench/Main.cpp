@@ -16,11 +16,13 @@
 #include "bench/BusyRanch.h"
 #include "core/save/SaveFile.h"
 #include "engine/audio/Limiter.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/OffscreenView.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/PlayerRefSO.h"
+#include "meta/paint/PaintManager.h"
 #include "platform/Base64.h"
 #include "playtest/ThreadClock.h"
 #include "scenes/ranch/Ranch.h"
@@ -35,6 +37,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kTexas = 0;
 constexpr int kArizona = 1;
 constexpr int kOklahoma = 2;
+constexpr int kNevada = 3;
 constexpr const char* kRanchNames[] = {"texas", "arizona", "oklahoma"};
 
 constexpr int kMeasuredFrames = 3600;  ///< A minute of play.
@@ -122,6 +125,44 @@ void Frame(benchmark::State& state) {
     state.SetLabel(kRanchNames[state.range(0)]);
 }
 BENCHMARK(Frame)->DenseRange(kTexas, kOklahoma)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A minute of painting mode on the busy Nevada, the finger going round and round over the signboard.
+void Painting(benchmark::State& state) {
+    BusyRanch& ranch = Alone(kNevada);
+    ranch.Play();
+    GameObject& plate = Shared<Scenes>().ActiveRoot().Child("painting");
+    ranch.Hands().WalkTo([&] { return plate.Position(); }, 0.3f, 60);
+    const auto painting = [] {
+        const Handle<meta::PaintManager> manager = Shared<meta::PaintManagerRefSO>().Instance();
+        return manager && manager->IsPainting();
+    };
+    if (!ranch.Hands().WaitUntil(painting, 10)) {
+        state.SkipWithError("painting mode did not begin");
+        return ranch.Close();
+    }
+    ranch.Wait(1.5f);
+    Input& input = Shared<Input>();
+    const Vec2 middle = Input::ScreenSize() * Vec2(0.5f, 0.45f);
+    input.Press(middle);
+    std::vector<double> times;
+    for (auto _ : state) {
+        times.clear();
+        for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+            const float turn = float(frame) / 40;
+            input.Drag(middle + Vec2(std::cos(turn), std::sin(turn * 1.3f)) * Input::ScreenSize() * 0.25f);
+            const auto start = tools::ThreadClock::now();
+            ranch.Step();
+            times.push_back(Milliseconds(tools::ThreadClock::now() - start).count());
+        }
+        state.SetIterationTime(Mean(times) / 1000);
+    }
+    input.Release();
+    state.counters["p50_ms"] = Share(times, 0.5);
+    state.counters["p99_ms"] = Share(times, 0.99);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    ranch.Close();
+}
+BENCHMARK(Painting)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The same ranch with ten times the animals and the piled goods: `ratio` is the mean frame's, 10x over 1x.
 void Scaling(benchmark::State& state) {
