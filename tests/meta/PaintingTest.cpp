@@ -143,6 +143,12 @@ TEST_F(PaintingTest, TheBannerAndThePopupsWaitASecondAfterExitAndClearKeepsABlan
 
     Tap(Screen().ClearButton());
     EXPECT_TRUE(Painting().IsBlank());
+    // Back within the second, and out again: the popups wait throughout, and a second after the last exit.
+    Tap(ExitButton());
+    RunFor(0.5f);
+    Shared<PaintableSelectEvent>().Invoke(Board());
+    RunFor(0.8f);
+    EXPECT_TRUE(UpgradeWatcher::IsHeld());
     Tap(ExitButton());
     RunFor(0.8f);
     EXPECT_TRUE(UpgradeWatcher::IsHeld());
@@ -155,13 +161,18 @@ TEST_F(PaintingTest, TheBannerAndThePopupsWaitASecondAfterExitAndClearKeepsABlan
     EXPECT_TRUE(Painting().IsBlank());
 }
 
-TEST_F(PaintingTest, AFileThatCannotBeReadGivesABlankCanvas) {
+TEST_F(PaintingTest, AFileThatCannotBeReadGivesABlankCanvasAndClosingMidwayKeepsThePainting) {
     folder.Write("paintings/texas-board.png", "\x89PNG but not really");
     Start();
     EXPECT_TRUE(Painting().IsBlank());
     StartPainting();
     Stroke(FingerFor(-0.3f, 0), FingerFor(0.3f, 0), 0.5f);
-    EXPECT_FALSE(Painting().IsBlank());
+    const std::vector<Color8> painted = Painting().Texels();
+    ASSERT_FALSE(Painting().IsBlank());
+
+    Restart();  // The window closes while he paints; the game loses focus first.
+    EXPECT_EQ(Painting().Texels(), painted);
+    EXPECT_FALSE(Manager().IsPainting());
 }
 
 }  // namespace
