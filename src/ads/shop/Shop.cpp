@@ -187,6 +187,30 @@ void ShopPanel::SetOpenButtonHidden(bool hidden) {
     }
 }
 
+void ShopBackgroundPiecesMover::OnCreated() {
+    for (GameObject* child : Object().Children()) {
+        if (auto* piece = child->Find<UiRect>()) StartRoutine(Drift(*piece));
+    }
+}
+
+Routine ShopBackgroundPiecesMover::Drift(Handle<UiRect> piece) {
+    const Vec2 start = piece->AnchoredPosition();
+    while (piece) {
+        const float duration = _random.Range(_setup.duration.x, _setup.duration.y);
+        const Quat from = piece->Object().LocalRotation();
+        const Quat to = from * Euler({0, 0, _random.Range(_setup.rotation.x, _setup.rotation.y)});
+        Tween turn = Tween::Progress(*piece, duration, [piece, from, to](float t) {
+            if (piece) piece->Object().SetLocalRotation(glm::slerp(from, to, t));
+        });
+        const float angle = _random.Range(0.f, 360.f);
+        const float reach = std::sqrt(_random.Value()) * _random.Range(_setup.offset.x, _setup.offset.y);
+        const Vec2 goal = start + reach * Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle)));
+        co_await piece->AnchoredMoveTo(goal, duration).SetEase(Ease::Linear);
+        turn.Kill();
+        co_await NextFrame();
+    }
+}
+
 void OpenShopButton::OnCreated() {
     SaveFile& save = SaveFile::Instance();
     const bool shown = save.currentSessionIndex >= _setup.activationSessionIndex ||

@@ -2,11 +2,13 @@
 
 #include "ads/offers/RewardedSettings.h"
 #include "ads/shop/Product.h"
+#include "engine/base/Random.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 class Image;
 class ScrollView;
+class UiRect;
 }  // namespace engine
 
 namespace core {
@@ -148,6 +150,27 @@ private:
 
 using ShopPanelRefSO = BaseRefSO<ShopPanel>;
 using ShopPanelRefSetter = BaseRefSetter<ShopPanel>;
+
+/// Keeps the pictures scattered behind the shop's list drifting and turning, each on its own, a little way round where
+/// it was put.
+class ShopBackgroundPiecesMover final : public Component {
+public:
+    struct Setup {
+        Vec2 offset{10, 30};     ///< How far each drifts, in canvas units, at least and at most.
+        Vec2 duration{3, 6};     ///< Seconds of each drift.
+        Vec2 rotation{-25, 25};  ///< Degrees that each turns in a drift.
+    };
+
+    explicit ShopBackgroundPiecesMover(Setup setup) : _setup(setup) {}
+
+private:
+    void OnCreated() override;
+
+    Routine Drift(Handle<UiRect> piece);
+
+    Setup _setup;
+    Random _random;
+};
 
 /// The shop's button on the HUD. It shows from the given session on, or once the shop was unlocked, or once a progress
 /// key has come so far; until then it waits for that key, and pops up when it gets there.

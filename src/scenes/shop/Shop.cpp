@@ -146,6 +146,21 @@ CardParts AddCard(ui::Parent list, const ShopCard& shopCard) {
     return parts;
 }
 
+/// Stars, tickets and gold drifting on the parchment round the tabs, behind everything else.
+void AddBackgroundPieces(UiRect& body) {
+    CanvasGroup& pieces = ui::FadingGroup(body);
+    pieces.SetAlpha(0.45f);
+    pieces.Object().SetSiblingIndex(0);
+    const std::pair<Sprite, Vec2> scattered[] = {{art::sprites::Star(), {-250, -30}},
+                                                 {GoodIcon(art::Good::GoldenNugget), {-200, -56}},
+                                                 {art::sprites::Ticket(), {206, -28}},
+                                                 {art::sprites::Star(), {258, -54}}};
+    for (const auto& [sprite, at] : scattered) {
+        ui::Icon(pieces, sprite, UiPlace::At(anchor::kTop, at, {44, 44}));
+    }
+    pieces.Object().Add<ads::ShopBackgroundPiecesMover>(ads::ShopBackgroundPiecesMover::Setup{});
+}
+
 ads::PanelsSelection::Tab AddTab(UiRect& body, float x, const std::string& title, GameObject& page) {
     const ui::ButtonParts tab = ui::TextButton(body, "", ui::Hue::Grey, UiPlace::At(anchor::kTop, {x, -34}, kTabSize));
     tab.button.Object().SetName(title);
@@ -165,6 +180,7 @@ void BuildShop(GameObject& root) {
     Localize(window.title, "shop.title");
     Button& close = ui::AddCloseButton(window.root);
 
+    AddBackgroundPieces(window.body);
     // The list's page; the calendar's and the missions' are added beside it with their tabs.
     ScrollView& list = ui::WindowList(window.body, kRowSpacing, UiPlace::Fill({.top = kTabHeight}));
     const ads::PanelsSelection::Tab shopTab = AddTab(window.body, 0, "shop.tab", list.Object());
