@@ -17,7 +17,7 @@ inline constexpr Color kLeather = Rgb(0x96552B);
 
 enum class HatStyle { Stetson, StarStetson, Straw, Bonnet, Bowler, TopHat, Sombrero, Cap, Mobcap };
 enum class Hairdo { Short, Braids, Bun };
-enum class Tool { LassoCoil, Shovel, SeedBag, Cleaver, Shears, Hammer, Sack, Pitchfork, Bonds, Rack };
+enum class Tool { LassoCoil, Shovel, SeedBag, Cleaver, Shears, Hammer, Sack, Pitchfork, Bonds, Rack, Pickaxe };
 
 struct Hat {
     HatStyle style = HatStyle::Stetson;

@@ -24,7 +24,7 @@ std::vector<Costume> Costumes() {
           .trousers = Rgb(0x3A68B8),
           .vest = kLeather,
           .scarf = Rgb(0xEE3F33),
-          .tools = {LassoCoil, Shovel, SeedBag, Rack}}},
+          .tools = {LassoCoil, Shovel, SeedBag, Rack, Pickaxe}}},
 
         // Hired hands wear the colour of their trade's roof.
         {Person::Milkmaid,
@@ -192,7 +192,7 @@ std::vector<Costume> Costumes() {
           .face = {.hair = kStone, .moustache = kStoneLight, .beard = kStone},
           .shirt = kRed,
           .overalls = true,
-          .tools = {Shovel}}},
+          .tools = {Shovel, Pickaxe}}},
         {Person::FarmGirl,
          {.hat = {Bonnet, kHay, kPinkDark},
           .face = {.hair = kOrangeDark, .hairdo = Braids},
@@ -227,6 +227,17 @@ std::vector<Costume> Costumes() {
           .vest = kCoal,
           .gloves = kCoal,
           .tools = {Sack, Bonds, Rack}}},
+
+        // The mine's hired hand, in the soot and iron of his trade, with a rack for the ore on his back.
+        {Person::Miner,
+         {.hat = {Cap, kIron, kGold},
+          .face = {.skin = kSkinTan, .hair = kInk, .moustache = kInk},
+          .shirt = Rgb(0x6F86A8),
+          .trousers = kWoodDark,
+          .boots = kCoal,
+          .vest = kCoal,
+          .scarf = kOrange,
+          .tools = {Pickaxe, Rack}}},
     };
 }
 

@@ -13,7 +13,8 @@ NAMED_ENUM(Person,
     Milkmaid, Butcher, Midwife, Plowman, Harvester, Storekeeper, Barber, NestKeeper, BirdCatcher, Builder,
     Lady, Teacher, Granny, Senorita, Gentleman, OldTimer, Banker, Vaquero, Newsboy, Drover,
     Trader, Sheriff, Mayor, Prospector, FarmGirl,
-    Bandit, Rustler, Desperado);
+    Bandit, Rustler, Desperado,
+    Miner);
 // clang-format on
 
 inline constexpr Person kCustomers[] = {Person::Lady,      Person::Teacher,  Person::Granny, Person::Senorita,
@@ -29,6 +30,7 @@ inline constexpr Person kBandits[] = {Person::Bandit, Person::Rustler, Person::D
 /// Hidden until shown, for those whose trade needs them:
 ///   "Rack" (under the stack)  the cowboy, carriers, customers, the trader, bandits
 ///   "LassoCoil", "Shovel"     the cowboy; the prospector has the shovel too
+///   "Pickaxe"                 the cowboy, the miner, the prospector
 ///   "SeedBag"                 the cowboy, the plowman
 ///   "Cleaver", "Shears", "Hammer", "Pitchfork"   the butcher, the barber, the builder, the harvester
 ///   "Sack", "Bonds" (the rope around a captive)  bandits

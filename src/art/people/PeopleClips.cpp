@@ -244,6 +244,34 @@ Clip Dig() {
         .Emit("OnDrippingEnded", 0.98f);
 }
 
+Clip Mine() {
+    // Both hands on the haft: up over the right shoulder, then down hard at the rock in front, twice a run.
+    constexpr float kRaised = 0.3f;
+    constexpr float kBlow = 0.42f;
+    Clip::Keys arms;
+    Clip::Keys torso;
+    Clip::Keys wrist;
+    for (const float start : {0.f, 0.5f}) {
+        const auto at = [start](float share) { return start + share; };
+        arms.insert(arms.end(), {{at(0), {-70, -20, -10}},
+                                 {at(kRaised), {-165, -10, -5}, Ease::OutQuad},
+                                 {at(kBlow), {-62, -25, -12}, Ease::InQuad}});
+        torso.insert(
+            torso.end(),
+            {{at(0), {10, 0, 0}}, {at(kRaised), {-12, 14, 0}, Ease::OutQuad}, {at(kBlow), {22, -6, 0}, Ease::InQuad}});
+        wrist.insert(wrist.end(),
+                     {{at(0), {30, 0, 0}}, {at(kRaised), {60, 0, 0}}, {at(kBlow), {20, 0, 0}, Ease::InQuad}});
+    }
+    return Clip::Loop(1.5f)
+        .With(Planted())
+        .With(Both("Arm", arms))
+        .Rotate("Torso", torso)
+        .Rotate("HandRight", wrist)
+        .Rotate("Head", {-6, 0, 0})
+        .Emit("OnPickaxeHit", kBlow)
+        .Emit("OnPickaxeHit", 0.5f + kBlow);
+}
+
 Clip Chop() {
     return Strike(1);
 }

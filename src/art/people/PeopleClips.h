@@ -39,6 +39,7 @@ Clip Talk();
 // The whole body.
 
 Clip Dig();     ///< "OnDrippingEnded" at the end.
+Clip Mine();    ///< "OnPickaxeHit" as the pick strikes, twice a run.
 Clip Chop();    ///< "OnHit" at each blow.
 Clip Hammer();  ///< "OnHit" at each blow.
 Clip Milk();

@@ -92,6 +92,7 @@ void AddFullBodyWork(AnimatorGraph& graph) {
     Layer& work = graph.AddLayer("FullBodyWork", 0);
     work.Add("rest");
     work.AddWhile("Dig", "dig", Dig());
+    work.AddWhile("Mine", "mine", Mine());
     work.AddWhile("RvIdle", "beckon", Beckon());
 }
 

@@ -12,11 +12,11 @@ using namespace engine;
 /// For hired hands, the trader, the sheriff and quest givers.
 ///   floats   "Speed", in units a second
 ///   bools    "Rope", "Delivery", "CatchingBirds", "Sowing", "LassoIdle", "LassoFixed" (the throw)
-///            "Dig" and "RvIdle", on the layer "FullBodyWork"
+///            "Dig", "Mine" and "RvIdle", on the layer "FullBodyWork"
 ///   trigger  "Jump", on the layer "Trolley"
 ///   layers   "Base Layer" and "Legs" at weight 1; "SowingLegs", "FarmCart", "Trolley" and "FullBodyWork" at 0
 ///   states   "seatPose"
-///   events   "Thrown", "OnSowedAnimation", "OnDrippingEnded"
+///   events   "Thrown", "OnSowedAnimation", "OnDrippingEnded", "OnPickaxeHit"
 /// Seated, a person's origin belongs on the seat. Tools are the game's to show.
 AnimatorGraphRef WorkerGraph();
 

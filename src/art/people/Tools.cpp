@@ -20,6 +20,15 @@ void DrawShovel(ModelBuilder& m) {
     m.Extrude(kSteel, blade, 0.015f, At(0, 0, 0.52f).Pitch(90), 0.015f);
 }
 
+/// Held by the end of its haft, the head out along the hand's z, the pick's point forwards.
+void DrawPickaxe(ModelBuilder& m) {
+    m.TaperedRod(kWoodWarm, {0, 0, -0.2f}, {0, 0, 0.62f}, 0.034f, 0.03f);
+    m.Box(kIron, {0.09f, 0.13f, 0.12f}, At(0, 0, 0.6f), 0.02f);
+    m.Mirrored([&] {
+        m.TaperedTube(kSteel, {{0, 0, 0.6f}, {0, 0.17f, 0.57f}, {0, 0.31f, 0.46f}}, 0.05f, 0.01f, 4, 4);
+    });
+}
+
 void DrawSeedBag(ModelBuilder& m) {
     m.Lathe(kBurlap, {{0, -0.24f}, {0.16f, -0.2f}, {0.2f, -0.07f}, {0.15f, 0.06f}}, At(0.06f, 0, 0.12f), {.sides = 8});
     m.Ring(kCream, 0.15f, 0.035f, At(0.06f, 0.07f, 0.12f), 8);
@@ -96,6 +105,7 @@ constexpr ToolModel kToolModels[] = {
     {Tool::Pitchfork, "Pitchfork", Grip::RightHand, DrawPitchfork},
     {Tool::Bonds, "Bonds", Grip::Torso, DrawBonds},
     {Tool::Rack, "Rack", Grip::Back, DrawRack},
+    {Tool::Pickaxe, "Pickaxe", Grip::RightHand, DrawPickaxe},
 };
 
 }  // namespace

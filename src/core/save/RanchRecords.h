@@ -226,6 +226,17 @@ struct RockHolderSave {
     JSON_MEMBERS(Health, LastRockIndex);
 };
 
+/// A piece of ore lying on the mine's floor, where it came to rest.
+struct GroundItemSaveData {
+    ResourceType Type{};
+    std::array<float, 3> Position{};
+
+    JSON_MEMBERS(Type, Position);
+
+    Vec3 GetPosition() const { return {Position[0], Position[1], Position[2]}; }
+    void SetPosition(Vec3 position) { Position = {position.x, position.y, position.z}; }
+};
+
 // Quests and missions
 
 /// A quest step whose start was reported.

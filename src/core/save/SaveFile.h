@@ -94,6 +94,7 @@ public:
     auto& pitsData() { return GetLevelData().PitsData; }
     auto& rocksData() { return GetLevelData().RocksData; }
     auto& torches() { return GetLevelData().Torches; }
+    auto& mineOre() { return GetLevelData().MineOre; }
 
     auto& tutorialStepName() { return GetLevelData().TutorialStepName; }
     auto& tutorialCounter() { return GetLevelData().TutorialCounter; }

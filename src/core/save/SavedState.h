@@ -74,6 +74,7 @@ struct LevelData {
     SharedRecords<DailyMissionSaveData> DailyMissionsData;
     /// What each hired hand was carrying, by his id: goods that have left their pile and not yet arrived.
     OrderedMap<std::string, OrderedMap<ResourceType, int>> WorkerBackpacks;
+    SharedRecords<GroundItemSaveData> MineOre;  ///< Lying on the mine's floor.
 
     JSON_MEMBERS(Money, IsLoadingFirstTime, AdsTimeOnLevel, Animals, AnimalsManagers, Feeders, TutorialStepName,
                  TutorialCounter, Quest, QuestIndex, QuestPendingRewards, CompletedQuests, FailedQuests, BanditsWave,
@@ -83,7 +84,8 @@ struct LevelData {
                  DefaultRvSaveData, GoldenPitSaveData, BootsSaveData, SheriffSaveData, MarketerSaveData,
                  FeederWorkerSaveData, TraderData, CurrentMarketOrder, MarketOrders, Gardens, Converters, Progress,
                  Birds, BirdNests, BirdIncubators, BuildingData, TrolleyReceipt, StorageData, LastOfflineIncomeTime,
-                 OfflineIncomeAmount, birdsProducedAmount, SentQuestsEvents, DailyMissionsData, WorkerBackpacks);
+                 OfflineIncomeAmount, birdsProducedAmount, SentQuestsEvents, DailyMissionsData, WorkerBackpacks,
+                 MineOre);
 
     core::RvPigSaveData RvPigSaveData;  ///< Never written to the file.
 

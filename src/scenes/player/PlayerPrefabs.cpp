@@ -31,6 +31,7 @@
 #include "scenes/hud/Hud.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/StackPanel.h"
+#include "scenes/mine/MinePrefabs.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/WorkerKit.h"
@@ -157,6 +158,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
                                     .player = self.Get<Player>()});
     AddStackPanel(self, self.Get<Player>().Backpack());
     AddPlayerDigger(self, figure);
+    AddPlayerMiner(self, figure);
     AddControls(self, ranch.Root());
     AddLetGoButton(Hud::Of(self), self.Get<Player>());
     // Another's bubble seen over him or his goods would read as his own.

@@ -8,6 +8,7 @@
 #include "scenes/hud/Pickups.h"
 #include "scenes/market/MarketPrefabs.h"
 #include "scenes/menus/Menus.h"
+#include "scenes/mine/MinePrefabs.h"
 #include "scenes/pits/PitPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/quests/StoryPrefabs.h"
@@ -28,6 +29,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddHomesteadPrefabs(prefabs);
     AddMarketPrefabs(prefabs);
     AddPitPrefabs(prefabs);
+    AddMinePrefabs(prefabs);
     AddTownPrefabs(prefabs);
     AddTraderPrefabs(prefabs);
     AddFarmingPrefabs(prefabs);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Game.h"
+#include "core/kinds/ResourceType.h"
+
+namespace core {
+struct GroundItemSaveData;
+}
+
+namespace level {
+class BackpackItem;
+}
+
+namespace economy {
+
+/// The ore that lies about the mine. Each piece keeps a record in the save from the moment it is broken out until it is
+/// picked up, so that a restart puts it back where it lay; pieces freed but still in the air come down where they were
+/// bound.
+class GroundOre final : public Component {
+public:
+    struct Setup {
+        /// Makes a loose item of a kind that can be picked up from the ground once told so.
+        std::function<level::BackpackItem&(ResourceType, Vec3)> makeItem;
+        float spread = 1.1f;      ///< How far round the point that they are thrown to the pieces land.
+        float restHeight = 0.2f;  ///< Of an item's middle, lying on the ground.
+    };
+
+    using Record = std::shared_ptr<core::GroundItemSaveData>;
+
+    explicit GroundOre(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Records `amount` pieces of ore bound for the ground round `target`; `Throw` then brings them out.
+    std::vector<Record> Free(ResourceType type, int amount, Vec3 target);
+    /// The pieces fly out from `from` to where their records say.
+    void Throw(const std::vector<Record>& records, Vec3 from);
+
+    int CountLying() const { return Count(_lying); }
+
+private:
+    void OnCreated() override;
+
+    level::BackpackItem& Lay(const Record& record, Vec3 from, bool thrown);
+
+    Setup _setup;
+    std::vector<Handle<level::BackpackItem>> _lying;
+};
+
+}  // namespace economy

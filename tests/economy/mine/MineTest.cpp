@@ -1,0 +1,149 @@
+#include "core/save/SaveFile.h"
+#include "economy/mine/GroundOre.h"
+#include "economy/mine/MineScenery.h"
+#include "economy/mine/MineWalls.h"
+#include "economy/mine/Miners.h"
+#include "engine/navigation/NavObstacle.h"
+#include "level/carrying/BackpackController.h"
+#include "level/carrying/BackpackItem.h"
+#include "support/GameTest.h"
+
+namespace economy {
+namespace {
+
+constexpr int kNevada = 3;
+
+class MineTest : public support::GameTest {
+protected:
+    void StartInNevada(const Action& arrange = {}) {
+        Start([&] {
+            SaveFile::Instance().level = kNevada;
+            SaveFile::Instance().CreateCachedLevelData();
+            SetProgress("Mine", 1);
+            if (arrange) arrange();
+        });
+        RunFor(12);  // He arrives by trolley.
+    }
+
+    static GameObject& Mine() { return Thing("mine"); }
+    static RockHolder& Wall(std::string_view id) { return Mine().Child(id).Get<RockHolder>(); }
+    static GroundOre& Ground() { return The<GroundOre>(Mine()); }
+    static int Lying() { return Count(SaveFile::Instance().mineOre()); }
+
+    /// Where a miner stands to swing at the wall, by way of the mine's mouth.
+    void StandBefore(const GameObject& wall) {
+        if (Hero().Position().z < Mine().Position().z) {
+            WalkTo(Mine().Position() + Vec3(0, 0, -6));
+            WalkTo(Mine().Position() + Vec3(0, 0, 2));
+        }
+        WalkTo(wall.Position() - Flat(wall.Forward()) * 1.7f, 0.2f);
+    }
+
+    /// Walks over each piece of ore on the floor, which the hero picks up while he has room.
+    void GatherOre() {
+        for (int round = 0; round < 20 && Ground().CountLying() > 0 && Stack().CanAdd(); ++round) {
+            for (const auto& record : SaveFile::Instance().mineOre()) {
+                WalkTo(record->GetPosition(), 0.2f);
+                RunFor(0.4f);
+                break;
+            }
+        }
+    }
+};
+
+TEST_F(MineTest, TheHeroBreaksAWallPieceByPieceAndPicksUpTheOreThatFallsOutOfIt) {
+    StartInNevada();
+    RockHolder& wall = Wall("wall1");
+    ASSERT_FALSE(Mine().Child("Boards").IsActive());
+    StandBefore(wall.Object());
+    ASSERT_TRUE(RunUntil([&] { return wall.PiecesLeft() == 3; }, 15));
+    EXPECT_TRUE(The<PlayerMiner>().Mining());
+    // The ore is in the save as soon as the piece breaks, and on the floor to be picked up once it has landed.
+    EXPECT_EQ(Lying(), 3);
+    ASSERT_TRUE(RunUntil([&] { return Ground().CountLying() == 3; }, 2));
+    EXPECT_EQ(Progress("QuestMineOre"), 0);
+
+    // He may go on mining while he gathers, but no piece of ore is lost or made twice.
+    GatherOre();
+    const int carried = Stack().GetAmount(ResourceType::CopperOre);
+    EXPECT_GE(carried, 3);
+    EXPECT_EQ(carried + Lying(), 3 * (4 - wall.PiecesLeft()));
+    EXPECT_EQ(Progress("QuestMineOre"), carried);
+}
+
+TEST_F(MineTest, OreOnTheFloorInTheStackAndTheWallsProgressSurviveARestart) {
+    StartInNevada();
+    StandBefore(Wall("wall1").Object());
+    ASSERT_TRUE(RunUntil([&] { return Wall("wall1").PiecesLeft() == 2; }, 30));
+    GatherOre();
+    WalkTo(Wall("wall1").Object().Position() + Vec3(0, 0, -5));
+    RunFor(1);
+    const int carried = Stack().GetAmount(ResourceType::CopperOre);
+    const int lying = Lying();
+    const int left = Wall("wall1").PiecesLeft();
+    ASSERT_EQ(carried + lying, 3 * (4 - left));
+    const float health = SaveFile::Instance().rocksData().At("wall1")->Health;
+
+    Restart();
+    EXPECT_EQ(Stack().GetAmount(ResourceType::CopperOre), carried);
+    EXPECT_EQ(Ground().CountLying(), lying);
+    EXPECT_EQ(Wall("wall1").PiecesLeft(), left);
+    EXPECT_EQ(SaveFile::Instance().rocksData().At("wall1")->Health, health);
+}
+
+TEST_F(MineTest, AFinishedWallLoadsHiddenWithItsWayOpenAndTheNextIsMinedInstead) {
+    StartInNevada([] { RecordAt(SaveFile::Instance().rocksData(), "wall1")->LastRockIndex = 4; });
+    RockHolder& wall = Wall("wall1");
+    EXPECT_TRUE(wall.Finished());
+    EXPECT_FALSE(wall.Object().Child("Piece 1").IsActive());
+    EXPECT_FALSE(wall.Object().Child("Rock").Get<NavObstacle>().IsEnabled());
+    EXPECT_EQ(The<WallsManager>().ActiveWall(), &Wall("wall2"));
+
+    // Through where it stood and on to the next.
+    StandBefore(Wall("wall2").Object());
+    EXPECT_TRUE(RunUntil([&] { return Wall("wall2").PiecesLeft() == 3; }, 20));
+}
+
+TEST_F(MineTest, AHeroWithAFullStackDoesNotMineAndIsToldSo) {
+    StartInNevada();
+    Stack().AddItem(ResourceType::MetalOre, Stack().GetFreeCapacity());
+    RunFor(2);
+    ASSERT_FALSE(Stack().CanAdd());
+    StandBefore(Wall("wall1").Object());
+    RunFor(4);
+    EXPECT_FALSE(The<PlayerMiner>().Mining());
+    EXPECT_EQ(Wall("wall1").PiecesLeft(), 4);
+    EXPECT_TRUE(The<FullBackpackWarningView>().IsShown());
+
+    WalkTo(Wall("wall1").Object().Position() + Vec3(0, 0, -7));
+    RunFor(3);
+    EXPECT_FALSE(The<FullBackpackWarningView>().IsShown());
+}
+
+TEST_F(MineTest, TheBoardsFallWhenTheMineIsBoughtAndTorchesStayLitOnceThePlayerHasPassed) {
+    Start([] {
+        SaveFile::Instance().level = kNevada;
+        SaveFile::Instance().CreateCachedLevelData();
+        SetProgress("QuestTalkToMiner", 1);
+    });
+    RunFor(12);
+    GameObject& boards = Mine().Child("Boards");
+    ASSERT_TRUE(boards.IsActive());
+    SetMoney(6000);
+    StandAt(Mine().Child("UpgradePlate Mine"), 4);
+    ASSERT_EQ(Progress("Mine"), 1);
+    EXPECT_TRUE(RunUntil([&] { return !boards.IsActive(); }, 3));
+
+    TorchActivator& mouth = Mine().Child("mouth").Get<TorchActivator>();
+    EXPECT_FALSE(mouth.IsLit());
+    WalkTo(Mine().Position() + Vec3(0, 0, -6));
+    WalkTo(mouth.Position(), 0.4f);
+    EXPECT_TRUE(mouth.IsLit());
+    Restart();
+    EXPECT_TRUE(Mine().Child("mouth").Get<TorchActivator>().IsLit());
+    EXPECT_FALSE(Mine().Child("gallery").Get<TorchActivator>().IsLit());
+    EXPECT_FALSE(Mine().Child("Boards").IsActive());
+}
+
+}  // namespace
+}  // namespace economy
