@@ -89,6 +89,9 @@ void DigPits(const Survey& ranch, Errands& errands);
 /// Paints the board that the quest asks for, by dragging over it, and leaves by Done.
 void PaintBoards(const Survey& ranch, Errands& errands);
 
+// In the mine
+void WorkTheMine(const Survey& ranch, Errands& errands);
+
 // With the birds
 void TendBirds(const Survey& ranch, Errands& errands);
 void CatchBirds(const Survey& ranch, Errands& errands);

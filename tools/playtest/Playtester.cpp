@@ -40,7 +40,7 @@ constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal
 constexpr Chore kChores[] = {
     Buy,        CollectTakings, BuildHouse,  BuildTown,      LoadTrolley,        SaddleUp,   FetchOrderedGoods,
     TendBirds,  DeliverGoods,   FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds,
-    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards};
+    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards,        WorkTheMine};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.

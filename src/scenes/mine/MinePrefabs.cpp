@@ -116,12 +116,14 @@ MinableWall& AddWall(GameObject& mine, const ContentNode& entry, Ranch& ranch, e
             list.push_back({.item = ore.As<ResourceType>(), .amount = amount.As<IntRange>()});
         }
         if (list.empty()) drops->Fail("expected at least one kind of ore");
+        wall.AddChild("Stand", {0, 0, -1.9f});
         MinableWall::Setup setup = parts;
         setup.rocks = AddPieces(wall, count, list.front().item, true);
         AddWallBody(wall, count, false);
         return wall.Add<economy::OreVein>({.wall = std::move(setup), .drops = std::move(list)});
     }
     const auto ore = entry["ore"].As<ResourceType>();
+    wall.AddChild("Stand", {0, 0, -1.7f});
     MinableWall::Setup setup = parts;
     setup.rocks = AddPieces(wall, count, ore, false);
     setup.amounts.assign(count, entry.Or("amount", 3));
