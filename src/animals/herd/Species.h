@@ -48,6 +48,12 @@ public:
     using BaseAnimal::BaseAnimal;
 };
 
+/// Raised for its head, which the bears' butchery makes; it lives as every animal does, and eats fish.
+class Bear final : public BaseAnimal {
+public:
+    using BaseAnimal::BaseAnimal;
+};
+
 /// Grows its fleece while it is grown, fed and not in lamb, and loses it bit by bit under the shears.
 class Sheep final : public BaseAnimal {
 public:

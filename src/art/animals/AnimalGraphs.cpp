@@ -45,8 +45,8 @@ AnimatorGraphRef BuildAnimalGraph(Species species, Age age) {
 AnimatorGraphRef AnimalGraph(Species species, Age age) {
     static const auto graphs = [] {
         std::vector<std::array<AnimatorGraphRef, 2>> built;
-        for (Species each :
-             {Species::Cow, Species::Horse, Species::Sheep, Species::Buffalo, Species::Pig, Species::Donkey}) {
+        for (Species each : {Species::Cow, Species::Horse, Species::Sheep, Species::Buffalo, Species::Pig,
+                             Species::Donkey, Species::Bear}) {
             built.push_back({BuildAnimalGraph(each, Age::Adult), BuildAnimalGraph(each, Age::Young)});
         }
         return built;

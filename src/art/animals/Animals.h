@@ -12,7 +12,7 @@ namespace art {
 
 using namespace engine;
 
-enum class Species { Cow, Horse, Sheep, Buffalo, Pig, Donkey };
+enum class Species { Cow, Horse, Sheep, Buffalo, Pig, Donkey, Bear };
 /// The young are made at their own size, about 0.6 of a grown one, with larger heads.
 enum class Age { Adult, Young };
 enum class Fleece { Short, Half, Full };
@@ -21,6 +21,7 @@ inline constexpr int kCowCoats = 4;
 inline constexpr int kHorseCoats = 4;
 inline constexpr int kPigCoats = 3;
 inline constexpr int kDonkeyCoats = 3;
+inline constexpr int kBearCoats = 3;
 
 /// 2.3 long. Any number picks a coat.
 ModelRef CowModel(int coat = 0, Age age = Age::Adult);
@@ -32,6 +33,8 @@ ModelRef BuffaloModel(Age age = Age::Adult);
 ModelRef PigModel(int coat = 0, Age age = Age::Adult);
 /// A head lower than a horse's, and ears twice as long.
 ModelRef DonkeyModel(int coat = 0, Age age = Age::Adult);
+/// Heavy and round-shouldered, on thick legs with dark paws; the cub is all head and ears.
+ModelRef BearModel(int coat = 0, Age age = Age::Adult);
 
 /// The coats that the cowboy's mount can wear, with a saddle cloth to go with each.
 NAMED_ENUM(HorseCoat, Chestnut, Dallas, Dusty, Scarlet, Apache, Wildhorn);
@@ -45,6 +48,9 @@ ModelRef SaddledHorsePortrait(HorseCoat coat);
 /// "Overhead".
 ModelRef TurkeyModel();
 ModelRef ChickModel();
+/// A rattlesnake, and the young that hatches from its egg.
+ModelRef SnakeModel();
+ModelRef SnakeletModel();
 
 // Heads alone, finely made and turned to the camera for `RenderIcon`.
 
@@ -54,5 +60,6 @@ ModelRef SheepPortrait();
 ModelRef BuffaloPortrait(Age age = Age::Adult);
 ModelRef PigPortrait(Age age = Age::Adult);
 ModelRef DonkeyPortrait(Age age = Age::Adult);
+ModelRef BearPortrait(Age age = Age::Adult);
 
 }  // namespace art

@@ -72,6 +72,16 @@ constexpr Physique kPhysiques[] = {
      .throat = {0, 1.32f, 0.78f},
      .height = 2.3f,
      .grazingPitch = 64},
+    {.center = {0, 0.88f, 0},
+     .trunk = {0.58f, 0.56f, 0.86f},
+     .hip = {0.32f, 0.52f, 0.46f},
+     .legRadius = 0.17f,
+     .neck = {0, 1.02f, 0.58f},
+     .head = {0, 1.12f, 0.98f},
+     .tail = {0, 1.0f, -0.82f},
+     .throat = {0, 0.82f, 0.92f},
+     .height = 1.85f,
+     .grazingPitch = 40},
 };
 
 }  // namespace

@@ -19,19 +19,27 @@ void DrawStrawBed(ModelBuilder& m, Color deck) {
     });
 }
 
-void DrawNestBox(ModelBuilder& m) {
+/// Who sits on the nest, and what it lays.
+struct Brood {
+    const Model& sitter;
+    Good egg;
+    Color walls;
+    Color roof;
+};
+
+void DrawNestBox(ModelBuilder& m, const Brood& brood) {
     constexpr float kWidth = 1.7f;
     constexpr float kHeight = 1.25f;
     constexpr float kRise = 0.55f;
     DrawStrawBed(m, kWoodLight);
     m.Group(At(0, kDeckHeight, 0.68f), [&] {
-        DrawPlankRoom(m, {.width = kWidth, .height = kHeight, .color = kRed, .gable = kRise}, 0.5f, kCream);
-        DrawGableRoof(m, {.width = kWidth, .depth = 0.7f, .rise = kRise, .color = kShearingRoof}, At(0, kHeight, 0));
+        DrawPlankRoom(m, {.width = kWidth, .height = kHeight, .color = brood.walls, .gable = kRise}, 0.5f, kCream);
+        DrawGableRoof(m, {.width = kWidth, .depth = 0.7f, .rise = kRise, .color = brood.roof}, At(0, kHeight, 0));
         m.Cylinder(kInk, 0.3f, 0.06f, At(0, 0.85f, -0.33f).Pitch(90));
     });
     m.Marker("Seat", At(kStrawAt + kUp * 0.3f).Yaw(180));
-    m.Part("Hen", At(kStrawAt), [&] { m.Stamp(*TurkeyModel(), At(0, -0.08f, 0).Yaw(180)); });
-    m.HiddenPart("Egg", At(kStrawAt + kUp * 0.15f), [&] { m.Stamp(*GoodModel(Good::GobblerEgg)); });
+    m.Part("Hen", At(kStrawAt), [&] { m.Stamp(brood.sitter, At(0, -0.08f, 0).Yaw(180)); });
+    m.HiddenPart("Egg", At(kStrawAt + kUp * 0.15f), [&] { m.Stamp(*GoodModel(brood.egg)); });
 }
 
 void DrawIncubator(ModelBuilder& m) {
@@ -59,7 +67,16 @@ void DrawHatchingEgg(ModelBuilder& m) {
 }  // namespace
 
 ModelRef NestBox() {
-    static const ModelRef model = BuildModel("Nest box", DrawNestBox);
+    static const ModelRef model = BuildModel("Nest box", [](ModelBuilder& m) {
+        DrawNestBox(m, {.sitter = *TurkeyModel(), .egg = Good::GobblerEgg, .walls = kRed, .roof = kShearingRoof});
+    });
+    return model;
+}
+
+ModelRef SnakeNest() {
+    static const ModelRef model = BuildModel("Snake nest", [](ModelBuilder& m) {
+        DrawNestBox(m, {.sitter = *SnakeModel(), .egg = Good::SnakeEgg, .walls = kWoodWarm, .roof = kTealDark});
+    });
     return model;
 }
 

@@ -10,6 +10,8 @@ inline constexpr Vec2 kCoopSize{2.2f, 1.8f};
 
 /// A straw nest before a little hut. "Hen" sits on it; "Egg" starts hidden. Marks "Seat".
 ModelRef NestBox();
+/// The same, with a snake coiled on the straw and its egg.
+ModelRef SnakeNest();
 /// Trigger "Finish" has the hen lay; event "OnEggRolled".
 AnimatorGraphRef NestGraph();
 

@@ -12,7 +12,7 @@ namespace scenes {
 
 AnimalType ReadAnimalType(const ContentNode& thing) {
     const auto type = thing["animal"].As<AnimalType>();
-    if (type > AnimalType::Donkey) thing["animal"].Fail("expected Cow, Horse, Sheep, Buffalo, Pig or Donkey");
+    if (type > AnimalType::Bear) thing["animal"].Fail("expected Cow, Horse, Sheep, Buffalo, Pig, Donkey or Bear");
     return type;
 }
 
@@ -22,6 +22,7 @@ ResourceType YoungOf(AnimalType type) {
 
 ResourceType MeatOf(AnimalType type) {
     if (type == AnimalType::Pig) return ResourceType::PigMeat;
+    if (type == AnimalType::Bear) return ResourceType::BearHead;
     return type == AnimalType::Sheep ? ResourceType::SheepMeat : ResourceType::Meat;
 }
 
@@ -33,7 +34,8 @@ Sprite AnimalIcon(AnimalType type) {
         {AnimalType::Sheep, ModelIcon(art::SheepPortrait)},
         {AnimalType::Buffalo, ModelIcon([] { return art::BuffaloPortrait(); })},
         {AnimalType::Pig, ModelIcon([] { return art::PigPortrait(); })},
-        {AnimalType::Donkey, ModelIcon([] { return art::DonkeyPortrait(); })}};
+        {AnimalType::Donkey, ModelIcon([] { return art::DonkeyPortrait(); })},
+        {AnimalType::Bear, ModelIcon([] { return art::BearPortrait(); })}};
     return icons.At(type);
 }
 

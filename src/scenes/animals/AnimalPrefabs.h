@@ -3,8 +3,8 @@
 #include "scenes/ranch/Ranch.h"
 
 // The things of a ranch that animals live in. All but the trough, the hay shed and the gates name their `animal` (Cow,
-// Horse, Sheep, Buffalo, Pig, Donkey). A key that starts with "progress" describes a progress caller; one that starts
-// with "tutorial" names a step, which then also points at that place. Both kinds may be left out.
+// Horse, Sheep, Buffalo, Pig, Donkey, Bear). A key that starts with "progress" describes a progress caller; one that
+// starts with "tutorial" names a step, which then also points at that place. Both kinds may be left out.
 namespace scenes {
 
 void AddAnimalPrefabs(PrefabCatalogue& prefabs);

@@ -60,6 +60,7 @@ ModelRef ModelOf(AnimalType type, int coat, Age age) {
         case AnimalType::Buffalo: return art::BuffaloModel(age);
         case AnimalType::Pig: return art::PigModel(coat, age);
         case AnimalType::Donkey: return art::DonkeyModel(coat, age);
+        case AnimalType::Bear: return art::BearModel(coat, age);
         default: return art::CowModel(coat, age);
     }
 }
@@ -71,6 +72,7 @@ art::Species SpeciesOf(AnimalType type) {
         case AnimalType::Buffalo: return art::Species::Buffalo;
         case AnimalType::Pig: return art::Species::Pig;
         case AnimalType::Donkey: return art::Species::Donkey;
+        case AnimalType::Bear: return art::Species::Bear;
         default: return art::Species::Cow;
     }
 }
@@ -78,7 +80,7 @@ art::Species SpeciesOf(AnimalType type) {
 /// The kinds that come in more than one coat.
 bool HasCoats(AnimalType type) {
     return type == AnimalType::Cow || type == AnimalType::Horse || type == AnimalType::Pig ||
-           type == AnimalType::Donkey;
+           type == AnimalType::Donkey || type == AnimalType::Bear;
 }
 
 /// Picks the coat by the animal's id, so that it is the same after a restart.
@@ -204,6 +206,7 @@ private:
             case AnimalType::Buffalo: _animal = &_self.Add<Buffalo>(std::move(setup)); break;
             case AnimalType::Donkey: _animal = &_self.Add<Donkey>(std::move(setup)); break;
             case AnimalType::Pig: _animal = &_self.Add<Pig>(std::move(setup)); break;
+            case AnimalType::Bear: _animal = &_self.Add<Bear>(std::move(setup)); break;
             case AnimalType::Sheep: _animal = &AddSheep(std::move(setup)); break;
             default: _animal = &_self.Add<Cow>(std::move(setup));
         }

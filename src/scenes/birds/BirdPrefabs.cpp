@@ -31,13 +31,51 @@ namespace {
 
 using namespace animals;
 
-constexpr ResourceType kTurkey = ResourceType::BirdGobbler;
 constexpr float kCatchRadius = 2;
-constexpr float kCarriedHeight = 0.7f;
-/// A grown turkey's round body, without the fan of its tail; the chick is too small to be in anyone's way.
-constexpr level::Bulk::Outline kTurkeyBody{.halfWidth = 0.35f, .rear = -0.35f, .front = 0.4f};
-/// Its head and beak reach out before its body by more than a carrier's stack stands off his back.
-constexpr float kCarriedSetBack = 0.55f;
+
+/// How one kind of bird looks, and how much room it takes.
+struct Breed {
+    ResourceType type;
+    ModelRef (*adult)();
+    ModelRef (*young)();
+    float carriedHeight;
+    /// A grown one's body; the young are too small to be in anyone's way.
+    level::Bulk::Outline body;
+    /// How far its head reaches out before its body, more than a carrier's stack stands off his back.
+    float carriedSetBack;
+};
+
+const Breed& BreedOf(ResourceType type) {
+    static const Breed breeds[] = {
+        // A turkey's round body, without the fan of its tail.
+        {.type = ResourceType::BirdGobbler,
+         .adult = art::TurkeyModel,
+         .young = art::ChickModel,
+         .carriedHeight = 0.7f,
+         .body = {.halfWidth = 0.35f, .rear = -0.35f, .front = 0.4f},
+         .carriedSetBack = 0.55f},
+        // A snake's loose coil, with its raised head.
+        {.type = ResourceType::Snake,
+         .adult = art::SnakeModel,
+         .young = art::SnakeletModel,
+         .carriedHeight = 0.55f,
+         .body = {.halfWidth = 0.4f, .rear = -0.6f, .front = 0.5f},
+         .carriedSetBack = 0.8f},
+    };
+    for (const Breed& breed : breeds) {
+        if (breed.type == type) return breed;
+    }
+    return breeds[0];
+}
+
+/// Turkeys unless the entry's `bird` says Snake.
+ResourceType ReadBird(const ContentNode& thing) {
+    if (!thing.Has("bird")) return ResourceType::BirdGobbler;
+    const auto bird = thing["bird"].As<ResourceType>();
+    if (bird != ResourceType::BirdGobbler && bird != ResourceType::Snake)
+        thing["bird"].Fail("expected BirdGobbler or Snake");
+    return bird;
+}
 constexpr float kFenceMargin = 1.6f;
 constexpr float kYardOpening = 3.2f;
 constexpr Vec2 kNurserySize{4.6f, 3};
@@ -58,27 +96,27 @@ Animator& AddFigure(GameObject& parent, ModelRef model, AnimatorGraphRef graph, 
         .Add<Animator>({.graph = std::move(graph), .restsUnseen = restsUnseen});
 }
 
-Prefab Turkey(Handle<level::SimpleProgressCaller> onCatch) {
-    return [onCatch](GameObject& self) {
-        self.SetName(NameOf(kTurkey));
+Prefab Bird(const Breed& breed, Handle<level::SimpleProgressCaller> onCatch) {
+    return [&breed, onCatch](GameObject& self) {
+        self.SetName(NameOf(breed.type));
         self.SetLayer(layer::kItem);
         GameObject& model = self.AddChild("Model");
         NavAgent& agent = self.Add<NavAgent>({.radius = 0.25f});
         agent.SetEnabled(false);
         // Nothing follows a bird's parts but the eye.
-        Animator& chick = AddFigure(model, art::ChickModel(), art::BirdGraph(), true);
-        Animator& adult = AddFigure(model, art::TurkeyModel(), art::BirdGraph(), true);
-        self.Add<level::Bulk>({.agent = agent, .forms = {{adult.Object(), kTurkeyBody}}});
-        self.Add<BaseBird>({.base = {.type = kTurkey, .size = {0, kCarriedHeight, 0}},
-                            .catchFillBar = AddFillDial(self, {0, 1.8f, 0}, ResourceIcon(kTurkey)),
+        Animator& chick = AddFigure(model, breed.young(), art::BirdGraph(), true);
+        Animator& adult = AddFigure(model, breed.adult(), art::BirdGraph(), true);
+        self.Add<level::Bulk>({.agent = agent, .forms = {{adult.Object(), breed.body}}});
+        self.Add<BaseBird>({.base = {.type = breed.type, .size = {0, breed.carriedHeight, 0}},
+                            .catchFillBar = AddFillDial(self, {0, 1.8f, 0}, ResourceIcon(breed.type)),
                             .chick = chick,
                             .adult = adult,
                             .navMeshAgent = agent,
                             .collider = self.Add<Collider>({.shape = Shape::Sphere(kCatchRadius, kUp * 0.5f),
                                                             .mask = MaskOf(layer::kPlayer, layer::kWorker)}),
                             .onCatchProgress = onCatch,
-                            .childSize = 1,  // The chick is modelled at its own size.
-                            .carriedSetBack = kCarriedSetBack});
+                            .childSize = 1,  // The young are modelled at their own size.
+                            .carriedSetBack = breed.carriedSetBack});
     };
 }
 
@@ -99,7 +137,7 @@ Coop AddCoop(GameObject& self, const ContentNode& thing, Ranch& ranch, ModelRef 
     AddBoostEffect(built);
     ranch.Clear(self, {4, 4.6f}, {0, 0, -1});
 
-    const PilePlan plan{.type = EggOf(kTurkey),
+    const PilePlan plan{.type = EggOf(ReadBird(thing)),
                         .id = ranch.ClaimSaveId(thing, "pile", module.Progress()),
                         .capacity = 1,
                         .columns = 1,
@@ -110,8 +148,12 @@ Coop AddCoop(GameObject& self, const ContentNode& thing, Ranch& ranch, ModelRef 
 }
 
 void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    static const Sprite icon = art::sprites::ModelIcon(art::NestBox);
-    const Coop coop = AddCoop(self, thing, ranch, art::NestBox(), icon, {0.82f, 0.3f, -0.66f});
+    static const Sprite turkeyIcon = art::sprites::ModelIcon(art::NestBox);
+    static const Sprite snakeIcon = art::sprites::ModelIcon(art::SnakeNest);
+    const ResourceType bird = ReadBird(thing);
+    const bool isSnake = bird == ResourceType::Snake;
+    const Coop coop = AddCoop(self, thing, ranch, isSnake ? art::SnakeNest() : art::NestBox(),
+                              isSnake ? snakeIcon : turkeyIcon, {0.82f, 0.3f, -0.66f});
     BirdNest& nest =
         coop.built.Add<BirdNest>({.base = coop.pile,
                                   .nestDuration = thing["duration"].As<FloatRange>(),
@@ -124,10 +166,9 @@ void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                   .birdDropAreas = AreaOf(self, kBeforeCoop * 1.7f, {3, 1}),
                                   .birdTakePoint = coop.pile.point});
 
-    GameObject& drop = AddZone(coop.built, kBeforeCoop - kHalfZoneGap, ResourceIcon(kTurkey));
-    drop.Add<BirdNestDrop>({.birdNest = nest,
-                            .resourceType = kTurkey,
-                            .onTakeProgress = AddProgressCaller(drop, thing, "progressOnBird")});
+    GameObject& drop = AddZone(coop.built, kBeforeCoop - kHalfZoneGap, ResourceIcon(bird));
+    drop.Add<BirdNestDrop>(
+        {.birdNest = nest, .resourceType = bird, .onTakeProgress = AddProgressCaller(drop, thing, "progressOnBird")});
     nest.FactoryTake = AddTakeZone(coop.built, kBeforeCoop + kHalfZoneGap, nest);
     AddPileReports(nest, nest.FactoryTake->Object(), thing);
 }
@@ -135,13 +176,15 @@ void Nest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 void Incubator(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     static const Sprite icon = art::sprites::ModelIcon(art::Incubator);
     static const Sprite chickIcon = art::sprites::ModelIcon(art::ChickModel);
+    static const Sprite snakeletIcon = art::sprites::ModelIcon(art::SnakeletModel);
     const Coop coop = AddCoop(self, thing, ranch, art::Incubator(), icon, {0, 0.4f, -0.25f});
+    const Sprite& youngIcon = ReadBird(thing) == ResourceType::Snake ? snakeletIcon : chickIcon;
     BirdIncubator& incubator = coop.built.Add<BirdIncubator>(
         {.base = coop.pile,
          .duration = thing["duration"].As<FloatRange>(),
          .animator = AddFigure(coop.model.Part("Bed"), art::HatchingEgg(), art::HatchingEggGraph()),
          .upgradePlate = coop.plate,
-         .progressBar = AddFillBar(coop.built, kCoopBar, chickIcon),
+         .progressBar = AddFillBar(coop.built, kCoopBar, youngIcon),
          .limitWarning = AddMaxLabel(coop.built, kCoopBar),
          .onTakeProgress = AddProgressCaller(*coop.pile.point, thing, "progressOnEgg")});
     AddDropZone(coop.built, kBeforeCoop, incubator);
@@ -182,16 +225,16 @@ void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                           .onTakeProgress = AddProgressCaller(zone, thing, "progressOnFill")});
 }
 
-Text& AddPopulationSign(GameObject& yard, Vec3 position) {
+Text& AddPopulationSign(GameObject& yard, Vec3 position, ResourceType bird) {
     Canvas& sign = ui::Sign(yard, position, {210, 64});
     Image& pill = ui::Picture(sign, art::sprites::Pill(), UiPlace::Fill(), art::kCream);
     // Over the pill's left end, and beside the pill rather than in it, so that the sign keeps it in sight too.
-    ui::Icon(sign, ResourceIcon(kTurkey), 84, {-104, 6});
+    ui::Icon(sign, ResourceIcon(bird), 84, {-104, 6});
     return ui::Label(pill, "", ui::kOutlined.Sized(42));
 }
 
-void AddReleaseButton(GameObject& self) {
-    Button& button = ui::RoundButton(Hud::Of(self).Screen(), ResourceIcon(kTurkey),
+void AddReleaseButton(GameObject& self, ResourceType bird) {
+    Button& button = ui::RoundButton(Hud::Of(self).Screen(), ResourceIcon(bird),
                                      UiPlace::At(anchor::kBottomRight, {-92, 450}, {128, 128}));
     ui::Icon(button, art::sprites::GuideArrow(), 62, {40, -40});
     button.OnClick.Subscribe(&button.Object().Add<ReleaseBirdsButton>(button), &ReleaseBirdsButton::OnClick);
@@ -208,16 +251,17 @@ void BirdYard(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     AddFence(built, pen);
     ranch.KeepOpen(self, pen.size + Vec2(2), middle);
     GameObject& center = ranch.AddWalkPoint(self, "Middle", middle);
-    built.Add<BirdsManager>({.type = kTurkey,
-                             .birdTemplate = Turkey(AddProgressCaller(center, thing, "progressOnCatch")),
+    const Breed& breed = BreedOf(ReadBird(thing));
+    built.Add<BirdsManager>({.type = breed.type,
+                             .birdTemplate = Bird(breed, AddProgressCaller(center, thing, "progressOnCatch")),
                              .nests = ranch.GetAll<BirdNest>(thing, "nests"),
                              .feeder = ranch.Get<BirdFeeder>(thing["nursery"]),
                              .nursery = ranch.Get<BirdNursery>(thing["nursery"]),
                              .incubators = ranch.GetAll<BirdIncubator>(thing, "incubators"),
                              .idleAreas = AreaOf(self, middle, pen.size - kFenceMargin),
                              .maxBirds = maxBirds,
-                             .populationText = AddPopulationSign(built, {kYardOpening, 1.4f, 0})});
-    AddReleaseButton(self);
+                             .populationText = AddPopulationSign(built, {kYardOpening, 1.4f, 0}, breed.type)});
+    AddReleaseButton(self, breed.type);
 }
 
 }  // namespace

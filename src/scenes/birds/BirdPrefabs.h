@@ -8,7 +8,8 @@ enum class ResourceType : int;
 
 namespace scenes {
 
-/// The turkey yard. Keys in brackets may be left out.
+/// The bird yard, of turkeys or, where an entry says `bird: Snake`, of snakes; its nests and incubators say the same.
+/// Keys in brackets may be left out.
 ///
 ///     BirdNest        a purchase; `duration` (a range of seconds), [`progressOnBird`, and those of `AddPileReports`]
 ///     BirdIncubator   a purchase; `duration`, [`progressOnEgg`]

@@ -44,6 +44,8 @@ const Creature* CreatureOf(ResourceType type) {
          ModelIcon([] { return PigPortrait(Age::Young); })},
         {ResourceType::ChildDonkey, [] { return DonkeyModel(0, Age::Young); },
          ModelIcon([] { return DonkeyPortrait(Age::Young); })},
+        {ResourceType::ChildBear, [] { return BearModel(0, Age::Young); },
+         ModelIcon([] { return BearPortrait(Age::Young); })},
         {ResourceType::BirdGobbler, TurkeyModel, ModelIcon(TurkeyModel, {.yaw = 170, .pitch = 12})},
     };
     for (const Creature& creature : creatures) {

@@ -29,7 +29,7 @@ Sprite IconNamed(const ContentNode& node) {
     if (const auto resource = ParseEnum<ResourceType>(name)) return scenes::ResourceIcon(*resource);
     if (const auto person = ParseEnum<art::Person>(name)) return scenes::PersonIcon(*person);
     const auto animal = ParseEnum<AnimalType>(name);
-    if (!animal || *animal > AnimalType::Donkey) node.Fail("expected the name of an icon");
+    if (!animal || *animal > AnimalType::Bear) node.Fail("expected the name of an icon");
     return scenes::AnimalIcon(*animal);
 }
 

@@ -35,6 +35,7 @@
 #include "scenes/ui/Widgets.h"
 #include "units/workers/AnimalWorkers.h"
 #include "units/workers/BirdWorkers.h"
+#include "units/workers/FactoryPorter.h"
 #include "units/workers/GardenHarvester.h"
 #include "units/workers/Hiring.h"
 #include "units/workers/PlowWorker.h"
@@ -185,6 +186,23 @@ void BirdCatcher(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     OfferForHire(body, Person::BirdCatcher, "BirdFactory", thing, ranch);
 }
 
+void Porter(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::Harvester, WorkerType::Amulet);
+    const auto factories = ranch.GetAll<economy::BaseConverter>(thing, "factories");
+    if (factories.empty()) thing.Fail("expected at least one of \"factories\"");
+    auto& porter = body.object.Add<FactoryPorter>({.legs = body.legs,
+                                                   .backpack = AddLoad(body, thing, ranch),
+                                                   .sources = ranch.GetAll<level::FactoryTake>(thing, "sources"),
+                                                   .targetFactories = factories});
+    std::vector<Handle<GameObject>> served;
+    for (const Handle<economy::BaseConverter>& factory : factories) served.emplace_back(factory->Object());
+    for (const Handle<level::FactoryTake>& source : ranch.GetAll<level::FactoryTake>(thing, "sources")) {
+        served.emplace_back(source->Object());
+    }
+    ServeOnly(porter, std::move(served), ranch);
+    OfferForHire(body, Person::Harvester, Analytics::Underscored(thing["key"].As<std::string>()), thing, ranch);
+}
+
 void Storekeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const Body body = AddBody(self, thing, ranch, Person::Storekeeper, WorkerType::Storage);
     const ContentNode storage = thing["storage"];
@@ -208,6 +226,7 @@ void AddWorkerPrefabs(PrefabCatalogue& prefabs) {
     prefabs["NestKeeper"] = NestKeeper;
     prefabs["BirdCatcher"] = BirdCatcher;
     prefabs["Storekeeper"] = Storekeeper;
+    prefabs["Porter"] = Porter;
 }
 
 }  // namespace scenes

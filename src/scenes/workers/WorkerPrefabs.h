@@ -12,6 +12,7 @@ namespace scenes {
 ///     NestKeeper                           `yard`: the id of a bird yard
 ///     BirdCatcher                          `yard`; `factories`: ids of factories that take its birds
 ///     Storekeeper                          `storage`: an id, with which he comes; `sources`: ids of what he empties
+///     Porter                               `sources`: ids of piles he empties; `factories`: ids of what takes it
 ///
 /// `type` picks other tuning than the trade's own, and `beginsStepOnBuy` names a waiting tutorial step.
 void AddWorkerPrefabs(PrefabCatalogue& prefabs);
