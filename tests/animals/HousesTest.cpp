@@ -5,11 +5,13 @@
 #include "animals/houses/DeathHouse.h"
 #include "animals/houses/HarvestHouses.h"
 #include "art/ui/Sprites.h"
+#include "core/common/Extensions.h"
 #include "core/fillbars/FillBar.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "level/zones/NearMiss.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/OfflineAnalytics.h"
 #include "scenes/level/GroundCards.h"
@@ -188,7 +190,8 @@ TEST_F(HousesTest, ACalfLyingThereSinceARestartIsHandedOverOnTheSquareButNotBeyo
     EXPECT_TRUE(RunUntil([] { return Player().IsHolding(); }, 3));
 }
 
-/// Both are led to a square, and react to the hero as soon as the middle of his ring is over its front edge.
+/// Both are led to a square, and react to the hero as soon as the middle of his ring is over its front edge. Stopped
+/// just short of it, he is shown that he is not on it: an arrow by his ring points there.
 TEST_F(HousesTest, TheBirthHouseAndTheNurseryTakeTheirAnimalsOnceTheHerosRingIsOnTheirSquares) {
     Start([] {
         AddQuietYard();
@@ -199,13 +202,25 @@ TEST_F(HousesTest, TheBirthHouseAndTheNurseryTakeTheirAnimalsOnceTheHerosRingIsO
         const float out = scenes::kZoneSize / 2 + scenes::kHeroReach + beyondReach;
         return square.Position() + square.Rotation() * Vec3(0, 0, -out);
     };
+    const level::NearMissCue& cue = The<level::NearMissCue>();
+    const auto expectShownShort = [&](std::string_view place) {
+        const GameObject& square = Thing(place).Child("Entrance");
+        ASSERT_NE(cue.Missed(), nullptr) << "Nothing shows that he stands short of " << place;
+        EXPECT_EQ(cue.Missed()->DistanceTo(square.Position()), 0) << "it is another card";
+        const GameObject& arrow = Hero().Child("Near miss");
+        EXPECT_TRUE(arrow.IsActive());
+        EXPECT_TRUE(Hero().Child("Near miss frame").IsActive()) << "round the square";
+        EXPECT_GT(glm::dot(arrow.Forward(), Normalized(Flat(square.Position() - Hero().Position()))), 0.9f);
+    };
     BaseAnimal& mother = Animal("Cow 0");
     Rope(mother);
     Player().Warp(before("cowBirthHouse", 0.1f));
     RunFor(1);
     EXPECT_EQ(Player().Rope().GetAnimal(), &mother) << "His ring is short of the birth house's square";
+    expectShownShort("cowBirthHouse");
     Player().Warp(before("cowBirthHouse", -0.1f));
     EXPECT_TRUE(RunUntil([] { return Player().Rope().GetAnimal() == nullptr; }, 2));
+    EXPECT_EQ(cue.Missed(), nullptr) << "He is on it";
 
     ASSERT_TRUE(RunUntil([] { return CowsIn<BornState>() == 1; }, 15));
     WalkTo(Thing("cowBirthHouse").Child("Entrance"));
@@ -213,8 +228,14 @@ TEST_F(HousesTest, TheBirthHouseAndTheNurseryTakeTheirAnimalsOnceTheHerosRingIsO
     Player().Warp(before("calfNursery", 0.1f));
     RunFor(1);
     EXPECT_TRUE(Player().IsHolding()) << "His ring is short of the nursery's square";
+    expectShownShort("calfNursery");
     Player().Warp(before("calfNursery", -0.1f));
     EXPECT_TRUE(RunUntil([] { return !Player().IsHolding(); }, 2));
+    Player().Warp(before("calfNursery", 4));
+    RunFor(1);
+    const Vec3 nursery = Thing("calfNursery").Child("Entrance").Position();
+    EXPECT_FALSE(cue.Missed() && cue.Missed()->DistanceTo(nursery) == 0)
+        << "Four metres off, he has not stopped for it";
 }
 
 /// The animals are led in onto a house's floor, and the calves are born there; the hero who walks after them is

@@ -3,6 +3,7 @@
 #include "core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "level/visuals/PlainSight.h"
+#include "level/zones/NearMiss.h"
 #include "scenes/player/PlayerPrefabs.h"
 
 namespace scenes {
@@ -24,6 +25,7 @@ void AddGroundTrigger(GameObject& owner, Vec2 size, LayerMask mask, Vec3 at) {
     owner.Add<level::PlainSight>({.size = {size.x, 0, size.y}, .at = at});
     const Vec3 middle = at + kUp * (kHeight / 2);
     if (const LayerMask hero = mask & kHero) {
+        owner.Add<level::GroundCard>({.size = size, .at = at});
         // Grown round by his margin, as his ring is round.
         const Vec3 grown{size.x + 2 * kHeroMargin, kHeight, size.y + 2 * kHeroMargin};
         owner.Add<Collider>({.shape = Shape::RoundedBox(grown, kHeroMargin, middle), .mask = hero});
@@ -38,6 +40,7 @@ void AddCardTrigger(GameObject& owner, float size, LayerMask mask, Vec3 at) {
 }
 
 Collider& AddSpotTrigger(GameObject& spot, float radius) {
+    spot.Add<level::GroundCard>({.size = Vec2(2 * radius), .round = true});
     return spot.Add<Collider>({.shape = Shape::Sphere(radius + kHeroMargin, kUp * kSpotHeight), .mask = kHero});
 }
 

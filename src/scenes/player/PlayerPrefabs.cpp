@@ -2,6 +2,7 @@
 #include "level/carrying/StackRack.h"
 
 #include "art/Palette.h"
+#include "art/guides/Guides.h"
 #include "art/hero/HeroProps.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
@@ -24,11 +25,13 @@
 #include "level/player/PlayerMovement.h"
 #include "level/player/PlayerRvEffect.h"
 #include "level/ropes/LetGoButton.h"
+#include "level/zones/NearMiss.h"
 #include "rewarded/boots/GoldenBoots.h"
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/level/GroundCards.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/StackPanel.h"
 #include "scenes/mine/MinePrefabs.h"
@@ -77,6 +80,23 @@ PlayerRvEffect& AddAura(GameObject& self) {
 }
 
 /// Golden boots over his own, which glitter and leave a trail while a pair lasts.
+/// A hero who stops a step off a square is shown that he is not on it: an orange frame lights up round the square, his
+/// ring flashes and a small arrow beside it points there.
+void AddNearMissCue(GameObject& self, ModelRenderer& ring) {
+    constexpr float kArrowSize = 0.4f;
+    constexpr float kArrowHeight = 0.1f;
+    GameObject& arrow = self.AddChild("Near miss", kUp * kArrowHeight);
+    arrow.SetLocalScale(kArrowSize);
+    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}, .castsShadow = false});
+    GameObject& frame = self.AddChild("Near miss frame");
+    for (const char* side : {"Near", "Far", "Left", "Right"}) {
+        frame.AddChild(side).Add<ModelRenderer>(
+            {.model = art::NearMissBarModel(), .material = {.unlit = true}, .castsShadow = false});
+    }
+    self.Add<level::NearMissCue>(
+        {.ring = ring, .arrow = arrow, .frame = frame, .reach = kHeroReach, .flash = art::kOrange});
+}
+
 void AddGoldenBoots(GameObject& self, const ModelRenderer& model) {
     std::vector<Handle<GameObject>> boots;
     std::vector<Handle<TrailRenderer>> trails;
@@ -127,8 +147,9 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     // Behind a house or a stall he shows in a warm orange that no roof or awning has, not as a shadow on it.
     model.Object().Add<Silhouette>({.color = art::kOrange.WithAlpha(0.7f), .owner = self});
     GameObject& ring = self.AddChild("Ring");
-    ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
+    ModelRenderer& ringModel = ring.Add<ModelRenderer>({.model = art::HeroRing(), .castsShadow = false});
     AddBlobShadow(ring);
+    AddNearMissCue(self, ringModel);
 
     // The animals keep out of his body as far as he keeps his middle out of theirs.
     constexpr Bulk::Outline kBody{.halfWidth = kKeepOffAnimals, .rear = -kKeepOffAnimals, .front = kKeepOffAnimals};
