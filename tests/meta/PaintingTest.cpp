@@ -118,6 +118,10 @@ TEST_F(PaintingTest, ExitAppearsAfterItsDelayThoughTheBrushNeverMetTheBoard) {
     Tap(ExitButton());
     EXPECT_FALSE(Manager().IsPainting());
     EXPECT_FALSE(Joystick::IsHeld());
+    RunFor(0.5f);
+    const Vec3 away = Plate().Position() + Vec3(0, 0, -4);
+    WalkTo(away);  // The screen of painting mode lets his finger through again.
+    EXPECT_LT(DistanceXZ(Hero().Position(), away), 0.5f);
 }
 
 TEST_F(PaintingTest, TheStickAndThePopupsAreFreeAgainWhenPaintingModeGoesWithItsRanch) {
