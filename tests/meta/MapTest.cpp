@@ -644,7 +644,7 @@ TEST_P(MapLayoutTest, EveryScreenShowsTheLandGoingOnAndNoBareGround) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRanch, MapLayoutTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(EachRanch, MapLayoutTest, testing::Range(0, 5));
 
 /// Where the camera shows a box in the world, in pixels.
 Rect Seen(const Bounds& box) {

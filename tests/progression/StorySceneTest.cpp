@@ -57,6 +57,13 @@ TEST_F(StorySceneTest, TheDamOpensOnceAndStaysOpen) {
     EXPECT_FALSE(Swimming(open).empty());
 }
 
+TEST_F(StorySceneTest, ADamThatWaitsForNoKeyCanBeOpenedFromTheStart) {
+    Start();
+    GameObject& dam = Place("Dam", "{size: [8, 4], key: Dam Open}");
+    StandAt(dam.Child("Plate"), 3);
+    EXPECT_EQ(Progress("Dam Open"), 1);
+}
+
 TEST_F(StorySceneTest, TheSchoolChangesWithinItsBoundsAndKeepsToThePond) {
     Start();
     GameObject& pond = Thing("fish");

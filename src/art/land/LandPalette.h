@@ -5,8 +5,9 @@
 
 namespace art {
 
-/// Warm sand under red mesas; orange-red desert; green-gold grassland; pale sage basin under grey-violet rock.
-NAMED_ENUM(Climate, Scrub, Desert, Prairie, Basin);
+/// Warm sand under red mesas; orange-red desert; green-gold grassland; pale sage basin under grey-violet rock; green
+/// coastal grass on pale sand, with poppies and blue water under sandstone hills.
+NAMED_ENUM(Climate, Scrub, Desert, Prairie, Basin, Coast);
 
 /// The colours of one landscape. Lighter and darker shades are derived from them.
 struct LandPalette {
@@ -62,6 +63,19 @@ constexpr LandPalette PaletteOf(Climate climate) {
                 .rockLight = Rgb(0xCCA6A4),
                 .rockDark = Rgb(0x6C4F5E),
                 .water = Rgb(0x58B2CC)};
+    }
+    if (climate == Climate::Coast) {
+        return {.ground = Rgb(0xE4C893),
+                .path = Rgb(0xF4E4BC),
+                .dirt = Rgb(0xC49A6C),
+                .grass = Rgb(0x86B552),
+                .dryGrass = Rgb(0xB8B864),
+                .leaf = Rgb(0x4F8E52),
+                .blossom = Rgb(0xF08A2C),
+                .rock = Rgb(0xB08C6C),
+                .rockLight = Rgb(0xD8BE98),
+                .rockDark = Rgb(0x7E6454),
+                .water = Rgb(0x3C9ED2)};
     }
     return {};
 }

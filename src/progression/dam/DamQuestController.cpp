@@ -32,7 +32,8 @@ void DamQuestController::OnCreated() {
 }
 
 void DamQuestController::ShowPlateWhenDue() {
-    const bool isDue = SaveFile::Instance().GetProgress(_setup.progressOpenPlate) > 0;
+    const bool isDue =
+        _setup.progressOpenPlate.empty() || SaveFile::Instance().GetProgress(_setup.progressOpenPlate) > 0;
     if (isDue) Shared<ProgressEvent>().UnsubscribeAll(this);
     _setup.plate->Object().SetActive(isDue);
 }

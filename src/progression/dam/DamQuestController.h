@@ -16,7 +16,7 @@ class DamQuestController final : public Component {
 public:
     struct Setup {
         std::string progress;           ///< Raised when the dam is opened.
-        std::string progressOpenPlate;  ///< The plate waits for this key.
+        std::string progressOpenPlate;  ///< The plate waits for this key; with none it is there from the start.
         Handle<GameObject> water;       ///< Placed at its full height.
         std::vector<Handle<GameObject>> rocks;
         Handle<GameObject> camera;  ///< Inactive shots of the rocks and of the pond.

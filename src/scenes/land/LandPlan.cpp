@@ -44,6 +44,15 @@ void ApplyClimate(Climate climate, LandPlan& plan) {
                           .shrubs = {Sagebrush, Sagebrush, Sagebrush, Rock, Rock, Agave, BarrelCactus},
                           .wilds = {Sagebrush, Sagebrush, Sagebrush, Rock, Rock, Rock, DeadTree, Agave}};
             break;
+        case Climate::Coast:
+            plan.rim = {Landform::Hill, Landform::Hill, Landform::Mesa};
+            plan.light.sky = Rgb(0xB8CCF4);
+            plan.flora = {.onGround = {Tuft, Tuft, DryTuft, Pebbles, Daisies},
+                          .onGrass = {Tuft, Tuft, Tuft, Blossoms, Blossoms, Daisies},
+                          .shrubs = {Bush, Bush, Bush, Agave, Rock, Log},
+                          .wilds = {Tree, Tree, Tree, Poplar, Bush, Bush, Rock, Agave},
+                          .density = 1.15f};
+            break;
     }
 }
 

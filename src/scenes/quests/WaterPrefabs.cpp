@@ -63,8 +63,10 @@ void Dam(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     GameObject& rockfall = self.AddChild("Rockfall", kForward * size.y / 2.f);
     GameObject& place = ranch.AddWalkPoint(self, "Plate", -kForward * (size.y + kPlateSize + 1) / 2.f);
     place.Add<level::SimpleProgressCaller>({.progress = key});  // For quests to point at.
+    std::string after;                                          // None: its plate is there from the start.
+    thing.Optional("after", after);
     rockfall.Add<DamQuestController>({.progress = key,
-                                      .progressOpenPlate = thing["after"].As<std::string>(),
+                                      .progressOpenPlate = after,
                                       .water = AddModel(self, art::PondWaterModel(size), kUp * kWaterLevel).Object(),
                                       .rocks = AddRocks(rockfall),
                                       .camera = AddShowCamera(self, rockfall, 24),

@@ -86,9 +86,9 @@ TEST_F(LevelFlowTest, AnOldSaveWithoutLevelsIsMigratedToo) {
     EXPECT_EQ(Shared<Scenes>().ActiveName(), "arizona");
 }
 
-TEST_F(LevelFlowTest, ASaveOnARanchThatIsNotBuiltOpensTheFirst) {
+TEST_F(LevelFlowTest, ASaveOnTheLastRanchOpensIt) {
     Start([] { Save().level = 4; });
-    EXPECT_EQ(Shared<Scenes>().ActiveName(), "texas");
+    EXPECT_EQ(Shared<Scenes>().ActiveName(), "california");
 }
 
 TEST_F(LevelFlowTest, APublisherThatNeverGetsReadyCostsFiveSeconds) {
