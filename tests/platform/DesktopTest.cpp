@@ -7,6 +7,7 @@
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/DesktopDevices.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/LocalRemoteConfig.h"
 #include "support/ServicesTest.h"
 
@@ -115,6 +116,47 @@ TEST(Base64Test, MatchesTheStandard) {
     }
     EXPECT_EQ(DecodeBase64("Zm9v\nYg==\n"), "foob");
     for (const char* text : {"{}", "Z", "Zg==Zg=="}) EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
+}
+
+TEST_F(DesktopTest, TheStoreKeepsWhatWasBoughtAndNeverIssuesATransactionTwice) {
+    engine::Tracked listener;
+    std::vector<StorePurchase> succeeded;
+    std::vector<std::string> failed;
+    std::vector<std::string> restored;
+    const auto listen = [&] {
+        DesktopStore& store = Installed<DesktopStore>();
+        store.onPurchaseSucceeded.Subscribe(&listener, [&](const StorePurchase& p) { succeeded.push_back(p); });
+        store.onPurchaseFailed.Subscribe(&listener, [&](const std::string& id) { failed.push_back(id); });
+        store.onPurchasesRestored.Subscribe(&listener, [&](const std::vector<StoreProduct>& owned) {
+            for (const StoreProduct& product : owned) restored.push_back(product.id);
+        });
+        store.Initialize();
+        RunFor(0.25f);
+        return std::ref(store);
+    };
+    const auto buy = [&](DesktopStore& store, const std::string& id) {
+        store.Purchase(id);
+        store.Confirm();
+        RunFor(0.25f);
+    };
+
+    DesktopStore& first = listen();
+    buy(first, "no_ads");
+    ASSERT_EQ(succeeded.size(), 1u);
+    first.FinishTransaction(succeeded[0]);
+    buy(first, "no_ads");
+    EXPECT_EQ(failed, std::vector<std::string>{"no_ads"}) << "owned already";
+
+    Restart();
+    DesktopStore& second = listen();
+    EXPECT_TRUE(second.FindProduct("no_ads")->isPurchaseActive);
+    buy(second, "tickets_10");
+    ASSERT_EQ(succeeded.size(), 2u);
+    EXPECT_NE(succeeded[1].transactionId, succeeded[0].transactionId);
+    EXPECT_TRUE(succeeded[1].receipt.empty()) << "nothing to prove on a desktop";
+    second.RestorePurchases();
+    RunFor(0.25f);
+    EXPECT_EQ(restored, std::vector<std::string>{"no_ads"});
 }
 
 }  // namespace

@@ -41,8 +41,6 @@ NAMED_ENUM(HorseCoat, Chestnut, Dallas, Dusty, Scarlet, Apache, Wildhorn);
 
 /// The cowboy's mount. A rider's origin belongs on its point "Seat"; "Reins" is hidden until someone holds them.
 ModelRef SaddledHorse(HorseCoat coat = HorseCoat::Chestnut);
-/// Its head alone, for `RenderIcon`.
-ModelRef SaddledHorsePortrait(HorseCoat coat);
 
 /// Joints of both birds: "Body", "Head", "Eyes", "Tail", "WingLeft", "WingRight", "LegLeft", "LegRight". Point:
 /// "Overhead".

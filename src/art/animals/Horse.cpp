@@ -147,17 +147,6 @@ ModelRef SaddledHorse(HorseCoat coat) {
     return models.at(int(coat));
 }
 
-ModelRef SaddledHorsePortrait(HorseCoat coat) {
-    static const std::vector<ModelRef> models = [] {
-        std::vector<ModelRef> built;
-        for (const HorseCoat each : AllValues<HorseCoat>()) {
-            built.push_back(Horse(kMountCoats[int(each)].coat, Age::Adult).BuildPortrait("Horse " + NameOf(each)));
-        }
-        return built;
-    }();
-    return models.at(int(coat));
-}
-
 ModelRef HorsePortrait(Age age) {
     static const ByAge models(
         [](Age at) { return Horse(kCoats[at == Age::Adult ? 0 : 1], at).BuildPortrait("Horse"); });

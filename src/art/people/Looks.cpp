@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "art/Portrait.h"
 #include "art/people/Outfit.h"
+#include "engine/model/ModelBuilder.h"
 
 namespace art {
 namespace {
@@ -142,16 +142,6 @@ ModelRef HeroModel(HeroLook look) {
     if (!model) {
         model =
             BuildModel("Hero " + NameOf(look), [outfit = HeroOutfit(look)](ModelBuilder& m) { DrawPerson(m, outfit); });
-    }
-    return model;
-}
-
-ModelRef HeroPortrait(HeroLook look) {
-    static std::map<HeroLook, ModelRef> models;
-    ModelRef& model = models[look];
-    if (!model) {
-        model = BuildPortrait("Hero " + NameOf(look),
-                              [outfit = HeroOutfit(look)](ModelBuilder& m) { DrawHead(m, outfit.face, outfit.hat); });
     }
     return model;
 }

@@ -11,8 +11,6 @@ NAMED_ENUM(HeroLook, Rancher, Barbarian, Cowboy, FlatCap, Rosie, Belle, Annie, D
 NAMED_ENUM(WorkerLook, Workday, SundayBest, Rodeo, Winter);
 
 ModelRef HeroModel(HeroLook look);
-/// The head and hat alone, for `RenderIcon`.
-ModelRef HeroPortrait(HeroLook look);
 /// A hand of that trade in that look; on `Workday` the same as `PersonModel(person)`.
 ModelRef WorkerModel(Person person, WorkerLook look);
 
