@@ -33,7 +33,7 @@ std::vector<level::FactoryDrop*> OreDrops(const Survey& ranch) {
     std::vector<level::FactoryDrop*> smelters;
     std::vector<level::FactoryDrop*> piles;
     for (level::FactoryDrop* zone : ranch.All<level::FactoryDrop>()) {
-        if (!IsOre(zone->Type()) || !zone->Factory().CanAdd()) continue;
+        if (dynamic_cast<level::FactoryTake*>(zone) || !IsOre(zone->Type()) || !zone->Factory().CanAdd()) continue;
         (IsSmelter(*zone) ? smelters : piles).push_back(zone);
     }
     smelters.insert(smelters.end(), piles.begin(), piles.end());

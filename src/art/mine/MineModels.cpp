@@ -113,4 +113,34 @@ ModelRef Torch() {
     return model;
 }
 
+ModelRef MineCart() {
+    static const ModelRef model = BuildModel("MineCart", [](ModelBuilder& m) {
+        // A tub of planks bound in iron on four small wheels, facing along +z.
+        const Outline side{{-0.95f, 0.3f}, {0.95f, 0.3f}, {1.1f, 1.05f}, {-1.1f, 1.05f}};
+        m.Mirrored([&] {
+            m.Extrude(kWoodWarm, side, 0.08f, At(0.6f, 0, 0).Yaw(90), 0.02f);
+            m.Box(kIron, {0.1f, 0.1f, 2.3f}, At(0.66f, 1.02f, 0), 0.02f);
+            for (const float z : {-0.62f, 0.62f}) {
+                m.Cylinder(kIron, 0.24f, 0.12f, At(0.56f, 0.24f, z).Roll(90), 10);
+                m.Cylinder(kCoal, 0.1f, 0.14f, At(0.57f, 0.24f, z).Roll(90), 6);
+            }
+        });
+        for (const float z : {-1.06f, 1.06f}) m.Box(kWood, {1.3f, 0.72f, 0.08f}, At(0, 0.68f, z), 0.02f);
+        m.Box(kWoodDark, {1.2f, 0.08f, 1.9f}, At(0, 0.34f, 0), 0.02f);
+        for (const float z : {-1.1f, 1.1f}) m.Box(kIron, {1.36f, 0.1f, 0.1f}, At(0, 1.02f, z), 0.02f);
+        m.Marker("Load", At(0, 0.45f, 0));
+    });
+    return model;
+}
+
+ModelRef RailPiece() {
+    static const ModelRef model = BuildModel("RailPiece", [](ModelBuilder& m) {
+        // Two metres of track along z: sleepers under two iron rails.
+        for (const float z : {-0.75f, -0.25f, 0.25f, 0.75f})
+            m.Box(kWoodDark, {1.6f, 0.1f, 0.26f}, At(0, 0.05f, z), 0.02f);
+        m.Mirrored([&] { m.Box(kIron, {0.08f, 0.1f, 2}, At(0.56f, 0.14f, 0), 0.01f); });
+    });
+    return model;
+}
+
 }  // namespace art

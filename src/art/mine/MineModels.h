@@ -26,5 +26,9 @@ engine::ModelRef MineBoards();
 engine::ModelRef GalleryFrame();
 /// A torch on a bracket, for a post's face towards -z. Its part "Flame" is hidden until it is lit.
 engine::ModelRef Torch();
+/// The ore cart, 2.3 long along z on its four wheels, with the point "Load" on the floor of its tub.
+engine::ModelRef MineCart();
+/// Two metres of track along z, its rails 1.1 apart.
+engine::ModelRef RailPiece();
 
 }  // namespace art

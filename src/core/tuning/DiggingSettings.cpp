@@ -26,6 +26,8 @@ void Read(const ContentNode& node, CartSettingsSO& cart) {
     node.Required("playerOffset", cart.PlayerOffset);
     node.Required("maxSpeed", cart.MaxSpeed);
     node.Required("maxDistance", cart.MaxDistance);
+    // Its speed grows over the distance between the two.
+    if (cart.MaxDistance <= cart.PlayerOffset) node["maxDistance"].Fail("expected more than playerOffset");
     RequiredPositive(node, "capacity", cart.Capacity);
     node.Required("dropCurve", cart.DropCurve);
     node.Optional("pickUpRange", cart.PickUpFromPlayerRange);

@@ -11,7 +11,8 @@ struct GroundItemSaveData;
 
 namespace level {
 class BackpackItem;
-}
+struct HarvestListSO;
+}  // namespace level
 
 namespace economy {
 
@@ -23,6 +24,7 @@ public:
     struct Setup {
         /// Makes a loose item of a kind that can be picked up from the ground once told so.
         std::function<level::BackpackItem&(ResourceType, Vec3)> makeItem;
+        std::shared_ptr<level::HarvestListSO> harvest;  ///< Where the items that it makes are listed.
         float spread = 1.1f;      ///< How far round the point that they are thrown to the pieces land.
         float restHeight = 0.2f;  ///< Of an item's middle, lying on the ground.
     };
@@ -37,6 +39,7 @@ public:
     void Throw(const std::vector<Record>& records, Vec3 from);
 
     int CountLying() const { return Count(_lying); }
+    const std::shared_ptr<level::HarvestListSO>& Harvest() const { return _setup.harvest; }
 
 private:
     void OnCreated() override;

@@ -55,6 +55,13 @@ void BackpackItem::Add(BackpackController& backpack) {
     StartFlight(MoveToBackPack(backpack));
 }
 
+void BackpackItem::MoveToStack(BackpackController& from, BackpackController& to) {
+    LeaveStack(from);
+    from.RemoveSpaces();
+    Object().SetParent(nullptr);
+    Add(to);
+}
+
 void BackpackItem::Remove(BackpackController& backpack, Landing landing) {
     LeaveStack(backpack);
     if (backpack.IsPlayer() && _setup.isBuildingItem && !backpack.HaveBuildingItems()) {

@@ -72,6 +72,8 @@ public:
     /// The caller then closes the gap with `RemoveSpaces`.
     void Remove(BackpackController& backpack, Landing landing);
     void RemoveAndDestroy(BackpackController& backpack);
+    /// Out of one stack and into another from where it stands: both counts change at once, and it flies over.
+    void MoveToStack(BackpackController& from, BackpackController& to);
     /// Whether the saved stack counts it.
     bool Saved() const { return _saved; }
     void MarkAsSaved() { _saved = true; }

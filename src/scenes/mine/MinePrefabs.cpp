@@ -13,7 +13,9 @@
 #include "economy/mine/MineScenery.h"
 #include "economy/mine/MineWalls.h"
 #include "economy/mine/Miners.h"
+#include "economy/mine/OreCart.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -153,6 +155,73 @@ void AddTorches(GameObject& mine, const ContentNode& row, float halfWidth) {
         {.saveId = row["id"].As<std::string>(), .trigger = trigger, .flames = std::move(flames)});
 }
 
+constexpr float kRailSize = 2;
+/// From a rock wall's middle to its face, along the track.
+constexpr float kWallFace = 0.65f;
+
+/// The cart's track from the mouth, where it unloads by the piles, up the gallery: each piece beyond a rock wall is
+/// laid once the wall is gone.
+economy::RailsBuilder& AddRails(GameObject& mine, const ContentNode& thing,
+                                const std::vector<Handle<MinableWall>>& walls) {
+    const Vec2 span = thing.Or("track", Vec2(-5, 33));
+    GameObject& track = mine.AddChild("Rails", {0, 0, span.x});
+    std::vector<economy::RailsBuilder::Piece> pieces;
+    for (float z = kRailSize / 2; z + kRailSize / 2 <= span.y - span.x + 0.01f; z += kRailSize) {
+        GameObject& rail = track.AddChild("Rail", {0, 0, z});
+        AddModel(rail, art::RailPiece());
+        Handle<MinableWall> openedBy;
+        for (const Handle<MinableWall>& wall : walls) {
+            const bool isRock = dynamic_cast<economy::RockHolder*>(wall.Get()) != nullptr;
+            if (isRock && span.x + z + kRailSize / 2 > wall->Object().LocalPosition().z - kWallFace) openedBy = wall;
+        }
+        pieces.push_back({.rail = rail, .openedBy = openedBy});
+    }
+    if (pieces.empty()) thing["track"].Fail("expected a track at least one rail long");
+    return track.Add<economy::RailsBuilder>({.pieces = std::move(pieces), .railSize = kRailSize});
+}
+
+void AddCart(GameObject& mine, const ContentNode& thing, Ranch& ranch, const std::vector<Handle<MinableWall>>& walls,
+             economy::TunnelTrigger& tunnel) {
+    const auto& settings = ranch.Assets().Get<CartSettingsSO>();
+    economy::RailsBuilder& rails = AddRails(mine, thing, walls);
+    GameObject& cart = rails.Object().AddChild("Cart");
+    ModelRenderer& body = AddModel(cart, art::MineCart());
+    level::BackpackController& load =
+        AddStack(cart, body.Part("Load"), kZero, {.saveId = ranch.ClaimSaveId(thing, "load", "ore cart")});
+    // Each kind it takes has its own pile by the mouth.
+    std::vector<Handle<level::Warehouse>> piles;
+    GameObject& stock = ranch.Thing(thing["piles"]);
+    for (const ResourceType ore : settings.ResourceTypes) {
+        level::Warehouse* found = nullptr;
+        for (level::Warehouse* pile : stock.FindAllInChildren<level::Warehouse>()) {
+            if (pile->Type() == ore) found = pile;
+        }
+        if (!found) thing["piles"].Fail(fmt::format("expected a pile for the cart's {}", NameOf(ore)));
+        piles.emplace_back(found);
+    }
+    mine.Add<economy::CartController>({.cart = cart,
+                                       .trigger = tunnel,
+                                       .rails = rails,
+                                       .backpack = load,
+                                       .settings = &settings,
+                                       .piles = std::move(piles)});
+}
+
+economy::TunnelTrigger& AddTunnel(GameObject& mine, float depth) {
+    GameObject& tunnel = mine.AddChild("Tunnel");
+    tunnel.Add<Collider>(
+        {.shape = Shape::Box({34, 3, depth}, {0, 1.5f, 0.6f + depth / 2}), .mask = MaskOf(layer::kPlayer)});
+    auto& trigger = tunnel.Add<economy::TunnelTrigger>();
+    // Nearer and steeper than the ranch's, so that the gallery's sides do not hide him.
+    auto& camera = tunnel.AddChild("Camera").Add<VirtualCamera>({.followOffset = OrbitOffset(58, -18, 27),
+                                                                 .aimOffset = {0, 0, 1.2f},
+                                                                 .damping = 0.15f,
+                                                                 .blendIn = 0.8f,
+                                                                 .priority = 1});
+    mine.Add<economy::TunnelCamera>({.camera = camera, .trigger = trigger});
+    return trigger;
+}
+
 void Mine(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const float inside = thing.Or("gallery", 7.f);
     AddStaticModel(self, art::MinePortal());
@@ -183,6 +252,7 @@ void Mine(GameObject& self, const ContentNode& thing, Ranch& ranch) {
              }
              return level::MakeItem(item, at);
          },
+         .harvest = harvest,
          .restHeight = ItemExtent(ResourceType::CopperOre).y / 2});
     if (!progressOnOre.empty()) self.Add<level::SimpleProgressCaller>({.progress = progressOnOre});
 
@@ -196,6 +266,7 @@ void Mine(GameObject& self, const ContentNode& thing, Ranch& ranch) {
         walls.emplace_back(AddWall(self, entry, ranch, ground, thing));
     }
     if (walls.empty()) thing["walls"].Fail("expected at least one wall");
+    if (thing.Has("piles")) AddCart(self, thing, ranch, walls, AddTunnel(self, thing.Or("depth", 34.f)));
     self.Add<economy::WallsManager>(std::move(walls));
     for (const ContentNode& row : thing.Items("torches")) AddTorches(self, row, inside / 2);
 }

@@ -14,14 +14,18 @@
 #include "economy/factories/BaseConverter.h"
 #include "economy/fields/GardenGrid.h"
 #include "economy/fields/Sowers.h"
+#include "economy/mine/GroundOre.h"
+#include "economy/mine/MineWalls.h"
 #include "economy/storage/ResourceStorage.h"
 #include "economy/storage/StorageZones.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "level/piles/Warehouse.h"
 #include "level/player/KeepsClear.h"
 #include "level/progress/ProgressReactors.h"
+#include "level/zones/FactoryZones.h"
 #include "scenes/birds/BirdPrefabs.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
@@ -38,6 +42,7 @@
 #include "units/workers/FactoryPorter.h"
 #include "units/workers/GardenHarvester.h"
 #include "units/workers/Hiring.h"
+#include "units/workers/MinerWorker.h"
 #include "units/workers/PlowWorker.h"
 #include "units/workers/StorageWorker.h"
 #include "units/workers/WorkerLegs.h"
@@ -92,9 +97,11 @@ void OfferForHire(const Body& body, Person person, std::string reportedType, con
     GameObject& self = *body.object.Parent();
     const Sprite portrait = PersonIcon(person);
     level::UpgradeModule& module = AddPurchase(self, thing, ranch, {.icon = portrait, .showOnUnlock = {body.object}});
-    self.Add<Hiring>({.upgradePlate = module.Plate(),
-                      .reportedType = std::move(reportedType),
-                      .onBuyManualActivator = AddStepActivator(self, thing, "beginsStepOnBuy")});
+    if (!reportedType.empty()) {
+        self.Add<Hiring>({.upgradePlate = module.Plate(),
+                          .reportedType = std::move(reportedType),
+                          .onBuyManualActivator = AddStepActivator(self, thing, "beginsStepOnBuy")});
+    }
     module.OnUnlocked.Subscribe(&body.figure, [&figure = body.figure] { figure.SetTrigger("Wave"); });
 }
 
@@ -214,6 +221,41 @@ void Storekeeper(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     body.object.Add<level::EnableOnProgress>(ranch.Get<level::UpgradeModule>(storage).Progress());
 }
 
+/// The mine's piles, each with the zones that drop onto it and take from it.
+std::vector<MinerWorker::Pile> OrePilesOf(GameObject& thing) {
+    std::vector<MinerWorker::Pile> piles;
+    const auto drops = thing.FindAllInChildren<level::FactoryDrop>();
+    const auto takes = thing.FindAllInChildren<level::FactoryTake>();
+    for (level::Warehouse* pile : thing.FindAllInChildren<level::Warehouse>()) {
+        MinerWorker::Pile entry{.pile = pile};
+        for (level::FactoryDrop* drop : drops) {
+            // A take zone is a kind of drop zone too.
+            if (&drop->Factory() == pile && !dynamic_cast<level::FactoryTake*>(drop)) entry.drop = drop;
+        }
+        for (level::FactoryTake* take : takes) {
+            if (&take->Factory() == pile) entry.take = take;
+        }
+        if (entry.drop && entry.take) piles.push_back(entry);
+    }
+    return piles;
+}
+
+void Miner(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const Body body = AddBody(self, thing, ranch, Person::Miner, WorkerType::Mine);
+    auto& walls = ranch.Get<economy::WallsManager>(thing["mine"]);
+    std::vector<MinerWorker::Pile> piles = OrePilesOf(ranch.Thing(thing["piles"]));
+    if (piles.empty()) thing["piles"].Fail("expected the mine's ore piles");
+    body.object.Add<MinerWorker>({.miner = {.animator = body.figure, .pickaxe = body.figure.Object().Child("Pickaxe")},
+                                  .legs = body.legs,
+                                  .backpack = AddLoad(body, thing, ranch),
+                                  .harvest = walls.Object().FindInChildren<economy::GroundOre>()->Harvest(),
+                                  .walls = walls,
+                                  .piles = std::move(piles),
+                                  .settings = &body.settings});
+    // He is hired on his plate like the rest, but his hiring is not reported.
+    OfferForHire(body, Person::Miner, {}, thing, ranch);
+}
+
 }  // namespace
 
 void AddWorkerPrefabs(PrefabCatalogue& prefabs) {
@@ -227,6 +269,7 @@ void AddWorkerPrefabs(PrefabCatalogue& prefabs) {
     prefabs["BirdCatcher"] = BirdCatcher;
     prefabs["Storekeeper"] = Storekeeper;
     prefabs["Porter"] = Porter;
+    prefabs["Miner"] = Miner;
 }
 
 }  // namespace scenes

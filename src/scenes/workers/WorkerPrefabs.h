@@ -13,6 +13,7 @@ namespace scenes {
 ///     BirdCatcher                          `yard`; `factories`: ids of factories that take its birds
 ///     Storekeeper                          `storage`: an id, with which he comes; `sources`: ids of what he empties
 ///     Porter                               `sources`: ids of piles he empties; `factories`: ids of what takes it
+///     Miner                                `mine`: the mine's id; `piles`: the id of its ore piles
 ///
 /// `type` picks other tuning than the trade's own, and `beginsStepOnBuy` names a waiting tutorial step.
 void AddWorkerPrefabs(PrefabCatalogue& prefabs);

@@ -3,10 +3,12 @@
 #include "economy/mine/MineScenery.h"
 #include "economy/mine/MineWalls.h"
 #include "economy/mine/Miners.h"
+#include "economy/mine/OreCart.h"
 #include "engine/navigation/NavObstacle.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
 #include "support/GameTest.h"
+#include "units/workers/MinerWorker.h"
 
 namespace economy {
 namespace {
@@ -29,6 +31,11 @@ protected:
     static RockHolder& Wall(std::string_view id) { return Mine().Child(id).Get<RockHolder>(); }
     static GroundOre& Ground() { return The<GroundOre>(Mine()); }
     static int Lying() { return Count(SaveFile::Instance().mineOre()); }
+    static CartController& Cart() { return The<CartController>(Mine()); }
+    /// The copper ore that the hero and the cart carry.
+    static int Carried() {
+        return Stack().GetAmount(ResourceType::CopperOre) + Cart().Backpack().GetAmount(ResourceType::CopperOre);
+    }
 
     /// Where a miner stands to swing at the wall, by way of the mine's mouth.
     void StandBefore(const GameObject& wall) {
@@ -65,7 +72,7 @@ TEST_F(MineTest, TheHeroBreaksAWallPieceByPieceAndPicksUpTheOreThatFallsOutOfIt)
 
     // He may go on mining while he gathers, but no piece of ore is lost or made twice.
     GatherOre();
-    const int carried = Stack().GetAmount(ResourceType::CopperOre);
+    const int carried = Carried();
     EXPECT_GE(carried, 3);
     EXPECT_EQ(carried + Lying(), 3 * (4 - wall.PiecesLeft()));
     EXPECT_EQ(Progress("QuestMineOre"), carried);
@@ -78,14 +85,14 @@ TEST_F(MineTest, OreOnTheFloorInTheStackAndTheWallsProgressSurviveARestart) {
     GatherOre();
     WalkTo(Wall("wall1").Object().Position() + Vec3(0, 0, -5));
     RunFor(1);
-    const int carried = Stack().GetAmount(ResourceType::CopperOre);
+    const int carried = Carried();
     const int lying = Lying();
     const int left = Wall("wall1").PiecesLeft();
     ASSERT_EQ(carried + lying, 3 * (4 - left));
     const float health = SaveFile::Instance().rocksData().At("wall1")->Health;
 
     Restart();
-    EXPECT_EQ(Stack().GetAmount(ResourceType::CopperOre), carried);
+    EXPECT_EQ(Carried(), carried);
     EXPECT_EQ(Ground().CountLying(), lying);
     EXPECT_EQ(Wall("wall1").PiecesLeft(), left);
     EXPECT_EQ(SaveFile::Instance().rocksData().At("wall1")->Health, health);
@@ -106,7 +113,7 @@ TEST_F(MineTest, AFinishedWallLoadsHiddenWithItsWayOpenAndTheNextIsMinedInstead)
 
 TEST_F(MineTest, AHeroWithAFullStackDoesNotMineAndIsToldSo) {
     StartInNevada();
-    Stack().AddItem(ResourceType::MetalOre, Stack().GetFreeCapacity());
+    Stack().AddItem(ResourceType::Pot, Stack().GetFreeCapacity());  // Which the cart does not take.
     RunFor(2);
     ASSERT_FALSE(Stack().CanAdd());
     StandBefore(Wall("wall1").Object());
@@ -143,6 +150,53 @@ TEST_F(MineTest, TheBoardsFallWhenTheMineIsBoughtAndTorchesStayLitOnceThePlayerH
     EXPECT_TRUE(Mine().Child("mouth").Get<TorchActivator>().IsLit());
     EXPECT_FALSE(Mine().Child("gallery").Get<TorchActivator>().IsLit());
     EXPECT_FALSE(Mine().Child("Boards").IsActive());
+}
+
+TEST_F(MineTest, TheCartFollowsTheHeroUpTheGalleryNoFurtherThanItsRailsAndUnloadsEachKindOntoItsPile) {
+    StartInNevada([] { SetProgress("MineStock", 1); });
+    const RockHolder& wall = Wall("wall1");
+    StandBefore(wall.Object());
+    // It stops where the rails laid so far end, short of the wall, however near the hero is to it.
+    const float stop = Mine().Child("Rails").Get<RailsBuilder>().CartStopDistance();
+    EXPECT_LT(Mine().Child("Rails").Position().z + stop, wall.Position().z - 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return Cart().TrackPosition() > stop - 3; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return wall.PiecesLeft() == 2; }, 30));
+    GatherOre();
+    RunFor(3);
+    EXPECT_LE(Cart().TrackPosition(), stop);
+    const int inCart = Cart().Backpack().GetAmount(ResourceType::CopperOre);
+    EXPECT_GT(inCart, 0);
+
+    WalkTo(Thing("orePiles").Position() + Vec3(0, 0, -3));
+    ASSERT_TRUE(RunUntil([&] { return !Cart().Backpack().CanTake(); }, 30));
+    EXPECT_EQ(Cart().TrackPosition(), 0);
+    const auto& piles = SaveFile::Instance().GetLevelData().WareHouses;
+    EXPECT_EQ(piles.ValueOr("MineStock CopperOre", 0), inCart);
+    EXPECT_EQ(piles.ValueOr("MineStock MetalOre", 0), 0);
+}
+
+TEST_F(MineTest, TheHiredMinerMinesTheWallThatStandsFirstAndCarriesTheOreToThePiles) {
+    StartInNevada([] {
+        SetProgress("MineStock", 1);
+        SetProgress("WorkerMiner", 1);
+    });
+    const auto& miner = The<units::MinerWorker>();
+    ASSERT_TRUE(RunUntil([&] { return Wall("wall1").PiecesLeft() < 4; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return miner.State() == units::MinerWorkerState::DeliverOreToWarehouse; }, 60));
+    const auto& piles = SaveFile::Instance().GetLevelData().WareHouses;
+    EXPECT_TRUE(RunUntil([&] { return piles.ValueOr("MineStock CopperOre", 0) >= 3; }, 60));
+    EXPECT_TRUE(The<units::MinerWorker>().Backpack().AllowedDroppedResourceTypes.Contains(ResourceType::MetalOre));
+
+    // Ore that comes down once no wall is left is still fetched.
+    const int before = piles.ValueOr("MineStock CopperOre", 0) + miner.Backpack().GetAmount(ResourceType::CopperOre);
+    Ground().Throw(Ground().Free(ResourceType::CopperOre, 2, Thing("mine").Position() + Vec3(0, 0, 6)),
+                   Thing("mine").Position() + Vec3(0, 1, 6));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return piles.ValueOr("MineStock CopperOre", 0) + miner.Backpack().GetAmount(ResourceType::CopperOre) >=
+                   before + 2 + 3;
+        },
+        90));
 }
 
 }  // namespace

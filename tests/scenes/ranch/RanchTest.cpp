@@ -231,6 +231,21 @@ TEST_F(RanchTest, EveryPlateHasAPriceAndAnUnlockEntry) {
     });
 }
 
+/// A worker's speed before any purchase and after each: one more than the steps that the menu sells.
+TEST_F(RanchTest, EveryWorkersSpeedListIsOneLongerThanItsPriceList) {
+    ForEachRanch([](const TuningAssets& assets) {
+        const auto* table = assets.Find<LevelWorkerUpgrades>();
+        if (!table) return;
+        for (const auto& [worker, upgrades] : table->WorkersUpgrades) {
+            for (const auto& [kind, upgrade] : upgrades) {
+                const PriceItem* prices = assets.Get<PriceListSO>().GetItem(upgrade.Progress);
+                ASSERT_TRUE(prices) << upgrade.Progress;
+                EXPECT_EQ(Count(upgrade.Upgrades), Count(prices->Costs) + 1) << upgrade.Progress;
+            }
+        }
+    });
+}
+
 TEST_F(RanchTest, EveryRanchIsEnteredOnceForTheFirstTime) {
     // Only the first ranch's own start or an arriving trolley marks the visit; without one, every later entry would
     // hand out the starting money again.
