@@ -23,6 +23,7 @@
 #include "meta/map/MapOpenButton.h"
 #include "meta/map/MapPlates.h"
 #include "meta/map/MapPlayer.h"
+#include "meta/paint/PaintUI.h"
 #include "meta/review/ReviewPanel.h"
 #include "meta/settings/GraphicsController.h"
 #include "meta/settings/SettingsPanel.h"
@@ -50,6 +51,8 @@ constexpr double kStall = 900;           ///< Without a new step, a purchase or 
 constexpr double kLongestSaving = 1800;  ///< After that, more money is no sign that the purchase will come.
 constexpr float kLongestWalk = 40;
 constexpr float kWaitForButton = 2;
+/// Done shows a few seconds into painting mode.
+constexpr float kWaitForExit = 4;
 constexpr float kGlance = 0.5f;
 
 constexpr float kNearTarget = Guidance::kNearTarget;
@@ -286,6 +289,13 @@ void Playtester::Run(const Errand& errand) {
 }
 
 bool Playtester::ClosePopup(const Survey& ranch) {
+    if (const meta::PaintUI* painting = Shared<Scenes>().Find<meta::PaintUI>(); painting && painting->IsShown()) {
+        // He stopped on a painting's plate on his way: he leaves by Done as soon as it shows.
+        _lastErrand = "leave painting mode";
+        _hands.Tap(&painting->ExitButton(), kWaitForExit);
+        _hands.Wait(kGlance);
+        return true;
+    }
     if (const meta::ReviewPanel* prompt = ranch.First<meta::ReviewPanel>(); prompt && prompt->Visible()) {
         AnswerReview(*prompt);
         return true;

@@ -58,7 +58,7 @@ void BuildRig(Ranch& ranch, const std::string& drawKey) {
 
     GameObject& screen = ui::Screen(rig, "Paint screen", ui::order::kWindow).Object();
     CanvasGroup& group = ui::FadingGroup(screen);
-    ui::TapArea(group);  // The finger paints; it must not also reach the stick or the ranch.
+    ui::Dimmer(group, 0);  // Clear, and catching the finger that paints, so that it reaches nothing under it.
     const auto button = [&](Vec2 anchor, float x, const char* text, ui::Hue hue) -> Button& {
         const ui::ButtonParts parts =
             ui::TextButton(group, "", hue, UiPlace::At(anchor, {x, kButtonsRise}, kButtonSize));
