@@ -13,7 +13,7 @@ namespace meta {
 /// Something on the ranch that the player may paint as he likes, such as a signboard. Outside painting mode it shows
 /// its everyday version; painting mode pops up the version that takes paint. Both show the same painting, which is
 /// kept in a file of its own in the data folder: read when the ranch loads, written when painting ends, when it is
-/// cleared and when the game loses focus. A file that cannot be read leaves the canvas blank.
+/// cleared, when the game loses focus and when the ranch closes. A file that cannot be read leaves the canvas blank.
 class PaintableObject final : public Component {
 public:
     struct Setup {
