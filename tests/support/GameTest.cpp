@@ -94,16 +94,23 @@ level::BackpackController& GameTest::Stack() {
 
 void GameTest::ForEachRanch(const std::function<void(const TuningAssets&)>& check) {
     Launch();
-    const std::vector<Level> levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
-    for (int index = 0; index < Count(levels); ++index) {
-        if (!levels[index].isBuilt) continue;
-        SCOPED_TRACE(levels[index].name);
+    const LevelListSO list = Shared<Tuning>().Global().Get<LevelListSO>();
+    for (int index = 0; index < Count(list.Levels); ++index) {
+        if (!list.Levels[index].isBuilt) continue;
+        SCOPED_TRACE(list.Levels[index].name);
         Start([&] {
             SaveFile::Instance().level = index;
             SaveFile::Instance().CreateCachedLevelData();
         });
-        check(Shared<Tuning>().Ranch(levels[index].name));
+        check(Shared<Tuning>().Ranch(list.Levels[index].name));
     }
+    if (!list.GrindLevel.isBuilt) return;
+    SCOPED_TRACE(list.GrindLevel.name);
+    Start([] {
+        SaveFile::Instance().areAllLevelsPassed = true;
+        SaveFile::Instance().isGrindLevel = true;
+    });
+    check(Shared<Tuning>().Ranch(list.GrindLevel.name));
 }
 
 void GameTest::WalkTo(Vec3 point, float tolerance) {

@@ -6,8 +6,9 @@
 namespace art {
 
 /// Warm sand under red mesas; orange-red desert; green-gold grassland; pale sage basin under grey-violet rock; green
-/// coastal grass on pale sand, with poppies and blue water under sandstone hills.
-NAMED_ENUM(Climate, Scrub, Desert, Prairie, Basin, Coast);
+/// coastal grass on pale sand, with poppies and blue water under sandstone hills; tawny high grassland under
+/// blue-grey mountains, with pines.
+NAMED_ENUM(Climate, Scrub, Desert, Prairie, Basin, Coast, Highland);
 
 /// The colours of one landscape. Lighter and darker shades are derived from them.
 struct LandPalette {
@@ -76,6 +77,19 @@ constexpr LandPalette PaletteOf(Climate climate) {
                 .rockLight = Rgb(0xD8BE98),
                 .rockDark = Rgb(0x7E6454),
                 .water = Rgb(0x3C9ED2)};
+    }
+    if (climate == Climate::Highland) {
+        return {.ground = Rgb(0xC8AE6A),
+                .path = Rgb(0xEAD8A8),
+                .dirt = Rgb(0xA87E52),
+                .grass = Rgb(0x9CAE4E),
+                .dryGrass = Rgb(0xC4A452),
+                .leaf = Rgb(0x4C7A4E),
+                .blossom = Rgb(0xE8D04C),
+                .rock = Rgb(0x8A8E9A),
+                .rockLight = Rgb(0xB8BCC4),
+                .rockDark = Rgb(0x5C6070),
+                .water = Rgb(0x4AA4D0)};
     }
     return {};
 }

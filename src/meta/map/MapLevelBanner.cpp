@@ -16,7 +16,8 @@
 
 namespace meta {
 
-void MapLevelBanner::Show(int levelIndex, const std::string& levelName, GameObject& plate, Action onGoClick) {
+void MapLevelBanner::Show(int levelIndex, const std::string& levelName, GameObject& plate, Action onGoClick,
+                          View view) {
     // Up already, as when the rider has ridden back onto its plate, it only pulses with its new figures.
     const bool wasUp = bool(_plate);
     _plate = plate;
@@ -37,7 +38,16 @@ void MapLevelBanner::Show(int levelIndex, const std::string& levelName, GameObje
     _setup.incomePerHour->SetText(std::to_string(income.GetHourAmount()));
     _setup.claim->SetInteractable(income.GetStoredAmount() > 0);
     ShowStoredIncome();
-    ShowEarnings(income.CanEarn());
+    ShowEarnings(view == View::Ranch && income.CanEarn());
+    _setup.bar->SetActive(view == View::Ranch);
+    _setup.note->Object().SetActive(view != View::Ranch);
+    if (view != View::Ranch) {
+        std::string note;
+        if (texts.GetLocalizationById(view == View::Reset ? "map.reset" : "map.reset_not_ready", note)) {
+            _setup.note->SetText(std::move(note));
+        }
+    }
+    _setup.go->Object().SetActive(view != View::ResetNotReady);
 
     _setup.mapButtons->SetActive(false);
     if (wasUp) {

@@ -29,6 +29,8 @@ public:
     struct Setup {
         Handle<Text> levelName;
         Handle<Text> completedPercent;
+        Handle<GameObject> bar;  ///< The percent and its bar, which the campaign's reset shows a note in place of.
+        Handle<Text> note;
         Handle<Image> progressBar;
         Handle<Text> incomePerHour;
         Handle<Text> currentMaxIncome;
@@ -48,11 +50,15 @@ public:
         Handle<VirtualCamera> view;
     };
 
+    /// What it tells: a ranch's figures, or the campaign's reset, which is offered or not yet, when it has no Go.
+    enum class View { Ranch, Reset, ResetNotReady };
+
     explicit MapLevelBanner(Setup setup) : _setup(std::move(setup)) {}
 
     /// `levelName` is the region's name in `content/map.yaml`; the banner shows its translation. `plate` is the one
     /// that the rider stands on.
-    void Show(int levelIndex, const std::string& levelName, GameObject& plate, Action onGoClick);
+    void Show(int levelIndex, const std::string& levelName, GameObject& plate, Action onGoClick,
+              View view = View::Ranch);
 
     Button& GoButton() const { return *_setup.go; }
     Button& ClaimButton() const { return *_setup.claim; }

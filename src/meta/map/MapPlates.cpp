@@ -99,7 +99,9 @@ void MapLevelController::OnEnabled() {
     const bool isCurrent = _setup.levelIndex == SaveFile::Instance().GetLevelIndex();
     _setup.marker->SetActive(isCurrent);
     _setup.markerFooting->SetActive(isCurrent);
-    if (LevelEnterPlate* plate = _setup.levelEnterPlate.Get()) plate->Object().SetActive(isOpen && plate->IsOffered());
+    for (LevelEnterPlate* plate : {_setup.levelEnterPlate.Get(), _setup.resetPlate.Get()}) {
+        if (plate) plate->Object().SetActive(isOpen && plate->IsOffered());
+    }
 }
 
 }  // namespace meta

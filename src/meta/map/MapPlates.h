@@ -51,6 +51,7 @@ public:
     explicit LevelEnterPlate(Setup setup) : BaseMapPlate(setup.base), _setup(std::move(setup)) {}
 
     int GetLevel() const { return _setup.levelIndex; }
+    const std::string& GetName() const { return _setup.levelName; }
     /// Whether the player can choose its ranch now, provided that is open.
     virtual bool IsOffered() const;
     virtual void GoToLevel();
@@ -66,8 +67,9 @@ private:
 class MapLevelController final : public Component {
 public:
     struct Setup {
-        int levelIndex = 0;                       ///< Or the grind level's.
-        Handle<LevelEnterPlate> levelEnterPlate;  ///< None for a ranch that is not built.
+        int levelIndex = 0;  ///< Or the grind level's.
+        Handle<LevelEnterPlate> levelEnterPlate;
+        Handle<LevelEnterPlate> resetPlate;  ///< The grind level's region only: the campaign's reset.
         Handle<GameObject> obstacles;
         Handle<GameObject> smoke;
         Handle<GameObject> lock;    ///< Shows with the smoke, under the ranch's name.

@@ -53,6 +53,15 @@ void ApplyClimate(Climate climate, LandPlan& plan) {
                           .wilds = {Tree, Tree, Tree, Poplar, Bush, Bush, Rock, Agave},
                           .density = 1.15f};
             break;
+        case Climate::Highland:
+            plan.rim = {Landform::Mesa, Landform::Hill, Landform::Butte, Landform::Hill};
+            plan.light.sky = Rgb(0xB4C8EC);
+            plan.flora = {.onGround = {DryTuft, DryTuft, Tuft, Pebbles, Pebbles},
+                          .onGrass = {Tuft, Tuft, DryTuft, Daisies, Blossoms},
+                          .shrubs = {Sagebrush, Bush, Rock, Rock, Log},
+                          .wilds = {Poplar, Poplar, Tree, Rock, Rock, Sagebrush, DeadTree, Bush},
+                          .density = 1.1f};
+            break;
     }
 }
 

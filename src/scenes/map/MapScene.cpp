@@ -18,6 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "meta/map/GrindLevel.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
@@ -186,15 +187,18 @@ void AddLandscape(GameObject& map, const ContentNode& plan) {
     }
 }
 
-meta::LevelEnterPlate& AddEnterPlate(GameObject& site, int index, const std::string& name) {
-    GameObject& plate = site.AddChild("Plate", kPlateOffset);
+/// A plate that fills under the rider, with `title` and an arrow on it.
+template <class Plate = meta::LevelEnterPlate>
+Plate& AddEnterPlate(GameObject& parent, Vec3 at, int index, const std::string& name, const std::string& title,
+                     float titleSize = 76) {
+    GameObject& plate = parent.AddChild("Plate", at);
     const ui::PlateParts sign = ui::PlateSign(plate, "", {}, {}, kPlateSize);
     sign.price.root.SetActive(false);
-    Localize(ui::Label(sign.canvas, "", ui::kTitle.Sized(76), UiPlace::Centered({220, 90}, {0, -62})), "loading.go");
+    Localize(ui::Label(sign.canvas, "", ui::kTitle.Sized(titleSize), UiPlace::Centered({220, 90}, {0, -62})), title);
     ui::Icon(sign.canvas, art::sprites::UpArrow(), 124, {0, 44});
     // The rider wears no ring: the plate takes him as soon as his body is over any of what it draws.
     AddCardTrigger(plate, kPlateSize, MaskOf(layer::kMap));
-    return plate.Add<meta::LevelEnterPlate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
+    return plate.Add<Plate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
 }
 
 /// The lock of a shut ranch hangs from its name board, on the same sign, so that the two go together as one wherever
@@ -230,8 +234,18 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
 
     GameObject& boulders = AddModel(site, art::MapBoulders()).Object();
     AddSolid(boulders, Pillar(art::kMapRanchRadius));
-    meta::LevelEnterPlate* plate = index != SaveFile::kGrindLevelIndex ? &AddEnterPlate(site, index, name) : nullptr;
-    if (plate) inSight.plates.emplace_back(plate->Object());
+    const bool isGrind = index == SaveFile::kGrindLevelIndex;
+    meta::LevelEnterPlate* plate =
+        isGrind ? &AddEnterPlate<meta::GrindLevelEnterPlate>(site, kPlateOffset, index, name, "loading.go")
+                : &AddEnterPlate(site, kPlateOffset, index, name, "loading.go");
+    inSight.plates.emplace_back(plate->Object());
+    // Beside the grind level, the way to start the campaign over.
+    meta::LevelEnterPlate* reset = nullptr;
+    if (region.Has("reset")) {
+        const Vec3 at = OnGround(PointOf(region["reset"]));
+        reset = &AddEnterPlate<meta::FakeLevelEnterPlate>(map, at, index, "Restart", "map.restart", 40);
+        inSight.plates.emplace_back(reset->Object());
+    }
     const Vec3 pinRest = kPinPlace + kUp * kPinLift;
     GameObject& pin = AddModel(site, art::MapPin(), pinRest).Object();
     const Bounds drawn = art::MapPin()->ComputeBounds();
@@ -241,6 +255,7 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     AddSolid(footing, Shape::RoundedBox({kPinFooting.x, 8, kPinFooting.y}, kPinFooting.x / 2));
     site.Add<meta::MapLevelController>({.levelIndex = index,
                                         .levelEnterPlate = plate,
+                                        .resetPlate = reset,
                                         .obstacles = boulders,
                                         .smoke = AddModel(site, art::MapCloud()).Object(),
                                         .lock = lock,

@@ -93,8 +93,13 @@ void AddLevelBanner(CanvasGroup& screen, GameObject& mapButtons, const BannerWat
         Localize(parts.text, title);
         return parts.button;
     };
+    // Where the campaign's reset tells what it does, or what it waits for.
+    Text& note = ui::Label(window.body, "", ui::kNote.Sized(28), UiPlace::Across(1, -60, 110, 24));
+    note.Object().SetActive(false);
     banner.Add<meta::MapLevelBanner>({.levelName = window.title,
                                       .completedPercent = bar.text,
+                                      .bar = bar.root,
+                                      .note = note,
                                       .progressBar = bar.fill,
                                       .incomePerHour = AddNuggetCard(cards, "map.per_hour"),
                                       .currentMaxIncome = AddNuggetCard(cards, "map.earned"),

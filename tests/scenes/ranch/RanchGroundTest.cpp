@@ -263,9 +263,11 @@ constexpr float kPathSampling = 0.1f;
 
 /// The ranch's paths as they are drawn: smooth lines, each with its width.
 std::vector<LandPlan::Route> DrawnPaths() {
-    const std::vector<Level> levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    const LevelListSO& list = Shared<Tuning>().Global().Get<LevelListSO>();
+    const SaveFile& save = SaveFile::Instance();
+    const std::string& ranch = save.isGrindLevel ? list.GrindLevel.name : list.Levels.at(save.level).name;
     LandPlan plan;
-    Read(Shared<Content>().Load(fmt::format("ranches/{}/land.yaml", levels.at(SaveFile::Instance().level).name)), plan);
+    Read(Shared<Content>().Load(fmt::format("ranches/{}/land.yaml", ranch)), plan);
     for (LandPlan::Route& path : plan.paths) path.through = art::Smoothed(path.through, kPathSampling);
     return plan.paths;
 }
