@@ -89,6 +89,11 @@ void DigPits(const Survey& ranch, Errands& errands);
 /// Paints the board that the quest asks for, by dragging over it, and leaves by Done.
 void PaintBoards(const Survey& ranch, Errands& errands);
 
+/// Fishes where the quest or the lack of money asks for fish: touches as the fish bites, and leaves by Exit.
+void GoFishing(const Survey& ranch, Errands& errands);
+/// While he fishes, his stick is held, and that is no popup.
+bool IsFishing();
+
 // In the mine
 void WorkTheMine(const Survey& ranch, Errands& errands);
 

@@ -39,9 +39,9 @@ constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal
                                ChaseBandits, JailCaptives,       GatherCropsAtHand};
 /// The rest, the most pressing first.
 constexpr Chore kChores[] = {
-    Buy,        CollectTakings, BuildHouse,  BuildTown,      LoadTrolley,        SaddleUp,   FetchOrderedGoods,
-    TendBirds,  DeliverGoods,   FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds,
-    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards,        WorkTheMine};
+    Buy,        CollectTakings, BuildHouse,  BuildTown,      LoadTrolley,        SaddleUp,    FetchOrderedGoods,
+    TendBirds,  DeliverGoods,   FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods,  CatchBirds,
+    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards,        WorkTheMine, GoFishing};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
@@ -68,6 +68,7 @@ bool IsRanchOpen() {
 }
 
 bool IsScreenCovered() {
+    if (IsFishing()) return false;
     return !Joystick::Main() || !Joystick::Main()->IsReachable();
 }
 

@@ -193,6 +193,42 @@ Clip ThrowLasso() {
         .Emit("Thrown", kRelease);
 }
 
+/// The rod held out before him over the water, in the right hand, the left steadying it.
+Clip HoldRod() {
+    return Clip::Loop(3)
+        .With(Planted())
+        .Rotate("ArmRight", {-58, -6, 6})
+        .Rotate("HandRight", {-20, 0, 0})
+        .Rotate("ArmLeft", {-52, 24, -6})
+        .Swing("Torso", {-1.5f, 0, 0})
+        .Rotate("Head", {8, 0, 0});
+}
+
+/// Back over the shoulder and out, the line landing as the arm comes down.
+Clip CastRod() {
+    constexpr float kBack = 0.35f;
+    constexpr float kLanded = 0.8f;
+    return Clip::Once(0.7f)
+        .With(Planted())
+        .Rotate("ArmRight",
+                {{0, {-58, -6, 6}}, {kBack, {-150, -6, 6}}, {0.6f, {-50, -6, 6}, Ease::InQuad}, {1, {-58, -6, 6}}})
+        .Rotate("HandRight", {{0, {-20, 0, 0}}, {kBack, {-10, 0, 0}}, {1, {-20, 0, 0}}})
+        .Rotate("ArmLeft", {-52, 24, -6})
+        .Rotate("Torso", {{0, kZero}, {kBack, {-10, 8, 0}}, {0.6f, {10, -4, 0}, Ease::InQuad}, {1, kZero}})
+        .Emit("OnThrowComplete", kLanded);
+}
+
+/// A fish on the line: he leans back and the rod jerks.
+Clip TugRod() {
+    return Clip::Loop(0.3f)
+        .With(Planted())
+        .Rotate("ArmRight", {{0, {-62, -6, 6}}, {0.5f, {-72, -6, 6}}})
+        .Rotate("HandRight", {-20, 0, 0})
+        .Rotate("ArmLeft", {-56, 24, -6})
+        .Rotate("Torso", {-8, 0, 0})
+        .Rotate("Head", {10, 0, 0});
+}
+
 Clip Sow() {
     constexpr float kScatter = 0.55f;
     return Clip::Loop(0.8f)

@@ -10,6 +10,10 @@ using engine::Clip;
 // Getting about.
 
 Clip Idle();
+/// Fishing: the rod held out, the cast (raising "OnThrowComplete" as the line lands) and the tug of a bite.
+Clip HoldRod();
+Clip CastRod();
+Clip TugRod();
 Clip Walk();
 Clip Run();
 Clip SowingSteps();

@@ -96,6 +96,17 @@ void AddFullBodyWork(AnimatorGraph& graph) {
     work.AddWhile("RvIdle", "beckon", Beckon());
 }
 
+/// Fills in for the others once the fisher blends it in; his rod's own graph moves in step.
+void AddFishing(AnimatorGraph& graph) {
+    Layer& fishing = graph.AddLayer("Fishing", 0);
+    fishing.Add("hold", HoldRod());
+    fishing.Add("cast", CastRod());
+    fishing.AddWhile("FishingBiting", "tug", TugRod());
+    fishing.FromAny("cast").OnTrigger("FishingThrow").Fade(0.05f);
+    fishing.From("cast", "hold").AtEnd();
+    fishing.FromAny("hold").OnTrigger("FishingMissed").Fade(0.1f);
+}
+
 AnimatorGraph Walker(Paces paces) {
     AnimatorGraph graph;
     AddMovement(graph.AddLayer("Base Layer"), paces);
@@ -109,6 +120,7 @@ AnimatorGraphRef WithChores(AnimatorGraph graph) {
     AddSowing(graph);
     AddExpressions(graph);
     AddFullBodyWork(graph);
+    AddFishing(graph);
     return graph.Build();
 }
 

@@ -16,7 +16,8 @@ using namespace engine;
 ///   trigger  "Jump", on the layer "Trolley"
 ///   layers   "Base Layer" and "Legs" at weight 1; "SowingLegs", "FarmCart", "Trolley" and "FullBodyWork" at 0
 ///   states   "seatPose"
-///   events   "Thrown", "OnSowedAnimation", "OnDrippingEnded", "OnPickaxeHit"
+///   triggers "FishingThrow" and "FishingMissed", and the bool "FishingBiting", on the layer "Fishing" at weight 0
+///   events   "Thrown", "OnSowedAnimation", "OnDrippingEnded", "OnThrowComplete", "OnPickaxeHit"
 /// Seated, a person's origin belongs on the seat. Tools are the game's to show.
 AnimatorGraphRef WorkerGraph();
 

@@ -30,6 +30,7 @@
 #include "scenes/animals/AnimalKit.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/fishing/FishingPrefabs.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/level/Items.h"
@@ -180,6 +181,7 @@ void PlayerPrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) 
     AddStackPanel(self, self.Get<Player>().Backpack());
     AddPlayerDigger(self, figure);
     AddPlayerMiner(self, figure);
+    AddPlayerFisher(self, model, figure);
     AddControls(self, ranch.Root());
     AddLetGoButton(Hud::Of(self), self.Get<Player>());
     // Another's bubble seen over him or his goods would read as his own.

@@ -4,6 +4,7 @@
 #include "scenes/bandits/BanditPrefabs.h"
 #include "scenes/birds/BirdPrefabs.h"
 #include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/fishing/FishingPrefabs.h"
 #include "scenes/homestead/HomesteadPrefabs.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/market/MarketPrefabs.h"
@@ -36,6 +37,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddWorkerPrefabs(prefabs);
     AddStoryPrefabs(prefabs);
     AddWaterPrefabs(prefabs);
+    AddFishingPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
     AddPaintingPrefabs(prefabs);
     AddRewardedPrefabs(prefabs);

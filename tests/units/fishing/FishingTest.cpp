@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "core/save/SaveFile.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "level/carrying/BackpackController.h"
+#include "level/piles/Warehouse.h"
+#include "scenes/ranch/Catalogue.h"
+#include "support/GameTest.h"
+#include "units/fishing/FishingController.h"
+#include "units/fishing/FishingTutorial.h"
+#include "units/fishing/PlayerFisher.h"
+
+namespace units {
+namespace {
+
+/// California's pond, with the dam open.
+class FishingTest : public support::GameTest {
+protected:
+    void ArriveAtThePond(bool lessonLearnt) {
+        Start([lessonLearnt] {
+            SaveFile& save = SaveFile::Instance();
+            save.level = 4;
+            save.CreateCachedLevelData();
+            save.isNewLevelLoadingFirstTime() = false;
+            SetProgress("QuestOpenDam", 1);
+            if (lessonLearnt) SetProgress("QuestCatchFish", 1);
+        });
+    }
+
+    static GameObject& Spot() { return Thing("fishing").Child("Spot"); }
+    static FishingController& Controller() { return Spot().Get<FishingController>(); }
+    static level::Warehouse& Tank() { return *Controller().Tank(); }
+    static PlayerFisher& Fisher() { return The<PlayerFisher>(); }
+
+    void GoFishing() {
+        StandAt(Spot().Child("Plate"));
+        ASSERT_TRUE(RunUntil([] { return Fisher().HasThrown(); }, 20));
+    }
+    /// A little after the bite, as a player would, so that a fish that can be missed is not reeled too soon.
+    void TouchWhenItBites(float after = 0) {
+        ASSERT_TRUE(RunUntil([] { return !Fisher().IsFishBiting(); }, 10));
+        ASSERT_TRUE(RunUntil([] { return Fisher().IsFishBiting(); }, 20));
+        RunFor(after);
+        hands.Tap(Input::ScreenSize() / 2.f);
+    }
+};
+
+TEST_F(FishingTest, AFishReeledAsItBitesLandsInTheTankFromWhichThePlayerTakesItOnceHeHasLeft) {
+    ArriveAtThePond(false);
+    EXPECT_TRUE(Spot().IsActive());
+    GoFishing();
+    EXPECT_FALSE(Fisher().CanMiss()) << "The first stay is a lesson";
+    TouchWhenItBites();
+    ASSERT_TRUE(RunUntil([] { return Tank().ItemAmount() == 1; }, 5));
+    EXPECT_EQ(Progress("QuestCatchFish"), 1);
+    EXPECT_TRUE(Fisher().CanMiss());
+
+    Tap(*Controller().ExitButton());
+    ASSERT_TRUE(RunUntil([] { return !Controller().IsPlayerFishing(); }, 10));
+    StandAt(Thing("fishing").Child("Zone"), 2);
+    EXPECT_EQ(Tank().ItemAmount(), 0);
+    EXPECT_EQ(Stack().GetAmount(ResourceType::Fish), 1);
+}
+
+TEST_F(FishingTest, ATouchBeforeTheBiteLosesTheFishOnceTheLessonIsLearnt) {
+    ArriveAtThePond(true);
+    GoFishing();
+    ASSERT_TRUE(Fisher().CanMiss());
+    hands.Tap(Input::ScreenSize() / 2.f);
+    RunFor(6);
+    EXPECT_EQ(Tank().ItemAmount(), 0);
+}
+
+TEST_F(FishingTest, HeThrowsNoMoreWhileTheTankIsFull) {
+    ArriveAtThePond(true);
+    Tank().Fill(Tank().GetCapacity() - 1, Thing("fishing"));
+    GoFishing();
+    for (int cast = 0; cast < 5 && Tank().GetFreeCapacity() > 0; ++cast) {
+        TouchWhenItBites(0.5f);
+        std::ignore = RunUntil([] { return Tank().GetFreeCapacity() == 0; }, 3);
+    }
+    ASSERT_EQ(Tank().GetFreeCapacity(), 0);
+    RunFor(15);
+    EXPECT_FALSE(Fisher().HasThrown()) << "He waits for room in the tank";
+    EXPECT_EQ(Tank().GetFreeCapacity(), 0);
+}
+
+TEST_F(FishingTest, ASpotWhoseCatchCanBringInNoFishDoesNotLoad) {
+    Start();
+    const scenes::PrefabCatalogue prefabs = scenes::AllRanchPrefabs();
+    scenes::Ranch ranch("texas", Hero().SceneRoot(), prefabs);
+    for (const char* amount : {"[0, 1]", "[1, 1]", "[-1, 3]"}) {
+        const ContentNode thing = ContentNode::Parse(
+            fmt::format("{{id: spot, water: {{at: [0, 4], size: [6, 2]}}, tank: [4, 0], plate: [-3, -2], "
+                        "amountByCatch: {}}}",
+                        amount),
+            "spot.yaml");
+        EXPECT_THAT([&] { Instantiate([&](GameObject& self) { prefabs.At("FishingSpot")(self, thing, ranch); }); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("every catch must bring in a fish")))
+            << amount;
+    }
+}
+
+/// The lesson's promise, over many bites and several seeds: a fish that bites while misses are off is never lost, even
+/// though the lesson ends, and misses come back, as it is reeled in.
+class FishingLessonTest : public FishingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FishingLessonTest, NoFishThatBitesDuringTheLessonIsLost) {
+    constexpr int kBites = 70;
+    options.seed = std::uint64_t(GetParam());
+    ArriveAtThePond(false);
+    GoFishing();
+    The<FishingTutorial>().Hide();
+    Fisher().OnCaught.Subscribe(&Fisher(), [] { Fisher().SetCanMiss(true); });  // As the lesson ends.
+    for (int bite = 0; bite < kBites; ++bite) {
+        Fisher().SetCanMiss(false);
+        TouchWhenItBites();
+        ASSERT_TRUE(RunUntil([bite] { return Progress("QuestCatchFish") == bite + 1; }, 5)) << "bite " << bite;
+        ASSERT_TRUE(RunUntil([] { return Tank().ItemAmount() > 0; }, 2));
+        Tank().RemoveFromWarehouse().Object().Destroy();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FishingLessonTest, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace units
