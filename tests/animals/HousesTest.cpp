@@ -221,6 +221,11 @@ TEST_F(HousesTest, TheBirthHouseAndTheNurseryTakeTheirAnimalsOnceTheHerosRingIsO
     Player().Warp(before("cowBirthHouse", -0.1f));
     EXPECT_TRUE(RunUntil([] { return Player().Rope().GetAnimal() == nullptr; }, 2));
     EXPECT_EQ(cue.Missed(), nullptr) << "He is on it";
+    const GameObject& house = Thing("cowBirthHouse");
+    Player().Warp(house.ToWorld({0, 0, 2.5f}));  // Behind the house, from where the square looks near.
+    RunFor(1);
+    EXPECT_FALSE(cue.Missed() && cue.Missed()->DistanceTo(house.Child("Entrance").Position()) == 0)
+        << "The house stands between";
 
     ASSERT_TRUE(RunUntil([] { return CowsIn<BornState>() == 1; }, 15));
     WalkTo(Thing("cowBirthHouse").Child("Entrance"));

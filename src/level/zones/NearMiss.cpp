@@ -4,6 +4,8 @@
 #include "core/pops/Pops.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/ModelRenderer.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerRefSO.h"
@@ -74,6 +76,8 @@ void NearMissCue::OnLateFrame() {
 const GroundCard* NearMissCue::FindMissed() const {
     const Vec3 here = Position();
     const Camera& eye = Camera::Main();
+    const NavAgent* agent = Object().Find<NavAgent>();
+    const float clearance = agent ? agent->Clearance() : 0;
     const GroundCard* missed = nullptr;
     float nearest = _setup.nearMiss * Input::ScreenSize().y;
     for (const Handle<GroundCard>& card : Shared<GroundCards>().All()) {
@@ -82,6 +86,11 @@ const GroundCard* NearMissCue::FindMissed() const {
         const float distance = DistanceXZ(point, here);
         if (distance <= _setup.reach) return nullptr;
         if (distance > _setup.reach + _setup.furthest) continue;
+        // Seen past a house or a fence, a card may look near; it is a near miss only where a step or two takes him on.
+        if (const std::optional<Vec3> stop = Navigation::Raycast(here, point, clearance);
+            stop && DistanceXZ(*stop, point) > _setup.reach) {
+            continue;
+        }
         // From where his ring reaches towards it, as the player sees the gap.
         const Vec3 ring = here + Normalized(Flat(point - here)) * _setup.reach;
         const float looks = glm::length(Vec2(eye.WorldToScreen(point) - eye.WorldToScreen(WithY(ring, point.y))));

@@ -49,7 +49,8 @@ private:
 
 /// Shows a hero who has stopped just off a card that he is not on it: a frame round the card lights up, his ring
 /// flashes and an arrow by it points to the card, until he steps on or walks away. Standing a step off, he would
-/// otherwise wait for something that never happens.
+/// otherwise wait for something that never happens. A card that he could not walk straight onto, as one beyond a
+/// house, is no near miss however near it looks.
 class NearMissCue final : public Component {
 public:
     struct Setup {
