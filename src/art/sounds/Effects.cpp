@@ -234,6 +234,21 @@ AudioClipRef Dig() {
     return clip;
 }
 
+AudioClipRef PickaxeHit() {
+    static const AudioClipRef clip = MakeClip({.name = "PickaxeHit", .seconds = 0.3f, .peak = 0.5f}, [](Track& track) {
+        // Steel on rock: a bright ring that dies at once over a short crack of grit.
+        track.Add(0, Noise(0.08f, 1500, 6500, {.attack = 0.001f, .decay = 0.02f}), 0.7f);
+        track.Add(0,
+                  Tone({.hertz = 1320,
+                        .seconds = 0.26f,
+                        .envelope = {.attack = 0.001f, .decay = 0.06f},
+                        .partials = {{1, 1}, {2.76f, 0.45f}, {5.4f, 0.2f}}}),
+                  0.45f);
+        track.Add(0.004f, Noise(0.14f, 150, 900, {.attack = 0.002f, .decay = 0.05f}), 0.5f);
+    });
+    return clip;
+}
+
 AudioClipRef Brush() {
     static const AudioClipRef clip = MakeClip({.name = "Brush", .seconds = 0.3f, .peak = 0.3f}, [](Track& track) {
         // A soft scrub that brightens as the stroke goes and a duller one under it, for the wet paint.

@@ -41,6 +41,7 @@ engine::AudioClipRef Jail();
 engine::AudioClipRef Dig();
 /// Bristles dragged over a board, again and again while the player paints.
 engine::AudioClipRef Brush();
+engine::AudioClipRef PickaxeHit();
 /// A horse trots off.
 engine::AudioClipRef Hooves();
 engine::AudioClipRef TrolleyBell();

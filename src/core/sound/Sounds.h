@@ -46,6 +46,7 @@ enum class SoundType {
     Hatch = 1 << 27,
     Bray = 1 << 28,
     Brush = 1 << 29,
+    PickaxeHit = 1 << 30,
 };
 
 /// What an animal of that kind says.

@@ -3,6 +3,7 @@
 #include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/UnitSettings.h"
 #include "engine/animation/Animator.h"
 #include "level/carrying/BackpackController.h"
@@ -80,7 +81,10 @@ void Miner::OnEndMine() {
 }
 
 void Miner::OnHit() {
-    if (_minable && _minableLife) _minable->OnMine(*this, UseHaptic());
+    if (!_minable || !_minableLife) return;
+    // Only the hero's blows are heard: the hired hand works as quietly as every other.
+    if (UseHaptic()) Sounds::Play(SoundType::PickaxeHit, Sounds::RunPitch(Rng().Range(0, 3), 20));
+    _minable->OnMine(*this, UseHaptic());
 }
 
 Routine Miner::FaceTheWall() {

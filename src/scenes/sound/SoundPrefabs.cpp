@@ -38,6 +38,7 @@ void SoundPlayers(GameObject& object) {
                                  {SoundType::Jail, art::sounds::Jail(), 0.5f, 1},
                                  {SoundType::Dig, art::sounds::Dig(), 0.15f},
                                  {SoundType::Brush, art::sounds::Brush(), 0.24f},
+                                 {SoundType::PickaxeHit, art::sounds::PickaxeHit(), 0.2f},
                                  {SoundType::Hooves, art::sounds::Hooves(), 0.5f},
                                  {SoundType::TrolleyBell, art::sounds::TrolleyBell(), 1, 1},
                                  {SoundType::Trader, art::sounds::Trader(), 1, 1},
