@@ -55,6 +55,8 @@ Sprite Sunburst();
 // Symbols.
 Sprite Gear();
 Sprite UpArrow();
+/// A golden gear with a green arrow: everything made faster.
+Sprite ProductivityBoost();
 Sprite Map();
 Sprite Close();
 Sprite Tick();

@@ -46,6 +46,17 @@ Sprite UpArrow() {
     return sprite;
 }
 
+Sprite ProductivityBoost() {
+    static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
+        const Figure tooth = Figure::Polygon({{-4, 10}, {-2.8f, 17}, {2.8f, 17}, {4, 10}});
+        Figure gear = Figure::Circle(12.5f);
+        for (float degrees = 0; degrees < 360; degrees += 45) gear = gear | tooth.Turned(degrees);
+        Ink(p, (gear - Figure::Circle(6)).Moved({-4, 3}), Hue::Gold);
+        Ink(p, Figure::Polygon({{13, 4}, {22, -7}, {17, -7}, {17, -21}, {9, -21}, {9, -7}, {4, -7}}), Hue::Green);
+    });
+    return sprite;
+}
+
 Sprite Map() {
     static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
         const Outline sheet{{-19, 12}, {-6, 16}, {6, 12}, {19, 16}, {19, -12}, {6, -16}, {-6, -12}, {-19, -16}};

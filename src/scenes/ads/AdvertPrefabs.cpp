@@ -1,5 +1,6 @@
 #include "scenes/ads/AdvertPrefabs.h"
 
+#include "ads/offers/DefaultRv.h"
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/UiRvManager.h"
 #include "ads/service/AdsPopup.h"
@@ -104,6 +105,27 @@ ads::ActiveRvView& AddBootsTimer(GameObject& self) {
         {.rewardedType = RewardedType::GoldenBoots, .timerText = timer.text, .icon = timer.icon});
 }
 
+/// What is left of a timed HUD offer that was taken, under the boots' timer.
+ads::ActiveRvView& AddOfferTimer(Canvas& screen, RewardedType type, const Sprite& icon, int row) {
+    const ui::IconAndText timer = ui::Counter(
+        screen, icon, UiPlace::At(anchor::kTopLeft, {110, -262 - row * (kTimerHeight + 10)}, {170, kTimerHeight}));
+    ui::KeepSignsOff(timer.root.Get<UiRect>());
+    return timer.root.Add<ads::ActiveRvView>({.rewardedType = type, .timerText = timer.text, .icon = timer.icon});
+}
+
+/// A timed offer's card on the HUD, down the right edge: its picture on a round button with the video's badge, and
+/// under it how long it stays on offer.
+ads::DefaultRvView& AddOfferCard(Canvas& screen, RewardedType type, const Sprite& icon, int row) {
+    UiRect& root = ui::Group(screen, UiPlace::At(anchor::kRight, {-84, 150 - row * 170.f}, {140, 160}));
+    ui::KeepSignsOff(root);
+    Button& button = ui::RoundButton(root, icon, UiPlace::At(anchor::kTop, {0, 0}, {116, 116}));
+    ui::Icon(button, art::sprites::Video(), UiPlace::At(anchor::kBottomRight, {-14, 14}, {46, 46}));
+    const ui::IconAndText timer =
+        ui::Counter(root, art::sprites::Clock(), UiPlace::At(anchor::kBottom, {0, 0}, {136, 46}));
+    return root.Object().Add<ads::DefaultRvView>(
+        {.rewardedType = type, .rvButton = button, .timerText = timer.text, .timerParent = timer.root});
+}
+
 }  // namespace
 
 void AdvertScreens(GameObject& self) {
@@ -130,6 +152,10 @@ void BuildRanchAdverts(GameObject& root) {
     for (RewardedType type : kHighValueOffers) highValueOffer.AddType(type);
     auto& panel = self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
     panel.AddActiveView(AddBootsTimer(self));
+    Canvas& cards = ui::Screen(self, "Offer cards");
+    const Sprite& boost = art::sprites::ProductivityBoost();
+    panel.AddView(AddOfferCard(cards, RewardedType::ProductivityBoost, boost, 0));
+    panel.AddActiveView(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost, 1));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
     self.Add<ads::UiRvManager>({

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
+#include "rewarded/boosts/ProductivityBoost.h"
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
 #include "rewarded/safes/AllSafesLoadable.h"
 #include "rewarded/safes/BuyZoneMoneySafe.h"
@@ -268,16 +269,56 @@ void GoldenBootsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch)
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(manager);
 }
 
+rewarded::ProductivityBoostSettings ReadProductivityBoost(const ContentNode& thing) {
+    rewarded::ProductivityBoostSettings settings{
+        .rv = {.offer = {.Title = "Productivity boost",
+                         .Duration = 120,
+                         .Sprite = art::sprites::ProductivityBoost(),
+                         .Description = "Everything on the ranch is made faster"}}};
+    thing.Optional("percent", settings.PercentBoost);
+    thing.Optional("duration", settings.rv.offer.Duration);
+    settings.rv.appearances.clear();
+    for (const rewarded::BootsAppearance& step : ReadAppearances(thing)) {
+        settings.rv.appearances.push_back({.ShowDelay = step.showDelay, .ShowDuration = step.showDuration});
+    }
+    return settings;
+}
+
+rewarded::ProductivityBoostLoadable& AllProductivityBoosts() {
+    if (auto* found = FindShared<rewarded::ProductivityBoostLoadable>()) return *found;
+    OrderedMap<int, rewarded::ProductivityBoostSettings> data;
+    ForEachCampaignThing("ProductivityBoost",
+                         [&](int level, const ContentNode& thing) { data[level] = ReadProductivityBoost(thing); });
+    return Provide<rewarded::ProductivityBoostLoadable>(
+        std::make_unique<rewarded::ProductivityBoostLoadable>(std::move(data)));
+}
+
+/// A HUD offer that makes everything on the ranch produce faster for a while. Its settings outlive the ranch: a
+/// ranch outside the campaign keeps its own for as long as the game runs.
+void ProductivityBoostPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "productivity boost", "offer");
+    const rewarded::ProductivityBoostSettings* settings = AllProductivityBoosts().Level(CampaignLevel(ranch.Name()));
+    if (!settings) {
+        static std::deque<rewarded::ProductivityBoostSettings> outside;
+        settings = &outside.emplace_back(ReadProductivityBoost(thing));
+    }
+    auto& reward = self.Add<rewarded::ProductivityBoostReward>(*settings);
+    auto& controller = self.Add<ads::DefaultRvController>(
+        {.rewardedType = RewardedType::ProductivityBoost, .settings = &settings->rv, .reward = &reward});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(controller);
+}
+
 }  // namespace
 
 std::vector<ads::LoadableConfig*> RewardedLoadables() {
-    return {&AllSafes(), &AllBoots()};
+    return {&AllSafes(), &AllBoots(), &AllProductivityBoosts()};
 }
 
 void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["MoneySafes"] = MoneySafesPrefab;
     prefabs["BuyZoneSafes"] = BuyZoneSafesPrefab;
     prefabs["GoldenBoots"] = GoldenBootsPrefab;
+    prefabs["ProductivityBoost"] = ProductivityBoostPrefab;
 }
 
 }  // namespace scenes
