@@ -5,8 +5,10 @@
 #include "art/Palette.h"
 #include "art/fishing/Fishing.h"
 #include "art/goods/Goods.h"
+#include "art/people/PeopleGraphs.h"
 #include "art/ui/Sprites.h"
 #include "art/water/Water.h"
+#include "core/Layers.h"
 #include "core/localisation/TextLocalizer.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
@@ -18,9 +20,11 @@
 #include "scenes/level/Items.h"
 #include "scenes/level/Piles.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/skins/Skins.h"
 #include "scenes/ui/Widgets.h"
 #include "units/fishing/Fish.h"
 #include "units/fishing/FishTank.h"
+#include "units/fishing/FisherWorker.h"
 #include "units/fishing/FishingAnimationEvents.h"
 #include "units/fishing/FishingController.h"
 #include "units/fishing/FishingEnterPlate.h"
@@ -141,26 +145,71 @@ void FishingSpotPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch)
         .Add<FishTank>({.base = {.base = {.factory = tank}}, .fishingController = controller});
 }
 
+/// The rod, its float and line in a fisher's hands; the float lands ahead of `fisher`.
+Fisher::Setup AddRod(GameObject& fisher, ModelRenderer& model, Animator& figure) {
+    ModelRenderer& rod = AddModel(model.Part("HandRight"), art::FishingRodModel());
+    Animator& rodAnimator = rod.Object().Add<Animator>({.graph = art::FishingRodGraph()});
+    GameObject& hook = fisher.AddChild("Hook", kCastAhead);
+    AddModel(hook, art::BobberModel());
+    LineRenderer& line = fisher.AddChild("Line").Add<LineRenderer>({.color = art::kInk, .width = kLineWidth});
+    return {.rod = rod.Object(),
+            .rodAnimator = rodAnimator,
+            .animator = figure,
+            .hook = hook,
+            .rodTip = rod.Part("Tip"),
+            .line = line};
+}
+
+/// A hired fisher, bought with `key`: he stands where the thing is, the water ahead along +z, and lays his catch on the
+/// pile at `pile`, which the player takes from at `zone`. It gives `water` and may give `capacity` and how fishing
+/// goes, as a spot does.
+void FisherPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    constexpr auto kPerson = art::Person::OldTimer;
+    constexpr Vec3 kIconAbove{0, 2.7f, 0};
+    const FisherSettingsSO settings = ReadSettings(thing);
+    const ContentNode water = thing["water"];
+
+    GameObject& built = self.AddChild("Built");
+    level::Warehouse& pile = AddPile(built, thing["pile"].As<Vec3>(),
+                                     {.type = ResourceType::Fish,
+                                      .id = ranch.ClaimSaveId(thing, "pile", thing["id"].As<std::string>()),
+                                      .capacity = thing.Or("capacity", 20)});
+    AddTakeZone(built, thing["zone"].As<Vec3>(), pile);
+
+    GameObject& spot = built.AddChild("Spot");
+    GameObject& fishes = spot.AddChild("Water", water["at"].As<Vec3>());
+    const Vec2 size = water["size"].As<Vec2>();
+    Collider& volume = fishes.Add<Collider>({.shape = Shape::Box({size.x, 0.01f, size.y}), .mask = 0});
+    FishingController& controller =
+        spot.Add<FishingController>({.settings = settings, .fishTemplate = FishItem, .fishColliders = {volume}});
+
+    GameObject& person = built.AddChild(NameOf(kPerson));
+    person.SetLayer(layer::kWorker);
+    ModelRenderer& model = AddModel(person, art::PersonModel(kPerson));
+    AddWorkerSkins(person, model, kPerson);
+    Animator& figure = model.Object().Add<Animator>({.graph = art::WorkerGraph()});
+    figure.SetLayerWeight("Fishing", 1);  // He stands at the water and does nothing else.
+    GameObject& icon = person.AddChild("Full", kIconAbove);
+    AddModel(icon, art::GoodModel(art::Good::Fish));
+    FisherWorker& worker = person.Add<FisherWorker>(
+        {.base = AddRod(person, model, figure), .controller = controller, .fishStorage = pile, .fishIcon = icon});
+    figure.Object().Add<FishingAnimationEvents>({.animator = figure, .fisher = worker});
+
+    ranch.Clear(self, {3, 3});
+    AddPurchase(self, thing, ranch, {.icon = PersonIcon(kPerson), .showOnUnlock = {built}});
+}
+
 }  // namespace
 
 void AddPlayerFisher(GameObject& hero, ModelRenderer& model, Animator& figure) {
-    ModelRenderer& rod = AddModel(model.Part("HandRight"), art::FishingRodModel());
-    Animator& rodAnimator = rod.Object().Add<Animator>({.graph = art::FishingRodGraph()});
-    GameObject& hook = hero.AddChild("Hook", kCastAhead);
-    AddModel(hook, art::BobberModel());
-    LineRenderer& line = hero.AddChild("Line").Add<LineRenderer>({.color = art::kInk, .width = kLineWidth});
-    PlayerFisher& fisher = hero.Add<PlayerFisher>({.base = {.rod = rod.Object(),
-                                                            .rodAnimator = rodAnimator,
-                                                            .animator = figure,
-                                                            .hook = hook,
-                                                            .rodTip = rod.Part("Tip"),
-                                                            .line = line},
-                                                   .player = hero.Get<level::Player>()});
+    PlayerFisher& fisher =
+        hero.Add<PlayerFisher>({.base = AddRod(hero, model, figure), .player = hero.Get<level::Player>()});
     figure.Object().Add<FishingAnimationEvents>({.animator = figure, .fisher = fisher});
 }
 
 void AddFishingPrefabs(PrefabCatalogue& prefabs) {
     prefabs["FishingSpot"] = FishingSpotPrefab;
+    prefabs["Fisher"] = FisherPrefab;
 }
 
 }  // namespace scenes

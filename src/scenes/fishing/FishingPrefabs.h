@@ -14,6 +14,9 @@ namespace scenes {
 /// `plate`. It may give `key` (the spot waits for it, as for a dam's), `catch` (keys each fish reports), `lesson`
 /// (the key after which the first stay's lesson is over), `capacity` of the tank, and `amountByCatch`, `missChance`,
 /// `timeToCatch`, `delayToBite` and `delayToThrow` for how fishing goes.
+///
+/// `Fisher`: a hired fisher, bought with `key`, who fishes `water` where he stands and piles his catch at `pile`; the
+/// player takes it at `zone`.
 void AddFishingPrefabs(PrefabCatalogue& prefabs);
 
 /// Gives the hero his rod, its line and float, and what fishes with them.

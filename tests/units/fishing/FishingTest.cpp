@@ -7,6 +7,8 @@
 #include "level/piles/Warehouse.h"
 #include "scenes/ranch/Catalogue.h"
 #include "support/GameTest.h"
+#include "units/fishing/Fish.h"
+#include "units/fishing/FisherWorker.h"
 #include "units/fishing/FishingController.h"
 #include "units/fishing/FishingTutorial.h"
 #include "units/fishing/PlayerFisher.h"
@@ -100,6 +102,34 @@ TEST_F(FishingTest, ASpotWhoseCatchCanBringInNoFishDoesNotLoad) {
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr("every catch must bring in a fish")))
             << amount;
     }
+}
+
+TEST_F(FishingTest, AHiredFisherFillsHisPileStopsWhileItIsFullAndLeavesNoFishInTheWaterWhenHeGoes) {
+    Start([] {
+        SaveFile& save = SaveFile::Instance();
+        save.level = 4;
+        save.CreateCachedLevelData();
+        save.isNewLevelLoadingFirstTime() = false;
+        SetProgress("QuestOpenDam", 1);
+        SetProgress("WorkerFisher", 1);
+    });
+    GameObject& fisherman = Thing("fisherman1");
+    FisherWorker& worker = The<FisherWorker>(fisherman);
+    level::Warehouse& pile = The<level::Warehouse>(fisherman);
+    pile.Fill(pile.GetCapacity() - 2, fisherman);
+    ASSERT_TRUE(RunUntil([&] { return pile.GetFreeCapacity() == 0; }, 120));
+    RunFor(10);
+    EXPECT_FALSE(worker.HasThrown()) << "He holds his rod while the pile is full";
+    EXPECT_TRUE(fisherman.Child("Built").Child("OldTimer").Child("Full").IsActive());
+
+    pile.RemoveFromWarehouse().Object().Destroy();
+    RunFor(0.1f);
+    const auto fish = [] { return Count(Shared<Scenes>().FindAll<Fish>()); };
+    const int landed = fish();
+    ASSERT_TRUE(RunUntil([&] { return fish() > landed; }, 20)) << "He throws again once there is room";
+    worker.SetEnabled(false);
+    RunFor(0.1f);
+    EXPECT_EQ(fish(), landed) << "His cast's fish went with him";
 }
 
 /// The lesson's promise, over many bites and several seeds: a fish that bites while misses are off is never lost, even
