@@ -4,11 +4,17 @@
 #include "core/tuning/OfflineIncomeProgressListSO.h"
 #include "core/tuning/Tuning.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "level/progress/SimpleProgressCaller.h"
 #include "meta/map/GrindLevel.h"
+#include "meta/map/GrindLevelBanner.h"
 #include "meta/map/MapController.h"
+#include "meta/map/MapGrindLevelArrow.h"
 #include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
 #include "meta/map/MapPlayer.h"
+#include "meta/review/ReviewPanel.h"
+#include "meta/review/ReviewSettings.h"
 #include "support/GameTest.h"
 
 namespace meta {
@@ -41,8 +47,20 @@ void FinishTheCampaign(int shortRanch = -1) {
     save.CreateCachedLevelData();
 }
 
+/// The invitation to the grind level has been seen, and keeps out of the way.
+void FinishTheCampaignSeenTheBanner(int shortRanch = -1) {
+    FinishTheCampaign(shortRanch);
+    SaveFile::Instance().grindLevel.Progress[std::string(GrindLevelBanner::GrindBannerShown)] = 1;
+}
+
 class GrindLevelTest : public support::GameTest {
 protected:
+    static bool IsBannerUp() {
+        const GrindLevelBanner* banner = Shared<Scenes>().Find<GrindLevelBanner>();
+        return banner && banner->Object().IsActive() && The<CanvasGroup>(banner->Object()).Alpha() > 0.99f;
+    }
+    static bool IsArrowShown() { return The<MapController>().Object().Child("Grind arrow").IsActive(); }
+    static Button& BannerButton() { return The<Button>(The<GrindLevelBanner>().Object()); }
     static GrindLevelEnterPlate& GrindPlate() { return The<GrindLevelEnterPlate>(); }
     static FakeLevelEnterPlate& ResetPlate() { return The<FakeLevelEnterPlate>(); }
 
@@ -83,7 +101,7 @@ TEST_F(GrindLevelTest, ReadinessNeedsEveryRecordAt95PercentOfItsOwnRanch) {
 }
 
 TEST_F(GrindLevelTest, TheFrontierIsEnteredWithItsStartingMoneyWhichItKeepsWhenThePlayerComesBack) {
-    Start([] { FinishTheCampaign(); });
+    Start([] { FinishTheCampaignSeenTheBanner(); });
     OpenTheMap();
     ASSERT_TRUE(GrindPlate().Object().IsActive());
     ASSERT_TRUE(RideTo(GrindPlate().Object().Position()));
@@ -113,12 +131,74 @@ TEST_F(GrindLevelTest, TheFrontierIsEnteredWithItsStartingMoneyWhichItKeepsWhenT
 TEST_F(GrindLevelTest, TheResetPlateOffersNoGoWhileARanchIsShortOf95Percent) {
     for (const bool isShort : {false, true}) {
         SCOPED_TRACE(isShort);
-        Start([isShort] { FinishTheCampaign(isShort ? 0 : -1); });
+        Start([isShort] { FinishTheCampaignSeenTheBanner(isShort ? 0 : -1); });
         OpenTheMap();
         ASSERT_TRUE(ResetPlate().Object().IsActive());
         ASSERT_TRUE(RideTo(ResetPlate().Object().Position()));
         RunFor(2);
         EXPECT_EQ(The<MapLevelBanner>().GoButton().Object().IsActive(), !isShort);
+    }
+}
+
+TEST_F(GrindLevelTest, TheBannerComesOnceAfterTheLastRanchPausingTheGameAndItsButtonOpensTheMap) {
+    Start([] { FinishTheCampaign(); });
+    ASSERT_TRUE(RunUntil(IsBannerUp, 5));
+    EXPECT_TRUE(Time::IsPaused());
+    Tap(BannerButton());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(RunUntil(MapController::IsOnMap, 5));
+    EXPECT_TRUE(IsArrowShown());
+
+    Restart();
+    RunFor(3);
+    EXPECT_FALSE(IsBannerUp()) << "it has been shown";
+}
+
+TEST_F(GrindLevelTest, TheArrowGoesOnceTheGrindLevelsFirstPlateHasBeenUsed) {
+    Start([] {
+        FinishTheCampaignSeenTheBanner();
+        SaveFile::Instance().grindLevel.Progress[std::string(GrindLevelEnterPlate::GrindLevelPlateActivatedProgress)] =
+            1;
+    });
+    OpenTheMap();
+    EXPECT_TRUE(GrindPlate().Object().IsActive());
+    EXPECT_FALSE(IsArrowShown());
+}
+
+TEST_F(GrindLevelTest, NoBannerComesWhileARanchIsShortOf95PercentOrTheLastIsNotFinished) {
+    Start([] { FinishTheCampaign(0); });
+    RunFor(3);
+    EXPECT_FALSE(IsBannerUp());
+    Start([] {
+        FinishTheCampaign();
+        SaveFile::Instance().newOpenedLevel = -1;
+    });
+    RunFor(3);
+    EXPECT_FALSE(IsBannerUp());
+}
+
+/// The banner and the rating prompt wait for each other in the popup queue; whichever closes first, the game runs on.
+TEST_F(GrindLevelTest, TheBannerAndTheRatingPromptClosedInEitherOrderLeaveTheGameRunning) {
+    for (const bool bannerFirst : {true, false}) {
+        SCOPED_TRACE(bannerFirst);
+        Start([] {
+            FinishTheCampaign();
+            SaveFile::Instance().grindLevel.Progress = {};
+            SaveFile::Instance().ReviewSaveData = {};
+        });
+        if (!bannerFirst) level::ReportProgress(Shared<ReviewSettings>().ReviewStep);
+        RunFor(1.5f);
+        if (bannerFirst) level::ReportProgress(Shared<ReviewSettings>().ReviewStep);
+        ReviewPanel& review = The<ReviewPanel>();
+        for (int closed = 0; closed < 2; ++closed) {
+            ASSERT_TRUE(RunUntil([&] { return IsBannerUp() || review.Visible(); }, 5));
+            EXPECT_TRUE(Time::IsPaused());
+            EXPECT_EQ(IsBannerUp(), bannerFirst == (closed == 0)) << "one at a time, in the order they came";
+            RunFor(3.5f);
+            Tap(IsBannerUp() ? BannerButton() : review.CloseButton());
+            RunFor(1);
+        }
+        EXPECT_EQ(Time::Scale(), 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/animals/AnimalGraphs.h"
 #include "art/animals/Animals.h"
+#include "art/guides/Guides.h"
 #include "art/map/MapArt.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "meta/map/GrindLevel.h"
 #include "meta/map/MapController.h"
+#include "meta/map/MapGrindLevelArrow.h"
 #include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
 #include "meta/map/MapPlates.h"
@@ -304,6 +306,17 @@ GameObject& AddRider(GameObject& map, Joystick& joystick) {
     return rider;
 }
 
+/// Points the rider to the grind level once it opens, until he has played there.
+void AddGrindArrow(GameObject& map, GameObject& rider) {
+    auto* plate = map.FindInChildren<meta::GrindLevelEnterPlate>();
+    GameObject& arrow = map.AddChild("Grind arrow");
+    arrow.SetLocalScale(Vec3(2.2f));
+    arrow.Add<ModelRenderer>({.model = art::CompassArrowModel(), .material = {.unlit = true}, .castsShadow = false});
+    map.AddChild("Grind arrow rules")
+        .Add<meta::MapGrindLevelArrow>(
+            {.mapPlayer = rider, .grindLevel = plate->Object(), .arrow = arrow, .distance = 5, .hideDistance = 7});
+}
+
 VirtualCamera& AddCamera(GameObject& parent, GameObject& rider, float distance, float blendIn) {
     VirtualCamera& camera = parent.AddChild("Camera").Add<VirtualCamera>({.follow = rider,
                                                                           .followOffset = OrbitOffset(52, 0, distance),
@@ -337,6 +350,7 @@ void BuildMap(GameObject& root) {
         for (const ui::InSight& landmark : inSight.Landmarks(camera)) areas.push_back(landmark.area);
         return areas;
     });
+    AddGrindArrow(map, rider);
     VirtualCamera& riding = AddCamera(self, rider, 70, 1.2f);
     const MapScreen screen = BuildMapScreen(self, {rider, kBannerReach, riding}, std::move(inSight));
     Hud& hud = Hud::Of(root);

@@ -11,6 +11,9 @@ void BuildSettings(GameObject& root);
 /// The window that asks the player for a rating now and then, and the rules of when it does.
 void BuildReviewPrompt(GameObject& root);
 
+/// The one-time invitation to the grind level, once the campaign is through.
+void BuildGrindBanner(GameObject& root);
+
 /// "UpgradesMenu": the menu, its button on the HUD, and the plate that opens it, where quests about it point. The
 /// workers' rows come from the ranch's tuning.
 ///     unlock        the entry of the unlock list that opens it

@@ -61,6 +61,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     });
     BuildSettings(root);
     BuildReviewPrompt(root);
+    BuildGrindBanner(root);
     BuildRanchAdverts(root);
     BuildSkins(root);
     BuildShop(root);
