@@ -18,6 +18,8 @@
 #include "level/player/Player.h"
 #include "level/trolley/Trolley.h"
 #include "meta/map/Campaign.h"
+#include "meta/map/GrindLevel.h"
+#include "meta/map/GrindLevelBanner.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
@@ -39,9 +41,9 @@ constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal
                                ChaseBandits, JailCaptives,       GatherCropsAtHand};
 /// The rest, the most pressing first.
 constexpr Chore kChores[] = {
-    Buy,        CollectTakings, BuildHouse,  BuildTown,      LoadTrolley,        SaddleUp,    FetchOrderedGoods,
-    TendBirds,  DeliverGoods,   FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods,  CatchBirds,
-    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards,        WorkTheMine, GoFishing};
+    Buy,        CollectTakings, BuildHouse,  BuildTown,      LoadTrolley,        SaddleUp,   FetchOrderedGoods,
+    TendBirds,  DeliverGoods,   FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds,
+    WorkFields, TalkToPeople,   PickUpGifts, DigPits,        PaintBoards,        WorkTheMine};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.
@@ -68,7 +70,6 @@ bool IsRanchOpen() {
 }
 
 bool IsScreenCovered() {
-    if (IsFishing()) return false;
     return !Joystick::Main() || !Joystick::Main()->IsReachable();
 }
 
@@ -173,6 +174,7 @@ void Playtester::TakeTurn() {
     if (trolley && trolley->IsBoarded() && !meta::MapController::IsOnMap()) return _hands.Wait(kGlance);
     // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
     _levelsFinished = std::max({_levelsFinished, SaveFile::Instance().level, SaveFile::Instance().newOpenedLevel});
+    if (AnswerGrindBanner()) return;
     if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
     if (ClosePopup(ranch)) return;
@@ -318,6 +320,17 @@ bool Playtester::ClosePopup(const Survey& ranch) {
     return true;
 }
 
+bool Playtester::AnswerGrindBanner() {
+    const meta::GrindLevelBanner* banner = Shared<Scenes>().Find<meta::GrindLevelBanner>();
+    if (!banner || !banner->IsShown()) return false;
+    _lastErrand = "answer the grind banner";
+    _hands.Wait(2 * kGlance);
+    _session.Photograph("Grind banner");
+    _hands.Tap(&banner->Button(), kWaitForButton);
+    _hands.Wait(kGlance);
+    return true;
+}
+
 void Playtester::AnswerReview(const meta::ReviewPanel& prompt) {
     // He reads it while its cross comes, and then either rates the game, with whatever he thinks of it, or closes it.
     _lastErrand = "answer the rating prompt";
@@ -387,6 +400,8 @@ void Playtester::LeaveMap() {
     Handle<meta::LevelEnterPlate> furthest;
     // The map's button opens it too, and then only the ranches left behind may be on offer: it is closed again.
     for (meta::LevelEnterPlate* plate : ranch.All<meta::LevelEnterPlate>()) {
+        // The campaign is started over only by a player who means to.
+        if (dynamic_cast<meta::FakeLevelEnterPlate*>(plate)) continue;
         if (LiesAhead(*plate) && (!furthest || plate->GetLevel() > furthest->GetLevel())) furthest = plate;
     }
     if (!furthest) {

@@ -53,6 +53,8 @@ private:
 
     bool ClosePopup(const Survey& ranch);
     void AnswerReview(const meta::ReviewPanel& prompt);
+    /// Takes up the invitation to the grind level, on the map or off it; answers whether it was up.
+    bool AnswerGrindBanner();
     bool TapWayOut(std::vector<Button*> buttons);
     void ChooseHighGraphics(const Survey& ranch);
     /// Once on each ranch, as soon as its button shows: a look at what the shop has, then out again.

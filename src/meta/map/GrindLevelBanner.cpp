@@ -40,6 +40,10 @@ void GrindLevelBanner::OnClick() {
     }
 }
 
+bool GrindLevelBanner::IsShown() const {
+    return Object().IsActive() && _setup.canvasGroup->IsInteractable();
+}
+
 void GrindLevelBanner::OnCreated() {
     CanvasGroup& group = *_setup.canvasGroup;
     group.SetAlpha(0);

@@ -28,6 +28,9 @@ public:
     explicit GrindLevelBanner(Setup setup) : _setup(std::move(setup)) {}
 
     void OnClick();
+    /// Up, and taking touches.
+    bool IsShown() const;
+    engine::Button& Button() const { return *_setup.button; }
 
 private:
     void OnCreated() override;

@@ -13,7 +13,7 @@ public:
         Handle<GameObject> grindLevel;  ///< The grind region's place.
         Handle<GameObject> arrow;       ///< Not under the rider: it follows him of its own.
         float distance = 1.5f;          ///< Ahead of the rider, towards the grind level.
-        Vec3 rotMod{};                  ///< Degrees added to the arrow's heading.
+        Vec3 rotMod;                    ///< Degrees added to the arrow's heading.
         float hideDistance = 2;
         float height = 0.5f;  ///< Over the rider's feet.
         float arrowSpeed = 25;
