@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/offers/DefaultRv.h"
+#include "ads/offers/RewardedPanel.h"
 #include "ads/shop/Shop.h"
 #include "art/ui/Sprites.h"
 #include "core/currencies/Currencies.h"
@@ -29,6 +31,7 @@
 #include "meta/review/ReviewPanel.h"
 #include "meta/settings/GraphicsController.h"
 #include "meta/settings/SettingsPanel.h"
+#include "platform/desktop/DesktopAdverts.h"
 #include "progression/quests/QuestUI.h"
 
 namespace tools {
@@ -55,6 +58,8 @@ constexpr float kLongestWalk = 40;
 constexpr float kWaitForButton = 2;
 /// Done shows a few seconds into painting mode.
 constexpr float kWaitForExit = 4;
+/// A video and its closing.
+constexpr float kWaitForAdvert = platform::DesktopAdverts::kDuration + 5;
 constexpr float kGlance = 0.5f;
 
 constexpr float kNearTarget = Guidance::kNearTarget;
@@ -183,6 +188,7 @@ void Playtester::TakeTurn() {
         return ChooseHighGraphics(ranch);
     }
     if (LookInShop(ranch)) return;
+    if (TakeHudOffer(ranch)) return;
     if (_setup.monkey && _whims.Chance(kFoolingChance)) return FoolAround();
 
     const std::optional<Errand> errand = ChooseErrand(ranch);
@@ -366,6 +372,27 @@ bool Playtester::TapWayOut(std::vector<Button*> buttons) {
     _hands.Tap(close, kWaitForButton);
     _hands.Wait(kGlance);
     return true;
+}
+
+bool Playtester::TakeHudOffer(const Survey& ranch) {
+    const ads::RewardedPanel* panel = ranch.First<ads::RewardedPanel>();
+    if (!panel || panel->IsOfferOpened()) return false;
+    for (ads::DefaultRvView* card : ranch.All<ads::DefaultRvView>()) {
+        if (!card->Visible() || !card->RvButton().IsReachable()) continue;
+        _lastErrand = "take the HUD offer " + card->Object().Path();
+        if (_setup.verbose) _session.Note("    " + _lastErrand);
+        _hands.Tap(&card->RvButton(), kWaitForButton);
+        _hands.Wait(kGlance);
+        const ads::OfferWindow& offer = panel->RewardedOfferView().Window();
+        if (!panel->RewardedOfferView().IsOpened()) return true;
+        _session.Photograph("HUD offer");
+        // A ticket, when he has one, stands in for the video.
+        Button& accept = offer.TicketButton().IsReachable() ? offer.TicketButton() : offer.AcceptButton();
+        _hands.Tap(&accept, kWaitForButton);
+        _hands.WaitUntil([panel] { return !panel->IsOfferOpened() && !IsScreenCovered(); }, kWaitForAdvert);
+        return true;
+    }
+    return false;
 }
 
 void Playtester::ChooseHighGraphics(const Survey& ranch) {

@@ -59,6 +59,8 @@ private:
     void ChooseHighGraphics(const Survey& ranch);
     /// Once on each ranch, as soon as its button shows: a look at what the shop has, then out again.
     bool LookInShop(const Survey& ranch);
+    /// Takes an offer that the HUD shows, as a player who likes what it gives would.
+    bool TakeHudOffer(const Survey& ranch);
     void OpenMap(const Survey& ranch);
     void LeaveMap();
     void FoolAround();
