@@ -301,6 +301,7 @@ bool Playtester::ClosePopup(const Survey& ranch) {
     if (const meta::PaintUI* painting = Shared<Scenes>().Find<meta::PaintUI>(); painting && painting->IsShown()) {
         // He stopped on a painting's plate on his way: he leaves by Done as soon as it shows.
         _lastErrand = "leave painting mode";
+        if (_setup.verbose) _session.Note("    " + _lastErrand);
         _hands.Tap(&painting->ExitButton(), kWaitForExit);
         _hands.Wait(kGlance);
         return true;
