@@ -38,7 +38,8 @@ constexpr int kTexas = 0;
 constexpr int kArizona = 1;
 constexpr int kOklahoma = 2;
 constexpr int kNevada = 3;
-constexpr const char* kRanchNames[] = {"texas", "arizona", "oklahoma", "nevada"};
+constexpr int kCalifornia = 4;
+constexpr const char* kRanchNames[] = {"texas", "arizona", "oklahoma", "nevada", "california"};
 
 constexpr int kMeasuredFrames = 3600;  ///< A minute of play.
 constexpr float kPlayedMinutes = 5;
@@ -124,7 +125,7 @@ void Frame(benchmark::State& state) {
     ranch.Close();
     state.SetLabel(kRanchNames[state.range(0)]);
 }
-BENCHMARK(Frame)->DenseRange(kTexas, kNevada)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->DenseRange(kTexas, kCalifornia)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A minute of painting mode on the busy Nevada, the finger going round and round over the signboard.
 void Painting(benchmark::State& state) {
@@ -189,7 +190,7 @@ void Scaling(benchmark::State& state) {
     state.counters["ratio"] = tenfold / single;
     state.SetLabel(kRanchNames[state.range(0)]);
 }
-BENCHMARK(Scaling)->DenseRange(kTexas, kNevada)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Scaling)->DenseRange(kTexas, kCalifornia)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The text that a save writes: the indented JSON of every ranch, in Base64.
 void SaveText(benchmark::State& state) {
@@ -295,7 +296,7 @@ void Drawing(benchmark::State& state) {
     ranch.Close();
 }
 void ScreensOfEveryRanch(benchmark::internal::Benchmark* benchmark) {
-    for (int level : {kTexas, kArizona, kOklahoma, kNevada}) {
+    for (int level : {kTexas, kArizona, kOklahoma, kNevada, kCalifornia}) {
         for (const auto& [width, height] : {std::pair(540, 960), std::pair(1080, 2400), std::pair(1280, 720)}) {
             benchmark->Args({level, width, height});
         }
