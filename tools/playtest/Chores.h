@@ -86,6 +86,8 @@ void WorkFields(const Survey& ranch, Errands& errands);
 void PickUpGifts(const Survey& ranch, Errands& errands);
 void TalkToPeople(const Survey& ranch, Errands& errands);
 void DigPits(const Survey& ranch, Errands& errands);
+/// With sheriff badges in hand, builds at the diorama house until they are spent.
+void BuildDioramas(const Survey& ranch, Errands& errands);
 /// Paints the board that the quest asks for, by dragging over it, and leaves by Done.
 void PaintBoards(const Survey& ranch, Errands& errands);
 

@@ -28,6 +28,10 @@ void AddMenuPrefabs(PrefabCatalogue& prefabs);
 ///     show      a progress key before which the plate is not there; none means always
 ///     name      for analytics
 void AddPaintingPrefabs(PrefabCatalogue& prefabs);
+/// "DioramaHouse": the house where the player builds dioramas with sheriff badges, the plate at its door that opens
+/// their screen, and the dioramas of content/dioramas.yaml in a hall of their own, far off the ranch.
+///     key       the progress key whose report opens the house, once enough ranches were started
+void AddDioramaPrefabs(PrefabCatalogue& prefabs);
 /// The brush of painting mode, drawn once: on the plate and for quests about painting.
 Sprite BrushIcon();
 

@@ -40,6 +40,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddFishingPrefabs(prefabs);
     AddMenuPrefabs(prefabs);
     AddPaintingPrefabs(prefabs);
+    AddDioramaPrefabs(prefabs);
     AddRewardedPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;

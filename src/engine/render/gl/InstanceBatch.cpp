@@ -22,6 +22,11 @@ void InstanceBatch::Add(const ModelRenderer& renderer) {
     const std::optional<Instance> instance = PoseInView(renderer);
     if (!instance) return;
     if (renderer.Material().inFront) return Of(Group::InFront).instances.push_back(*instance);
+    if (renderer.Material().reveals) {
+        Instance revealing = *instance;
+        revealing.reveal = &renderer.Material();
+        return Of(Group::Revealing).instances.push_back(revealing);
+    }
     Enlist(*instance, renderer.CastsShadow());
 }
 
@@ -62,7 +67,8 @@ void InstanceBatch::Finish() {
 
 void InstanceBatch::Draw(Group group, ModelShaders& shaders, ModelShaders::Output output, DrawStats& stats) {
     if (Of(group).calls.empty()) return;
-    const Program& program = shaders.Use(ModelShaders::Space::Part, output);
+    const Program& program =
+        shaders.Use(group == Group::Revealing ? ModelShaders::Space::Revealed : ModelShaders::Space::Part, output);
     _table->Bind(ModelShaders::kTableUnit);
     for (const Call& call : Of(group).calls) {
         program.Set("directory", call.directory);
@@ -138,9 +144,14 @@ void InstanceBatch::PlanCalls(Group group) {
 void InstanceBatch::Write(Group group, std::span<const Instance> instances, int directory) {
     const ModelPool::Entry& model = *instances[0].model;
     const std::size_t partCount = model.parts.size();
-    _cells[directory + model.id] = Vec4(_cells.size(), 2 + 3 * partCount, 0, 0);
+    const bool reveals = group == Group::Revealing;
+    _cells[directory + model.id] = Vec4(_cells.size(), 2 + (reveals ? RevealCells::kCount : 0) + 3 * partCount, 0, 0);
     for (const Instance& instance : instances) {
         _cells.insert(_cells.end(), {instance.recoloring.factor, instance.recoloring.addend});
+        if (reveals) {
+            const RevealCells cells(*instance.reveal);
+            _cells.insert(_cells.end(), {cells.height, cells.unrevealed, cells.seam});
+        }
         for (std::size_t part = 0; part < partCount; ++part) {
             const Mat4 rows = glm::transpose(_poses[instance.firstPose + part].value_or(Mat4(0)));
             _cells.insert(_cells.end(), {rows[0], rows[1], rows[2]});

@@ -12,11 +12,13 @@ namespace engine::gl {
 /// models with only a few instances share their calls with each other.
 ///
 /// The shader finds poses in a table of four-float cells. A call's directory has a cell for each model, holding where
-/// its first instance starts and how long an instance is: two cells of material, then three for each part's matrix.
+/// its first instance starts and how long an instance is: two cells of material (and those of `RevealCells` for a model
+/// that reveals itself), then three for each part's matrix.
 class InstanceBatch {
 public:
     /// `Own` are the models whose silhouettes are drawn, and what their owners carry; `Hidden` are those silhouettes.
-    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Own, Hidden, Count };
+    /// `Revealing` are those that reveal themselves (`Material::reveals`), which cast no shadow.
+    enum class Group { Caster, Shadowless, Glass, Ghost, Rim, InFront, Own, Hidden, Revealing, Count };
 
     /// `shadowSlant` is how far a shadow falls for each unit of height; zero when there are no shadows.
     void Begin(const Frustum& view, Vec3 shadowSlant);
@@ -36,6 +38,7 @@ private:
         const ModelPool::Entry* model;
         Recoloring recoloring;
         std::size_t firstPose;
+        const Material* reveal = nullptr;  ///< The material of a model that reveals itself.
     };
     struct Call {
         int directory;

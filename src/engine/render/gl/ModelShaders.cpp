@@ -12,6 +12,8 @@ constexpr float kGamma = 2.2f;
 /// In shadow texels: how far a surface looks for its shadow off itself, and how far apart the samples lie.
 constexpr float kShadowLift = 1.8f;
 constexpr float kShadowBlur = 0.85f;
+/// How wide the seam of a model being revealed is, in the world.
+constexpr float kRevealSeam = 0.12f;
 
 // All lighting is done per vertex, once in the sun and once in the shade; a fragment only chooses between the two.
 constexpr std::string_view kVertexShader = R"(
@@ -44,6 +46,13 @@ out vec4 base;
 out vec2 paintPlace;
 #endif
 
+#if REVEALED
+out float height;
+flat out vec4 reveal;
+flat out vec4 unrevealed;
+flat out vec4 seam;
+#endif
+
 #if POSED
 uniform highp sampler2D table;
 uniform int directory;
@@ -63,7 +72,7 @@ void main() {
     ivec2 ids = ivec2(owner * 65535.0 + 0.5);
     ivec2 entry = ivec2(Cell(directory + ids.x).xy);
     int instance = entry.x + gl_InstanceID * entry.y;
-    int part = instance + 2 + 3 * ids.y;
+    int part = instance + MATERIAL_CELLS + 3 * ids.y;
     mat3x4 pose = mat3x4(Cell(part), Cell(part + 1), Cell(part + 2));
     point = vec4(position, 1.0) * pose;
     facing = vec4(normal, 0.0) * pose;
@@ -71,6 +80,12 @@ void main() {
     vec4 addend = Cell(instance + 1);
     albedo = color * Cell(instance) + vec4(addend.rgb, 0.0);
     glow = addend.a;
+#endif
+#if REVEALED
+    height = point.y;
+    reveal = Cell(instance + 2);
+    unrevealed = Cell(instance + 3);
+    seam = Cell(instance + 4);
 #endif
 
     // A painted surface's colour is known only where its texture is read, so the light alone is passed on.
@@ -128,6 +143,24 @@ vec3 Surface() {
 }
 #endif
 
+#if REVEALED
+in float height;
+flat in vec4 reveal;
+flat in vec4 unrevealed;
+flat in vec4 seam;
+
+vec4 Revealed(vec4 lit) {
+    float above = height - reveal.x;
+    if (above > 0.0) return vec4(mix(lit.rgb, unrevealed.rgb, unrevealed.a), lit.a);
+    if (above > -reveal.y) return vec4(mix(lit.rgb, seam.rgb, seam.a), lit.a);
+    return lit;
+}
+#else
+vec4 Revealed(vec4 lit) {
+    return lit;
+}
+#endif
+
 #if SHADOWED
 in vec3 shaded;
 in vec3 shadowPoint;
@@ -140,11 +173,11 @@ float Sunshine(float x, float y) {
 
 void main() {
     float sunshine = Sunshine(0.0, 1.0) + Sunshine(-0.87, -0.5) + Sunshine(0.87, -0.5);
-    pixel = vec4(mix(shaded, sunny.rgb, sunshine / 3.0) * Surface(), sunny.a);
+    pixel = Revealed(vec4(mix(shaded, sunny.rgb, sunshine / 3.0) * Surface(), sunny.a));
 }
 #else
 void main() {
-    pixel = vec4(sunny.rgb * Surface(), sunny.a);
+    pixel = Revealed(vec4(sunny.rgb * Surface(), sunny.a));
 }
 #endif
 #endif
@@ -186,6 +219,11 @@ Recoloring::Recoloring(const Material& material) {
               material.unlit ? 1 : material.flash.a};
 }
 
+RevealCells::RevealCells(const Material& material)
+    : height(material.revealHeight, kRevealSeam, 0, 0),
+      unrevealed(Channels(material.unrevealed), material.unrevealed.a),
+      seam(Channels(material.seam), material.seam.a) {}
+
 bool IsGlass(const Mesh& mesh, std::size_t firstIndex) {
     const auto isClear = [&](int corner) { return mesh.vertices[mesh.indices[firstIndex + corner]].color.a < 255; };
     return isClear(0) || isClear(1) || isClear(2);
@@ -197,10 +235,11 @@ const Program& ModelShaders::Use(Space space, Output output) {
     if (!program) {
         const std::string defines = fmt::format(
             "#define POSED {:d}\n#define PAINTED {:d}\n#define DEPTH {:d}\n#define RIM {:d}\n#define SILHOUETTE "
-            "{:d}\n#define SHADOWED {:d}\n"
+            "{:d}\n#define SHADOWED {:d}\n#define REVEALED {:d}\n#define MATERIAL_CELLS {}\n"
             "#define TABLE_WIDTH {}\n#define GAMMA {}",
-            space == Space::Part, space == Space::Painted, output == Output::Depth, output == Output::Rim,
-            output == Output::Silhouette, isShadowed, kTableWidth, kGamma);
+            space == Space::Part || space == Space::Revealed, space == Space::Painted, output == Output::Depth,
+            output == Output::Rim, output == Output::Silhouette, isShadowed, space == Space::Revealed,
+            space == Space::Revealed ? 2 + RevealCells::kCount : 2, kTableWidth, kGamma);
         program = std::make_unique<Program>(kVertexShader, kFragmentShader, defines);
     }
     program->Use();

@@ -41,6 +41,17 @@ struct Recoloring {
     explicit Recoloring(const Material& material);
 };
 
+/// What a model that reveals itself adds to its material: x is the height it is built up to, y the seam's width; then
+/// the colour that covers the rest, and the seam's.
+struct RevealCells {
+    Vec4 height;
+    Vec4 unrevealed;
+    Vec4 seam;
+
+    static constexpr int kCount = 3;
+    explicit RevealCells(const Material& material);
+};
+
 /// Whether a triangle lets what is behind it show, by the alpha of its vertices.
 bool IsGlass(const Mesh& mesh, std::size_t firstIndex);
 
@@ -48,8 +59,9 @@ bool IsGlass(const Mesh& mesh, std::size_t firstIndex);
 class ModelShaders {
 public:
     /// Where vertices are: in the world, in their part's space with the part's pose in the instance table, or in a
-    /// painted model's space, with its texture's place where the others name their owner.
-    enum class Space { World, Part, Painted };
+    /// painted model's space, with its texture's place where the others name their owner. `Revealed` is `Part` for
+    /// models that reveal themselves, whose instances hold the cells of `RevealCells` after their material.
+    enum class Space { World, Part, Painted, Revealed };
     enum class Output { Depth, Color, Rim, Silhouette };
 
     static constexpr int kShadowUnit = 1;
@@ -68,7 +80,7 @@ public:
 private:
     void SetLight(const Program& program) const;
 
-    static constexpr int kSpaces = 3;
+    static constexpr int kSpaces = 4;
     std::array<std::unique_ptr<Program>, 4 * kSpaces * 2> _programs;
 };
 

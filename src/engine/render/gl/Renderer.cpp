@@ -161,6 +161,7 @@ void Renderer::DrawSolids(const Camera& camera) {
     SetSolidState();
     DrawInstances(Group::Caster);
     DrawInstances(Group::Shadowless);
+    DrawInstances(Group::Revealing);
     _painted.Draw(_shaders, Output::Color, _stats);
 
     // A rim is the inside of a swollen copy of its model.

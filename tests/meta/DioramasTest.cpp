@@ -1,0 +1,221 @@
+#include <fstream>
+#include <set>
+
+#include "ads/shop/Shop.h"
+#include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
+#include "core/save/SaveFile.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "meta/dioramas/DioramasRoot.h"
+#include "support/GameTest.h"
+
+namespace meta {
+namespace {
+
+namespace fs = std::filesystem;
+using core::SaveFile;
+using core::SheriffBadgesSO;
+
+const std::string kKey = "QuestDiorama";
+
+/// Texas with the player by a diorama house, whose first diorama has parts of 3 and 2 badges and whose second one of 1.
+class DioramasTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        options.contentFolder = _content.Path();
+        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
+                 fs::copy_options::recursive);
+        const fs::path things = _content.Path() / "ranches/texas/things";
+        fs::remove_all(things);
+        fs::create_directory(things);
+        std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}\n"
+                                              "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n";
+        std::ofstream(_content.Path() / "dioramas.yaml")
+            << "settings: {unlockLevel: 2, spawnDelay: 0.2, flyDuration: [0.8, 0.8], midPointOffset: [-50, 50]}\n"
+               "dioramas:\n"
+               "  - pack: Frontier Pack\n"
+               "    text: skins.frontier_pack\n"
+               "    camera: {pitch: 34, distance: 44, aimHeight: 1}\n"
+               "    parts:\n"
+               "      - {model: HayShed, at: [-2, 0, 1], price: 3, bubble: 3.6}\n"
+               "      - {model: Windmill, at: [2, 0, 1], price: 2, bubble: 6}\n"
+               "  - pack: Desert Pack\n"
+               "    text: skins.desert_pack\n"
+               "    camera: {pitch: 34, distance: 44, aimHeight: 1}\n"
+               "    parts:\n"
+               "      - {model: Tent, at: [0, 0, 0], price: 1, bubble: 3}\n";
+    }
+
+    /// Dioramas open, with that many badges.
+    void StartWithBadges(int badges) {
+        Start([badges] {
+            SaveFile& save = SaveFile::Instance();
+            save.startedLevels = {0, 1};
+            save.dioramaSaveData.Unlocked = true;
+            save.sheriffBadges = badges;
+            save.sheriffBadgesActivated = true;
+        });
+    }
+
+    static DioramasRoot& Root() { return The<DioramasRoot>(); }
+    static GameObject& House() { return Thing("house").Child("House"); }
+    static DioramaPart& Part(int diorama, int part) {
+        return *Root().Holder().Dioramas().at(diorama)->Parts().at(part);
+    }
+    static const DioramaSaveData& Saved() { return SaveFile::Instance().dioramaSaveData; }
+    static int Badges() { return Shared<SheriffBadgesSO>().Value(); }
+
+    void Open() {
+        WalkTo(House().Child("Activation plate"));
+        ASSERT_TRUE(RunUntil([] { return Root().IsShown(); }, 6));
+        RunFor(0.5f);
+    }
+    void HoldBuild(float seconds) {
+        Button& build = Root().Parts().buildButton->GetButton();
+        ASSERT_TRUE(build.Object().IsActive());
+        Shared<Input>().Press(build.ScreenPoint());
+        RunFor(seconds);
+        Shared<Input>().Release();
+        RunFor(0.05f);
+    }
+
+private:
+    support::TempFolder _content;
+};
+
+TEST_F(DioramasTest, TheHouseOpensOnTheSecondStartedRanchWithItsKeyAndStaysAfterARestart) {
+    Start([] { SaveFile::Instance().startedLevels = {0}; });
+    EXPECT_FALSE(House().IsActiveSelf());
+    Shared<ProgressEvent>().Invoke(kKey);
+    RunFor(0.5f);
+    EXPECT_FALSE(House().IsActiveSelf()) << "one started ranch is not enough";
+
+    SaveFile::Instance().startedLevels = {0, 1};
+    Shared<ProgressEvent>().Invoke("Another key");
+    RunFor(0.1f);
+    EXPECT_FALSE(House().IsActiveSelf());
+    Shared<ProgressEvent>().Invoke(kKey);
+    RunFor(0.5f);
+    EXPECT_TRUE(House().IsActiveSelf());
+    EXPECT_TRUE(Saved().Unlocked);
+
+    Restart();
+    EXPECT_TRUE(House().IsActiveSelf());
+}
+
+TEST_F(DioramasTest, AKeyReachedInAnEarlierSessionOpensTheHouseAsTheRanchStarts) {
+    Start([] {
+        SaveFile::Instance().startedLevels = {0, 1};
+        SetProgress(kKey, 1);
+    });
+    EXPECT_TRUE(House().IsActiveSelf());
+}
+
+TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartItWasSentTo) {
+    StartWithBadges(4);
+    Open();
+    HoldBuild(0.45f);  // Longer than three badges take to set off, shorter than a flight.
+    EXPECT_EQ(Badges(), 1) << "no more than the first part's price";
+    EXPECT_EQ(Root().BadgesInFlight(), 3);
+    EXPECT_EQ(Saved().CurrentBadgesUsed, 3);
+    EXPECT_FALSE(Root().Parts().leftArrow->Object().IsActive());
+    EXPECT_FALSE(Root().Parts().rightArrow->Object().IsActive()) << "no moving on while badges fly";
+
+    ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
+    EXPECT_EQ(Part(0, 0).BadgesUsed(), 3);
+    EXPECT_EQ(Saved().CurrentOpenedParts, 1);
+    EXPECT_EQ(Saved().CurrentBadgesUsed, 0);
+    EXPECT_EQ(Part(0, 1).BadgesUsed(), 0);
+    EXPECT_TRUE(Root().Parts().rightArrow->Object().IsActive());
+
+    HoldBuild(0.5f);
+    ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
+    EXPECT_EQ(Badges(), 0);
+    EXPECT_EQ(Part(0, 1).BadgesUsed(), 1);
+    EXPECT_EQ(Saved().CurrentBadgesUsed, 1);
+    EXPECT_TRUE(Root().Parts().getBadgesButton->Object().IsActive());
+}
+
+TEST_F(DioramasTest, ClosingWhileBadgesFlyLandsThemSoThatARestartShowsWhatWasPaid) {
+    StartWithBadges(3);
+    Open();
+    HoldBuild(0.25f);
+    ASSERT_EQ(Root().BadgesInFlight(), 2);
+    Tap(Root().Parts().closeButton->GetButton());
+    EXPECT_FALSE(Root().IsShown());
+    EXPECT_EQ(Root().BadgesInFlight(), 0);
+    EXPECT_EQ(Part(0, 0).BadgesUsed(), 2);
+    EXPECT_EQ(Saved().CurrentBadgesUsed, 2);
+    EXPECT_EQ(Badges(), 1);
+
+    Restart();
+    EXPECT_EQ(Part(0, 0).BadgesUsed(), 2);
+    EXPECT_EQ(Badges(), 1);
+    Open();
+    HoldBuild(0.1f);
+    ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
+    EXPECT_EQ(Saved().CurrentOpenedParts, 1) << "the third badge finishes the part";
+}
+
+TEST_F(DioramasTest, FinishingTheFirstDioramaOwnsItsPackAndItsFiveSkinsAfterARestart) {
+    StartWithBadges(6);
+    Open();
+    HoldBuild(0.5f);
+    ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
+    HoldBuild(0.3f);
+    ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
+    EXPECT_EQ(Badges(), 1);
+    EXPECT_EQ(Saved().OpenedDioramas, 1);
+    EXPECT_EQ(Saved().SkinPackNewPinIndex, 0);
+    EXPECT_TRUE(Saved().SkinsTabNewPin);
+    EXPECT_TRUE(Saved().SkinsTutorialReached);
+    EXPECT_TRUE(Root().Parts().skinPackButton->Visible());
+    EXPECT_FALSE(Root().Parts().buildButton->Object().IsActive());
+    const std::vector<std::string> pack = {"Frontier Pack", "Cowboy",      "Dallas",
+                                           "Gold Rush",     "Sunday Best", "Log Cabin"};
+    for (const std::string& skin : pack) EXPECT_TRUE(IsSkinOwned(skin)) << skin;
+
+    Tap(Root().Parts().closeButton->GetButton());
+    Restart();
+    for (const std::string& skin : pack) EXPECT_TRUE(IsSkinOwned(skin)) << skin;
+    EXPECT_EQ(Root().Holder().CurrentIndex(), 1) << "the next one is built";
+    EXPECT_FLOAT_EQ(Root().Holder().Dioramas()[0]->GetProgress(), 1);
+    EXPECT_EQ(Part(1, 0).BadgesUsed(), 0);
+    EXPECT_EQ(Count(SaveFile::Instance().boughtSkins),
+              Count(std::set(SaveFile::Instance().boughtSkins.begin(), SaveFile::Instance().boughtSkins.end())))
+        << "each skin is granted once";
+}
+
+TEST_F(DioramasTest, GetBadgesOpensTheShopOnlyWithoutBadges) {
+    StartWithBadges(0);
+    Open();
+    PressableButton& get = *Root().Parts().getBadgesButton;
+    ASSERT_TRUE(get.Object().IsActive());
+    Shared<SheriffBadgesSO>().SetValue(3);
+    Root().OnGetBadgesPressed();
+    EXPECT_TRUE(Root().IsShown()) << "with badges in hand nothing happens";
+
+    Shared<SheriffBadgesSO>().SetValue(-1);  // A balance gone below nothing counts as none.
+    Tap(get.GetButton());
+    EXPECT_FALSE(Root().IsShown());
+    EXPECT_TRUE(The<ads::ShopPanel>().IsOpen());
+}
+
+TEST(CombinedFillTest, TheImagesOfABarFillOneAfterAnother) {
+    const struct {
+        float value;
+        int images;
+        std::vector<float> fills;
+    } cases[] = {
+        {0.5f, 4, {1, 1, 0, 0}}, {0.6f, 4, {1, 1, 0.4f, 0}}, {0, 3, {0, 0, 0}}, {1, 2, {1, 1}}, {1.5f, 2, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> fills = CombinedFill(c.value, c.images);
+        ASSERT_EQ(fills.size(), c.fills.size());
+        for (std::size_t i = 0; i < fills.size(); ++i) EXPECT_NEAR(fills[i], c.fills[i], 1e-5f) << c.value << " " << i;
+    }
+}
+
+}  // namespace
+}  // namespace meta
