@@ -1,4 +1,5 @@
 #include "animals/feeders/AnimalFoodGenerator.h"
+#include "animals/feeders/BaseItemFeeder.h"
 #include "animals/feeders/Feeder.h"
 #include "animals/herd/BaseAnimal.h"
 #include "animals/houses/BirthHouse.h"
@@ -10,6 +11,7 @@
 #include "animals/yards/Nursery.h"
 #include "economy/market/HorsesBuyer.h"
 #include "engine/ui/Button.h"
+#include "level/carrying/BackpackController.h"
 #include "level/player/Player.h"
 #include "level/riding/DismountButton.h"
 #include "level/riding/HorseMount.h"
@@ -26,6 +28,8 @@ constexpr float kBesideAnimal = 1.1f;
 constexpr float kBesideTrough = 0.5f;
 constexpr float kBehindGates = 3;
 constexpr float kLongestRide = 30;
+/// A trough filled item by item is left once it holds this share of a full one.
+constexpr float kWellFilled = 0.9f;
 
 bool HasEmptyArms() {
     return !Hero().IsHolding();
@@ -141,9 +145,28 @@ void RideToBuyerAndHome(const Survey& ranch, Errands& errands) {
         {.name = "sell animals", .place = ranch.First<economy::HorsesBuyer>()->Object(), .isDone = areSold});
 }
 
+void FillTroughsFromStack(const Survey& ranch, Errands& errands) {
+    for (Feeder* trough : TroughsToFill(ranch)) {
+        auto* zone = trough->Object().FindInChildren<BaseItemFeederDropZone>();
+        if (!zone) continue;
+        const ResourceType food = trough->ResourceType();
+        if (!Stack().CanTake(food)) {
+            FetchForTheStack(ranch, food, errands);
+            continue;
+        }
+        const Handle<Feeder> fed(trough);
+        errands.push_back({.name = "fill " + trough->Object().Path() + " with " + NameOf(food),
+                           .place = zone->Object(),
+                           .isDone = [=] { return fed->NormalizedFill() > kWellFilled || !Stack().CanTake(food); }});
+    }
+}
+
 void FetchHay(const Survey& ranch, Errands& errands) {
     const AnimalFoodGenerator* shed = ranch.First<AnimalFoodGenerator>();
-    if (!shed || HasTakenSomething() || TroughsToFill(ranch).empty()) return;
+    if (!shed || HasTakenSomething()) return;
+    const std::vector<Feeder*> troughs = TroughsToFill(ranch);
+    const auto isByHand = [](const Feeder* trough) { return trough->ResourceType() == ResourceType::Hay; };
+    if (std::none_of(troughs.begin(), troughs.end(), isByHand)) return;
     errands.push_back({.name = "fetch hay", .place = shed->Object().Child("Take"), .isDone = HasTakenSomething});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kinds/ResourceType.h"
 #include "engine/scene/Scenes.h"
 #include "hands/Hands.h"
 #include "playtest/Guidance.h"
@@ -69,6 +70,8 @@ void LeadRopedAnimal(const Survey& ranch, Errands& errands);
 void PutDownArmful(const Survey& ranch, Errands& errands);
 void RideToBuyerAndHome(const Survey& ranch, Errands& errands);
 void FetchHay(const Survey& ranch, Errands& errands);
+/// Troughs of goods other than hay, filled from the stack.
+void FillTroughsFromStack(const Survey& ranch, Errands& errands);
 void PickUpNewborns(const Survey& ranch, Errands& errands);
 void RopeWaitingAnimals(const Survey& ranch, Errands& errands);
 void SaddleUp(const Survey& ranch, Errands& errands);
@@ -80,6 +83,8 @@ void LoadTrolley(const Survey& ranch, Errands& errands);
 void DeliverGoods(const Survey& ranch, Errands& errands);
 void FetchOrderedGoods(const Survey& ranch, Errands& errands);
 void FetchGoods(const Survey& ranch, Errands& errands);
+/// Goods that something other than the market waits for: from the piles, the fields or the factories that make them.
+void FetchForTheStack(const Survey& ranch, core::ResourceType goods, Errands& errands);
 void DrivePlow(const Survey& ranch, Errands& errands);
 void GatherCropsAtHand(const Survey& ranch, Errands& errands);
 void WorkFields(const Survey& ranch, Errands& errands);

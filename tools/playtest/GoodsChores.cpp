@@ -209,6 +209,12 @@ void FetchOrderedGoods(const Survey& ranch, Errands& errands) {
     }
 }
 
+void FetchForTheStack(const Survey& ranch, ResourceType goods, Errands& errands) {
+    AddLoads(ranch, goods, 1, errands);
+    AddHarvest(ranch, goods, errands);
+    AddSupplies(ranch, goods, errands);
+}
+
 void FetchGoods(const Survey& ranch, Errands& errands) {
     for (const ResourceType goods : GoodsOnSale(ranch)) {
         if (!Stack().CanTake(goods) && !Deliveries(ranch, goods).empty()) AddLoads(ranch, goods, kWorthATrip, errands);

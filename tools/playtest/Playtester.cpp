@@ -43,11 +43,29 @@ using namespace core;
 constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal,  PutDownArmful,
                                ChaseBandits, JailCaptives,       GatherCropsAtHand};
 /// The rest, the most pressing first.
-constexpr Chore kChores[] = {Buy,         CollectTakings, BuildDioramas,      BuildHouse, BuildTown,
-                             LoadTrolley, SaddleUp,       FetchOrderedGoods,  TendBirds,  DeliverGoods,
-                             FetchHay,    PickUpNewborns, RopeWaitingAnimals, FetchGoods, CatchBirds,
-                             WorkFields,  TalkToPeople,   PickUpGifts,        DigPits,    PaintBoards,
-                             WorkTheMine};
+constexpr Chore kChores[] = {Buy,
+                             CollectTakings,
+                             BuildDioramas,
+                             BuildHouse,
+                             BuildTown,
+                             LoadTrolley,
+                             SaddleUp,
+                             FetchOrderedGoods,
+                             TendBirds,
+                             DeliverGoods,
+                             FetchHay,
+                             FillTroughsFromStack,
+                             PickUpNewborns,
+                             RopeWaitingAnimals,
+                             FetchGoods,
+                             CatchBirds,
+                             WorkFields,
+                             TalkToPeople,
+                             PickUpGifts,
+                             DigPits,
+                             PaintBoards,
+                             WorkTheMine,
+                             GoFishing};
 
 // Seconds
 constexpr double kLongestNeglect = 90;  ///< A chore that has waited so long goes before the others.

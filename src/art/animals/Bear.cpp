@@ -29,15 +29,14 @@ private:
         m.Sphere(_hide.body, hump, At(_physique.center + Vec3(0, 0.26f, 0.34f)), 10);
         DrawTufts(m, {_coat.shag, _hide.body}, _physique.center + Vec3(0, 0.22f, 0.3f), hump * 1.02f, 14,
                   hump.x * 0.34f, -0.2f);
-        m.Patch(_coat.shag, _physique.trunk, center, -kUp, 50, 0.02f, 10);
     }
 
     void DrawNeck(ModelBuilder& m) const override {
-        m.TaperedRod(_hide.body, {0, 0.02f, 0}, {0, 0.1f, 0.38f}, 0.4f, 0.3f, 10);
+        m.TaperedRod(_hide.body, _physique.neck - kForward * 0.1f, _physique.head - kForward * 0.2f, 0.4f, 0.3f, 10);
     }
 
     void DrawHead(ModelBuilder& m) const override {
-        constexpr Vec3 kSkull{0.36f, 0.33f, 0.34f};
+        constexpr Vec3 kSkull{0.4f, 0.37f, 0.37f};
         m.Sphere(_hide.body, kSkull, At(), 11);
         // A short, broad snout with a big dark nose.
         m.Sphere(_coat.muzzle, {0.19f, 0.15f, 0.2f}, At(0, -0.09f, 0.3f), 9);

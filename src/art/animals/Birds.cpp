@@ -136,12 +136,12 @@ void DrawSnake(ModelBuilder& m, float size, float headScale) {
 }  // namespace
 
 ModelRef SnakeModel() {
-    static const ModelRef model = BuildModel("Snake", [](ModelBuilder& m) { DrawSnake(m, 1, 1); });
+    static const ModelRef model = BuildModel("Snake", [](ModelBuilder& m) { DrawSnake(m, 1, 1.5f); });
     return model;
 }
 
 ModelRef SnakeletModel() {
-    static const ModelRef model = BuildModel("Snakelet", [](ModelBuilder& m) { DrawSnake(m, 0.55f, 1.35f); });
+    static const ModelRef model = BuildModel("Snakelet", [](ModelBuilder& m) { DrawSnake(m, 0.55f, 2); });
     return model;
 }
 

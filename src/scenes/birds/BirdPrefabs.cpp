@@ -197,6 +197,13 @@ GameObject& AddLatecomer(GameObject& self, const ContentNode& thing) {
     return built;
 }
 
+/// A yard bought on a plate of its own before its front.
+GameObject& AddBoughtYard(GameObject& self, const ContentNode& thing, Ranch& ranch, ResourceType bird) {
+    GameObject& built = self.AddChild("Built");
+    AddPurchase(self, thing, ranch, {.icon = ResourceIcon(bird), .plateAt = {0, 0, -2.4f}, .showOnUnlock = {built}});
+    return built;
+}
+
 void ChickPen(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     constexpr Vec3 kTrough{1, 0, -0.7f};
     constexpr Vec3 kZone{1, 0, -2.2f};
@@ -247,11 +254,11 @@ void BirdYard(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     if (maxBirds.empty()) thing["maxBirds"].Fail("expected at least one number");
 
     const Vec3 middle{0, 0, pen.size.y / 2};
-    GameObject& built = AddLatecomer(self, thing);
+    const Breed& breed = BreedOf(ReadBird(thing));
+    GameObject& built = thing.Has("key") ? AddBoughtYard(self, thing, ranch, breed.type) : AddLatecomer(self, thing);
     AddFence(built, pen);
     ranch.KeepOpen(self, pen.size + Vec2(2), middle);
     GameObject& center = ranch.AddWalkPoint(self, "Middle", middle);
-    const Breed& breed = BreedOf(ReadBird(thing));
     built.Add<BirdsManager>({.type = breed.type,
                              .birdTemplate = Bird(breed, AddProgressCaller(center, thing, "progressOnCatch")),
                              .nests = ranch.GetAll<BirdNest>(thing, "nests"),

@@ -27,6 +27,10 @@ Sheet Herd() {
     add(PigModel(0, Age::Young));
     for (int coat = 0; coat < kDonkeyCoats; ++coat) add(DonkeyModel(coat));
     add(DonkeyModel(0, Age::Young));
+    for (int coat = 0; coat < kBearCoats; ++coat) add(BearModel(coat));
+    add(BearModel(0, Age::Young));
+    add(SnakeModel());
+    add(SnakeletModel());
     return sheet;
 }
 
@@ -52,7 +56,8 @@ Sheet Poses() {
                                          {Species::Sheep, SheepModel()},
                                          {Species::Buffalo, BuffaloModel()},
                                          {Species::Pig, PigModel()},
-                                         {Species::Donkey, DonkeyModel()}}) {
+                                         {Species::Donkey, DonkeyModel()},
+                                         {Species::Bear, BearModel()}}) {
         const AnimalClips clips(species, Age::Adult);
         add(model, "Walk", clips.Walk(), 0.25f);
         add(model, "Gallop", clips.Gallop(), 0.2f);
@@ -65,6 +70,9 @@ Sheet Poses() {
     add(TurkeyModel(), "Lay", birds::Lay(), 0.8f);
     add(TurkeyModel(), "Carried", birds::Carried(), 0);
     add(ChickModel(), "Peck", birds::Peck(), 0.3f);
+    add(SnakeModel(), "Run", birds::Run(), 0.2f);
+    add(SnakeModel(), "Lay", birds::Lay(), 0.8f);
+    add(SnakeModel(), "Carried", birds::Carried(), 0);
     const AnimalClips horse(Species::Horse, Age::Adult);
     sheet.exhibits.push_back(Rider(horse.Idle(), people::Ride()));
     sheet.exhibits.push_back(Rider(horse.Gallop(), people::Gallop()));
@@ -73,9 +81,10 @@ Sheet Poses() {
 
 Sheet Portraits() {
     Sheet sheet{.name = "animals-portraits", .columns = 8};
-    for (const ModelRef& model : {CowPortrait(), CowPortrait(Age::Young), HorsePortrait(), HorsePortrait(Age::Young),
-                                  SheepPortrait(), BuffaloPortrait(), BuffaloPortrait(Age::Young), PigPortrait(),
-                                  PigPortrait(Age::Young), DonkeyPortrait(), DonkeyPortrait(Age::Young)}) {
+    for (const ModelRef& model :
+         {CowPortrait(), CowPortrait(Age::Young), HorsePortrait(), HorsePortrait(Age::Young), SheepPortrait(),
+          BuffaloPortrait(), BuffaloPortrait(Age::Young), PigPortrait(), PigPortrait(Age::Young), DonkeyPortrait(),
+          DonkeyPortrait(Age::Young), BearPortrait(), BearPortrait(Age::Young)}) {
         sheet.exhibits.push_back({model, kAsIcon});
     }
     return sheet;
