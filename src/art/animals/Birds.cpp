@@ -95,7 +95,8 @@ void DrawChick(ModelBuilder& m) {
 /// A rattlesnake lying in a loose S, its head raised towards +z as every figure looks. `size` 1 is
 /// a grown one; the young is made smaller and with a larger head.
 void DrawSnake(ModelBuilder& m, float size, float headScale) {
-    const auto at = [size](float x, float y, float z) { return Vec3(x, y, z) * size; };
+    // Coiled tight enough that one carried on the back reaches no further than a turkey.
+    const auto at = [size](float x, float y, float z) { return Vec3(x, y, z * 0.72f) * size; };
     const std::vector<Vec3> spine{at(0.05f, 0.08f, -0.55f), at(-0.28f, 0.09f, -0.35f), at(-0.22f, 0.1f, -0.02f),
                                   at(0.22f, 0.1f, 0.05f),   at(0.26f, 0.11f, 0.3f),    at(0, 0.18f, 0.38f)};
     m.Joint("Body", at(0, 0.1f, 0), [&] {

@@ -47,6 +47,7 @@ const Creature* CreatureOf(ResourceType type) {
         {ResourceType::ChildBear, [] { return BearModel(0, Age::Young); },
          ModelIcon([] { return BearPortrait(Age::Young); })},
         {ResourceType::BirdGobbler, TurkeyModel, ModelIcon(TurkeyModel, {.yaw = 170, .pitch = 12})},
+        {ResourceType::Snake, SnakeModel, ModelIcon(SnakeModel, {.yaw = 200, .pitch = 24})},
     };
     for (const Creature& creature : creatures) {
         if (creature.type == type) return &creature;

@@ -149,9 +149,12 @@ struct Stops {
         return std::ranges::any_of(ground, holds) && std::ranges::none_of(holes, holds);
     }
 
+    /// What has gone meanwhile, such as a pair of golden boots whose time ran out, stops nobody.
     float DistanceTo(Vec3 point) const {
         float nearest = std::numeric_limits<float>::infinity();
-        for (const NavObstacle* obstacle : obstacles) nearest = std::min(nearest, obstacle->DistanceTo(point));
+        for (const NavObstacle* obstacle : obstacles) {
+            if (obstacle->IsActiveAndEnabled()) nearest = std::min(nearest, obstacle->DistanceTo(point));
+        }
         for (const Outline& hole : holes) nearest = std::min(nearest, engine::DistanceTo(hole, {point.x, point.z}));
         return nearest;
     }
