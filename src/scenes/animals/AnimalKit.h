@@ -4,14 +4,11 @@
 
 #include "core/Game.h"
 #include "core/kinds/AnimalType.h"
+#include "core/kinds/ResourceType.h"
 #include "engine/content/Content.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
 #include "level/progress/SimpleProgressCaller.h"
-
-namespace core {
-enum class ResourceType : int;
-}
 
 // The animals themselves, and the pieces that their yards and houses share.
 namespace scenes {
@@ -26,6 +23,7 @@ struct TakeReport {
 /// `takePregnant`, `takeNewborn`, `takeToMilk`, `takeToShear` and `takeOld`.
 struct AnimalPlan {
     AnimalType type{};
+    ResourceType food = ResourceType::Hay;  ///< What its yard's trough takes, which a hungry one asks for.
     float eatingDuration = 10;
     float woolDuration = 10;
     TakeReport pregnant;

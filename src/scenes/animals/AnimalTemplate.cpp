@@ -261,7 +261,7 @@ private:
                                  .sign = sign.Object(),
                                  .bubble = icon.Object().Parent(),
                                  .icon = icon,
-                                 .statuses = {{GetStateName<HungryState>(), ResourceIcon(ResourceType::Hay)},
+                                 .statuses = {{GetStateName<HungryState>(), ResourceIcon(_plan.food)},
                                               {GetStateName<PregnantState>(), HeartIcon()},
                                               {GetStateName<BornState>(), ResourceIcon(YoungOf(_plan.type))},
                                               {GetStateName<LactationState>(), ResourceIcon(ResourceType::Milk)},

@@ -135,11 +135,13 @@ void AddYardLevels(GameObject& self, const ContentNode& thing, Ranch& ranch, Ani
 }
 
 AnimalsManager::Setup ReadYardWork(GameObject& self, const ContentNode& thing, Ranch& ranch) {
-    const AnimalPlan animal = ReadAnimalPlan(thing);
+    Feeder& trough = ranch.Get<Feeder>(thing["trough"]);
+    AnimalPlan animal = ReadAnimalPlan(thing);
+    animal.food = trough.ResourceType();
     AnimalsManager::Setup yard{.index = thing["index"].As<int>(),
                                .type = animal.type,
                                .animalTemplate = AnimalTemplate(animal),
-                               .feeder = ranch.Get<Feeder>(thing["trough"]),
+                               .feeder = trough,
                                .nursery = ranch.Get<Nursery>(thing["nursery"]),
                                .birthHouse = ranch.Get<BirthHouse>(thing["birthHouse"]),
                                .lactationHouses = ranch.GetAll<LactationHouse>(thing, "milkingHouses"),
