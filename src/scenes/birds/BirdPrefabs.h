@@ -16,8 +16,9 @@ namespace scenes {
 ///     BirdNursery     the chicks' pen with their feeder; `after` (the key with which it appears), `food`, `lasts`
 ///                     (seconds), [`index` (under which the feeder's food is saved with the troughs'),
 ///                     `progressOnFill`]
-///     BirdYard        `after`, or a purchase's keys; `size`, `nests`, `incubators` and `nursery` (ids), `maxBirds` (by the number of nests),
-///                     [`openings`, `progressOnCatch`]. The middle of its front fence is at the entry's place.
+///     BirdYard        `after`, or a purchase's keys; `size`, `nests`, `incubators` and `nursery` (ids), `maxBirds`
+///                     (by the number of nests), [`openings`, `progressOnCatch`]. The middle of its front fence is at
+///                     the entry's place.
 void AddBirdPrefabs(PrefabCatalogue& prefabs);
 
 ResourceType EggOf(ResourceType bird);
