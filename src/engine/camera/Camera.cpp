@@ -77,7 +77,7 @@ void Camera::OnAttached() {
 
 Vec2 Camera::HalfExtent() const {
     const Vec2 pixels = PixelSize();
-    if (!DrawsToPicture()) return ScreenHalfExtent(_setup.fieldOfView, pixels);
+    if (!_setup.pictureSize) return ScreenHalfExtent(_setup.fieldOfView, pixels);
     const float height = std::tan(glm::radians(_setup.fieldOfView) / 2);
     return {height * pixels.x / pixels.y, height};
 }

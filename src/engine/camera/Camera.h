@@ -8,7 +8,7 @@
 namespace engine {
 
 /// An eye on the world, looking along its object's forward axis. The main camera fills the screen and is moved by the
-/// virtual cameras; any other draws a picture for the UI to show.
+/// virtual cameras; any other draws a picture for the UI or a `PictureWindow` to show.
 ///
 /// Screen points are pixels from the bottom left and viewport points run from 0 to 1; the z of both is the distance in
 /// front of the camera, below 0 for what is behind it.
@@ -22,7 +22,10 @@ public:
         float farPlane = 300;
         LayerMask cullingMask = kAllLayers;
         std::optional<glm::ivec2> pictureSize;  ///< Draws to a picture of this many pixels instead of the screen.
-        std::optional<Color> background;        ///< In place of the lighting's; may be clear in a picture.
+        /// Draws to a picture as large as the screen, and sees what a screen camera of its field of view would: the
+        /// picture that a `PictureWindow` shows where each of its pixels falls on the screen.
+        bool screenPicture = false;
+        std::optional<Color> background;  ///< In place of the lighting's; may be clear in a picture.
     };
 
     Camera() = default;
@@ -40,7 +43,7 @@ public:
     const std::optional<Color>& Background() const { return _setup.background; }
     void SetBackground(std::optional<Color> color) { _setup.background = color; }
 
-    bool DrawsToPicture() const { return _setup.pictureSize.has_value(); }
+    bool DrawsToPicture() const { return _setup.pictureSize.has_value() || _setup.screenPicture; }
     Vec2 PixelSize() const;
 
     /// How the camera as it now stands puts points of the world on the screen, read once for many points.

@@ -4,6 +4,7 @@
 #include "engine/model/ModelBuilder.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/PictureWindow.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -157,6 +158,23 @@ TEST_F(RendererTest, TheUiShowsWhatAPictureCameraSees) {
     GameObject& screen = NewObject().Add<Canvas>({}).Object();
     UiRect::Create(screen, "Picture", UiPlace::Fill()).Object().Add<Image>({}).ShowCamera(camera);
     EXPECT_TRUE(IsRedAt(kZero));
+}
+
+TEST_F(RendererTest, APictureWindowShowsWhatItsCameraSeesWhereItFallsOnTheScreenAndIsClosedWhileItIsOff) {
+    AddModel(scene, Crate(), {500, 0, 0});
+    RunFrames();
+    const Camera& main = Camera::Main();
+    GameObject& eye = scene.AddChild("Far eye", main.Position() + Vec3(500, 0, 0), main.Object().Rotation());
+    Camera& far = eye.Add<Camera>({.fieldOfView = main.FieldOfView(), .screenPicture = true});
+    constexpr Color kShut = Rgb(0x0000FF);
+    scene.AddChild("Pane").Add<PictureWindow>({.camera = far, .size = {40, 40}, .closed = kShut});
+
+    // The crate far off stands where the pane is, as if it stood here; beside it the ground far off shows.
+    EXPECT_TRUE(IsRedAt({0, 1, 0}));
+    EXPECT_FALSE(IsRedAt({4, 1, 0}));
+    // Off, it draws nothing, and the pane shows its closed colour rather than the last picture.
+    far.SetEnabled(false);
+    EXPECT_EQ(ColorAt({0, 1, 0}), Pack(kShut));
 }
 
 }  // namespace

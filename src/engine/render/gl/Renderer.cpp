@@ -152,6 +152,8 @@ void Renderer::DrawView(const Camera& camera, const Surface& target) {
     _shaders.eye = camera.Position();
     Clear(target, camera.Background().value_or(Shared<Lighting>().background));
     DrawSolids(camera);
+    // A picture never shows a window, which could show that very picture.
+    if (!camera.DrawsToPicture()) _windows.Draw(camera, target.size, _stats);
     DrawSeeThrough(camera);
     DrawInFront();
     _ui.DrawWorld(camera, _stats);

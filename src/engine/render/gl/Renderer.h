@@ -7,12 +7,13 @@
 #include "engine/render/gl/PaintedBatch.h"
 #include "engine/render/gl/StaticScenery.h"
 #include "engine/render/gl/SunShadows.h"
+#include "engine/render/gl/WindowPanes.h"
 #include "engine/ui/gl/UiPass.h"
 
 namespace engine::gl {
 
 /// Draws the running game in the current OpenGL context: each picture camera, then the sun's shadows, the main camera's
-/// view and the screen's UI. It only reads the simulation.
+/// view with the picture windows in it, and the screen's UI. It only reads the simulation.
 class Renderer {
 public:
     /// Draws to the context's own screen, which needs a depth buffer.
@@ -46,6 +47,7 @@ private:
     PaintedBatch _painted;
     SunShadows _shadows;
     UiPass _ui{[this](const Camera& camera) { return PictureOf(camera); }};
+    WindowPanes _windows{[this](const Camera& camera) { return PictureOf(camera); }};
     Picture _mainPicture;
     std::list<Picture> _pictures;
     DrawStats _stats;
