@@ -4,6 +4,7 @@
 #include "core/save/SaveFile.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Joystick.h"
 #include "level/player/PlayerRefSO.h"
 
 namespace economy {
@@ -21,7 +22,9 @@ void MineEntrance::Hide(bool immediately) {
     if (std::exchange(_open, true)) return;
     if (_setup.obstacle) _setup.obstacle->SetEnabled(false);
     if (immediately) return Object().SetActive(false);
+    _steering = Joystick::HoldSteering();
     Object().LocalRotateTo(Euler(_setup.fallRotation), kFallTime).SetEase(Ease::InQuart).OnComplete([this] {
+        _steering.Release();
         Object().SetActive(false);
     });
 }

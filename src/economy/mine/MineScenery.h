@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/scene/Hold.h"
 
 namespace engine {
 class NavObstacle;
@@ -9,7 +10,7 @@ class NavObstacle;
 namespace economy {
 
 /// The planks across the mine's mouth. Once the mine is bought they fall away and the way in is open; a ranch that
-/// loads with it bought has none.
+/// loads with it bought has none. While they fall the hero's stick is held, so that he does not walk in under them.
 class MineEntrance final : public Component {
 public:
     struct Setup {
@@ -29,6 +30,7 @@ private:
 
     Setup _setup;
     bool _open = false;
+    Hold _steering;
 };
 
 /// A row of torches that lights up the first time the hero walks past it, and stays lit on every later visit.

@@ -5,6 +5,7 @@
 #include "economy/mine/Miners.h"
 #include "economy/mine/OreCart.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/ui/Joystick.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
 #include "support/GameTest.h"
@@ -137,9 +138,13 @@ TEST_F(MineTest, TheBoardsFallWhenTheMineIsBoughtAndTorchesStayLitOnceThePlayerH
     GameObject& boards = Mine().Child("Boards");
     ASSERT_TRUE(boards.IsActive());
     SetMoney(6000);
-    StandAt(Mine().Child("UpgradePlate Mine"), 4);
-    ASSERT_EQ(Progress("Mine"), 1);
+    WalkTo(Mine().Child("UpgradePlate Mine"));
+    ASSERT_TRUE(RunUntil([] { return Progress("Mine") == 1; }, 4));
+    // He waits for them to come down before he may walk in.
+    RunFor(0.1f);
+    EXPECT_TRUE(Joystick::IsHeld());
     EXPECT_TRUE(RunUntil([&] { return !boards.IsActive(); }, 3));
+    EXPECT_FALSE(Joystick::IsHeld());
 
     TorchActivator& mouth = Mine().Child("mouth").Get<TorchActivator>();
     EXPECT_FALSE(mouth.IsLit());
