@@ -249,6 +249,78 @@ AudioClipRef PickaxeHit() {
     return clip;
 }
 
+AudioClipRef RockBreak() {
+    static const AudioClipRef clip = MakeClip({.name = "RockBreak", .seconds = 0.75f, .peak = 0.55f}, [](Track& track) {
+        // A lump cracks off, thumps down and its grit trickles after it.
+        track.Add(0, Noise(0.06f, 900, 5000, {.attack = 0.001f, .decay = 0.015f}), 0.8f);
+        track.Add(0.05f, Tone({.hertz = 70,
+                               .seconds = 0.3f,
+                               .envelope = {.attack = 0.003f, .decay = 0.07f},
+                               .partials = {{1, 1}, {1.9f, 0.5f}, {3.1f, 0.2f}},
+                               .slideFrom = 1.5f,
+                               .slide = 0.03f}));
+        track.Add(0.05f, Noise(0.3f, 100, 900, {.attack = 0.003f, .decay = 0.08f}), 0.9f);
+        for (int i = 0; i < 5; ++i) {
+            track.Add(0.2f + 0.075f * float(i), Noise(0.05f, 1800, 6000, {.attack = 0.001f, .decay = 0.012f}),
+                      0.35f - 0.05f * float(i));
+        }
+    });
+    return clip;
+}
+
+AudioClipRef CartRolling() {
+    static const AudioClipRef clip =
+        MakeClip({.name = "CartRolling", .seconds = 0.8f, .peak = 0.4f, .loop = true}, [](Track& track) {
+            // Iron wheels over the joints of the rails, two and two, on a low rumble of the load.
+            const auto joint = [](float hertz) {
+                return Tone({.hertz = hertz,
+                             .seconds = 0.12f,
+                             .envelope = {.attack = 0.001f, .decay = 0.025f},
+                             .partials = {{1, 1}, {2.41f, 0.5f}, {3.93f, 0.25f}}});
+            };
+            for (const float at : {0.f, 0.4f}) {
+                track.Add(at, joint(620), 0.7f);
+                track.Add(at, Noise(0.03f, 1500, 5000, {.attack = 0.001f, .decay = 0.008f}), 0.4f);
+                track.Add(at + 0.11f, joint(560), 0.55f);
+            }
+            for (int i = 0; i < 4; ++i) {
+                track.Add(0.2f * float(i), Noise(0.4f, 60, 400, {.attack = 0.1f, .release = 0.1f}), 0.9f);
+            }
+        });
+    return clip;
+}
+
+AudioClipRef RailLaid() {
+    static const AudioClipRef clip = MakeClip({.name = "RailLaid", .seconds = 0.6f, .peak = 0.5f}, [](Track& track) {
+        // An iron rail set down on its sleepers, and a spike knocked in.
+        track.Add(0, Tone({.hertz = Note("A3"),
+                           .seconds = 0.55f,
+                           .envelope = {.attack = 0.002f, .decay = 0.1f},
+                           .partials = {{1, 1}, {2.76f, 0.5f}, {5.4f, 0.3f}, {8.9f, 0.12f}}}));
+        track.Add(0, Noise(0.05f, 300, 2000, {.attack = 0.001f, .decay = 0.015f}), 0.7f);
+        track.Add(0.22f,
+                  Tone({.hertz = 1500,
+                        .seconds = 0.08f,
+                        .envelope = {.attack = 0.001f, .decay = 0.015f},
+                        .partials = {{1, 1}, {1.6f, 0.4f}}}),
+                  0.45f);
+    });
+    return clip;
+}
+
+AudioClipRef TorchLit() {
+    static const AudioClipRef clip = MakeClip({.name = "TorchLit", .seconds = 0.9f, .peak = 0.45f}, [](Track& track) {
+        // The pitch catches with a soft rush, and the flames crackle as they settle.
+        track.Add(0, Noise(0.45f, 200, 1800, {.attack = 0.06f, .decay = 0.14f}));
+        track.Add(0.02f, Noise(0.3f, 1500, 4500, {.attack = 0.05f, .decay = 0.08f}), 0.4f);
+        const float crackles[] = {0.18f, 0.27f, 0.33f, 0.46f, 0.58f, 0.67f};
+        for (const float at : crackles) {
+            track.Add(at, Noise(0.015f, 2500, 8000, {.attack = 0.001f, .decay = 0.004f}), 0.5f);
+        }
+    });
+    return clip;
+}
+
 AudioClipRef Brush() {
     static const AudioClipRef clip = MakeClip({.name = "Brush", .seconds = 0.3f, .peak = 0.3f}, [](Track& track) {
         // A soft scrub that brightens as the stroke goes and a duller one under it, for the wet paint.
@@ -432,10 +504,11 @@ AudioClipRef Gobble() {
 }
 
 std::vector<AudioClipRef> AllClips() {
-    return {Drop(),  Take(),  Buy(),     Money(),       Gold(),   Birth(), TrainWhistle(), TrainChuff(),
-            Click(), Popup(), LevelUp(), Quest(),       Sale(),   Swish(), Catch(),        Jail(),
-            Dig(),   Brush(), Hooves(),  TrolleyBell(), Trader(), Raid(),  Escape(),       Hatch(),
-            Moo(),   Baa(),   Oink(),    Neigh(),       Bray(),   Growl(), Gobble(),       RanchMusic()};
+    return {Drop(),        Take(),   Buy(),        Money(),     Gold(),        Birth(),    TrainWhistle(), TrainChuff(),
+            Click(),       Popup(),  LevelUp(),    Quest(),     Sale(),        Swish(),    Catch(),        Jail(),
+            Dig(),         Brush(),  PickaxeHit(), RockBreak(), CartRolling(), RailLaid(), TorchLit(),     Hooves(),
+            TrolleyBell(), Trader(), Raid(),       Escape(),    Hatch(),       Moo(),      Baa(),          Oink(),
+            Neigh(),       Bray(),   Growl(),      Gobble(),    RanchMusic()};
 }
 
 }  // namespace art::sounds

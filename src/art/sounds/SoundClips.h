@@ -42,6 +42,14 @@ engine::AudioClipRef Dig();
 /// Bristles dragged over a board, again and again while the player paints.
 engine::AudioClipRef Brush();
 engine::AudioClipRef PickaxeHit();
+/// A piece of a mine's wall breaks off and lands.
+engine::AudioClipRef RockBreak();
+/// Loops, while the ore cart rolls.
+engine::AudioClipRef CartRolling();
+/// A rail piece is laid where a wall has gone.
+engine::AudioClipRef RailLaid();
+/// A row of torches catches fire.
+engine::AudioClipRef TorchLit();
 /// A horse trots off.
 engine::AudioClipRef Hooves();
 engine::AudioClipRef TrolleyBell();

@@ -2,6 +2,7 @@
 
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
@@ -45,7 +46,10 @@ void TorchActivator::Light(bool loaded) {
         flame->SetActive(true);
         if (!loaded) DoPopUp(*flame);
     }
-    if (!loaded) SaveFile::Instance().torches().push_back(_setup.saveId);
+    if (!loaded) {
+        SaveFile::Instance().torches().push_back(_setup.saveId);
+        if (_setup.lighting) Sounds::Play(*_setup.lighting);
+    }
     if (_setup.trigger) _setup.trigger->SetEnabled(false);
 }
 

@@ -4,8 +4,9 @@
 #include "engine/scene/Hold.h"
 
 namespace engine {
+class AudioSource;
 class NavObstacle;
-}
+}  // namespace engine
 
 namespace economy {
 
@@ -40,6 +41,7 @@ public:
         std::string saveId;
         Handle<Collider> trigger;
         std::vector<Handle<GameObject>> flames;  ///< Hidden until lit.
+        Handle<engine::AudioSource> lighting;    ///< Heard as they catch, not when they load lit.
     };
 
     explicit TorchActivator(Setup setup) : _setup(std::move(setup)) {}

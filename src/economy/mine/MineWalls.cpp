@@ -2,6 +2,7 @@
 
 #include "core/common/Extensions.h"
 #include "core/save/SaveFile.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/DiggingSettings.h"
 #include "economy/mine/GroundOre.h"
 #include "engine/navigation/NavObstacle.h"
@@ -96,7 +97,8 @@ void MinableWall::PlayHit(const RockPiece& piece) {
     _wall.onHit->Play();
 }
 
-void MinableWall::PlayKill(Vec3 at) {
+void MinableWall::PlayKill(Vec3 at, bool heard) {
+    if (heard && _wall.onKillSound) Sounds::Play(*_wall.onKillSound);
     if (!_wall.onKill) return;
     _wall.onKill->Object().SetPosition(at);
     _wall.onKill->Play();
@@ -153,11 +155,12 @@ void RockHolder::OnMine(IMiner& miner, bool useHaptic) {
     const ResourceType item = _item;
     IMiner* breaker = &miner;
     Handle<MinableWall> self(this);
-    piece.Break([self, breaker, records, item, amount](Vec3 landed) {
+    piece.Break([self, breaker, records, item, amount, useHaptic](Vec3 landed) {
         if (!self) return;
         auto& wall = static_cast<RockHolder&>(*self);
         wall._wall.ground->Throw(records, landed + kUp * 0.4f);
-        wall.PlayKill(landed);
+        // Only the hero's breaks are heard, as only his blows are.
+        wall.PlayKill(landed, useHaptic);
         // The miner may have walked off meanwhile; he is told only while he still stands here.
         if (std::ranges::find(wall.Miners(), breaker) != wall.Miners().end())
             breaker->OnResourceExtracted(item, amount);

@@ -11,6 +11,7 @@ struct RockSettingsSO;
 }
 
 namespace engine {
+class AudioSource;
 class NavObstacle;
 class ParticleEffect;
 }  // namespace engine
@@ -58,6 +59,7 @@ public:
         Handle<GroundOre> ground;
         Handle<engine::ParticleEffect> onHit;
         Handle<engine::ParticleEffect> onKill;
+        Handle<engine::AudioSource> onKillSound;  ///< Heard when the hero breaks a piece.
     };
 
     explicit MinableWall(Setup setup) : _wall(std::move(setup)) {}
@@ -75,7 +77,7 @@ protected:
 
     virtual bool Accepts() const { return true; }
     void PlayHit(const RockPiece& piece);
-    void PlayKill(Vec3 at);
+    void PlayKill(Vec3 at, bool heard);
     void EndAllMining();
 
     Setup _wall;

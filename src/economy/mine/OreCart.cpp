@@ -1,8 +1,10 @@
 #include "economy/mine/OreCart.h"
 
 #include "core/pops/Pops.h"
+#include "core/sound/Sounds.h"
 #include "core/tuning/DiggingSettings.h"
 #include "economy/mine/MineWalls.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "level/carrying/BackpackController.h"
@@ -12,6 +14,12 @@
 #include "level/player/PlayerRefSO.h"
 
 namespace economy {
+namespace {
+
+/// Of its top speed: slower than this, its wheels are not heard.
+constexpr float kHeardPace = 0.05f;
+
+}  // namespace
 
 void TunnelTrigger::OnTriggerEnter(Collider& other) {
     if (_inside || !Shared<level::PlayerRefSO>().IsOn(other.Object())) return;
@@ -50,16 +58,19 @@ void RailsBuilder::OnFrame() {
 void RailsBuilder::Lay(bool loading) {
     // Laid in order: a piece beyond a wall still standing waits, and so does every piece after it.
     float stop = 0;
+    bool laid = false;
     for (const Piece& piece : _setup.pieces) {
         if (piece.openedBy && !piece.openedBy->Finished()) break;
         GameObject& rail = *piece.rail;
         if (!rail.IsActive()) {
             rail.SetActive(true);
             if (!loading) DoPopUp(rail);
+            laid = !loading;
         }
         stop = Object().ToLocal(rail.Position()).z + _setup.railSize / 2;
     }
     _stop = std::max(stop, 0.f);
+    if (laid && _setup.laying) Sounds::Play(*_setup.laying);
 }
 
 void CartController::OnCreated() {
@@ -88,10 +99,22 @@ void CartController::OnFrame() {
     _position = std::clamp(_position + _speed * Time::Delta(), 0.f, stop);
     if ((_position <= 0 && _speed < 0) || (_position >= stop && _speed > 0)) _speed = 0;
     _setup.cart->SetLocalPosition({0, 0, _position});
+    Rumble();
     if (_returning && _position <= 0) {
         _returning = false;
         if (!_unloading.IsRunning()) _unloading = StartRoutine(Unload());
     }
+}
+
+void CartController::Rumble() {
+    if (!_setup.rolling) return;
+    AudioSource& sound = *_setup.rolling;
+    const float pace = _setup.settings->MaxSpeed > 0 ? std::abs(_speed) / _setup.settings->MaxSpeed : 0;
+    // The wheels knock over the joints faster as it speeds up.
+    sound.SetPitch(0.75f + 0.35f * pace);
+    // It may creep on at a crawl that nobody would hear.
+    if (std::exchange(_rumbling, pace > kHeardPace) == _rumbling) return;
+    _rumbling ? Sounds::Play(sound) : Sounds::Stop(sound);
 }
 
 void CartController::Follow() {

@@ -2,6 +2,10 @@
 
 #include "level/carrying/IConsumer.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace core {
 struct CartSettingsSO;
 }
@@ -59,6 +63,7 @@ public:
     struct Setup {
         std::vector<Piece> pieces;  ///< In order from the start; at least one.
         float railSize = 2;
+        Handle<engine::AudioSource> laying;  ///< Heard as pieces are laid in play.
     };
 
     explicit RailsBuilder(Setup setup);
@@ -89,6 +94,7 @@ public:
         const core::CartSettingsSO* settings = nullptr;
         std::vector<Handle<level::Warehouse>> piles;  ///< One for each kind it takes.
         float halfLength = 1;                         ///< From its middle to its markers in front and behind.
+        Handle<engine::AudioSource> rolling;          ///< A loop, heard while it moves.
     };
 
     explicit CartController(Setup setup) : _setup(std::move(setup)) {}
@@ -105,6 +111,7 @@ private:
 
     void OnEnteredTunnel(bool entered);
     void Follow();
+    void Rumble();
     void TakeFromHero();
     level::Warehouse* PileWithRoom() const;
     Routine Unload();
@@ -114,6 +121,7 @@ private:
     float _speed = 0;
     bool _inTunnel = false;
     bool _returning = false;
+    bool _rumbling = false;
     double _lastTaken = -1000;
     RoutineHandle _unloading;
 };

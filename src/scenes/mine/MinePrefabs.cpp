@@ -6,6 +6,7 @@
 
 #include "art/goods/Goods.h"
 #include "art/mine/MineModels.h"
+#include "art/sounds/SoundClips.h"
 #include "core/Layers.h"
 #include "core/tuning/DiggingSettings.h"
 #include "core/tuning/UnitSettings.h"
@@ -15,6 +16,7 @@
 #include "economy/mine/Miners.h"
 #include "economy/mine/OreCart.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
@@ -111,7 +113,10 @@ MinableWall& AddWall(GameObject& mine, const ContentNode& entry, Ranch& ranch, e
     if (count < 1) entry["pieces"].Fail("expected at least one piece");
     GameObject& wall = mine.AddChild(entry.Or("id", std::string("Vein")), at);
     const MinableWall::Setup parts{
-        .ground = ground, .onHit = AddEffect(wall, Chips()), .onKill = AddEffect(wall, RockDust())};
+        .ground = ground,
+        .onHit = AddEffect(wall, Chips()),
+        .onKill = AddEffect(wall, RockDust()),
+        .onKillSound = wall.Add<AudioSource>({.clip = art::sounds::RockBreak(), .volume = 0.7f})};
     if (const std::optional<ContentNode> drops = entry.Find("drops")) {
         std::vector<economy::OreVein::Drop> list;
         for (const auto& [ore, amount] : drops->Entries()) {
@@ -152,7 +157,10 @@ void AddTorches(GameObject& mine, const ContentNode& row, float halfWidth) {
     Collider& trigger = torches.Add<Collider>(
         {.shape = Shape::Box({2 * halfWidth, 2, 1.6f}, {0, 1, 0}), .mask = MaskOf(layer::kPlayer)});
     torches.Add<economy::TorchActivator>(
-        {.saveId = row["id"].As<std::string>(), .trigger = trigger, .flames = std::move(flames)});
+        {.saveId = row["id"].As<std::string>(),
+         .trigger = trigger,
+         .flames = std::move(flames),
+         .lighting = torches.Add<AudioSource>({.clip = art::sounds::TorchLit(), .volume = 0.6f})});
 }
 
 constexpr float kRailSize = 2;
@@ -177,7 +185,10 @@ economy::RailsBuilder& AddRails(GameObject& mine, const ContentNode& thing,
         pieces.push_back({.rail = rail, .openedBy = openedBy});
     }
     if (pieces.empty()) thing["track"].Fail("expected a track at least one rail long");
-    return track.Add<economy::RailsBuilder>({.pieces = std::move(pieces), .railSize = kRailSize});
+    return track.Add<economy::RailsBuilder>(
+        {.pieces = std::move(pieces),
+         .railSize = kRailSize,
+         .laying = track.Add<AudioSource>({.clip = art::sounds::RailLaid(), .volume = 0.6f})});
 }
 
 void AddCart(GameObject& mine, const ContentNode& thing, Ranch& ranch, const std::vector<Handle<MinableWall>>& walls,
@@ -199,12 +210,14 @@ void AddCart(GameObject& mine, const ContentNode& thing, Ranch& ranch, const std
         if (!found) thing["piles"].Fail(fmt::format("expected a pile for the cart's {}", NameOf(ore)));
         piles.emplace_back(found);
     }
-    mine.Add<economy::CartController>({.cart = cart,
-                                       .trigger = tunnel,
-                                       .rails = rails,
-                                       .backpack = load,
-                                       .settings = &settings,
-                                       .piles = std::move(piles)});
+    mine.Add<economy::CartController>(
+        {.cart = cart,
+         .trigger = tunnel,
+         .rails = rails,
+         .backpack = load,
+         .settings = &settings,
+         .piles = std::move(piles),
+         .rolling = cart.Add<AudioSource>({.clip = art::sounds::CartRolling(), .volume = 0.5f, .loop = true})});
 }
 
 economy::TunnelTrigger& AddTunnel(GameObject& mine, float depth) {

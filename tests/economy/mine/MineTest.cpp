@@ -4,6 +4,7 @@
 #include "economy/mine/MineWalls.h"
 #include "economy/mine/Miners.h"
 #include "economy/mine/OreCart.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/ui/Joystick.h"
 #include "level/carrying/BackpackController.h"
@@ -164,8 +165,14 @@ TEST_F(MineTest, TheCartFollowsTheHeroUpTheGalleryNoFurtherThanItsRailsAndUnload
     // It stops where the rails laid so far end, short of the wall, however near the hero is to it.
     const float stop = Mine().Child("Rails").Get<RailsBuilder>().CartStopDistance();
     EXPECT_LT(Mine().Child("Rails").Position().z + stop, wall.Position().z - 0.5f);
+    // Its wheels are heard while it rolls, and fall quiet when it stands.
+    const AudioSource& wheels = Cart().Object().Child("Rails").Child("Cart").Get<AudioSource>();
+    ASSERT_TRUE(RunUntil([&] { return Cart().Speed() > 1; }, 10));
+    EXPECT_TRUE(wheels.IsPlaying());
     ASSERT_TRUE(RunUntil([&] { return Cart().TrackPosition() > stop - 3; }, 10));
     ASSERT_TRUE(RunUntil([&] { return wall.PiecesLeft() == 2; }, 30));
+    EXPECT_TRUE(RunUntil([&] { return !wheels.IsPlaying(); }, 5));
+    EXPECT_LT(std::abs(Cart().Speed()), 0.1f);
     GatherOre();
     RunFor(3);
     EXPECT_LE(Cart().TrackPosition(), stop);
