@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "core/save/SaveFile.h"
+#include "core/tuning/DiggingSettings.h"
 #include "economy/mine/GroundOre.h"
 #include "economy/mine/MineScenery.h"
 #include "economy/mine/MineWalls.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Joystick.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "scenes/ranch/Catalogue.h"
 #include "support/GameTest.h"
 #include "units/workers/MinerWorker.h"
 
@@ -209,6 +213,46 @@ TEST_F(MineTest, TheHiredMinerMinesTheWallThatStandsFirstAndCarriesTheOreToThePi
                    before + 2 + 3;
         },
         90));
+}
+
+TEST_F(MineTest, AMineThatCouldNotBeWorkedDoesNotLoad) {
+    Start();
+    const scenes::PrefabCatalogue prefabs = scenes::AllRanchPrefabs();
+    scenes::Ranch ranch("nevada", Hero().SceneRoot(), prefabs);
+    const std::string rock = "{id: rock, at: [0, 10], ore: CopperOre}";
+    const std::string vein = "{at: [0, 20], drops: {CopperOre: [1, 3]}}";
+    const struct {
+        std::string walls;
+        std::string track;
+        std::string_view error;
+    } cases[] = {
+        // A vein never runs out, so the wall behind it would never be reached.
+        {fmt::format("[{}, {}]", vein, rock), "[-5, 33]", "a rock wall must come before every vein"},
+        {fmt::format("[{}, {}]", rock, vein), "[-5, -4]", "expected a track at least one rail long"},
+    };
+    int n = 0;
+    for (const auto& broken : cases) {
+        // Each with a purchase of its own, since a ranch keeps a key for one.
+        const ContentNode thing =
+            ContentNode::Parse(fmt::format("{{id: test{0}, key: Mine{0}, walls: {1}, piles: orePiles, "
+                                           "track: {2}}}",
+                                           ++n, broken.walls, broken.track),
+                               "mine.yaml");
+        EXPECT_THAT([&] { Instantiate([&](GameObject& self) { prefabs.At("Mine")(self, thing, ranch); }); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(broken.error)))
+            << broken.error;
+    }
+    // The cart speeds up over the way between the two.
+    for (const char* maxDistance : {"2", "1.5"}) {
+        const ContentNode cart = ContentNode::Parse(
+            fmt::format("{{playerOffset: 2, maxSpeed: 4, maxDistance: {}, capacity: 10, dropCurve: [[0, 0.1]], "
+                        "accepts: [CopperOre]}}",
+                        maxDistance),
+            "cart.yaml");
+        EXPECT_THAT([&] { (void)cart.As<CartSettingsSO>(); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("expected more than playerOffset")))
+            << maxDistance;
+    }
 }
 
 }  // namespace
