@@ -15,6 +15,7 @@
 #include "scenes/menus/Menus.h"
 #include "scenes/quests/Guidance.h"
 #include "scenes/ranch/Catalogue.h"
+#include "scenes/rewarded/RewardedPrefabs.h"
 #include "scenes/shop/Shop.h"
 #include "scenes/skins/Skins.h"
 
@@ -69,6 +70,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);
     ranch.AssembleThings();
+    BuildFoodManager(root);
     BuildGuidance(ranch);
     BuildLand(root, ranch.File("land.yaml"), ClearingsOf(ranch), StandingOf(root));
     root.AddChild("Loose nuggets").Add<level::GoldenNuggetLoader>(Nugget);

@@ -2,23 +2,32 @@
 
 #include <fmt/core.h>
 
+#include "ads/offers/HudGauges.h"
 #include "ads/offers/UiRvManager.h"
 #include "ads/offers/WorldOffer.h"
+#include "animals/birds/BirdFeeder.h"
+#include "animals/feeders/Feeder.h"
+#include "art/buildings/Buildings.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/rewarded/MoneyChest.h"
 #include "art/ui/Sprites.h"
 #include "core/Layers.h"
 #include "core/currencies/MiniMoneyReward.h"
+#include "core/events/Channels.h"
+#include "core/references/BaseRefSO.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
+#include "economy/storage/ResourceStorage.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rewarded/boosts/ProductivityBoost.h"
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
+#include "rewarded/feeders/FoodManager.h"
 #include "rewarded/safes/AllSafesLoadable.h"
 #include "rewarded/safes/BuyZoneMoneySafe.h"
 #include "scenes/hud/Hud.h"
@@ -308,7 +317,87 @@ void ProductivityBoostPrefab(GameObject& self, const ContentNode& thing, Ranch& 
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(controller);
 }
 
+/// Down the left edge, between the timers of offers taken and the tools, which on a wide screen leave room for two.
+constexpr float kGaugeSize = 96;
+constexpr float kGaugeLeft = 66;
+constexpr float kGaugeFirstRow = 56;
+constexpr float kGaugeRowStep = 100;
+constexpr Color kGaugeNormal = Rgb(0x7CC653);
+constexpr Color kGaugeWarning = Rgb(0xE2543A);
+
+/// A round gauge: a ring round a button with the picture of what it watches, and a warning badge.
+ads::HudGauge::Parts AddGaugeParts(UiRect& root, const Sprite& icon) {
+    Image& back = ui::Picture(root, art::sprites::Disc(), UiPlace::Fill(), ui::kInk);
+    Image& fill = UiRect::Create(back.Object(), "Fill", UiPlace::Fill(4))
+                      .Object()
+                      .Add<Image>({.sprite = art::sprites::Ring(), .fillMode = FillMode::Radial, .fillAmount = 0});
+    // The gauge reads the same whether or not a hand can be hired now.
+    Image& face = ui::Icon(back, art::sprites::RoundButton(), UiPlace::Fill(12));
+    ui::Icon(face, icon, (kGaugeSize - 24) * 0.6f, {0, 1});
+    Button& button = face.Object().Add<Button>({.greysOut = false});
+    Image& alert = ui::Icon(root, art::sprites::Alert(), UiPlace::At(anchor::kTopRight, {-10, -10}, {44, 44}));
+    return {.fill = fill,
+            .normal = kGaugeNormal,
+            .warning = kGaugeWarning,
+            .exclamation = alert.Object(),
+            .button = button};
+}
+
+UiRect& GaugeRoot(GameObject& self, int row) {
+    Canvas& screen = ui::Screen(self, "Gauges");
+    UiRect& root = ui::Group(
+        screen, UiPlace::At(anchor::kLeft, {kGaugeLeft, kGaugeFirstRow - row * kGaugeRowStep}, Vec2(kGaugeSize)));
+    ui::KeepSignsOff(root);
+    return root;
+}
+
+std::vector<BaseEventSO<bool>*> GaugeHideEvents() {
+    return {&Shared<OnPaintingChangedEvent>(), &Shared<OnSkinsHouseChangingEvent>(),
+            &Shared<MapVisibilityChangedEvent>()};
+}
+
+ads::GaugeUnlock ReadUnlock(const ContentNode& gauge) {
+    ads::GaugeUnlock unlock;
+    gauge.Optional("key", unlock.progress);
+    gauge.Optional("level", unlock.progressLevel);
+    gauge.Optional("earlyKey", unlock.earlyProgress);
+    gauge.Optional("earlyLevel", unlock.earlyProgressLevel);
+    return unlock;
+}
+
+/// The food of the emptiest trough, and how full the storage is, each on a gauge that offers the hand who would look
+/// after it.
+void HudGaugesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    int row = 0;
+    if (thing.Has("food")) {
+        const ContentNode food = thing["food"];
+        UiRect& root = GaugeRoot(self.AddChild("Food gauge"), row++);
+        root.Object().Add<ads::FoodView>({.gauge = {.parts = AddGaugeParts(root, GoodIcon(art::Good::Hay)),
+                                                    .unlock = ReadUnlock(food),
+                                                    .hideEvents = GaugeHideEvents()}});
+    }
+    if (thing.Has("storage")) {
+        static const Sprite barn = art::sprites::ModelIcon(art::StorageBarn);
+        const ContentNode storage = thing["storage"];
+        UiRect& root = GaugeRoot(self.AddChild("Storage gauge"), row++);
+        root.Object().Add<ads::ResourceStorageView>({.gauge = {.parts = AddGaugeParts(root, barn),
+                                                               .unlock = ReadUnlock(storage),
+                                                               .hideEvents = GaugeHideEvents()},
+                                                     .storage = ranch.Get<economy::ResourceStorage>(storage["id"])});
+    }
+}
+
 }  // namespace
+
+void BuildFoodManager(GameObject& root) {
+    GameObject& self = root.AddChild("Food");
+    std::vector<Handle<animals::Feeder>> feeders;
+    for (animals::Feeder* feeder : root.FindAllInChildren<animals::Feeder>()) feeders.emplace_back(feeder);
+    std::vector<Handle<animals::BirdFeeder>> birdFeeders;
+    for (animals::BirdFeeder* feeder : root.FindAllInChildren<animals::BirdFeeder>()) birdFeeders.emplace_back(feeder);
+    self.Add<rewarded::FoodManager>({.feeders = std::move(feeders), .birdFeeders = std::move(birdFeeders)});
+    self.Add<BaseRefSetter<rewarded::FoodManager>>();
+}
 
 std::vector<ads::LoadableConfig*> RewardedLoadables() {
     return {&AllSafes(), &AllBoots(), &AllProductivityBoosts()};
@@ -319,6 +408,7 @@ void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["BuyZoneSafes"] = BuyZoneSafesPrefab;
     prefabs["GoldenBoots"] = GoldenBootsPrefab;
     prefabs["ProductivityBoost"] = ProductivityBoostPrefab;
+    prefabs["HudGauges"] = HudGaugesPrefab;
 }
 
 }  // namespace scenes

@@ -24,10 +24,16 @@ namespace scenes {
 /// each [seconds of the advert clock before it shows, seconds it stays]; the first delay is counted from the ranch's
 /// first start, the last pair of numbers repeats.
 ///
+/// `HudGauges` are the gauges on the HUD of the emptiest trough (`food`) and of how full the storage is (`storage`,
+/// with the storage's `id`), each with the `key` and `level` that add it to the HUD; the food gauge may name an
+/// `earlyKey` and `earlyLevel` for when the remote values ask for it sooner.
+///
 /// The remote values retune the chests and boots of the campaign's ranches, by their place in it, before the first
 /// ranch opens: a chest's key, how long it stays and what it pays; how long a pair of boots waits before each
 /// appearance, and for all boots how much faster and for how many seconds of play they make the hero run.
 void AddRewardedPrefabs(PrefabCatalogue& prefabs);
+/// The ranch's troughs and chicks' feeders, for those who serve them all. After the things.
+void BuildFoodManager(GameObject& root);
 /// What the loader retunes from the remote values, read from the campaign's ranches on first use.
 std::vector<ads::LoadableConfig*> RewardedLoadables();
 

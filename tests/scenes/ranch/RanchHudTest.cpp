@@ -1,5 +1,6 @@
 #include "scenes/ranch/RanchTest.h"
 
+#include "ads/offers/HudGauges.h"
 #include "animals/birds/ReleaseBirdsButton.h"
 #include "art/buildings/BuildingKit.h"
 #include "core/currencies/CurrencyViews.h"
@@ -46,6 +47,11 @@ TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
         showAll(std::type_identity<level::DismountButton>());
         showAll(std::type_identity<animals::ReleaseBirdsButton>());
         showAll(std::type_identity<FeedbackBanner>());
+        // The HUD keeps signs off the gauges already.
+        for (ads::HudGauge* gauge : Shared<Scenes>().FindAll<ads::HudGauge>()) {
+            gauge->Object().SetActive(true);
+            gauge->Object().SetLocalScale(1);
+        }
         for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
             counter->ManualActivate();
         }
