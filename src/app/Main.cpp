@@ -39,6 +39,7 @@ void DeclareOptions(CLI::App& commandLine, Settings& settings) {
     commandLine.add_option("--remote-config", game.desktop.remoteConfig, "Remote values, as JSON")->type_name("FILE");
     commandLine.add_option("--backend", game.backend, "Signs in to the backend that it names")->type_name("FILE");
     commandLine.add_flag("--all-adverts", game.desktop.allAdverts, "Serves every kind of advert, not only videos");
+    commandLine.add_flag("--offline", game.desktop.offline, "Plays as if the device had no internet connection");
     commandLine.add_flag("--dev", game.developer, "Shows the debug buttons and panels");
 }
 

@@ -108,7 +108,9 @@ TEST_F(AdvertsTest, TheBannerWaitsForBothItsDelays) {
 }
 
 TEST_F(AdvertsTest, InterstitialsKeepTheirDistanceFromTheStartFromEachOtherAndFromVideos) {
-    StartWithAllAdverts();
+    // The no-ads offer that follows the first interstitial would hold the next ones back while it is open.
+    StartWithAllAdverts(
+        [] { platform::Installed<platform::LocalRemoteConfig>().Set("B_INAPP_ENABLE_ADS_FREE_POPUP", false); });
     Save().playMinutes = 19;
     Save().sessionPlayTime = 200;
     EXPECT_FALSE(SeesInterstitial());

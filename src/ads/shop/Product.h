@@ -53,11 +53,10 @@ public:
     Event<> Restored;
 
 protected:
+    void OnCreated() override;
     void HideCard();
 
 private:
-    void OnCreated() override;
-
     void OnClick();
 
     Setup _setup;

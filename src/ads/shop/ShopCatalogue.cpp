@@ -26,6 +26,10 @@ ShopCatalogue::ShopCatalogue() {
         entry.Optional("note", card.note);
         entry.Required("icon", card.icon);
         entry.Optional("ticketsCard", card.isTicketsCard);
+        entry.Optional("starterPack", card.starterPack);
+        if (!card.starterPack.empty() && card.starterPack != "sale" && card.starterPack != "full") {
+            entry["starterPack"].Fail("expected sale or full");
+        }
         card.rewards = ReadRewards(entry["rewards"]);
         entry.RejectUnreadKeys();
     }

@@ -13,6 +13,7 @@ struct ShopCard {
     std::string note;            ///< A text's id, or empty.
     std::string icon;            ///< Which picture the scene gives it.
     bool isTicketsCard = false;  ///< Where the tickets button scrolls to.
+    std::string starterPack;     ///< "sale" or "full" for the starter pack's two cards; empty for the others.
     std::vector<std::unique_ptr<Reward>> rewards;
 
     std::vector<Reward*> Rewards() const;

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopAdverts.h"
 #include "platform/desktop/DesktopDevices.h"
 #include "platform/desktop/DesktopPlayGames.h"
+#include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/FilePreferences.h"
@@ -40,6 +41,7 @@ void InstallDesktop(const DesktopOptions& options) {
     Install<DesktopHaptics>();
     Install<DesktopNotifications>();
     Install<DesktopPlayGames>();
+    Install<DesktopReachability>(!options.offline);
     Install<DesktopReview>();
     Install<DesktopStore>(folder.Path() / "store.json");
     Install<OfflinePublisher>();

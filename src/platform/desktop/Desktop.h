@@ -16,6 +16,7 @@ struct DesktopOptions {
     std::optional<DateTime> simulatedStart;
     std::string browserProgram = "xdg-open";  ///< Empty opens nothing.
     bool allAdverts = false;  ///< Banners, interstitials and app-open adverts too, not only rewarded videos.
+    bool offline = false;     ///< The device reports no way to the internet.
 };
 
 /// Gives the running engine the desktop form of every service. Throws

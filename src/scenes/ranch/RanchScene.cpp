@@ -6,6 +6,7 @@
 #include "level/flow/LevelManager.h"
 #include "scenes/Game.h"
 #include "scenes/ads/AdvertPrefabs.h"
+#include "scenes/ads/InAppPrefabs.h"
 #include "scenes/cloudsync/CloudHost.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/land/Land.h"
@@ -66,6 +67,7 @@ void RanchScene(GameObject& root, const std::string& name) {
     BuildRanchAdverts(root);
     BuildSkins(root);
     BuildShop(root);
+    BuildInAppOffers(root);
 
     const PrefabCatalogue prefabs = AllRanchPrefabs();
     Ranch ranch(name, root, prefabs);

@@ -1,5 +1,6 @@
 #include "scenes/shop/Shop.h"
 
+#include "ads/inapp/StarterPack.h"
 #include "ads/rewards/RewardController.h"
 #include "ads/shop/DesktopStoreView.h"
 #include "ads/shop/Shop.h"
@@ -10,6 +11,7 @@
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "platform/desktop/DesktopStore.h"
+#include "scenes/ads/InAppPrefabs.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
@@ -73,6 +75,7 @@ Sprite IconOf(const ShopCard& card) {
     if (card.icon == "money") return GoodIcon(art::Good::Money);
     if (card.icon == "bundle") return bundle;
     if (card.icon == "noAds") return art::sprites::NoAds();
+    if (card.icon == "starterPack") return StarterPackPicture();
     throw ContentError("shop.yaml: the card of " + card.productId + " has an icon \"" + card.icon +
                        "\" that is not drawn");
 }
@@ -103,11 +106,72 @@ void AddAmounts(ui::Parent card, const ShopCard& shopCard) {
     }
 }
 
+/// What every card of the shop sells by.
+ads::Product::Setup CardSetup(const ShopCard& shopCard, const Image& card, const ui::ButtonParts& button,
+                              const Text& unavailable) {
+    return {.button = button.button,
+            .androidProductId = shopCard.productId,
+            .appleProductId = shopCard.productId,
+            .category = shopCard.category,
+            .price = button.text,
+            .rewards = shopCard.Rewards(),
+            .card = card.Object(),
+            .unavailable = unavailable.Object()};
+}
+
 struct CardParts {
     GameObject& root;
     ads::Product::Setup setup;
     Text* ticketsAmount = nullptr;
 };
+
+/// The starter pack's card: what it holds in a row, and by its price the full price crossed out, the time left of
+/// the sale and its pin.
+ads::StarterPackProduct::Setup AddStarterPackCard(ui::Parent list, const ShopCard& shopCard) {
+    Image& card = ui::Card(list, UiPlace::Centered(kRowSize));
+    card.Object().SetName(shopCard.productId);
+    Image& disc = ui::Picture(card, art::sprites::Disc(), UiPlace::At(anchor::kLeft, {74, 0}, {116, 116}), ui::kPaper);
+    ui::Icon(disc, StarterPackPicture(), 108);
+    ui::Icon(card, art::sprites::NoAds(), UiPlace::At(anchor::kLeft, {118, -44}, {44, 44}));
+    Localize(ui::Label(card, "", ui::kHeading.Sized(30).Aligned(anchor::kLeft),
+                       UiPlace::At(anchor::kLeft, {kTextLeft + kTextWidth / 2, 34}, {kTextWidth, 40})),
+             shopCard.title);
+
+    Layout& row = ui::Row(card, 6, UiPlace::At(anchor::kLeft, {kTextLeft + kTextWidth / 2, -26}, {kTextWidth, 44}),
+                          anchor::kLeft);
+    const auto amount = [&row](const Sprite& icon) -> Text& {
+        GameObject& pair = ui::Group(row, UiPlace::Centered({84, 44})).Object();
+        ui::Icon(pair, icon, UiPlace::At(anchor::kLeft, {17, 0}, {34, 34}));
+        return ui::Label(pair, "", ui::kHeading.Sized(22).Aligned(anchor::kLeft),
+                         UiPlace::At(anchor::kLeft, {60, 0}, {50, 32}));
+    };
+    Text& tickets = amount(art::sprites::Ticket());
+    Text& money = amount(GoodIcon(art::Good::Money));
+    Text& nuggets = amount(GoodIcon(art::Good::GoldenNugget));
+
+    const UiPlace buy = UiPlace::At(anchor::kRight, {-108, 0}, kBuyButtonSize);
+    const ui::ButtonParts button = ui::TextButton(card, "", ui::Hue::Green, buy);
+    Text& unavailable = ui::Label(card, "", ui::kNote.Sized(20), UiPlace::At(anchor::kRight, {-108, -58}, {200, 28}));
+    Localize(unavailable, "shop.unavailable");
+
+    Text& extraPrice = ui::Label(card, "", ui::kHeading.Sized(22).Colored(ui::kFadedInk),
+                                 UiPlace::At(anchor::kRight, {-108, 54}, {150, 28}));
+    ui::Picture(extraPrice, {}, UiPlace::Centered({84, 3}), ui::kLoss);
+    const ui::IconAndText timer = ui::Amount(card, art::sprites::Clock(), "", ui::kHeading.Sized(22),
+                                             UiPlace::At(anchor::kRight, {-108, -56}, {170, 30}));
+    Image& pin = ui::Picture(card, art::sprites::Pill(), UiPlace::At(anchor::kTopLeft, {50, -6}, {96, 34}), ui::kLoss);
+    pin.Object().SetLocalRotation(Euler({0, 0, 12}));
+    Localize(ui::Label(pin, "", ui::kOutlined.Sized(18)), "inapps.sale");
+
+    return {.base = CardSetup(shopCard, card, button, unavailable),
+            .ticketsRewardText = tickets,
+            .moneyRewardText = money,
+            .nuggetsRewardText = nuggets,
+            .timeLeftParent = timer.root,
+            .timeLeft = timer.text,
+            .extraPrice = extraPrice,
+            .salePin = pin.Object()};
+}
 
 CardParts AddCard(ui::Parent list, const ShopCard& shopCard) {
     Image& card = ui::Card(list, UiPlace::Centered(kRowSize));
@@ -129,15 +193,7 @@ CardParts AddCard(ui::Parent list, const ShopCard& shopCard) {
     const ui::ButtonParts button = ui::TextButton(card, "", ui::Hue::Green, buy);
     Text& unavailable = ui::Label(card, "", ui::kNote.Sized(20), UiPlace::At(anchor::kRight, {-108, -62}, {200, 28}));
     Localize(unavailable, "shop.unavailable");
-    CardParts parts{card.Object(),
-                    {.button = button.button,
-                     .androidProductId = shopCard.productId,
-                     .appleProductId = shopCard.productId,
-                     .category = shopCard.category,
-                     .price = button.text,
-                     .rewards = shopCard.Rewards(),
-                     .card = card.Object(),
-                     .unavailable = unavailable.Object()}};
+    CardParts parts{card.Object(), CardSetup(shopCard, card, button, unavailable)};
     if (shopCard.category == ads::ProductCategory::NoAds) {
         const ui::IconAndText tickets = ui::Amount(card, art::sprites::Ticket(), "", ui::kHeading.Sized(26),
                                                    UiPlace::At(anchor::kRight, {-108, 54}, {150, 36}));
@@ -189,11 +245,23 @@ void BuildShop(GameObject& root) {
     std::vector<Handle<ads::Product>> products;
     GameObject* ticketsCard = nullptr;
     Image* highlight = nullptr;
+    std::optional<ads::StarterPackProduct::Setup> starterPack;
+    ads::Product* fullPriceStarterPack = nullptr;
+    ads::Product* noAdsCard = nullptr;
     for (const ShopCard& shopCard : catalogue.cards) {
+        if (shopCard.starterPack == "sale") {
+            starterPack = AddStarterPackCard(list.Content(), shopCard);
+            continue;
+        }
         CardParts card = AddCard(list.Content(), shopCard);
+        if (shopCard.starterPack == "full") {
+            fullPriceStarterPack = &card.root.Add<ads::Product>(card.setup);
+            products.emplace_back(*fullPriceStarterPack);
+            continue;
+        }
         if (card.ticketsAmount) {
-            products.emplace_back(
-                card.root.Add<ads::NoAdsProduct>({.base = card.setup, .ticketsAmount = *card.ticketsAmount}));
+            noAdsCard = &card.root.Add<ads::NoAdsProduct>({.base = card.setup, .ticketsAmount = *card.ticketsAmount});
+            products.emplace_back(*noAdsCard);
         } else {
             products.emplace_back(card.root.Add<ads::Product>(card.setup));
         }
@@ -204,6 +272,15 @@ void BuildShop(GameObject& root) {
         }
     }
     if (!ticketsCard) throw ContentError("shop.yaml: expected a card with ticketsCard: true");
+    if (starterPack && fullPriceStarterPack) {
+        starterPack->noAdsProduct = noAdsCard;
+        starterPack->replacementProduct = fullPriceStarterPack;
+        auto& sale = starterPack->base.card->Add<ads::StarterPackProduct>(std::move(*starterPack));
+        products.emplace_back(sale);
+        screen.Add<ads::StarterPacksHolder>({.starterPack = sale, .expensiveStarterPack = *fullPriceStarterPack});
+    } else if (starterPack || fullPriceStarterPack) {
+        throw ContentError("shop.yaml: the starter pack needs both its cards, starterPack: sale and full");
+    }
 
     auto& tabs = screen.Add<ads::PanelsSelection>({.shop = shopTab});
     Button& open = Hud::Of(root).AddRoundButton(art::sprites::ShopBag());
