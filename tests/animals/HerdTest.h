@@ -39,6 +39,21 @@ protected:
                                                    .CooldownSell = kNever});
     }
 
+    /// For `arrange`: a pig yard, with its butchery, and a donkey yard, both at their first level and handing out no
+    /// tasks until a cooldown is cleared.
+    static void AddQuietPigAndDonkeyYards(int pigYard, int donkeyYard) {
+        for (const int yard : {pigYard, donkeyYard}) {
+            AddRecord(SaveFile::Instance().animalsManagers(),
+                      {.Index = yard,
+                       .Level = 1,
+                       .DeathHouseLevels = yard == pigYard ? std::vector{1} : std::vector<int>{},
+                       .CooldownBirth = kNever,
+                       .CooldownEat = kNever,
+                       .CooldownDeath = kNever,
+                       .CooldownSell = kNever});
+        }
+    }
+
     template <class State>
     static AnimalSaveData& AddAnimal(AnimalOldness age = AnimalOldness::Middle, AnimalType type = AnimalType::Cow) {
         SaveFile& save = SaveFile::Instance();

@@ -48,16 +48,7 @@ protected:
             SaveFile& save = SaveFile::Instance();
             save.isNewLevelLoadingFirstTime() = false;
             for (const char* key : {"Pig Yard", "Donkey Yard", "Death House Upgrade"}) SetProgress(key, 1);
-            for (const int yard : {kPigYard, kDonkeyYard}) {
-                AddRecord(save.animalsManagers(),
-                          {.Index = yard,
-                           .Level = 1,
-                           .DeathHouseLevels = yard == kPigYard ? std::vector{1} : std::vector<int>{},
-                           .CooldownBirth = kNever,
-                           .CooldownEat = kNever,
-                           .CooldownDeath = kNever,
-                           .CooldownSell = kNever});
-            }
+            AddQuietPigAndDonkeyYards(kPigYard, kDonkeyYard);
             arrange();
         });
     }

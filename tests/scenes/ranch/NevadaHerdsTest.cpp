@@ -19,16 +19,7 @@ protected:
             save.isNewLevelLoadingFirstTime() = false;
             save.ReviewSaveData.Rated = true;  // The question after a sale would pause the ride home.
             for (const char* key : {"Market", "PigYard", "PigButchery", "DonkeyYard"}) SetProgress(key, 1);
-            for (const int yard : {kPigYard, kDonkeyYard}) {
-                AddRecord(save.animalsManagers(),
-                          {.Index = yard,
-                           .Level = 1,
-                           .DeathHouseLevels = yard == kPigYard ? std::vector{1} : std::vector<int>{},
-                           .CooldownBirth = kNever,
-                           .CooldownEat = kNever,
-                           .CooldownDeath = kNever,
-                           .CooldownSell = kNever});
-            }
+            AddQuietPigAndDonkeyYards(kPigYard, kDonkeyYard);
             for (int i = 0; i < 2; ++i) AddAnimal<WantsSellState>(AnimalOldness::Middle, AnimalType::Donkey);
             AddAnimal<IdleState>(AnimalOldness::Middle, AnimalType::Donkey);
             AddAnimal<OldState>(AnimalOldness::Middle, AnimalType::Pig);
