@@ -9,7 +9,7 @@ namespace art {
 NAMED_ENUM(Prop,                                                                                        //
            Tuft, DryTuft, Daisies, Blossoms, Pebbles, Reeds,                                            //
            Rock, Bush, Sagebrush, Agave, PricklyPear, BarrelCactus, Saguaro, Sunflowers,                //
-           Tree, Poplar, DeadTree, Log, Skull,                                                          //
+           Tree, Poplar, Pine, DeadTree, Log, Skull,                                                    //
            Barrel, Crate, HayBale, Haystack, Wheel, Tent, Campfire, Signpost, Lamp, Scarecrow, Bridge,  //
            Windmill, WaterTower, BufferStop);
 

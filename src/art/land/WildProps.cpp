@@ -142,6 +142,21 @@ void Poplar(ModelBuilder& m, const LandPalette& land) {
     m.Boulder(Sunlit(leaf), {0.55f, 0.75f, 0.55f}, At(-0.45f, 1.75f, -0.3f));
 }
 
+/// Tiers of needles that narrow to a point, each a little askew, over a short trunk.
+void Pine(ModelBuilder& m, const LandPalette& land) {
+    const float height = m.Rng().Range(2.6f, 3.4f);
+    const Color needles = Lerp(land.leaf, Rgb(0x2E5A46), m.Rng().Range(0.3f, 0.7f));
+    m.TaperedRod(kWoodDark, kZero, {0, 0.9f, 0}, 0.2f, 0.14f);
+    constexpr int kTiers = 3;
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float share = float(tier) / kTiers;
+        const float base = 0.55f + share * height * 0.6f;
+        const float radius = (1.1f - share * 0.6f) * m.Rng().Range(0.9f, 1.1f);
+        const Color shade = tier == kTiers - 1 ? Sunlit(needles) : Lerp(needles, Sunlit(needles), share);
+        m.Cone(shade, radius, 0.05f, height * 0.5f, At(0, base, 0).Yaw(float(tier) * kLeafAngle), 7);
+    }
+}
+
 void DeadTree(ModelBuilder& m, const LandPalette&) {
     constexpr Color kBark = Rgb(0x86624C);
     m.TaperedTube(kBark, {kZero, {0.12f, 1, 0}, {-0.1f, 2.2f, 0}}, 0.24f, 0.05f, 4, 5);
@@ -188,6 +203,7 @@ constexpr PropDrawing kDrawings[] = {
     {Prop::Sunflowers, Sunflowers, 0.25f},
     {Prop::Tree, Tree, 0.4f},
     {Prop::Poplar, Poplar, 0.35f},
+    {Prop::Pine, Pine, 0.4f},
     {Prop::DeadTree, DeadTree, 0.3f},
     {Prop::Log, Log, 0.55f},
     {Prop::Skull, Skull},

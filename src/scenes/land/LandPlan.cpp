@@ -58,8 +58,8 @@ void ApplyClimate(Climate climate, LandPlan& plan) {
             plan.light.sky = Rgb(0xB4C8EC);
             plan.flora = {.onGround = {DryTuft, DryTuft, Tuft, Pebbles, Pebbles},
                           .onGrass = {Tuft, Tuft, DryTuft, Daisies, Blossoms},
-                          .shrubs = {Sagebrush, Bush, Rock, Rock, Log},
-                          .wilds = {Poplar, Poplar, Tree, Rock, Rock, Sagebrush, DeadTree, Bush},
+                          .shrubs = {Sagebrush, Bush, Rock, Rock, Log, Pine},
+                          .wilds = {Pine, Pine, Pine, Pine, Poplar, Rock, Rock, Sagebrush, DeadTree, Bush},
                           .density = 1.1f};
             break;
     }

@@ -40,6 +40,7 @@ constexpr float kRowSpacing = 12;
 constexpr float kTabHeight = 84;
 constexpr Vec2 kPayButtonSize{186, 70};
 constexpr Vec2 kPipSize{44, 24};
+constexpr float kPipSpacing = 6;
 constexpr float kTextLeft = 146;
 constexpr float kTextWidth = 250;
 
@@ -123,10 +124,13 @@ RowParts AddRow(ui::Parent list, Sprite icon, const PriceItem& prices, std::stri
     Image& disc = ui::Picture(card, art::sprites::Disc(), UiPlace::At(anchor::kLeft, {74, 0}, {120, 120}), ui::kPaper);
     ui::Icon(disc, std::move(icon), 104);
 
-    Layout& line = ui::Row(card, 6, TextLine(-56, kPipSize.y), anchor::kLeft);
+    // A long list of levels gets narrower pips, so that they all stay on the line.
+    const int levels = Count(prices.Costs) + 1;
+    const Vec2 pip{std::min(kPipSize.x, (kTextWidth - kPipSpacing * float(levels - 1)) / float(levels)), kPipSize.y};
+    Layout& line = ui::Row(card, kPipSpacing, TextLine(-56, kPipSize.y), anchor::kLeft);
     std::vector<Handle<Image>> pips;
-    for (int level = 0; level <= Count(prices.Costs); ++level) {
-        pips.emplace_back(ui::Bar(line, ui::Hue::Gold, UiPlace::Centered(kPipSize)).fill);
+    for (int level = 0; level < levels; ++level) {
+        pips.emplace_back(ui::Bar(line, ui::Hue::Gold, UiPlace::Centered(pip)).fill);
     }
     const PayParts pay = AddPayButtons(card);
     const auto* plates = ranch.Assets().Find<UpgradePlateNamesListSO>();
