@@ -238,6 +238,25 @@ std::vector<Costume> Costumes() {
           .vest = kCoal,
           .scarf = kOrange,
           .tools = {Pickaxe, Rack}}},
+
+        // Hands hired for a video: the market's clerk in the stalls' red and white, with a rack for the goods he
+        // stocks, and the hay hand in straw and denim, who carries the hay in his arms.
+        {Person::Marketer,
+         {.hat = {Bowler, kMilk, kRed},
+          .face = {.skin = kSkinTan, .hair = kWood, .moustache = kWood},
+          .shirt = kMilk,
+          .trousers = kCoal,
+          .vest = kRed,
+          .apron = kCream,
+          .bowTie = kGold,
+          .tools = {Rack}}},
+        {Person::HayHand,
+         {.hat = {Straw, kHay, kBlue},
+          .face = {.hair = kBlonde},
+          .shirt = kRedLight,
+          .trousers = kDenim,
+          .overalls = true,
+          .scarf = kBlue}},
     };
 }
 

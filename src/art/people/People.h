@@ -14,7 +14,8 @@ NAMED_ENUM(Person,
     Lady, Teacher, Granny, Senorita, Gentleman, OldTimer, Banker, Vaquero, Newsboy, Drover,
     Trader, Sheriff, Mayor, Prospector, FarmGirl,
     Bandit, Rustler, Desperado,
-    Miner);
+    Miner,
+    Marketer, HayHand);
 // clang-format on
 
 inline constexpr Person kCustomers[] = {Person::Lady,      Person::Teacher,  Person::Granny, Person::Senorita,

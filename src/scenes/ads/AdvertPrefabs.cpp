@@ -7,12 +7,14 @@
 #include "ads/service/AdvertPacing.h"
 #include "ads/service/AppOpenManager.h"
 #include "ads/service/DesktopAdvertView.h"
+#include "art/people/People.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/ui/Sprites.h"
 #include "core/events/Channels.h"
 #include "core/localisation/TextLocalizer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
 #include "scenes/shop/Shop.h"
 
@@ -156,6 +158,8 @@ void BuildRanchAdverts(GameObject& root) {
     const Sprite& boost = art::sprites::ProductivityBoost();
     panel.AddView(AddOfferCard(cards, RewardedType::ProductivityBoost, boost, 0));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost, 1));
+    // The hands hired at their spots on the ranch count their time down among the others.
+    panel.AddActiveView(AddOfferTimer(cards, RewardedType::Marketer, PersonIcon(art::Person::Marketer), 1));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
     self.Add<ads::UiRvManager>({

@@ -34,6 +34,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/level/GroundCards.h"
+#include "scenes/rewarded/WorkerSpots.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -400,7 +401,9 @@ void BuildFoodManager(GameObject& root) {
 }
 
 std::vector<ads::LoadableConfig*> RewardedLoadables() {
-    return {&AllSafes(), &AllBoots(), &AllProductivityBoosts()};
+    std::vector<ads::LoadableConfig*> loadables{&AllSafes(), &AllBoots(), &AllProductivityBoosts()};
+    for (ads::LoadableConfig* loadable : WorkerSpotLoadables()) loadables.push_back(loadable);
+    return loadables;
 }
 
 void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
@@ -409,6 +412,7 @@ void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["GoldenBoots"] = GoldenBootsPrefab;
     prefabs["ProductivityBoost"] = ProductivityBoostPrefab;
     prefabs["HudGauges"] = HudGaugesPrefab;
+    AddWorkerSpotPrefabs(prefabs);
 }
 
 }  // namespace scenes

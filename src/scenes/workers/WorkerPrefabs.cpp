@@ -153,16 +153,6 @@ void Harvester(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     OfferForHire(body, Person::Harvester, Analytics::Underscored(thing["key"].As<std::string>()), thing, ranch);
 }
 
-/// His load is for the zones of these things alone, whatever others lie on his way.
-void ServeOnly(level::IConsumer& worker, std::vector<Handle<GameObject>> things, Ranch& ranch) {
-    ranch.Afterwards([&worker, things = std::move(things), &root = ranch.Root()] {
-        for (level::BaseInteractionZone* zone : root.FindAllInChildren<level::BaseInteractionZone>()) {
-            const auto holdsIt = [&](const Handle<GameObject>& thing) { return zone->Object().IsUnder(*thing); };
-            if (std::none_of(things.begin(), things.end(), holdsIt)) zone->AddException(worker);
-        }
-    });
-}
-
 BirdsWorker::Setup EquipForBirds(const Body& body, const ContentNode& thing, Ranch& ranch,
                                  animals::BirdsManager& yard) {
     Image& food = ui::IconBubble(ui::Sign(body.object, kBubbleTip), ResourceIcon(yard.GetFeeder().FoodType()));
@@ -257,6 +247,15 @@ void Miner(GameObject& self, const ContentNode& thing, Ranch& ranch) {
 }
 
 }  // namespace
+
+void ServeOnly(level::IConsumer& worker, std::vector<Handle<GameObject>> things, Ranch& ranch) {
+    ranch.Afterwards([&worker, things = std::move(things), &root = ranch.Root()] {
+        for (level::BaseInteractionZone* zone : root.FindAllInChildren<level::BaseInteractionZone>()) {
+            const auto holdsIt = [&](const Handle<GameObject>& thing) { return zone->Object().IsUnder(*thing); };
+            if (std::none_of(things.begin(), things.end(), holdsIt)) zone->AddException(worker);
+        }
+    });
+}
 
 void AddWorkerPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Milkmaid"] = AnimalWorker<LactationWorker, Person::Milkmaid, WorkerType::Milkmaid>;

@@ -2,6 +2,10 @@
 
 #include "scenes/ranch/Ranch.h"
 
+namespace level {
+class IConsumer;
+}
+
 namespace scenes {
 
 /// The hired workers. Each idles at its entry's place, and all but the last are bought there (see `AddPurchase`).
@@ -17,5 +21,8 @@ namespace scenes {
 ///
 /// `type` picks other tuning than the trade's own, and `beginsStepOnBuy` names a waiting tutorial step.
 void AddWorkerPrefabs(PrefabCatalogue& prefabs);
+
+/// Keeps a worker's load for the zones of these things alone, whatever others lie on his way.
+void ServeOnly(level::IConsumer& worker, std::vector<Handle<GameObject>> things, Ranch& ranch);
 
 }  // namespace scenes

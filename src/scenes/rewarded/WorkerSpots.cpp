@@ -1,0 +1,182 @@
+#include "scenes/rewarded/WorkerSpots.h"
+
+#include "ads/offers/RewardedPanel.h"
+#include "ads/offers/UiRvManager.h"
+#include "ads/offers/WorldOffer.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "art/ui/Sprites.h"
+#include "core/Layers.h"
+#include "core/localisation/TextLocalizer.h"
+#include "economy/market/MarketController.h"
+#include "economy/storage/ResourceStorage.h"
+#include "economy/storage/StorageZones.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/ui/Image.h"
+#include "level/carrying/BackpackController.h"
+#include "level/carrying/StackRack.h"
+#include "level/piles/Warehouse.h"
+#include "level/player/KeepsClear.h"
+#include "level/zones/FactoryZones.h"
+#include "rewarded/marketer/Marketer.h"
+#include "scenes/effects/BlobShadow.h"
+#include "scenes/farming/FarmingPrefabs.h"
+#include "scenes/hud/Icons.h"
+#include "scenes/level/Effects.h"
+#include "scenes/level/GroundCards.h"
+#include "scenes/level/Items.h"
+#include "scenes/level/Purchases.h"
+#include "scenes/player/PlayerPrefabs.h"
+#include "scenes/ui/Widgets.h"
+#include "scenes/workers/WorkerPrefabs.h"
+#include "units/workers/WorkerLegs.h"
+
+namespace scenes {
+namespace {
+
+using art::Person;
+using rewarded::MarketerLoadable;
+using rewarded::MarketerSettings;
+
+/// Of the patch of light in front of the hand, on which the hero stops to hire him.
+constexpr float kSpotReach = 1.3f;
+/// Where the hand stands: behind his patch of light, facing the camera.
+constexpr Vec3 kHandAt{0, 0, 1.6f};
+constexpr float kFacingTheCamera = 170;
+constexpr float kBannerHeight = 2.6f;
+constexpr float kBannerReach = 7;
+constexpr Color kGlow = Rgb(0xFFE08A);
+constexpr Vec3 kLowestItem{0, 0.25f, 0};
+
+/// As the game ships them; the remote text retunes them before the first ranch.
+MarketerSettings ShippedMarketer() {
+    MarketerSettings settings{.Capacity = 10, .MoveSpeed = 4.5f, .ResourceStorageFillPercent = 0.4f};
+    settings.rv.offer = {.Title = "Marketer",
+                         .Duration = 120,
+                         .Sprite = PersonIcon(Person::Marketer),
+                         .Description = "He stocks the market's stalls for you"};
+    settings.rv.appearances = {{.ShowDelay = 600, .ShowDuration = 90}, {.ShowDelay = 120, .ShowDuration = 90}};
+    return settings;
+}
+
+MarketerLoadable& TheMarketer() {
+    if (MarketerLoadable* found = FindShared<MarketerLoadable>()) return *found;
+    return Provide<MarketerLoadable>(std::make_unique<MarketerLoadable>(ShippedMarketer()));
+}
+
+struct Spot {
+    GameObject& hand;
+    Animator& figure;
+    ads::DefaultRvWorkerSpot::Setup setup;
+};
+
+/// The patch of light that the hero stops on, the banner over the hand with his portrait, and the hand himself,
+/// standing behind the light on the ranch's walkable ground, which is where his work starts and ends.
+Spot AddSpot(GameObject& self, Ranch& ranch, Person person, const std::string& title) {
+    ranch.Clear(self, Vec2(2 * kSpotReach + 1), kHandAt / 2.f);
+    ranch.MustBeReachable(self);
+    GameObject& light = self.AddChild("Glow");
+    Canvas& decal = ui::Decal(light, kZero, Vec2(2 * kSpotReach / Canvas::Setup().unit));
+    Image& rays = ui::Picture(decal, art::sprites::Sunburst(), UiPlace::Fill(), kGlow);
+    rays.Object().RotateBy({0, 0, 360}, 12).SetEase(Ease::Linear).SetLoops(kForever);
+    Collider& reach = AddSpotTrigger(self, kSpotReach);
+    auto& staying = self.Add<ads::PlayerStayingTrigger>({});
+
+    GameObject& hand = self.AddChild(NameOf(person), kHandAt, Yaw(kFacingTheCamera));
+    hand.SetLayer(layer::kWorker);
+    hand.Add<Collider>({.shape = Shape::Capsule(0.4f, 1.8f), .role = Collider::Role::Body});
+    AddBlobShadow(hand);
+    GameObject& body = hand.AddChild("Body");
+    ModelRenderer& model = AddModel(body, art::PersonModel(person));
+    Animator& figure = model.Object().Add<Animator>({.graph = art::WorkerGraph(), .restsUnseen = true});
+    AddEffect(hand, BoostSparkles());
+
+    GameObject& banner = self.AddChild("Banner", kHandAt);
+    banner.Add<Collider>({.shape = Shape::Sphere(kBannerReach), .mask = MaskOf(layer::kPlayer)});
+    Image& bubble = ui::Bubble(ui::Sign(banner, kUp * kBannerHeight), {400, 110});
+    const ui::IconAndText name =
+        ui::Amount(bubble, art::sprites::Video(), "", ui::kHeading, UiPlace::Centered({380, 64}, {0, 12}));
+    Localize(name.text, title);
+    Image& fill = ui::Bar(bubble, ui::Hue::Green, UiPlace::Centered({260, 16}, {0, -34})).fill;
+    auto& view = banner.Add<ads::RvInteractionView>(
+        {.bannerParent = bubble.Object(), .reward = name.text, .progressProvider = staying, .progress = fill});
+    return {hand,
+            figure,
+            {.collider = reach,
+             .staying = staying,
+             .effect = AddEffect(light, BoostSparkles()),
+             .workerObject = hand,
+             .banner = view}};
+}
+
+/// The stalls' drop zones, where he unloads.
+std::vector<Handle<level::FactoryDrop>> StallDropsOf(const economy::MarketController& market) {
+    std::vector<Handle<level::FactoryDrop>> drops;
+    for (level::FactoryDrop* drop : market.Object().FindAllInChildren<level::FactoryDrop>()) {
+        const auto isStall = [&](const Handle<level::Warehouse>& stall) { return &drop->Factory() == stall.Get(); };
+        if (std::ranges::any_of(market.Stalls(), isStall)) drops.emplace_back(drop);
+    }
+    return drops;
+}
+
+/// The market's clerk, hired for a video to stock its stalls: `market`, and where he may fetch from: the `storage`
+/// barn, the output piles of `factories`, the fields of the goods sold, and the `trash` can for what no stall takes.
+void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "marketer", "spot");
+    const MarketerSettings& settings = TheMarketer().Data();
+    Spot spot = AddSpot(self, ranch, Person::Marketer, "offers.marketer");
+    GameObject& hand = spot.hand;
+    NavAgent& agent = hand.Add<NavAgent>({.speed = settings.MoveSpeed});
+    agent.SetEnabled(false);
+    auto& legs = hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
+    hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    GameObject& figure = spot.figure.Object();
+    level::BackpackController& stack = AddStack(hand, figure.Child("Stack"), kLowestItem);
+    hand.Add<level::StackRack>({.stack = stack, .rack = figure.Child("Rack")});
+
+    auto& market = ranch.Get<economy::MarketController>(thing["market"]);
+    rewarded::Marketer::Setup marketer{.legs = legs,
+                                       .backpack = stack,
+                                       .figure = hand.Child("Body"),
+                                       .market = market,
+                                       .stallDrops = StallDropsOf(market),
+                                       .trashDrop = ranch.GetOptional<level::FactoryDrop>(thing, "trash"),
+                                       .factories = ranch.GetAll<level::FactoryTake>(thing, "factories")};
+    if (auto* storage = ranch.GetOptional<economy::ResourceStorage>(thing, "storage")) {
+        marketer.storage = storage;
+        marketer.storageTake = ranch.Get<economy::StorageTake>(thing["storage"]);
+    }
+    for (const Handle<level::Warehouse>& stall : market.Stalls()) {
+        marketer.harvestLists[stall->Type()] = HarvestListOf(stall->Type(), ranch);
+    }
+    std::vector<Handle<GameObject>> served;
+    for (const Handle<level::FactoryDrop>& drop : marketer.stallDrops) served.emplace_back(drop->Object());
+    for (const Handle<level::FactoryTake>& take : marketer.factories) served.emplace_back(take->Object());
+    if (marketer.trashDrop) served.emplace_back(marketer.trashDrop->Object());
+    if (marketer.storageTake) served.emplace_back(marketer.storageTake->Object());
+    auto& worker = hand.Add<rewarded::Marketer>(std::move(marketer));
+    ServeOnly(worker, std::move(served), ranch);
+
+    auto& marketerSpot = self.Add<rewarded::MarketerSpot>(
+        {.spot = spot.setup,
+         .settings = &settings,
+         .camera = AddShowCamera(self, hand, 24),
+         .resourceStorage = ranch.GetOptional<economy::ResourceStorage>(thing, "storage")});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(marketerSpot);
+}
+
+}  // namespace
+
+std::vector<ads::LoadableConfig*> WorkerSpotLoadables() {
+    return {&TheMarketer()};
+}
+
+void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs) {
+    prefabs["Marketer"] = MarketerPrefab;
+}
+
+}  // namespace scenes

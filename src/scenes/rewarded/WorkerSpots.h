@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/ranch/Catalogue.h"
+
+namespace ads {
+class LoadableConfig;
+}
+
+namespace scenes {
+
+/// Hands that a video or a ticket hires for a while, each at his spot on the ranch.
+///
+/// `Marketer` stands by the `market` and stocks its stalls once hired. He fetches what they need from the `storage`
+/// barn (optional; he is then offered only once some good fills it far enough), from the output piles of the listed
+/// `factories`, or off the ground where the goods grow, and takes what no stall wants to the `trash` can (optional).
+void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs);
+/// What the loader retunes from the remote values.
+std::vector<ads::LoadableConfig*> WorkerSpotLoadables();
+
+}  // namespace scenes
