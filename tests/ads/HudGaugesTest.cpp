@@ -59,6 +59,8 @@ protected:
 
 TEST_F(HudGaugesTest, TheFoodGaugeComesAtItsKeyAndFollowsTheEmptiestTroughInTheScene) {
     Start();
+    // A ranch without a hand to hire for its troughs.
+    Thing("hayHand").Destroy();
     EXPECT_FALSE(Food().Object().IsActive());
     animals::Feeder& cows = Trough("cowTrough");
     // The horses' trough stands in a yard not yet bought, and an empty one there is not counted.

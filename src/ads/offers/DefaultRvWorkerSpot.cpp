@@ -40,6 +40,17 @@ void DefaultRvWorkerSpot::ShowOffer(Action onSuccess, Action onClose) {
     OpenOffer(false, std::move(onSuccess), std::move(onClose));
 }
 
+void DefaultRvWorkerSpot::ShowUsingCameraFor(float seconds, Hold hold) {
+    StartRoutine(CameraShow(seconds, std::move(hold)));
+}
+
+Routine DefaultRvWorkerSpot::CameraShow(float seconds, Hold hold) {
+    if (_setup.camera) _setup.camera->SetActive(true);
+    co_await Seconds(seconds);
+    if (_setup.camera) _setup.camera->SetActive(false);
+    hold.Release();
+}
+
 void DefaultRvWorkerSpot::OnCreated() {
     if (!Shared<RewardedConfig>().IsEnabled(Type())) return Object().Destroy();
     if (_setup.workerObject) _worker = _setup.workerObject->Find<IRvWorker>();

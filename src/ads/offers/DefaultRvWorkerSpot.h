@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/offers/DefaultRv.h"
+#include "ads/offers/WorkerOffer.h"
 
 namespace engine {
 class Collider;
@@ -32,7 +33,7 @@ public:
 /// step begins, and the last repeats. Standing still on the spot opens the offer. A hand who is still busy when his
 /// time is up stays until his own condition holds, so that he never vanishes with goods on him. A hire that ran when
 /// the game was left is not resumed: the spot comes back hidden, at its next step.
-class DefaultRvWorkerSpot : public UiRv {
+class DefaultRvWorkerSpot : public UiRv, public IRvWorkerOffer {
 public:
     struct Setup {
         Handle<Collider> collider;             ///< The spot; on only while the offer can be taken.
@@ -40,6 +41,7 @@ public:
         Handle<ParticleEffect> effect;         ///< Optional; plays while on offer.
         Handle<GameObject> workerObject;       ///< The one that carries the `IRvWorker`; optional.
         Handle<RvInteractionView> banner;      ///< Optional; up while on offer.
+        Handle<GameObject> camera;             ///< Optional; a close-up that takes the view while active.
     };
 
     explicit DefaultRvWorkerSpot(Setup setup) : _setup(std::move(setup)) {}
@@ -48,11 +50,16 @@ public:
     void ShowActiveView() override;
     void HideActiveView() override;
 
-    bool IsVisible() const { return Record().IsVisible; }
-    bool IsActive() const { return Record().IsActive; }
+    RewardedType OfferType() const override { return Type(); }
+    bool IsVisible() const override { return Record().IsVisible; }
+    bool IsActive() const override { return Record().IsActive; }
+    void ShowWorkerUsingCameraFor(float seconds) override { ShowUsingCameraFor(seconds); }
     /// Opens the offer from elsewhere, such as a HUD gauge: nobody owns the popup, and the spot does not close it
     /// when the player walks off. `onSuccess` runs once the hand is hired.
-    void ShowOffer(Action onSuccess, Action onClose);
+    void ShowOffer(Action onSuccess, Action onClose) override;
+    /// The close-up for so many seconds. A hold on the popup queue that is handed in lasts as long, and goes with the
+    /// spot if it goes first.
+    void ShowUsingCameraFor(float seconds, Hold hold = {});
 
 protected:
     virtual const DefaultRvSettings& Settings() const = 0;
@@ -85,6 +92,7 @@ private:
     void SwitchSpot(bool on);
     void OpenOffer(bool fromInside, Action onSuccess, Action onClose);
     void EnableWorker(float duration);
+    Routine CameraShow(float seconds, Hold hold);
 
     Setup _setup;
     IRvWorker* _worker = nullptr;

@@ -291,19 +291,13 @@ bool MarketerSpot::GetShowExtraConditions() const {
     return storage->HasAnyItemMoreThan(_setup.settings->ResourceStorageFillPercent);
 }
 
+/// The storage gauge finds him so.
+void MarketerSpot::AfterStart() {
+    Shared<ads::MarketerOfferRef>().Set(*this, *this);
+}
+
 bool MarketerSpot::GetHideFromActiveExtraCondition() const {
     return !_marketer || _marketer->ReadyToHide();
-}
-
-void MarketerSpot::ShowUsingCameraFor(float seconds, Hold hold) {
-    StartRoutine(CameraShow(seconds, std::move(hold)));
-}
-
-Routine MarketerSpot::CameraShow(float seconds, Hold hold) {
-    if (_setup.camera) _setup.camera->SetActive(true);
-    co_await Seconds(seconds);
-    if (_setup.camera) _setup.camera->SetActive(false);
-    hold.Release();
 }
 
 }  // namespace rewarded

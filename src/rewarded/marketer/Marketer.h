@@ -125,7 +125,6 @@ public:
     struct Setup {
         DefaultRvWorkerSpot::Setup spot;
         const MarketerSettings* settings = nullptr;        ///< Outlives the ranch.
-        Handle<GameObject> camera;                         ///< A close-up of him, which takes the view while active.
         Handle<economy::ResourceStorage> resourceStorage;  ///< Optional.
     };
 
@@ -134,9 +133,6 @@ public:
     RewardedType Type() const override { return RewardedType::Marketer; }
     const MarketerSettings& MarketerSettingsOf() const { return *_setup.settings; }
     economy::ResourceStorage* ResourceStorage() const { return _setup.resourceStorage.Get(); }
-    /// The close-up of him for so many seconds. A hold on the popup queue that is handed in lasts as long, and goes
-    /// with the spot if it goes first.
-    void ShowUsingCameraFor(float seconds, Hold hold = {});
 
 private:
     const ads::DefaultRvSettings& Settings() const override { return _setup.settings->rv; }
@@ -144,8 +140,7 @@ private:
     void ConstructWorker(ads::IRvWorker* worker) override;
     bool GetShowExtraConditions() const override;
     bool GetHideFromActiveExtraCondition() const override;
-
-    Routine CameraShow(float seconds, Hold hold);
+    void AfterStart() override;
 
     Setup _setup;
     Handle<Marketer> _marketer;

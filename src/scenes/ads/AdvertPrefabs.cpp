@@ -160,6 +160,7 @@ void BuildRanchAdverts(GameObject& root) {
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost, 1));
     // The hands hired at their spots on the ranch count their time down among the others.
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Marketer, PersonIcon(art::Person::Marketer), 1));
+    panel.AddActiveView(AddOfferTimer(cards, RewardedType::HayFeeder, PersonIcon(art::Person::HayHand), 1));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
     self.Add<ads::UiRvManager>({

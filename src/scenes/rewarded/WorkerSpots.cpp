@@ -3,6 +3,9 @@
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/UiRvManager.h"
 #include "ads/offers/WorldOffer.h"
+#include "animals/birds/BirdFeeder.h"
+#include "animals/feeders/AnimalFoodGenerator.h"
+#include "animals/feeders/Feeder.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
 #include "art/ui/Sprites.h"
@@ -22,6 +25,8 @@
 #include "level/piles/Warehouse.h"
 #include "level/player/KeepsClear.h"
 #include "level/zones/FactoryZones.h"
+#include "rewarded/feeders/FeederWorkers.h"
+#include "rewarded/feeders/FoodManager.h"
 #include "rewarded/marketer/Marketer.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
@@ -31,6 +36,7 @@
 #include "scenes/level/Items.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/player/PlayerPrefabs.h"
+#include "scenes/player/WorkerKit.h"
 #include "scenes/ui/Widgets.h"
 #include "scenes/workers/WorkerPrefabs.h"
 #include "units/workers/WorkerLegs.h"
@@ -68,6 +74,22 @@ MarketerLoadable& TheMarketer() {
     return Provide<MarketerLoadable>(std::make_unique<MarketerLoadable>(ShippedMarketer()));
 }
 
+/// As the game ships them; the remote text retunes them before the first ranch.
+std::vector<rewarded::FeederSettings> ShippedFeeders() {
+    rewarded::FeederSettings hay{.Type = rewarded::FeederWorkerType::Hay};
+    hay.rv.offer = {.Title = "Hay hand",
+                    .Duration = 300,
+                    .Sprite = PersonIcon(Person::HayHand),
+                    .Description = "He keeps the troughs filled with hay"};
+    hay.rv.appearances = {{.ShowDelay = 660, .ShowDuration = 90}, {.ShowDelay = 300, .ShowDuration = 90}};
+    return {hay};
+}
+
+rewarded::AllFeedersLoadable& TheFeeders() {
+    if (auto* found = FindShared<rewarded::AllFeedersLoadable>()) return *found;
+    return Provide<rewarded::AllFeedersLoadable>(std::make_unique<rewarded::AllFeedersLoadable>(ShippedFeeders()));
+}
+
 struct Spot {
     GameObject& hand;
     Animator& figure;
@@ -98,19 +120,20 @@ Spot AddSpot(GameObject& self, Ranch& ranch, Person person, const std::string& t
     GameObject& banner = self.AddChild("Banner", kHandAt);
     banner.Add<Collider>({.shape = Shape::Sphere(kBannerReach), .mask = MaskOf(layer::kPlayer)});
     Image& bubble = ui::Bubble(ui::Sign(banner, kUp * kBannerHeight), {400, 110});
-    const ui::IconAndText name =
-        ui::Amount(bubble, art::sprites::Video(), "", ui::kHeading, UiPlace::Centered({380, 64}, {0, 12}));
-    Localize(name.text, title);
+    ui::Icon(bubble, art::sprites::Video(), UiPlace::At(anchor::kLeft, {40, 12}, {56, 56}));
+    Text& name = ui::Label(bubble, "", ui::kHeading, UiPlace::Centered({300, 60}, {34, 12}));
+    Localize(name, title);
     Image& fill = ui::Bar(bubble, ui::Hue::Green, UiPlace::Centered({260, 16}, {0, -34})).fill;
     auto& view = banner.Add<ads::RvInteractionView>(
-        {.bannerParent = bubble.Object(), .reward = name.text, .progressProvider = staying, .progress = fill});
+        {.bannerParent = bubble.Object(), .reward = name, .progressProvider = staying, .progress = fill});
     return {hand,
             figure,
             {.collider = reach,
              .staying = staying,
              .effect = AddEffect(light, BoostSparkles()),
              .workerObject = hand,
-             .banner = view}};
+             .banner = view,
+             .camera = AddShowCamera(self, hand, 24)}};
 }
 
 /// The stalls' drop zones, where he unloads.
@@ -164,19 +187,44 @@ void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     auto& marketerSpot = self.Add<rewarded::MarketerSpot>(
         {.spot = spot.setup,
          .settings = &settings,
-         .camera = AddShowCamera(self, hand, 24),
          .resourceStorage = ranch.GetOptional<economy::ResourceStorage>(thing, "storage")});
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(marketerSpot);
+}
+
+/// The hay hand, hired for a video to carry hay from the `shed` to the `troughs`, in turn.
+void HayFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "feeder", "spot");
+    const rewarded::FeederSettings& settings = *TheFeeders().Find(rewarded::FeederWorkerType::Hay);
+    Spot spot = AddSpot(self, ranch, Person::HayHand, "offers.hay_hand");
+    GameObject& hand = spot.hand;
+    NavAgent& agent = hand.Add<NavAgent>({.speed = settings.MoveSpeed});
+    agent.SetEnabled(false);
+    auto& legs = hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
+    hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    std::vector<Handle<animals::IFeeder>> troughs;
+    for (const Handle<animals::Feeder>& trough : ranch.GetAll<animals::Feeder>(thing, "troughs")) {
+        troughs.emplace_back(trough);
+    }
+    if (troughs.empty()) thing.Fail("expected at least one of \"troughs\"");
+    hand.Add<rewarded::HayFeeder>({.base = AddHands(hand, spot.figure, agent),
+                                   .legs = legs,
+                                   .collider = hand.Get<Collider>(),
+                                   .figure = hand.Child("Body"),
+                                   .foodGenerator = ranch.Get<animals::AnimalFoodGenerator>(thing["shed"]),
+                                   .feeders = std::move(troughs)});
+    auto& feederSpot = self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(feederSpot);
 }
 
 }  // namespace
 
 std::vector<ads::LoadableConfig*> WorkerSpotLoadables() {
-    return {&TheMarketer()};
+    return {&TheMarketer(), &TheFeeders()};
 }
 
 void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Marketer"] = MarketerPrefab;
+    prefabs["HayFeeder"] = HayFeederPrefab;
 }
 
 }  // namespace scenes

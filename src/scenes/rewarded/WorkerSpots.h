@@ -13,7 +13,11 @@ namespace scenes {
 /// `Marketer` stands by the `market` and stocks its stalls once hired. He fetches what they need from the `storage`
 /// barn (optional; he is then offered only once some good fills it far enough), from the output piles of the listed
 /// `factories`, or off the ground where the goods grow, and takes what no stall wants to the `trash` can (optional).
+///
+/// `HayFeeder` is the hay hand, who carries hay from the hay `shed` to the `troughs` in turn once hired. He is offered
+/// while one of them stands on the ranch.
 void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs);
+
 /// What the loader retunes from the remote values.
 std::vector<ads::LoadableConfig*> WorkerSpotLoadables();
 

@@ -1,0 +1,203 @@
+#include "rewarded/feeders/FeederWorkers.h"
+
+#include "animals/feeders/AnimalFoodGenerator.h"
+#include "animals/feeders/IFeeder.h"
+#include "core/json/JsonBinding.h"
+#include "core/pops/Pops.h"
+#include "core/popups/UpgradeWatcher.h"
+#include "core/remote/Ruvel.h"
+#include "core/save/SaveFile.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/render/ParticleEffect.h"
+#include "rewarded/feeders/FoodManager.h"
+#include "rewarded/feeders/HayFeederStatus.h"
+#include "units/workers/WorkerLegs.h"
+
+namespace rewarded {
+namespace {
+
+/// How far the hay hand may stand off the walkable ground when he is hired.
+constexpr float kHaySnapRadius = 10;
+
+struct AppearanceDto {
+    float ShowDelay = 0;
+    JSON_MEMBERS(ShowDelay);
+};
+
+struct FeederSettingsDto {
+    FeederWorkerType Type = FeederWorkerType::None;
+    float Percent = 0.33f;
+    float Duration = 60;
+    std::vector<AppearanceDto> Appearances;
+    JSON_MEMBERS(Type, Percent, Duration, Appearances);
+};
+
+bool Stands(const animals::IFeeder* feeder) {
+    return feeder && feeder->FeederObject().IsActive();
+}
+
+}  // namespace
+
+RewardedType FeederSettings::RewardedTypeByFeederType() const {
+    switch (Type) {
+        case FeederWorkerType::Hay: return RewardedType::HayFeeder;
+        case FeederWorkerType::Corn: return RewardedType::CornFeeder;
+        case FeederWorkerType::Fish: return RewardedType::FishFeeder;
+        default: throw std::out_of_range("a feeder of no kind: " + NameOf(Type));
+    }
+}
+
+const FeederSettings* AllFeedersLoadable::Find(FeederWorkerType type) const {
+    const auto found = std::ranges::find(_data, type, &FeederSettings::Type);
+    return found == _data.end() ? nullptr : &*found;
+}
+
+void AllFeedersLoadable::Load(const std::string& json) {
+    std::optional<std::vector<FeederSettingsDto>> remote;
+    try {
+        remote =
+            JsonSafeParser::Parse<std::vector<FeederSettingsDto>>(TextOrRemote(json, core::Ruvel::FeederJsonParamV2));
+    } catch (const platform::JsonError&) {
+        return;
+    }
+    if (!remote) return;
+    for (FeederSettings& settings : _data) {
+        const auto given = std::ranges::find(*remote, settings.Type, &FeederSettingsDto::Type);
+        if (given == remote->end()) return;
+        settings.ExclamationFoodPercent = given->Percent;
+        settings.rv.offer.Duration = given->Duration;
+        std::vector<ads::DefaultRvAppearanceSettings> steps;
+        for (const AppearanceDto& step : given->Appearances) steps.push_back({.ShowDelay = step.ShowDelay});
+        if (!settings.rv.LoadFromDto(steps)) return;
+    }
+}
+
+animals::IFeeder* FeederRound::Next() {
+    const int count = Count(_feeders);
+    for (int i = 0; i < count; ++i) {
+        const int at = (_next + i) % count;
+        if (!Stands(_feeders[at].Get())) continue;
+        _next = (at + 1) % count;
+        return _feeders[at].Get();
+    }
+    return nullptr;
+}
+
+bool FeederRound::AnyActive() const {
+    return std::ranges::any_of(_feeders, [](const Handle<animals::IFeeder>& feeder) { return Stands(feeder.Get()); });
+}
+
+bool HayFeeder::CanInteract(const GameObject& with) const {
+    return _setup.foodGenerator && &with == &_setup.foodGenerator->Object();
+}
+
+void HayFeeder::Init() {
+    _startPosition = Object().LocalPosition();
+    _startRotation = Object().LocalRotation();
+    _setup.legs->Agent().SetSpeed(_settings->MoveSpeed);
+    SetFeederActive(false);
+}
+
+void HayFeeder::Enable() {
+    if (_setup.activeEffect) _setup.activeEffect->Play();
+    LeaveFeeder();
+    _state = State::Idle;
+    NavAgent& agent = _setup.legs->Agent();
+    if (const std::optional<Vec3> ground = Navigation::SamplePosition(Position(), kHaySnapRadius)) agent.Warp(*ground);
+    agent.SetEnabled(true);
+    SetFeederActive(true);
+}
+
+void HayFeeder::Disable(GameObject& parent, float duration) {
+    if (_setup.activeEffect) _setup.activeEffect->Stop();
+    Object().SetParent(&parent);
+    _state = State::Disabled;
+    SetFeederActive(false);
+    LeaveFeeder();
+    const Handle<HayFeeder> self = this;
+    DoPopDown(*_setup.figure, {.duration = duration}).OnComplete([self] {
+        if (!self) return;
+        self->_setup.legs->Agent().SetEnabled(false);
+        self->Object().SetLocalPosition(self->_startPosition);
+        self->Object().SetLocalRotation(self->_startRotation);
+        self->Object().SetActive(false);
+    });
+}
+
+void HayFeeder::Show() {
+    Object().SetActive(true);
+    DoPopUp(*_setup.figure, {.target = kOne});
+}
+
+void HayFeeder::OnFrame() {
+    if (_state == State::Disabled) return;
+    if (!IsHolding()) {
+        _loadedAt = -1;
+    } else if (_loadedAt < 0) {
+        _loadedAt = Time::Now();
+    } else if (Time::Now() - _loadedAt > kHoldLimit) {
+        // No trough has taken it: he puts it down, and it is gone.
+        TakeFromHolder(Object(), [](GameObject& item) { item.Destroy(); });
+        _loadedAt = -1;
+    }
+
+    if (_state == State::Idle || (_state == State::MovingToFeeder && !IsHolding())) return GoToSource();
+    if (_state != State::MovingToFoodGenerator || !IsHolding()) return;
+    // With no trough standing he waits where he is, and looks again in the next frame.
+    animals::IFeeder* feeder = _round.Next();
+    if (!feeder) return;
+    _currentFeeder = feeder;
+    feeder->AddAvailableWorker(*this);
+    _state = State::MovingToFeeder;
+    _setup.legs->WalkTo(feeder->DropPoint().Position());
+}
+
+void HayFeeder::OnDestroyed() {
+    SetFeederActive(false);
+}
+
+void HayFeeder::GoToSource() {
+    _state = State::MovingToFoodGenerator;
+    LeaveFeeder();
+    _setup.legs->WalkTo(_setup.foodGenerator->TakeItemPosition());
+}
+
+void HayFeeder::LeaveFeeder() {
+    if (const Handle<animals::IFeeder> feeder = std::exchange(_currentFeeder, nullptr)) {
+        feeder->RemoveAvailableWorker(*this);
+    }
+}
+
+void HayFeeder::SetFeederActive(bool active) {
+    if (FindShared<HayFeederStatus>() || active) Shared<HayFeederStatus>().IsFeederActive = active;
+}
+
+core::DefaultRvSaveData& FeederSpot::GetSaveData() const {
+    return SaveFile::Instance().feederWorkerSaveData();
+}
+
+void FeederSpot::ConstructWorker(ads::IRvWorker* worker) {
+    _worker = dynamic_cast<IFeederWorker*>(worker);
+    if (_worker) _worker->Construct(*_setup.settings);
+}
+
+bool FeederSpot::GetShowExtraConditions() const {
+    return _worker && _worker->AnyFeederIsActive();
+}
+
+bool FeederSpot::GetHideFromActiveExtraCondition() const {
+    return !_worker || (!_worker->IsHolding() && !_worker->CanTake());
+}
+
+/// The food gauge finds him through the ranch's troughs.
+void FeederSpot::AfterStart() {
+    if (const Handle<FoodManager> food = Shared<FoodManagerRefSO>().Instance()) food->SetFeederSpot(*this, *this);
+}
+
+void FeederSpot::OnWorkerEnabled() {
+    UpgradeWatcher::Enqueue(
+        *this, [this](Hold moment) { ShowUsingCameraFor(_setup.settings->CameraShowWorkDuration, std::move(moment)); });
+}
+
+}  // namespace rewarded

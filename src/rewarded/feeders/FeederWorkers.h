@@ -1,0 +1,154 @@
+#pragma once
+
+#include "ads/offers/DefaultRvWorkerSpot.h"
+#include "level/workers/BaseWorker.h"
+#include "rewarded/feeders/IFeederWorker.h"
+
+namespace animals {
+class AnimalFoodGenerator;
+class IFeeder;
+}  // namespace animals
+
+namespace units {
+class WorkerLegs;
+}
+
+namespace rewarded {
+
+// clang-format off
+NAMED_ENUM(FeederWorkerType, None = 0, Hay = 1, Corn = 2, Fish = 4);
+// clang-format on
+
+/// A hired feeder: which one, when the food gauge warns, and how his hire is shown.
+struct FeederSettings {
+    ads::DefaultRvSettings rv;
+    FeederWorkerType Type = FeederWorkerType::None;
+    float ExclamationFoodPercent = 0.33f;  ///< A trough below this makes the food gauge warn.
+    float MoveSpeed = 5;
+    float CameraShowWorkerBeforeOfferDuration = 2;
+    float CameraShowFoodBeforeOfferDuration = 2;
+    float CameraShowPlayerBeforeOfferDuration = 2;
+    float CameraShowWorkDuration = 5;  ///< The close-up of him as he sets to work.
+
+    /// Throws for a type that is none of the three.
+    RewardedType RewardedTypeByFeederType() const;
+};
+
+/// The feeders' settings, one for each kind, which the publisher retunes from afar: the gauge's warning, how long a
+/// hire lasts and how long each appearance waits. A kind that the text lacks keeps its values, and so do those
+/// after it.
+class AllFeedersLoadable final : public ads::LoadableConfig {
+public:
+    explicit AllFeedersLoadable(std::vector<FeederSettings> data) : _data(std::move(data)) {}
+
+    /// None for a kind that the game does not ship.
+    const FeederSettings* Find(FeederWorkerType type) const;
+    void Load(const std::string& json) override;
+
+private:
+    std::vector<FeederSettings> _data;
+};
+
+/// The troughs that a feeder serves in turn. Each search goes round them once at most, and skips those that do not
+/// stand on the ranch now, so that one built later joins in.
+class FeederRound {
+public:
+    explicit FeederRound(std::vector<Handle<animals::IFeeder>> feeders) : _feeders(std::move(feeders)) {}
+
+    /// The next one that stands, or none when none does.
+    animals::IFeeder* Next();
+    bool AnyActive() const;
+
+private:
+    std::vector<Handle<animals::IFeeder>> _feeders;
+    int _next = 0;
+};
+
+/// The hay hand, hired for a video: he fetches an armful at the hay shed and carries it to the next trough, round
+/// and round. When his time is up he finishes the armful he carries. One that no trough takes within a while he
+/// lets go of, so that a hire always ends.
+class HayFeeder final : public level::BaseWorker, public ads::IRvWorker, public IFeederWorker {
+public:
+    enum class State { None, Disabled, Idle, MovingToFeeder, MovingToFoodGenerator };
+
+    /// Seconds that he carries an armful that no trough takes before he lets go of it.
+    static constexpr float kHoldLimit = 30;
+
+    struct Setup {
+        BaseWorker::Setup base;
+        Handle<units::WorkerLegs> legs;
+        Handle<engine::Collider> collider;
+        Handle<GameObject> figure;  ///< What pops in and out.
+        Handle<animals::AnimalFoodGenerator> foodGenerator;
+        std::vector<Handle<animals::IFeeder>> feeders;
+        Handle<ParticleEffect> activeEffect;  ///< Optional; plays while he is hired.
+    };
+
+    explicit HayFeeder(Setup setup)
+        : BaseWorker(std::move(setup.base)), _setup(std::move(setup)), _round(_setup.feeders) {}
+
+    /// Only at his own hay shed.
+    bool CanInteract(const GameObject& with) const override;
+
+    void Init() override;
+    void Enable() override;
+    void Disable(GameObject& parent, float duration) override;
+    void Show() override;
+
+    bool IsHolding() const override { return BaseWorker::IsHolding(); }
+    bool CanTake() const override { return false; }
+    level::IInteractor* Interactor() override { return this; }
+    level::IConsumer* Consumer() override { return nullptr; }
+    engine::Collider& Collider() const override { return *_setup.collider; }
+    void Construct(const FeederSettings& settings) override { _settings = &settings; }
+    bool AnyFeederIsActive() const override { return _round.AnyActive(); }
+
+    State CurrentState() const { return _state; }
+    animals::IFeeder* CurrentFeeder() const { return _currentFeeder.Get(); }
+
+private:
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+    void GoToSource();
+    void LeaveFeeder();
+    void SetFeederActive(bool active);
+
+    Setup _setup;
+    FeederRound _round;
+    const FeederSettings* _settings = nullptr;
+    State _state = State::Disabled;
+    Handle<animals::IFeeder> _currentFeeder;
+    Vec3 _startPosition = kZero;
+    Quat _startRotation = kNoRotation;
+    double _loadedAt = -1;  ///< When he got the armful he carries.
+};
+
+/// The ranch's spot of its hired feeder. He is offered while some trough that he serves stands, and his hire ends
+/// only once he carries nothing. As he sets to work the camera shows him, in its turn of the popup queue.
+class FeederSpot final : public ads::DefaultRvWorkerSpot {
+public:
+    struct Setup {
+        DefaultRvWorkerSpot::Setup spot;
+        const FeederSettings* settings = nullptr;  ///< Outlives the ranch.
+    };
+
+    explicit FeederSpot(Setup setup) : DefaultRvWorkerSpot(setup.spot), _setup(std::move(setup)) {}
+
+    RewardedType Type() const override { return _setup.settings->RewardedTypeByFeederType(); }
+    const FeederSettings& FeederSettingsOf() const { return *_setup.settings; }
+
+private:
+    const ads::DefaultRvSettings& Settings() const override { return _setup.settings->rv; }
+    core::DefaultRvSaveData& GetSaveData() const override;
+    void ConstructWorker(ads::IRvWorker* worker) override;
+    bool GetShowExtraConditions() const override;
+    bool GetHideFromActiveExtraCondition() const override;
+    void OnWorkerEnabled() override;
+    void AfterStart() override;
+
+    Setup _setup;
+    IFeederWorker* _worker = nullptr;
+};
+
+}  // namespace rewarded
