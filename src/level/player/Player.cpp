@@ -144,6 +144,15 @@ void Player::EnableCatching(bool enabled) {
 }
 
 void Player::MoveTo(Vec3 position, Action onComplete) {
+    if (_isInSkinsHouse) return;
+    StartWalk(position, std::move(onComplete));
+}
+
+void Player::WalkInSkinsHouse(Vec3 position, Action onComplete) {
+    StartWalk(position, std::move(onComplete));
+}
+
+void Player::StartWalk(Vec3 position, Action onComplete) {
     _walk.Stop();
     _walk = StartRoutine(Walk(position, std::move(onComplete)));
 }

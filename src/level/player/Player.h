@@ -93,8 +93,13 @@ public:
     void DismountAndClearUp(Action onComplete);
     void ReturnToDefaultState();
     void EnableCatching(bool enabled);
-    /// Walks him there without the joystick. A later walk replaces it, and its callback is then never made.
+    /// Walks him there without the joystick. A later walk replaces it, and its callback is then never made. While he is
+    /// in the skins house only the house walks him, and any other walk is refused.
     void MoveTo(Vec3 position, Action onComplete = {});
+    /// The skins house's own walks, from the start of the way in to the end of the way out.
+    void WalkInSkinsHouse(Vec3 position, Action onComplete);
+    bool IsInSkinsHouse() const { return _isInSkinsHouse; }
+    void SetInSkinsHouse(bool inside) { _isInSkinsHouse = inside; }
     void Warp(Vec3 position);
     void EnterTrolley();
     void ExitTrolley();
@@ -115,6 +120,7 @@ private:
     void OnCatchingChange(bool catching);
     void SetOnFoot(bool onFoot);
     Routine SetRideAnimator(bool riding, bool fromRight);
+    void StartWalk(Vec3 position, Action onComplete);
     Routine Walk(Vec3 position, Action onComplete);
     Routine ClearUp(Action onComplete);
 
@@ -130,6 +136,7 @@ private:
     int _platesUnderfoot = 0;
     bool _isMounted = false;
     bool _isOnHorse = false;  ///< Lasts until he has landed.
+    bool _isInSkinsHouse = false;
 };
 
 }  // namespace level

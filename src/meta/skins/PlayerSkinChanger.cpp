@@ -26,7 +26,20 @@ void PlayerSkinChanger::Change(const std::string& skinName) {
     SaveFile& save = SaveFile::Instance();
     save.playerSkin = skinName;
     save.SaveToDefaultPath();
+    _preview.clear();
+    Show(skinName);
+}
 
+void PlayerSkinChanger::Preview(const std::string& skinName) {
+    _preview = skinName == SaveFile::Instance().playerSkin ? std::string() : skinName;
+    Show(WornSkinName());
+}
+
+std::string PlayerSkinChanger::WornSkinName() const {
+    return _preview.empty() ? SaveFile::Instance().playerSkin : _preview;
+}
+
+void PlayerSkinChanger::Show(const std::string& skinName) {
     // Whatever he was asked to wear, he is never left without a figure.
     const Skin* row = Find(skinName);
     _currentSkin = row ? row : &_setup.skins.front();
@@ -79,8 +92,10 @@ Routine PlayerSkinPreview::Follow() {
 }
 
 void PlayerSkinPreview::OnSkinChanged() {
-    const std::string& saved = SaveFile::Instance().playerSkin;
-    if (FindRow(_setup.skins, saved)) Show(saved);
+    const auto player = Shared<level::PlayerRefSO>().Instance();
+    const auto* hero = player ? player->Object().Find<PlayerSkinChanger>() : nullptr;
+    const std::string worn = hero ? hero->WornSkinName() : SaveFile::Instance().playerSkin;
+    if (FindRow(_setup.skins, worn)) Show(worn);
 }
 
 void PlayerSkinPreview::Show(std::string_view skinName) {

@@ -27,6 +27,12 @@ public:
     void Change(const std::string& skinName);
     /// Changes only to one of his own looks; the name of the horse's or a pack's does nothing.
     void TryWear(const std::string& skinName);
+    /// Shows him in it without saving it, as the skins shop does with one not owned; an empty name, or the saved one,
+    /// ends the preview. The save never holds a skin only tried on.
+    void Preview(const std::string& skinName);
+    /// The skin he shows: the one tried on, or else the saved one.
+    std::string WornSkinName() const;
+    bool IsPreviewing() const { return !_preview.empty(); }
     bool IsGirl() const;
     const std::vector<Skin>& GetSkins() const { return _setup.skins; }
 
@@ -37,9 +43,11 @@ private:
     void OnEnabled() override;
 
     const Skin* Find(std::string_view skinName) const;
+    void Show(const std::string& skinName);
 
     Setup _setup;
     const Skin* _currentSkin = nullptr;
+    std::string _preview;
 };
 
 /// Shows the hero's skin on a second figure of him, such as the rider on the map: the one he wears, also while he only

@@ -12,8 +12,21 @@ public:
     virtual ~ISkinChanger() = default;
 
     virtual std::string GetSavedSkinName() const = 0;
+    /// What its target shows: the skin tried on, or else the saved one.
+    std::string WornSkinName() const { return _preview.empty() ? GetSavedSkinName() : _preview; }
+    /// Shows it on the target without saving it, as the skins shop does with one not owned; an empty name, or the
+    /// saved one, ends the preview. The save never holds a skin only tried on.
+    void Preview(const std::string& skinName) {
+        _preview = skinName == GetSavedSkinName() ? std::string() : skinName;
+        SkinChanged.Invoke();
+    }
+    bool IsPreviewing() const { return !_preview.empty(); }
+
     /// After every change, also to the name already worn.
     Event<> SkinChanged;
+
+protected:
+    std::string _preview;
 };
 
 /// Puts skins of one kind on a target on request, without asking whether the player owns them: the skins shop tries
@@ -27,8 +40,9 @@ public:
 
     explicit SkinChanger(Setup setup) : _setup(setup) {}
 
-    /// Wears it, saves the game and raises `SkinChanged`.
+    /// Wears it, saves the game and raises `SkinChanged`; a preview ends.
     void Change(const std::string& skinName) {
+        _preview.clear();
         SetSavedSkinName(skinName);
         SaveFile::Instance().SaveToDefaultPath();
         SkinChanged.Invoke();

@@ -55,7 +55,7 @@ private:
     void Apply() {
         const Handle<TChanger> changer = Shared<BaseRefSO<TChanger>>().Instance();
         if (!changer || _setup.skins.empty()) return;
-        const std::string saved = changer->GetSavedSkinName();
+        const std::string saved = changer->WornSkinName();
         if (_current && _current->Data->Name == saved) return;
         const auto found =
             std::ranges::find_if(_setup.skins, [&](const Skin<TData>& skin) { return skin.Data->Name == saved; });

@@ -1,5 +1,7 @@
 #include "scenes/ranch/Catalogue.h"
 
+#include "scenes/skins/Skins.h"
+
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/bandits/BanditPrefabs.h"
 #include "scenes/birds/BirdPrefabs.h"
@@ -41,6 +43,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddMenuPrefabs(prefabs);
     AddPaintingPrefabs(prefabs);
     AddDioramaPrefabs(prefabs);
+    AddSkinsHousePrefabs(prefabs);
     AddRewardedPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;

@@ -2,6 +2,7 @@
 
 #include "art/people/People.h"
 #include "meta/skins/PlayerSkinChanger.h"
+#include "scenes/ranch/Ranch.h"
 
 /// Dresses each target in the skin that the save says it wears: the looks of `content/skins.yaml` drawn by the art.
 namespace scenes {
@@ -20,5 +21,8 @@ void AddHorseSkins(GameObject& self, ModelRenderer& horse);
 void AddTrolleySkins(GameObject& self, ModelRenderer& handCar, ModelRenderer& coach);
 void AddWorkerSkins(GameObject& self, ModelRenderer& figure, art::Person person);
 void AddHouseSkins(GameObject& self, ModelRenderer& house);
+
+/// The skins house: the main house on the ranch, through whose doorway its room is seen, and the skins shop inside.
+void AddSkinsHousePrefabs(PrefabCatalogue& prefabs);
 
 }  // namespace scenes
