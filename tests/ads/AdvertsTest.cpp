@@ -229,6 +229,43 @@ TEST_F(AdvertsTest, AHighValueOfferIsForPlayersWithoutTicketsAndCountsApart) {
     EXPECT_FALSE(panel.IsHighValueOffer(RewardedType::MoneySafe));
 }
 
+TEST_F(AdvertsTest, EachKindOfHighValueOfferHasAWindowOfItsOwnAndAnotherKindTakesThePopupOver) {
+    Start();
+    HvaRewardedOfferView& offer = The<RewardedPanel>().HvaRewardedOfferView();
+    EXPECT_FALSE(offer.ExistForType(RewardedType::ProductivityBoost));
+    EXPECT_THROW(offer.Show(nullptr, {}, {.type = RewardedType::ProductivityBoost}, false), std::exception);
+    EXPECT_FALSE(offer.IsOpened());
+
+    RewardedRequest chest = Request();
+    offer.Show(nullptr, {}, chest, false);
+    RunFor(0.5f);
+    OfferWindow& money = offer.Window();
+    EXPECT_TRUE(money.Object().IsActive());
+
+    RewardedRequest nuggets = Request();
+    nuggets.type = RewardedType::GoldenNuggetsChest;
+    offer.Show(nullptr, {}, nuggets, false);
+    RunFor(0.5f);
+    OfferWindow& other = offer.Window();
+    EXPECT_NE(&other, &money);
+    EXPECT_FALSE(money.Object().IsActive());
+    EXPECT_TRUE(other.Object().IsActive());
+    EXPECT_TRUE(offer.IsOpened());
+    EXPECT_EQ(calls, "");
+
+    // It never offers a ticket, even to a player who holds one.
+    Shared<RvTicketsSO>().SetValue(1);
+    offer.Show(nullptr, {}, chest, false);
+    RunFor(0.5f);
+    EXPECT_TRUE(offer.Window().AcceptButton().Object().IsActive());
+    EXPECT_FALSE(offer.Window().TicketButton().Object().IsActive());
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert);
+    EXPECT_EQ(calls, "reward close ");
+    EXPECT_EQ(Shared<RvTicketsSO>().Value(), 1);
+    EXPECT_FALSE(other.Object().IsActive());
+}
+
 TEST_F(AdvertsTest, AnOfferOnTheRanchShowsItsBannerAndFillsWhileThePlayerStays) {
     Start();
     const Vec3 start = Hero().Position();

@@ -24,6 +24,7 @@ void OfferWindow::Show(const RewardedOfferSettings& settings, bool forTicket) {
     Object().SetActive(true);
     DoPopUp(Object(), {.target = kOne});
     SetInteractable(true);
+    Twinkle(true);
     _setup.acceptButton->Object().SetActive(!forTicket);
     _setup.rvTicketsButton->Object().SetActive(forTicket);
 
@@ -42,6 +43,7 @@ void OfferWindow::Show(const RewardedOfferSettings& settings, bool forTicket) {
 
 void OfferWindow::Close() {
     SetInteractable(false);
+    Twinkle(false);
     DoPopDown(Object()).OnComplete([this] { Object().SetActive(false); });
 }
 
@@ -54,6 +56,22 @@ void OfferWindow::SetDuration(float seconds) {
     _setup.duration->SetText(Shared<LocalizerSyncer>().GetLocalizationByValue("{0} min", false, {minutes}));
 }
 
+void OfferWindow::Twinkle(bool on) {
+    constexpr float kTwinkle = 0.9f;
+    for (int i = 0; i < Count(_setup.sparkles); ++i) {
+        GameObject& sparkle = *_setup.sparkles[i];
+        Tween::KillAll(sparkle);
+        sparkle.SetLocalScale(0);
+        if (!on) continue;
+        // Each in its turn, so that they glint one after another rather than blink together.
+        sparkle.ScaleTo(1, kTwinkle)
+            .SetEase(Ease::InOutSine)
+            .SetDelay(kTwinkle * float(i) / float(Count(_setup.sparkles)))
+            .SetLoops(kForever, Loop::BackAndForth);
+        sparkle.RotateBy({0, 0, 90}, 2 * kTwinkle).SetEase(Ease::Linear).SetLoops(kForever);
+    }
+}
+
 void OfferWindow::SetInteractable(bool interactable) {
     _setup.acceptButton->SetInteractable(interactable);
     _setup.rvTicketsButton->SetInteractable(interactable);
@@ -61,9 +79,13 @@ void OfferWindow::SetInteractable(bool interactable) {
 
 void IRewardedOfferView::Show(Component* owner, const RewardedOfferSettings& settings, RewardedRequest request,
                               bool sendRvBannerWorldAnalytics) {
+    OfferWindow& window = WindowFor(request.type);
+    // Another kind's window that is open makes way.
+    if (IsOpened() && _active && _active != &window) _active->Close();
     _owner = owner;
     _request = std::move(request);
-    _setup.window->Show(settings, !IsHighValue() && Tickets().HasTickets(1));
+    _active = window;
+    window.Show(settings, !IsHighValue() && Tickets().HasTickets(1));
     _setup.closeBackground->Show();
     ReportOpening(sendRvBannerWorldAnalytics);
     Opened.Invoke();
@@ -74,9 +96,18 @@ void IRewardedOfferView::TryClose(const Component* owner) {
 }
 
 void IRewardedOfferView::OnCreated() {
-    _setup.window->AcceptButton().OnClick.Subscribe(this, &IRewardedOfferView::AcceptVideo);
-    _setup.window->TicketButton().OnClick.Subscribe(this, &IRewardedOfferView::AcceptTicket);
+    if (_setup.window) Listen(*_setup.window);
     _setup.closeBackground->Button().OnClick.Subscribe(this, &IRewardedOfferView::Close);
+}
+
+void IRewardedOfferView::Listen(OfferWindow& window) {
+    window.AcceptButton().OnClick.Subscribe(this, &IRewardedOfferView::AcceptVideo);
+    window.TicketButton().OnClick.Subscribe(this, &IRewardedOfferView::AcceptTicket);
+}
+
+void HvaRewardedOfferView::OnCreated() {
+    IRewardedOfferView::OnCreated();
+    for (const auto& [type, window] : _windowsByType) Listen(*window);
 }
 
 void IRewardedOfferView::AcceptVideo() {
@@ -97,7 +128,7 @@ void IRewardedOfferView::Close() {
     if (!IsOpened()) return;
     _owner = nullptr;
     _request.reset();
-    _setup.window->Close();
+    Window().Close();
     _setup.closeBackground->Hide();
     Closed.Invoke();
 }

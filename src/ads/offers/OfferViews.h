@@ -30,9 +30,10 @@ public:
         Handle<Text> rewardAmount;
         Handle<Button> acceptButton;
         Handle<Button> rvTicketsButton;
-        Handle<UiRect> fit;  ///< The window's own rectangle, which the frame fills.
-        Vec2 size{0};        ///< With the timer.
-        float timerRow = 0;  ///< What the window loses in height when the offer has no timer.
+        Handle<UiRect> fit;                        ///< The window's own rectangle, which the frame fills.
+        Vec2 size{0};                              ///< With the timer.
+        float timerRow = 0;                        ///< What the window loses in height when the offer has no timer.
+        std::vector<Handle<GameObject>> sparkles;  ///< Twinkle while it is open.
     };
 
     explicit OfferWindow(Setup setup) : _setup(std::move(setup)) {}
@@ -53,6 +54,7 @@ private:
     void OnCreated() override { Object().SetActive(false); }
 
     void SetInteractable(bool interactable);
+    void Twinkle(bool on);
 
     Setup _setup;
 };
@@ -62,30 +64,36 @@ class IRewardedOfferView : public Component {
 public:
     struct Setup {
         Handle<CloseBackground> closeBackground;
-        Handle<OfferWindow> window;
+        Handle<OfferWindow> window;  ///< The one for every kind of offer, where there is one.
     };
 
     explicit IRewardedOfferView(Setup setup) : _setup(std::move(setup)) {}
 
-    /// `owner` is none for an offer that no placement stands behind. Set the reward or the duration afterwards.
+    /// `owner` is none for an offer that no placement stands behind. Set the reward or the duration afterwards. An
+    /// open popup is taken over.
     void Show(Component* owner, const RewardedOfferSettings& settings, RewardedRequest request,
               bool sendRvBannerWorldAnalytics);
-    void SetReward(int reward) { _setup.window->SetReward(reward); }
-    void SetDuration(float seconds) { _setup.window->SetDuration(seconds); }
+    void SetReward(int reward) { Window().SetReward(reward); }
+    void SetDuration(float seconds) { Window().SetDuration(seconds); }
     /// Only the owner can close it.
     void TryClose(const Component* owner);
 
     bool IsOpened() const { return _request.has_value(); }
     bool IsOwner(const Component* owner) const { return _owner == owner; }
-    OfferWindow& Window() const { return *_setup.window; }
+    /// The window open now, or else the one that opened last.
+    OfferWindow& Window() const { return _active ? *_active : *_setup.window; }
 
     Event<> Opened;
     Event<> Closed;
 
+protected:
+    void OnCreated() override;
+    void Listen(OfferWindow& window);
+
 private:
     virtual bool IsHighValue() const = 0;
-
-    void OnCreated() override;
+    /// Throws for a kind that it has no window for.
+    virtual OfferWindow& WindowFor(RewardedType /*type*/) const { return *_setup.window; }
 
     void AcceptVideo();
     void AcceptTicket();
@@ -93,6 +101,7 @@ private:
     void ReportOpening(bool isInWorld) const;
 
     Setup _setup;
+    Handle<OfferWindow> _active;
     Handle<Component> _owner;
     std::optional<RewardedRequest> _request;
 };
@@ -106,18 +115,22 @@ private:
     bool IsHighValue() const override { return false; }
 };
 
-/// Offers a larger reward for a high-value video, and takes no tickets.
+/// Offers a larger reward for a high-value video, in a window of its own for each kind of offer, and takes no tickets.
 class HvaRewardedOfferView final : public IRewardedOfferView {
 public:
     using IRewardedOfferView::IRewardedOfferView;
 
-    void AddType(RewardedType type) { _types.Add(type); }
-    bool ExistForType(RewardedType type) const { return _types.Contains(type); }
+    /// One for each kind of offer that may use it. Before it is created.
+    void AddWindow(RewardedType type, OfferWindow& window) { _windowsByType[type] = window; }
+    bool ExistForType(RewardedType type) const { return _windowsByType.Contains(type); }
 
 private:
-    bool IsHighValue() const override { return true; }
+    void OnCreated() override;
 
-    OrderedSet<RewardedType> _types;
+    bool IsHighValue() const override { return true; }
+    OfferWindow& WindowFor(RewardedType type) const override { return *_windowsByType.At(type); }
+
+    OrderedMap<RewardedType, Handle<OfferWindow>> _windowsByType;
 };
 
 }  // namespace ads

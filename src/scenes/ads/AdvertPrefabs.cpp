@@ -27,8 +27,19 @@ constexpr Vec2 kOfferSize{560, 720};
 /// The offer window is this much lower without its timer.
 constexpr float kTimerRow = 80;
 constexpr float kTimerHeight = 60;
-/// The placements that can offer more for a high-value video.
-constexpr RewardedType kHighValueOffers[] = {RewardedType::MoneySafe};
+/// How the high-value popup's window looks for each placement that can offer more for such a video.
+struct HighValueLook {
+    RewardedType type;
+    Color burst;
+    const char* ribbon;  ///< The id of its text.
+};
+constexpr HighValueLook kHighValueOffers[] = {
+    {RewardedType::MoneySafe, Rgb(0xFFC431), "offers.special_offer"},
+    {RewardedType::GoldenNuggetsChest, Rgb(0xFFD75A), "offers.special_offer"},
+    {RewardedType::HvaMoneySafe, Rgb(0xFFB020), "offers.double_money"},
+};
+/// Where the stars twinkle round the picture of a high-value offer, from the top middle of its window, and how large.
+constexpr Vec3 kSparkles[] = {{-170, -200, 54}, {165, -235, 44}, {-150, -430, 40}, {175, -400, 56}, {20, -150, 36}};
 
 void AddCountdown(GameObject& self) {
     CanvasGroup& group = ui::FadingGroup(ui::Screen(self, "Advert countdown", ui::order::kEffects),
@@ -60,12 +71,22 @@ void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
              ui::IconButton(cover, art::sprites::Close(), UiPlace::At(anchor::kTopRight, {-70, -70}, {84, 84}))});
 }
 
-ads::OfferWindow& AddOfferWindow(GameObject& parent, bool isHighValue) {
+ads::OfferWindow& AddOfferWindow(GameObject& parent, const HighValueLook* highValue = nullptr) {
     const ui::WindowParts window = ui::Window(parent, "", kOfferSize);
     // Everything but the button hangs from the top, so that a window without a timer closes up above the button.
     const auto below = [](float depth, Vec2 size) { return UiPlace::At(anchor::kTop, {0, -depth}, size); };
     ui::Picture(window.body, art::sprites::Sunburst(), below(168, {330, 330}),
-                isHighValue ? Rgb(0xFFC431) : ui::kParchmentDark);
+                highValue ? highValue->burst : ui::kParchmentDark);
+    std::vector<Handle<GameObject>> sparkles;
+    if (highValue) {
+        for (const Vec3& sparkle : kSparkles) {
+            sparkles.emplace_back(ui::Icon(window.body, art::sprites::Star(),
+                                           UiPlace::At(anchor::kTop, {sparkle.x, sparkle.y}, Vec2(sparkle.z)))
+                                      .Object());
+        }
+        Image& ribbon = ui::Picture(window.body, art::sprites::Pill(), below(112, {300, 50}), ui::kLoss);
+        Localize(ui::Label(ribbon, "", ui::kOutlined.Sized(28), UiPlace::Fill({16, 4, 16, 4})), highValue->ribbon);
+    }
     const UiPlace middle = below(370, {460, 90});
     const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 50}, {320, 96});
     const ui::IconAndText reward = ui::Amount(window.body, art::sprites::Star(), "", ui::kTitle.Sized(56), middle);
@@ -86,14 +107,23 @@ ads::OfferWindow& AddOfferWindow(GameObject& parent, bool isHighValue) {
                                               .rvTicketsButton = ticket.button,
                                               .fit = window.root.Parent()->Get<UiRect>(),
                                               .size = kOfferSize,
-                                              .timerRow = kTimerRow});
+                                              .timerRow = kTimerRow,
+                                              .sparkles = std::move(sparkles)});
 }
 
-template <class View>
-View& AddOfferView(Canvas& screen, bool isHighValue) {
+ads::RewardedOfferView& AddOfferView(Canvas& screen) {
     GameObject& self = ui::Group(screen).Object();
     CloseBackground& background = AddCloseBackground(self);
-    return self.Add<View>({.closeBackground = background, .window = AddOfferWindow(self, isHighValue)});
+    return self.Add<ads::RewardedOfferView>({.closeBackground = background, .window = AddOfferWindow(self)});
+}
+
+/// A window of its own for each placement that can offer more for a high-value video.
+ads::HvaRewardedOfferView& AddHighValueOfferView(Canvas& screen) {
+    GameObject& self = ui::Group(screen).Object();
+    CloseBackground& background = AddCloseBackground(self);
+    auto& view = self.Add<ads::HvaRewardedOfferView>({.closeBackground = background});
+    for (const HighValueLook& look : kHighValueOffers) view.AddWindow(look.type, AddOfferWindow(self, &look));
+    return view;
 }
 
 /// What is left of the golden boots, under the panel of the quest or the tutorial, which clears it also as it throbs.
@@ -149,9 +179,8 @@ void BuildRanchAdverts(GameObject& root) {
     self.AddChild("First banner").Add<ads::BannerFirstShow>();
 
     Canvas& screen = ui::Screen(self, "Offers", ui::order::kPopup);
-    auto& offer = AddOfferView<ads::RewardedOfferView>(screen, false);
-    auto& highValueOffer = AddOfferView<ads::HvaRewardedOfferView>(screen, true);
-    for (RewardedType type : kHighValueOffers) highValueOffer.AddType(type);
+    auto& offer = AddOfferView(screen);
+    auto& highValueOffer = AddHighValueOfferView(screen);
     auto& panel = self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
     panel.AddActiveView(AddBootsTimer(self));
     Canvas& cards = ui::Screen(self, "Offer cards");
