@@ -7,7 +7,9 @@
 #include "core/save/SaveFile.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "level/player/Player.h"
 #include "meta/dioramas/DioramasRoot.h"
+#include "meta/skinshouse/SkinsShop.h"
 #include "support/GameTest.h"
 
 namespace meta {
@@ -30,7 +32,8 @@ protected:
         fs::remove_all(things);
         fs::create_directory(things);
         std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}\n"
-                                              "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n";
+                                              "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n"
+                                              "- {prefab: SkinsHouse, id: skins, at: [14, 9], showAfter: QuestSkins}\n";
         std::ofstream(_content.Path() / "dioramas.yaml")
             << "settings: {unlockLevel: 2, spawnDelay: 0.2, flyDuration: [0.8, 0.8], midPointOffset: [-50, 50]}\n"
                "dioramas:\n"
@@ -47,10 +50,11 @@ protected:
                "      - {model: Tent, at: [0, 0, 0], price: 1, bubble: 3}\n";
     }
 
-    /// Dioramas open, with that many badges.
-    void StartWithBadges(int badges) {
-        Start([badges] {
+    /// Dioramas open, with that many badges, and the skins house unless said otherwise.
+    void StartWithBadges(int badges, bool skinsHouse = true) {
+        Start([badges, skinsHouse] {
             SaveFile& save = SaveFile::Instance();
+            if (skinsHouse) SetProgress("QuestSkins", 1);
             save.startedLevels = {0, 1};
             save.dioramaSaveData.Unlocked = true;
             save.sheriffBadges = badges;
@@ -70,6 +74,14 @@ protected:
         WalkTo(House().Child("Activation plate"));
         ASSERT_TRUE(RunUntil([] { return Root().IsShown(); }, 6));
         RunFor(0.5f);
+    }
+    /// Builds the first diorama, of five badges, whole.
+    void FinishFirst() {
+        Open();
+        HoldBuild(0.5f);
+        ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
+        HoldBuild(0.3f);
+        ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
     }
     void HoldBuild(float seconds) {
         Button& build = Root().Parts().buildButton->GetButton();
@@ -185,6 +197,26 @@ TEST_F(DioramasTest, FinishingTheFirstDioramaOwnsItsPackAndItsFiveSkinsAfterARes
     EXPECT_EQ(Count(SaveFile::Instance().boughtSkins),
               Count(std::set(SaveFile::Instance().boughtSkins.begin(), SaveFile::Instance().boughtSkins.end())))
         << "each skin is granted once";
+}
+
+TEST_F(DioramasTest, TryingThePackOnPutsTheHeroInTheSkinsShopOnItsPacks) {
+    StartWithBadges(6);
+    FinishFirst();
+    ASSERT_TRUE(Root().Parts().skinPackButton->Visible());
+    Tap(Root().Parts().skinPackButton->GetButton());
+    ASSERT_TRUE(RunUntil([] { return !Root().IsShown(); }, 2));
+    RunFor(0.5f);
+    const SkinsUIController& shop = The<SkinsUIController>();
+    EXPECT_TRUE(shop.IsEntered());
+    EXPECT_EQ(shop.CurrentPanel(), SkinsUIController::Panel::Dioramas);
+    EXPECT_TRUE(The<level::Player>().IsInSkinsHouse());
+}
+
+TEST_F(DioramasTest, WithoutASkinsHouseThereIsNoPackToTryOn) {
+    StartWithBadges(6, false);
+    FinishFirst();
+    RunFor(0.5f);
+    EXPECT_FALSE(Root().Parts().skinPackButton->Visible());
 }
 
 TEST_F(DioramasTest, GetBadgesOpensTheShopOnlyWithoutBadges) {

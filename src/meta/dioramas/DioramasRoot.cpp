@@ -1,5 +1,8 @@
 #include "meta/dioramas/DioramasRoot.h"
 
+#include "meta/skinshouse/SkinsHouse.h"
+#include "meta/skinshouse/SkinsShop.h"
+
 #include "ads/shop/Shop.h"
 #include "core/currencies/Currencies.h"
 #include "core/localisation/TextLocalizer.h"
@@ -118,7 +121,12 @@ void DioramasRoot::Render() {
     _setup.buildButton->GetButton().SetInteractable(inProgress && badges > 0);
     _setup.getBadgesButton->Object().SetActive(inProgress && badges <= 0);
     if (finished) {
-        _setup.skinPackButton->Show(false, kShowSeconds);
+        // The pack is shown in the skins shop, so the button is there only where a skins house stands.
+        if (SkinsHouseHere()) {
+            _setup.skinPackButton->Show(false, kShowSeconds);
+        } else {
+            _setup.skinPackButton->Hide(false, 0);
+        }
         core::Localize(*_setup.skinPackUnlockedText, "dioramas.unlocked", {std::to_string(holder.CurrentIndex() + 1)});
         _setup.skinPackUnlockedText->Object().SetActive(true);
         DoPopUp(_setup.skinPackUnlockedText->Object());
@@ -273,6 +281,16 @@ void DioramasRoot::Transition() {
 
 void DioramasRoot::OnSkinPackButtonPressed() {
     OnClosePressed();
+    const Handle<SkinsHouseController> house = Shared<SkinsHouseControllerRefSO>().Instance();
+    const Handle<SkinsUIController> shop = Shared<SkinsUIControllerRefSO>().Instance();
+    if (!house || !shop || !house->IsShown()) return;
+    if (!shop->IsEntered()) house->PortalEnter().DirectEnter();
+    shop->OnDioramasVisualClick();
+}
+
+bool DioramasRoot::SkinsHouseHere() {
+    const Handle<SkinsHouseController> house = Shared<SkinsHouseControllerRefSO>().Instance();
+    return house && house->IsShown() && Shared<SkinsUIControllerRefSO>().Instance();
 }
 
 void DioramasRoot::OnLateFrame() {

@@ -86,7 +86,10 @@ public:
     void OnBuildHolding();
     void OnLeftArrowPressed();
     void OnRightArrowPressed();
+    /// Shows the diorama's pack in the skins shop, with the hero put straight into the skins house.
     void OnSkinPackButtonPressed();
+    /// Whether the ranch has a skins house open, where a pack can be tried on.
+    static bool SkinsHouseHere();
 
     DioramasHolder& Holder() const { return *_setup.holder; }
     const Setup& Parts() const { return _setup; }
