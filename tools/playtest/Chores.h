@@ -93,6 +93,9 @@ void TalkToPeople(const Survey& ranch, Errands& errands);
 void DigPits(const Survey& ranch, Errands& errands);
 /// With sheriff badges in hand, builds at the diorama house until they are spent.
 void BuildDioramas(const Survey& ranch, Errands& errands);
+/// Once on a ranch whose skins house is open, when his nuggets buy an outfit or a coat there: walks in, buys the
+/// cheapest and walks out.
+void VisitSkinsHouse(const Survey& ranch, Errands& errands);
 /// Paints the board that the quest asks for, by dragging over it, and leaves by Done.
 void PaintBoards(const Survey& ranch, Errands& errands);
 

@@ -64,6 +64,7 @@ constexpr Chore kChores[] = {Buy,
                              PickUpGifts,
                              DigPits,
                              PaintBoards,
+                             VisitSkinsHouse,
                              WorkTheMine,
                              GoFishing};
 

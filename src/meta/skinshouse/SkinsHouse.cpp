@@ -81,6 +81,10 @@ void PortalEnterTrigger::OnFirstFrame() {
     zone.OnInteractionComplete.Subscribe(this, &PortalEnterTrigger::OnZoneCompleted);
 }
 
+GameObject& PortalEnterTrigger::Zone() const {
+    return _setup.triggerFillBar->Object();
+}
+
 void PortalEnterTrigger::OnZoneEntered() {
     level::Player* hero = Hero();
     if (!hero) return;

@@ -87,6 +87,8 @@ public:
     /// and whatever way in or out was under way ends.
     void DirectEnter();
     bool IsEntering() const { return _routine.IsRunning(); }
+    /// Where the hero stands to go in.
+    GameObject& Zone() const;
 
     Event<> OnEntered;
 

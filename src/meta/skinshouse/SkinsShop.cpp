@@ -366,6 +366,7 @@ void SkinPanelInfo::Show(bool shown) const {
 // The shop
 
 void SkinsUIController::OnCreated() {
+    Wire();
     _setup.canvasGroup->SetAlpha(0);
     _setup.canvasGroup->SetInteractable(false);
     _setup.canvasGroup->SetBlocksInput(false);
@@ -382,6 +383,27 @@ void SkinsUIController::OnCreated() {
         info.Canvas->SetInteractable(false);
         info.Canvas->SetBlocksInput(false);
     }
+}
+
+void SkinsUIController::Wire() {
+    const std::array<void (SkinsUIController::*)(), 4> opens = {
+        &SkinsUIController::OnPlayerSkinsClick, &SkinsUIController::OnHorseSkinsClick,
+        &SkinsUIController::OnHouseVisualClick, &SkinsUIController::OnDioramasVisualClick};
+    for (std::size_t i = 0; i < _setup.tabs.size() && i < opens.size(); ++i) {
+        _setup.tabs[i]->OnClick.Subscribe(this, opens[i]);
+    }
+    if (_setup.exitButton) _setup.exitButton->OnClick.Subscribe(this, &SkinsUIController::OnExitClick);
+    for (GameObject* action : {_setup.buyButton.Get(), _setup.adBuyButton.Get(), _setup.ticketBuyButton.Get(),
+                               _setup.showDioramaViewButton.Get()}) {
+        if (auto* button = action ? action->Find<Button>() : nullptr) {
+            button->OnClick.Subscribe(this, &SkinsUIController::OnBuyClick);
+        }
+    }
+}
+
+Button* SkinsUIController::ActionButton() const {
+    GameObject* shown = ButtonOf(_activeButton);
+    return shown ? shown->Find<Button>() : nullptr;
 }
 
 void SkinsUIController::OnFirstFrame() {

@@ -94,6 +94,7 @@ public:
     bool CanBuy() const override;
 
     const std::string& SkinName() const { return _skinName; }
+    Button& ClickButton() const { return *_setup.click; }
     void OnClick();
     /// Spends the nuggets, unless they no longer suffice or it is already owned.
     void Buy();
@@ -260,7 +261,9 @@ public:
         Prefab horseItem;
         Prefab houseItem;
         Prefab dioramaItem;
-        Handle<CanvasGroup> mainCanvas;  ///< The panel tabs.
+        Handle<CanvasGroup> mainCanvas;    ///< Shown while no panel is; may be none.
+        std::vector<Handle<Button>> tabs;  ///< Open the outfits, the coats, the decorations and the packs.
+        Handle<Button> exitButton;
         Handle<GameObject> dioramasSkinsButton;
         Handle<GameObject> dioramasSkinsNewPin;
         std::vector<HouseVisualSkinInfo> houseVisuals;
@@ -298,6 +301,10 @@ public:
     void SelectPack(const DioramaSkinData& pack);
 
     Panel CurrentPanel() const { return _currentPanel; }
+    Button& TabButton(Panel panel) const { return *_setup.tabs.at(int(panel) - 1); }
+    Button& ExitButton() const { return *_setup.exitButton; }
+    /// The action button on screen, if any.
+    Button* ActionButton() const;
     Action ActiveAction() const { return _activeButton; }
     const std::vector<Handle<SkinItem>>& PlayerItems() const { return _playerItems; }
     const std::vector<Handle<SkinItem>>& HorseItems() const { return _horseItems; }
@@ -319,6 +326,7 @@ private:
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
+    void Wire();
     Routine SetUp();
     /// A card on that panel for each skin of the list that the shop sells.
     template <class Item>

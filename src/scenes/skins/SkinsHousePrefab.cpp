@@ -74,9 +74,6 @@ VirtualCamera& AddShot(GameObject& parent, std::string name, GameObject& aim, Ve
 
 struct Screen {
     SkinsUIController::Setup setup;
-    std::vector<Handle<Button>> tabs;
-    Handle<Button> exit;
-    std::vector<Handle<Button>> actions;
 };
 
 SkinPanelInfo AddPanel(GameObject& page, const char* name) {
@@ -132,10 +129,10 @@ Screen BuildScreen(GameObject& self, const std::vector<HouseVisualSkinInfo>& vis
     static const Sprite houseTab = art::sprites::ModelIcon(art::Piano, {.yaw = 200});
     static const Sprite packTab = art::sprites::Star();
     for (const Sprite& icon : {heroTab, horseTab, houseTab}) {
-        built.tabs.emplace_back(ui::RoundButton(tabs, icon, UiPlace::Centered(ui::kRoundButtonSize)));
+        setup.tabs.emplace_back(ui::RoundButton(tabs, icon, UiPlace::Centered(ui::kRoundButtonSize)));
     }
     Button& packs = ui::RoundButton(tabs, packTab, UiPlace::Centered(ui::kRoundButtonSize));
-    built.tabs.emplace_back(packs);
+    setup.tabs.emplace_back(packs);
     setup.dioramasSkinsButton = packs.Object();
     Image& pin = ui::AlertBadge(packs);
     pin.Object().SetActive(false);
@@ -144,7 +141,7 @@ Screen BuildScreen(GameObject& self, const std::vector<HouseVisualSkinInfo>& vis
     const ui::ButtonParts exit =
         ui::TextButton(page, "", ui::Hue::Red, UiPlace::At(anchor::kTopLeft, {120, -280}, {200, 80}));
     Localize(exit.text, "skinshop.exit");
-    built.exit = exit.button;
+    setup.exitButton = exit.button;
 
     // One action button at a time, over the panel.
     const UiPlace action = UiPlace::At(anchor::kBottom, {205, kOverPanel}, {260, 88});
@@ -160,7 +157,6 @@ Screen BuildScreen(GameObject& self, const std::vector<HouseVisualSkinInfo>& vis
     setup.adBuyButton = video.button.Object();
     setup.ticketBuyButton = ticket.button.Object();
     setup.showDioramaViewButton = view.button.Object();
-    for (const ui::ButtonParts* each : {&buy, &video, &ticket, &view}) built.actions.emplace_back(each->button);
 
     // The cards.
     setup.playerItem = [](GameObject& card) {
@@ -201,16 +197,6 @@ Screen BuildScreen(GameObject& self, const std::vector<HouseVisualSkinInfo>& vis
     };
     setup.houseVisuals = visuals;
     return built;
-}
-
-void Wire(SkinsUIController& shop, const Screen& screen) {
-    screen.tabs[0]->OnClick.Subscribe(&shop, &SkinsUIController::OnPlayerSkinsClick);
-    screen.tabs[1]->OnClick.Subscribe(&shop, &SkinsUIController::OnHorseSkinsClick);
-    screen.tabs[2]->OnClick.Subscribe(&shop, &SkinsUIController::OnHouseVisualClick);
-    screen.tabs[3]->OnClick.Subscribe(&shop, &SkinsUIController::OnDioramasVisualClick);
-    screen.exit->OnClick.Subscribe(&shop, &SkinsUIController::OnExitClick);
-    for (const Handle<Button>& action : screen.actions)
-        action->OnClick.Subscribe(&shop, &SkinsUIController::OnBuyClick);
 }
 
 // The room
@@ -354,9 +340,8 @@ void SkinsHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
     Screen screen = BuildScreen(self, room.visuals);
     screen.setup.unlockList = &ranch.Assets().Get<core::UnlockListSO>();
     screen.setup.priceList = &Shared<core::Tuning>().Global().Get<core::SkinPriceListSO>();
-    auto& shop = self.Add<SkinsUIController>(std::move(screen.setup));
+    self.Add<SkinsUIController>(std::move(screen.setup));
     self.Add<SkinsUIControllerRefSetter>();
-    Wire(shop, screen);
 
     self.Add<SkinsHouseController>({.portalEnter = enter,
                                     .exitTeleportController = exit,
