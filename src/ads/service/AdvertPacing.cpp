@@ -1,6 +1,7 @@
 #include "ads/service/AdvertPacing.h"
 
 #include "ads/service/AdsService.h"
+#include "ads/service/PlayerAFKManager.h"
 #include "core/events/Channels.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
@@ -22,6 +23,23 @@ bool HasPlayedSince(float moment, int seconds) {
 
 bool InterstitialController::IsLocked() const {
     return std::any_of(_lockers.begin(), _lockers.end(), [](const Handle<Component>& locker) { return bool(locker); });
+}
+
+void InterstitialController::OnCreated() {
+    if (Ruvel::AfkIsEnable()) InitializeIdleInterstitial();
+}
+
+void InterstitialController::InitializeIdleInterstitial() {
+    PlayerAFKManager* idle = Shared<PlayerAFKManagerRefSO>().Instance().Get();
+    if (!idle) return;
+    // Whatever holds the timed interstitials back holds this one back too, such as an open offer to buy.
+    const Handle<InterstitialController> self = this;
+    idle->Initialize(
+        [self] {
+            return self && !self->IsLocked() && !AdsService::NoAdsBought() && AdsService::IsInterstitialAvailable();
+        },
+        [] { return !AdsService::NoAdsBought(); },
+        [](const std::string& placementName) { AdsService::ShowInterstitial(placementName); });
 }
 
 void InterstitialController::OnFrame() {

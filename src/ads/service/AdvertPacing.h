@@ -5,7 +5,8 @@
 // What decides, on every ranch, when adverts and offers are due.
 namespace ads {
 
-/// Asks for an interstitial whenever the player has gone long enough without an advert.
+/// Asks for an interstitial whenever the player has gone long enough without an advert, and gives the idle player's
+/// interstitial its rules.
 class InterstitialController final : public Component {
 public:
     /// Holds interstitials back until the same component lets go or is destroyed.
@@ -15,9 +16,12 @@ public:
     bool IsLocked() const;
 
 private:
+    void OnCreated() override;
     void OnFrame() override;
 
     bool CanShowInter() const;
+    /// Hands the idle player's interstitial its rules on this ranch.
+    void InitializeIdleInterstitial();
 
     OrderedSet<Handle<Component>> _lockers;
 };

@@ -7,12 +7,16 @@
 #include "ads/service/AdvertPacing.h"
 #include "ads/service/AppOpenManager.h"
 #include "ads/service/DesktopAdvertView.h"
+#include "ads/service/ForceInternetPopup.h"
+#include "ads/service/PlayerAFKManager.h"
 #include "art/people/People.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/ui/Sprites.h"
 #include "core/events/Channels.h"
 #include "core/localisation/TextLocalizer.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "level/visuals/ScaleAndRotate.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
@@ -48,6 +52,61 @@ void AddCountdown(GameObject& self) {
     ui::Icon(panel, art::sprites::Video(), UiPlace::At(anchor::kLeft, {62, 2}, {64, 64}));
     Text& text = ui::Label(panel, "", ui::kTitle.Sized(34), UiPlace::Fill({104, 16, 24, 12}));
     self.Add<ads::AdsPopup>({.canvas = group, .text = text, .id = "ads.countdown"});
+}
+
+/// The idle player's countdown, under the counters, and what governs it.
+void AddIdleInterstitial(GameObject& self) {
+    ads::PlayerAFKParameters parameters;
+    const ContentNode idle = Shared<Content>().Load("adverts.yaml")["idle"];
+    idle.Required("enabled", parameters.enabled);
+    idle.Required("afkTimer", parameters.afkTimer);
+    idle.Required("isTimer", parameters.isTimer);
+    idle.RejectUnreadKeys();
+
+    CanvasGroup& group = ui::FadingGroup(ui::Screen(self, "Idle countdown", ui::order::kEffects),
+                                         UiPlace::At(anchor::kTop, {0, -380}, {400, 96}));
+    Image& panel = ui::WoodPanel(group, UiPlace::Fill());
+    ui::Icon(panel, art::sprites::Video(), UiPlace::At(anchor::kLeft, {58, 2}, {60, 60}));
+    Text& text = ui::Label(panel, "", ui::kTitle.Sized(34), UiPlace::Fill({96, 16, 24, 12}));
+    self.AddChild("Idle player")
+        .Add<ads::PlayerAFKManager>(
+            {.parameters = parameters, .countdownUi = group, .countdownText = text, .textId = "inapps.afk_countdown"});
+}
+
+/// The popup that asks for the internet, over everything but an advert.
+void AddForceInternetPopup(GameObject& parent) {
+    // Remote values may take it away, with all that it holds.
+    GameObject& self = parent.AddChild("No connection popup");
+    Canvas& screen = ui::Screen(self, "No connection", ui::order::kCurtain + 3);
+    GameObject& content = ui::Group(screen).Object();
+    CloseBackground& background = AddCloseBackground(content);
+    const ui::WindowParts window = ui::Window(content, "", {560, 600});
+    Localize(window.title, "inapps.no_connection_title");
+    Button& close = ui::AddCloseButton(window.root);
+
+    GameObject& noConnection = ui::Group(window.body).Object();
+    noConnection.SetName("No connection panel");
+    Image& globe = ui::Icon(noConnection, art::sprites::Globe(), UiPlace::At(anchor::kTop, {0, -110}, {150, 150}));
+    ui::Picture(globe, {}, UiPlace::Centered({170, 14}), ui::kLoss).Object().SetLocalRotation(Euler({0, 0, 40}));
+    Localize(ui::Label(noConnection, "", ui::kParagraph, UiPlace::At(anchor::kTop, {0, -270}, {460, 110})),
+             "inapps.no_connection");
+    const ui::ButtonParts tryAgain =
+        ui::TextButton(noConnection, "", ui::Hue::Green, UiPlace::At(anchor::kBottom, {0, 56}, {300, 96}));
+    Localize(tryAgain.text, "inapps.try_again");
+
+    GameObject& checking = ui::Group(window.body).Object();
+    checking.SetName("Checking panel");
+    Image& pulsing = ui::Icon(checking, art::sprites::Globe(), UiPlace::At(anchor::kTop, {0, -110}, {150, 150}));
+    pulsing.Object().Add<level::ScaleAndRotate>({.useRotation = false});
+    Localize(ui::Label(checking, "", ui::kParagraph, UiPlace::At(anchor::kTop, {0, -290}, {460, 80})),
+             "inapps.checking_connection");
+
+    self.Add<ads::UIForceInternetPopup>({.content = content,
+                                         .background = background,
+                                         .noConnectionPanel = noConnection,
+                                         .checkingConnectionPanel = checking,
+                                         .closeButton = close,
+                                         .tryAgainButton = tryAgain.button});
 }
 
 void AddDesktopAdverts(GameObject& self, platform::DesktopAdverts& adverts) {
@@ -163,6 +222,8 @@ ads::DefaultRvView& AddOfferCard(Canvas& screen, RewardedType type, const Sprite
 void AdvertScreens(GameObject& self) {
     if (Shared<ads::AdsPopupRefSO>().Instance()) return;
     AddCountdown(self);
+    AddIdleInterstitial(self);
+    AddForceInternetPopup(self);
     self.Add<ads::AppOpenManager>();
     if (auto* desktop = dynamic_cast<platform::DesktopAdverts*>(&Shared<platform::Adverts>())) {
         AddDesktopAdverts(self, *desktop);
@@ -174,6 +235,7 @@ void AdvertScreens(GameObject& self) {
 void BuildRanchAdverts(GameObject& root) {
     GameObject& self = root.AddChild("Adverts");
     self.Add<ads::AdsTimer>();
+    self.Add<ads::ForceInternetLevelReporter>();
     self.Add<ads::InterstitialController>();
     self.Add<BaseRefSetter<ads::InterstitialController>>();
     self.AddChild("First banner").Add<ads::BannerFirstShow>();
