@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/OfflineIncomeProgressListSO.h"
 #include "core/tuning/Tuning.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "meta/map/GrindLevel.h"
 #include "meta/map/GrindLevelBanner.h"
@@ -16,6 +21,7 @@
 #include "meta/review/ReviewPanel.h"
 #include "meta/review/ReviewSettings.h"
 #include "support/GameTest.h"
+#include "support/TextFit.h"
 
 namespace meta {
 namespace {
@@ -137,6 +143,39 @@ TEST_F(GrindLevelTest, TheResetPlateOffersNoGoWhileARanchIsShortOf95Percent) {
         ASSERT_TRUE(RideTo(ResetPlate().Object().Position()));
         RunFor(2);
         EXPECT_EQ(The<MapLevelBanner>().GoButton().Object().IsActive(), !isShort);
+    }
+}
+
+/// Ready or not, the reset's banner says what it does in every language, and its Go stands clear of what it says.
+TEST_F(GrindLevelTest, TheResetBannersNoteFitsInEveryLanguageAndLeavesItsGoClear) {
+    for (const auto& [isShort, id] : {std::pair(false, "map.reset"), std::pair(true, "map.reset_not_ready")}) {
+        SCOPED_TRACE(id);
+        Start([isShort] { FinishTheCampaignSeenTheBanner(isShort ? 0 : -1); });
+        OpenTheMap();
+        ASSERT_TRUE(RideTo(ResetPlate().Object().Position()));
+        RunFor(2);
+        const MapLevelBanner& banner = The<MapLevelBanner>();
+        for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(0.5f);
+            const std::vector<Text*> labels = banner.Object().FindAllInChildren<Text>();
+            const auto note = std::ranges::find_if(labels, [&](const Text* label) {
+                const support::Translated translated = support::InEveryLanguage(label->String());
+                return label->IsActiveAndEnabled() && translated.text && translated.text->Id == id;
+            });
+            ASSERT_NE(note, labels.end()) << "the banner says nothing of the reset";
+            for (const auto& [language, shown] : support::InEveryLanguage((*note)->String()).shown) {
+                support::ExpectFits(**note, shown, language);
+            }
+            const Button& go = banner.GoButton();
+            EXPECT_EQ(go.Object().IsActive(), !isShort);
+            if (go.Object().IsActive()) {
+                EXPECT_FALSE(
+                    (*note)->Object().Get<UiRect>().ScreenArea().Overlaps(go.Object().Get<UiRect>().ScreenArea()))
+                    << "Go covers the note";
+            }
+        }
     }
 }
 

@@ -38,7 +38,10 @@ void MapLevelBanner::Show(int levelIndex, const std::string& levelName, GameObje
     _setup.incomePerHour->SetText(std::to_string(income.GetHourAmount()));
     _setup.claim->SetInteractable(income.GetStoredAmount() > 0);
     ShowStoredIncome();
-    ShowEarnings(view == View::Ranch && income.CanEarn());
+    const bool hasEarnings = view == View::Ranch && income.CanEarn();
+    ShowEarnings(hasEarnings);
+    // The reset's note stands where the cards would, above its Go, and needs the room that they leave.
+    FitHeight(hasEarnings || view == View::Reset);
     _setup.bar->SetActive(view == View::Ranch);
     _setup.note->Object().SetActive(view != View::Ranch);
     if (view != View::Ranch) {
@@ -100,7 +103,10 @@ void MapLevelBanner::ShowStoredIncome() {
 void MapLevelBanner::ShowEarnings(bool shown) {
     _setup.earnings->SetActive(shown);
     _setup.claim->Object().SetActive(shown);
-    _setup.window->SetSize({_setup.window->Size().x, shown ? _fullHeight : _fullHeight - _setup.earningsHeight});
+}
+
+void MapLevelBanner::FitHeight(bool isFull) {
+    _setup.window->SetSize({_setup.window->Size().x, isFull ? _fullHeight : _fullHeight - _setup.earningsHeight});
 }
 
 }  // namespace meta

@@ -74,6 +74,8 @@ private:
     void OnCloseClick();
     void ShowStoredIncome();
     void ShowEarnings(bool shown);
+    /// Full, or lower by the cards' room.
+    void FitHeight(bool isFull);
 
     Setup _setup;
     float _fullHeight = 0;
