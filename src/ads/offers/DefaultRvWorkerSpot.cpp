@@ -6,6 +6,7 @@
 #include "ads/offers/WorldOffer.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
 
@@ -23,6 +24,11 @@ RewardedPanel& Panel() {
 }
 
 }  // namespace
+
+void Beckon(engine::Animator& figure, bool beckons) {
+    figure.SetLayerWeight("FullBodyWork", beckons ? 1 : 0);
+    figure.SetBool("RvIdle", beckons);
+}
 
 float DefaultRvWorkerSpot::ActiveTimeLeft() const {
     return Record().ChangeStateTime - AdvertClock();
@@ -139,6 +145,7 @@ void DefaultRvWorkerSpot::SwitchSpot(bool on) {
     _setup.collider->SetEnabled(on);
     _setup.staying->ResetProgress();
     if (_setup.effect) _setup.effect->SetPlaying(on);
+    if (_setup.light) _setup.light->SetActive(on);
     if (_setup.banner) on ? _setup.banner->Show(kHideDuration) : _setup.banner->Hide(kHideDuration);
 }
 

@@ -4,6 +4,7 @@
 #include "ads/offers/WorkerOffer.h"
 
 namespace engine {
+class Animator;
 class Collider;
 class ParticleEffect;
 }  // namespace engine
@@ -28,6 +29,9 @@ public:
     virtual void Show() = 0;
 };
 
+/// A hand waiting at his spot beckons the player; at work he moves freely.
+void Beckon(engine::Animator& figure, bool beckons);
+
 /// Where a hand can be hired for a video or a ticket. Like a timed HUD offer it waits for its step's delay on the
 /// advert clock, stays on offer for the step's time, and once taken lasts for the offer's `Duration`; then the next
 /// step begins, and the last repeats. Standing still on the spot opens the offer. A hand who is still busy when his
@@ -38,6 +42,7 @@ public:
     struct Setup {
         Handle<Collider> collider;             ///< The spot; on only while the offer can be taken.
         Handle<PlayerStayingTrigger> staying;  ///< On the collider's object.
+        Handle<GameObject> light;              ///< Optional; shows while on offer.
         Handle<ParticleEffect> effect;         ///< Optional; plays while on offer.
         Handle<GameObject> workerObject;       ///< The one that carries the `IRvWorker`; optional.
         Handle<RvInteractionView> banner;      ///< Optional; up while on offer.

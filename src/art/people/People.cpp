@@ -178,7 +178,8 @@ std::vector<Costume> Costumes() {
           .shirt = kBlueLight,
           .trousers = kWood,
           .vest = kCoal,
-          .badge = true}},
+          .badge = true,
+          .tools = {LassoCoil}}},
         {Person::Mayor,
          {.hat = {TopHat, kDenim, kRed},
           .face = {.hair = kWood, .moustache = kWood},
@@ -239,8 +240,8 @@ std::vector<Costume> Costumes() {
           .scarf = kOrange,
           .tools = {Pickaxe, Rack}}},
 
-        // Hands hired for a video: the market's clerk in the stalls' red and white, with a rack for the goods he
-        // stocks, and the hay hand in straw and denim, who carries the hay in his arms.
+        // Hands hired for a video: the market's clerk in the stalls' red and white, and the hay hand in straw and
+        // denim, who carries the hay in his arms.
         {Person::Marketer,
          {.hat = {Bowler, kMilk, kRed},
           .face = {.skin = kSkinTan, .hair = kWood, .moustache = kWood},
@@ -248,8 +249,7 @@ std::vector<Costume> Costumes() {
           .trousers = kCoal,
           .vest = kRed,
           .apron = kCream,
-          .bowTie = kGold,
-          .tools = {Rack}}},
+          .bowTie = kGold}},
         {Person::HayHand,
          {.hat = {Straw, kHay, kBlue},
           .face = {.hair = kBlonde},

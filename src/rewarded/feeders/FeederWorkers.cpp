@@ -101,6 +101,7 @@ void HayFeeder::Init() {
 
 void HayFeeder::Enable() {
     if (_setup.activeEffect) _setup.activeEffect->Play();
+    ads::Beckon(Animator(), false);
     LeaveFeeder();
     _state = State::Idle;
     NavAgent& agent = _setup.legs->Agent();
@@ -127,6 +128,7 @@ void HayFeeder::Disable(GameObject& parent, float duration) {
 
 void HayFeeder::Show() {
     Object().SetActive(true);
+    ads::Beckon(Animator(), true);
     DoPopUp(*_setup.figure, {.target = kOne});
 }
 

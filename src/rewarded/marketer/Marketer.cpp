@@ -72,6 +72,7 @@ void Marketer::Init() {
 
 void Marketer::Enable() {
     if (_setup.activeEffect) _setup.activeEffect->Play();
+    ads::Beckon(_setup.legs->Animator(), false);
     _enabled = true;
     NavAgent& agent = _setup.legs->Agent();
     if (const std::optional<Vec3> ground = Navigation::SamplePosition(Position(), kSnapRadius)) agent.Warp(*ground);
@@ -95,7 +96,17 @@ void Marketer::Disable(GameObject& parent, float duration) {
 
 void Marketer::Show() {
     Object().SetActive(true);
+    ads::Beckon(_setup.legs->Animator(), true);
     DoPopUp(*_setup.figure, {.target = kOne});
+}
+
+std::vector<const GameObject*> Marketer::Zones() const {
+    std::vector<const GameObject*> zones;
+    for (const Handle<level::FactoryDrop>& drop : _setup.stallDrops) zones.push_back(&drop->Object());
+    for (const Handle<FactoryTake>& take : _setup.factories) zones.push_back(&take->Object());
+    if (_setup.trashDrop) zones.push_back(&_setup.trashDrop->Object());
+    if (_setup.storageTake) zones.push_back(&_setup.storageTake->Object());
+    return zones;
 }
 
 bool Marketer::ReadyToHide() const {

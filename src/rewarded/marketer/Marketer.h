@@ -79,6 +79,9 @@ public:
 
     level::BackpackController& Backpack() const override { return *_setup.backpack; }
     void SetSettings(const MarketerSettings& settings) { _settings = &settings; }
+    void SetFactories(std::vector<Handle<level::FactoryTake>> factories) { _setup.factories = std::move(factories); }
+    /// The objects of the zones that he works with.
+    std::vector<const GameObject*> Zones() const;
 
     void Init() override;
     void Enable() override;

@@ -8,6 +8,7 @@
 #include "animals/feeders/Feeder.h"
 #include "art/people/People.h"
 #include "art/people/PeopleGraphs.h"
+#include "art/rewarded/SheriffStand.h"
 #include "art/ui/Sprites.h"
 #include "core/Layers.h"
 #include "core/localisation/TextLocalizer.h"
@@ -16,18 +17,20 @@
 #include "economy/storage/StorageZones.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "level/carrying/BackpackController.h"
-#include "level/carrying/StackRack.h"
+#include "level/lasso/LassoTarget.h"
 #include "level/piles/Warehouse.h"
 #include "level/player/KeepsClear.h"
 #include "level/zones/FactoryZones.h"
 #include "rewarded/feeders/FeederWorkers.h"
 #include "rewarded/feeders/FoodManager.h"
 #include "rewarded/marketer/Marketer.h"
+#include "rewarded/sheriff/Sheriff.h"
 #include "scenes/effects/BlobShadow.h"
 #include "scenes/farming/FarmingPrefabs.h"
 #include "scenes/hud/Icons.h"
@@ -35,10 +38,12 @@
 #include "scenes/level/GroundCards.h"
 #include "scenes/level/Items.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/player/LassoPrefabs.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/player/WorkerKit.h"
 #include "scenes/ui/Widgets.h"
 #include "scenes/workers/WorkerPrefabs.h"
+#include "units/bandits/BanditsSpawner.h"
 #include "units/workers/WorkerLegs.h"
 
 namespace scenes {
@@ -130,6 +135,7 @@ Spot AddSpot(GameObject& self, Ranch& ranch, Person person, const std::string& t
             figure,
             {.collider = reach,
              .staying = staying,
+             .light = light,
              .effect = AddEffect(light, BoostSparkles()),
              .workerObject = hand,
              .banner = view,
@@ -146,8 +152,19 @@ std::vector<Handle<level::FactoryDrop>> StallDropsOf(const economy::MarketContro
     return drops;
 }
 
+/// The piles where the ranch's houses and factories put out what the market sells, for a marketer who is not told.
+std::vector<Handle<level::FactoryTake>> SalesSources(GameObject& root, const economy::MarketController& market) {
+    std::vector<Handle<level::FactoryTake>> sources;
+    for (level::FactoryTake* take : root.FindAllInChildren<level::FactoryTake>()) {
+        if (dynamic_cast<economy::StorageTake*>(take) || take->Object().IsUnder(market.Object())) continue;
+        if (market.FindStall(take->Type())) sources.emplace_back(take);
+    }
+    return sources;
+}
+
 /// The market's clerk, hired for a video to stock its stalls: `market`, and where he may fetch from: the `storage`
-/// barn, the output piles of `factories`, the fields of the goods sold, and the `trash` can for what no stall takes.
+/// barn, the output piles of `factories` (of all that make what the market sells, unless they are listed), the fields
+/// of the goods sold, and the `trash` can for what no stall takes.
 void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ranch.ClaimSaveId(thing, "marketer", "spot");
     const MarketerSettings& settings = TheMarketer().Data();
@@ -159,7 +176,6 @@ void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
     GameObject& figure = spot.figure.Object();
     level::BackpackController& stack = AddStack(hand, figure.Child("Stack"), kLowestItem);
-    hand.Add<level::StackRack>({.stack = stack, .rack = figure.Child("Rack")});
 
     auto& market = ranch.Get<economy::MarketController>(thing["market"]);
     rewarded::Marketer::Setup marketer{.legs = legs,
@@ -176,13 +192,17 @@ void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     for (const Handle<level::Warehouse>& stall : market.Stalls()) {
         marketer.harvestLists[stall->Type()] = HarvestListOf(stall->Type(), ranch);
     }
-    std::vector<Handle<GameObject>> served;
-    for (const Handle<level::FactoryDrop>& drop : marketer.stallDrops) served.emplace_back(drop->Object());
-    for (const Handle<level::FactoryTake>& take : marketer.factories) served.emplace_back(take->Object());
-    if (marketer.trashDrop) served.emplace_back(marketer.trashDrop->Object());
-    if (marketer.storageTake) served.emplace_back(marketer.storageTake->Object());
+    const bool listed = thing.Has("factories");
     auto& worker = hand.Add<rewarded::Marketer>(std::move(marketer));
-    ServeOnly(worker, std::move(served), ranch);
+    ranch.Afterwards([&worker, &market, &root = ranch.Root(), listed] {
+        if (!listed) worker.SetFactories(SalesSources(root, market));
+        // His load is for his own zones alone, whatever others lie on his way.
+        const std::vector<const GameObject*> served = worker.Zones();
+        for (level::BaseInteractionZone* zone : root.FindAllInChildren<level::BaseInteractionZone>()) {
+            const auto holdsIt = [&](const GameObject* own) { return zone->Object().IsUnder(*own); };
+            if (std::ranges::none_of(served, holdsIt)) zone->AddException(worker);
+        }
+    });
 
     auto& marketerSpot = self.Add<rewarded::MarketerSpot>(
         {.spot = spot.setup,
@@ -216,15 +236,77 @@ void HayFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(feederSpot);
 }
 
+/// As the game ships them; the remote text retunes them before the first ranch.
+rewarded::SheriffSettings ShippedSheriff() {
+    rewarded::SheriffSettings settings;
+    settings.offer = {.Title = "Sheriff",
+                      .Duration = 300,
+                      .Sprite = PersonIcon(Person::Sheriff),
+                      .Description = "He lassoes the bandits who run off with your goods"};
+    // First once the bandits have come and one of them is jailed, then after every two more.
+    settings.appearances = {{.MinimumCaughtPrisoners = 1, .MinimumTimeBeforeShow = 0, .ShowDuration = 90},
+                            {.MinimumCaughtPrisoners = 2, .MinimumTimeBeforeShow = 60, .ShowDuration = 90}};
+    return settings;
+}
+
+rewarded::SheriffLoadable& TheSheriff() {
+    if (auto* found = FindShared<rewarded::SheriffLoadable>()) return *found;
+    return Provide<rewarded::SheriffLoadable>(std::make_unique<rewarded::SheriffLoadable>(ShippedSheriff()));
+}
+
+/// The sheriff, hired for a video to catch the `bandits` of the ranch with his lasso and take them to the `prison`.
+/// He waits at his post and, once hired, walks the `patrol` points round and round.
+void SheriffPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "sheriff", "spot");
+    const rewarded::SheriffSettings& settings = TheSheriff().Data();
+    Spot spot = AddSpot(self, ranch, Person::Sheriff, "offers.sheriff");
+    GameObject& sheriff = spot.hand;
+    NavAgent& agent = sheriff.Add<NavAgent>({.speed = 4.5f, .stoppingDistance = 0.2f});
+    agent.SetEnabled(false);
+    sheriff.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    GameObject& body = sheriff.Child("Body");
+
+    GameObject& post = self.AddChild("Post", kHandAt);
+    auto& obstacle = post.Add<NavObstacle>({.radius = 0.45f});
+    GameObject& stand = self.AddChild("Stand", kHandAt + kForward * 0.9f);
+    AddStaticModel(stand, art::SheriffStand(), kZero, kFacingTheCamera);
+    stand.Add<NavObstacle>({.size = art::kSheriffStandFootprint});
+
+    std::vector<Handle<GameObject>> path;
+    for (const Vec3& point : thing["patrol"].As<std::vector<Vec3>>()) {
+        path.emplace_back(ranch.AddWalkPoint(self, "Patrol", point - self.Position()));
+    }
+    if (path.empty()) thing["patrol"].Fail("expected at least one point");
+    auto& walker = sheriff.Add<rewarded::SheriffWalker>({.path = path, .agent = agent, .figure = body});
+    auto& catcher =
+        sheriff.Add<rewarded::SheriffCatcher>({.base = AddLasso(sheriff, spot.figure),
+                                               .body = sheriff,
+                                               .prison = ranch.Get<level::LassoUnstickTrigger>(thing["prison"])});
+    auto& component =
+        self.Add<rewarded::Sheriff>({.settings = &settings,
+                                     .catcher = catcher,
+                                     .walker = walker,
+                                     .obstacle = obstacle,
+                                     .stand = stand,
+                                     .figure = sheriff,
+                                     .effect = spot.setup.effect,
+                                     .collider = spot.setup.collider,
+                                     .staying = spot.setup.staying,
+                                     .banner = spot.setup.banner,
+                                     .banditsSpawner = ranch.Get<units::BanditsSpawner>(thing["bandits"])});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(component);
+}
+
 }  // namespace
 
 std::vector<ads::LoadableConfig*> WorkerSpotLoadables() {
-    return {&TheMarketer(), &TheFeeders()};
+    return {&TheMarketer(), &TheFeeders(), &TheSheriff()};
 }
 
 void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Marketer"] = MarketerPrefab;
     prefabs["HayFeeder"] = HayFeederPrefab;
+    prefabs["Sheriff"] = SheriffPrefab;
 }
 
 }  // namespace scenes

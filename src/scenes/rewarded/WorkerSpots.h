@@ -16,6 +16,9 @@ namespace scenes {
 ///
 /// `HayFeeder` is the hay hand, who carries hay from the hay `shed` to the `troughs` in turn once hired. He is offered
 /// while one of them stands on the ranch.
+///
+/// `Sheriff` waits at his post once enough of the ranch's `bandits` have been jailed, and once hired walks the
+/// `patrol` points round and round, lassoes whoever runs off with loot and hands him on to the `prison`.
 void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs);
 
 /// What the loader retunes from the remote values.

@@ -1,6 +1,7 @@
 #include "art/goods/Goods.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/rewarded/MoneyChest.h"
+#include "art/rewarded/SheriffStand.h"
 #include "gallery/Catalogue.h"
 
 namespace gallery {
@@ -12,6 +13,7 @@ Sheets GoodsSheets() {
     }
     sheet.exhibits.push_back({art::MoneyChest()});
     sheet.exhibits.push_back({art::GoldenBootsPair()});
+    sheet.exhibits.push_back({art::SheriffStand()});
     return {sheet};
 }
 
