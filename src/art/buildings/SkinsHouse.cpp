@@ -21,7 +21,7 @@ constexpr Color kMansion = Rgb(0xF4E2C0);
 constexpr Color kMansionTrim = Rgb(0xFFFBF0);
 constexpr Color kDoorway = Rgb(0x2A1A14);
 
-constexpr float kStoreyHeight = 3.1f;
+constexpr float kStoreyHeight = 2.6f;
 
 void DrawBalustrade(ModelBuilder& m, float width, const Place& place) {
     m.Group(place, [&] {
@@ -57,15 +57,15 @@ ModelRef MainHouse() {
         const float side = (size.x / 2 - doorHalf);
         m.Mirrored([&] {
             m.Box(kMansion, {side, kStoreyHeight, 0.2f}, At(doorHalf + side / 2, 0.24f + kStoreyHeight / 2, front));
-            DrawWindow(m, At(doorHalf + side / 2, 1.55f, front - 0.08f));
-            DrawWindow(m, At(doorHalf + side / 2, 1.55f + kStoreyHeight, front - 0.08f));
+            DrawWindow(m, At(doorHalf + side / 2, 1.35f, front - 0.08f));
+            DrawWindow(m, At(doorHalf + side / 2, 1.35f + kStoreyHeight, front - 0.08f));
             m.Box(kMansion, {0.2f, 2 * kStoreyHeight, size.y}, At(size.x / 2, 0.24f + kStoreyHeight, 0));
         });
         m.Box(kMansion, {2 * doorHalf, kStoreyHeight - kSkinsDoorway.y - 0.24f, 0.2f},
               At(0, 0.24f + (kStoreyHeight + kSkinsDoorway.y) / 2 + 0.12f, front));
         m.Box(kMansion, {size.x, kStoreyHeight, 0.2f}, At(0, 0.24f + kStoreyHeight * 1.5f, front));
         m.Box(kMansion, {size.x, 2 * kStoreyHeight, 0.2f}, At(0, 0.24f + kStoreyHeight, size.y / 2));
-        DrawWindow(m, At(0, 1.55f + kStoreyHeight, front - 0.08f));
+        DrawWindow(m, At(0, 1.35f + kStoreyHeight, front - 0.08f));
         // The doorway's frame and the dark behind it, which the room's picture covers.
         m.Box(kWoodDark, {kSkinsDoorway.x + 0.36f, 0.24f, 0.3f}, At(0, 0.24f + kSkinsDoorway.y + 0.12f, front - 0.02f));
         m.Mirrored([&] {
@@ -80,7 +80,7 @@ ModelRef MainHouse() {
         for (const float x : {-size.x / 2, -size.x / 6, size.x / 6, size.x / 2}) {
             DrawColumn(m, kStoreyHeight, At(x * 0.97f, 0.24f, front - kMainHousePorch + 0.1f));
         }
-        DrawGableRoof(m, {.width = size.x, .depth = size.y, .rise = 1.7f, .color = kSlateRoof, .trim = kMansionTrim},
+        DrawGableRoof(m, {.width = size.x, .depth = size.y, .rise = 1.45f, .color = kSlateRoof, .trim = kMansionTrim},
                       At(0, 0.24f + 2 * kStoreyHeight, 0));
         // A golden hanger over the doorway says what is sold within.
         m.Group(At(0, 0.24f + kStoreyHeight - 0.2f, front - 0.2f), [&] {

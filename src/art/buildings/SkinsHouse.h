@@ -8,10 +8,10 @@ using namespace engine;
 
 /// The main house on the ranch, in whose wide doorway the skins room is seen. Its front faces -z; the doorway is
 /// `kSkinsDoorway` wide and high at the middle of the front, and the house covers `kMainHouseSize`.
-inline constexpr Vec2 kMainHouseSize{8.4f, 5.6f};
-inline constexpr Vec2 kSkinsDoorway{1.9f, 2.5f};
+inline constexpr Vec2 kMainHouseSize{6.8f, 4.6f};
+inline constexpr Vec2 kSkinsDoorway{1.5f, 2.1f};
 /// The porch's depth before the front.
-inline constexpr float kMainHousePorch = 1.6f;
+inline constexpr float kMainHousePorch = 1.4f;
 ModelRef MainHouse();
 /// One leaf of its doors, hinged at x = 0 and reaching towards +x; the right one is mirrored.
 ModelRef MainHouseDoor();

@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kDecorationPop = 1.2f;
+constexpr float kChosenTab = 1.18f;
 constexpr Vec2 kCardSize{124, 164};
 
 std::string Underscored(std::string text) {
@@ -533,6 +534,10 @@ void SkinsUIController::Open(Panel panel) {
     HideCurrentPanel();
     _currentPanel = panel;
     Info(panel).Show(true);
+    for (std::size_t i = 0; i < _setup.tabs.size(); ++i) {
+        // The open panel's tab stands out.
+        _setup.tabs[i]->Object().ScaleTo(int(i) + 1 == int(panel) ? kChosenTab : 1.f, kFadeSeconds);
+    }
     switch (panel) {
         case Panel::Player: OnPlayerSkins.Invoke(); break;
         case Panel::Horse: OnHorseSkins.Invoke(); break;

@@ -251,7 +251,7 @@ Room BuildRoom(GameObject& ranchRoot) {
     houseEye.SetActive(false);
     room.houseCamera = &houseEye;
     room.heroCamera = &AddShot(root, "Outfit camera", aim, OrbitOffset(10, 0, 13.5f), 1.4f);
-    room.horseCamera = &AddShot(root, "Coat camera", horseAim, OrbitOffset(12, 25, 12), 1.3f);
+    room.horseCamera = &AddShot(root, "Coat camera", horseAim, OrbitOffset(12, 25, 15), 1.6f);
     room.houseVisualCamera = &AddShot(root, "Decorations camera", wideAim, OrbitOffset(24, 0, 22), 2.2f);
     room.packsCamera = &AddShot(root, "Packs camera", packsAim, OrbitOffset(12, 10, 16), 1.6f);
 
@@ -305,7 +305,8 @@ void SkinsHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
 
     // The way in: stand still on the zone before the porch.
     const float porchEdge = kFront - art::kMainHousePorch;
-    static const Sprite hanger = art::sprites::ShopBag();
+    static const Sprite hanger =
+        art::sprites::ModelIcon([] { return art::HeroModel(art::HeroLook::Cowboy); }, {.yaw = 200});
     GameObject& entrance = self.AddChild("Entrance");
     core::TriggerFillBar& zone = AddStandStillZone(entrance, {0, 0, porchEdge - 1.7f}, hanger);
     GameObject& outside = Spot(self, "Before the doors", {0, 0, kFront - 0.9f}, 0);
