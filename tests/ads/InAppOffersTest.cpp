@@ -1,9 +1,11 @@
 #include "ads/inapp/InAppOfferView.h"
+#include "ads/inapp/InAppPromoter.h"
 #include "ads/inapp/StarterPack.h"
 #include "ads/service/AdsService.h"
 #include "ads/service/AdvertPacing.h"
 #include "ads/shop/Shop.h"
 #include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "engine/ui/Button.h"
@@ -32,9 +34,10 @@ protected:
         SetRemote("B_IAP_STARTERPACK_SALE_24HRS", true);
     }
     /// As if the player came back to the game so much later by the calendar.
-    void RestartLater(platform::DateTime::Duration later) {
+    void RestartLater(platform::DateTime::Duration later, const Action& arrange = {}) {
         options.desktop.simulatedStart = *options.desktop.simulatedStart + later;
-        Restart();
+        game->Close();
+        Start(arrange);
     }
     /// Taps the open window's price and answers the desktop store's question.
     void BuyFromPopup() {
@@ -191,7 +194,8 @@ TEST_F(InAppOffersTest, APackBoughtAsItsCardSwapsIsGrantedOnceAndWornForGood) {
     });
     RunFor(0.5f);
     // Moments before the end of the sale, the player buys from the popup; the store answers after the swap.
-    RestartLater(29min + 50s);
+    RestartLater(29min + 50s,
+                 [] { platform::Installed<platform::LocalRemoteConfig>().Set("I_STARTER_PACK_RV_TICKETS", 25); });
     RunFor(0.2f);
     ASSERT_TRUE(View().IsOwner(The<StarterPackOffer>()));
     const int tickets = Tickets();
@@ -205,16 +209,50 @@ TEST_F(InAppOffersTest, APackBoughtAsItsCardSwapsIsGrantedOnceAndWornForGood) {
     RunFor(0.5f);
     EXPECT_TRUE(Saved().StarterPackBought);
     EXPECT_TRUE(Saved().NoAdsBought);
-    EXPECT_EQ(Tickets(), tickets + 15);
+    EXPECT_EQ(Tickets(), tickets + 25) << "as many as remote values say";
     EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), nuggets + 45);
     EXPECT_EQ(SaveFile::Instance().playerSkin, "Cowboy");
 
     Restart();
     RunFor(0.5f);
-    EXPECT_EQ(Tickets(), tickets + 15) << "granted once";
+    EXPECT_EQ(Tickets(), tickets + 25) << "granted once";
     EXPECT_FALSE(Shared<Scenes>().Find<StarterPackOffer>());
     EXPECT_FALSE(The<Shop>().GetProduct("starter_pack").Object().IsActiveSelf());
     EXPECT_FALSE(The<Shop>().GetProduct("starter_pack_full").Object().IsActiveSelf());
+}
+
+TEST_F(InAppOffersTest, ThePromoterComesWithHisShotAtHisKeyAndOpensThePackForWhoeverWalksUp) {
+    Start([] { TurnSaleOn(); });
+    RunFor(0.5f);
+    InAppPromoter& promoter = The<InAppPromoter>();
+    EXPECT_FALSE(promoter.IsShown());
+    SetProgress("Market Open Progress", 1);
+    Shared<ProgressEvent>().Invoke("Market Open Progress");
+    RunFor(0.5f);
+    EXPECT_TRUE(promoter.IsShown());
+    GameObject& shot = promoter.Object().Child("Show camera");
+    EXPECT_TRUE(RunUntil([&shot] { return shot.IsActiveSelf(); }, 3)) << "his camera shot comes in its turn";
+    EXPECT_TRUE(RunUntil([&shot] { return !shot.IsActiveSelf(); }, 5.5f));
+
+    StandAt(promoter.Object().Child("Talk point"));
+    EXPECT_TRUE(View().IsOwner(The<StarterPackOffer>()));
+    Tap(View().ActiveWindow()->CloseButton());
+    RunFor(0.5f);
+    WalkTo(Vec3(-8, 0, 1));
+    RunFor(0.5f);
+
+    // Once the offer has gone, as after a purchase, walking up opens nothing; a buyer is greeted instead.
+    The<StarterPackOffer>().Object().Destroy();
+    Saved().StarterPackBought = true;
+    StandAt(promoter.Object().Child("Talk point"));
+    EXPECT_FALSE(View().IsOpened());
+    EXPECT_TRUE(The<InAppPromoterDialogue>().IsShowing());
+}
+
+TEST_F(InAppOffersTest, WithoutTheRemoteKeyThereIsNoPromoter) {
+    Start([] { SetProgress("Market Open Progress", 1); });
+    RunFor(0.5f);
+    EXPECT_FALSE(Shared<Scenes>().Find<InAppPromoter>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/inapp/InAppOfferView.h"
+#include "ads/inapp/InAppPromoter.h"
 #include "ads/shop/Shop.h"
 #include "core/common/NumberText.h"
 #include "core/events/Channels.h"
@@ -55,6 +56,7 @@ std::string SaleEndText(platform::DateTime end) {
 }
 
 void StarterPackProduct::BindProduct() {
+    LoadAmounts();
     Product::BindProduct();
     if (!IsBound()) return;
     if (IsNonConsumable() && Shared<platform::Store>().FindProduct(CurrentStoreProductId())->isPurchaseActive &&
@@ -68,6 +70,20 @@ void StarterPackProduct::BindProduct() {
             _setup.moneyRewardText->SetText("+" + PrettifyNumber(money->Amount()));
         } else if (const auto* nuggets = dynamic_cast<const IGoldNuggetsReward*>(reward)) {
             _setup.nuggetsRewardText->SetText("+" + PrettifyNumber(nuggets->Amount()));
+        }
+    }
+}
+
+void StarterPackProduct::LoadAmounts() const {
+    std::vector<Reward*> rewards = Rewards();
+    if (_setup.replacementProduct) std::ranges::copy(_setup.replacementProduct->Rewards(), std::back_inserter(rewards));
+    for (Reward* reward : rewards) {
+        if (auto* tickets = dynamic_cast<RvTicketsReward*>(reward)) {
+            tickets->SetAmount(Ruvel::StarterPackRvTickets());
+        } else if (auto* money = dynamic_cast<MoneyReward*>(reward)) {
+            money->SetAmount(Ruvel::StarterPackCash());
+        } else if (auto* nuggets = dynamic_cast<GoldNuggetsReward*>(reward)) {
+            nuggets->SetAmount(Ruvel::StarterPackNuggets());
         }
     }
 }
@@ -269,6 +285,7 @@ void StarterPackOffer::Bind() {
     if (SaveFile::Instance().currentSessionIndex > 0 && view && !view->IsOpened() && !Saved().StarterPackEnded) {
         UpgradeWatcher::Enqueue(*this, [this](Hold moment) { ShowFromQueue(std::move(moment)); });
     }
+    if (InAppPromoter* promoter = Shared<InAppPromoterRefSO>().Instance().Get()) promoter->ProvideOfferOwner(*this);
     if (_starterPackButton) _starterPackButton->Init();
     _initialized = true;
 }

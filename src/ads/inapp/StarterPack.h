@@ -44,6 +44,9 @@ public:
 private:
     void OnCreated() override;
 
+    /// The pack's amounts of tickets, money and nuggets are remote values; both of its cards pay them.
+    void LoadAmounts() const;
+
     Setup _setup;
     bool _extraAttentionUsed = false;
     int _lastTimeLeft = -1;

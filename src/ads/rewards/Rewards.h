@@ -23,6 +23,7 @@ class AmountReward final : public Reward, public Kind {
 public:
     explicit AmountReward(int amount) : _amount(amount) {}
     int Amount() const override { return _amount; }
+    void SetAmount(int amount) { _amount = amount; }
 
 private:
     int _amount;

@@ -1,16 +1,26 @@
 #include "scenes/ads/InAppPrefabs.h"
 
 #include "ads/inapp/InAppOfferView.h"
+#include "ads/inapp/InAppPromoter.h"
 #include "ads/inapp/InAppsCatalogue.h"
 #include "ads/inapp/StarterPack.h"
 #include "ads/shop/ShopCatalogue.h"
 #include "art/animals/Animals.h"
 #include "art/people/Looks.h"
+#include "art/people/People.h"
+#include "art/people/PeopleGraphs.h"
+#include "core/Layers.h"
 #include "core/localisation/TextLocalizer.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
 #include "level/visuals/PlainSight.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
+#include "scenes/level/GroundCards.h"
+#include "scenes/level/Purchases.h"
 
 namespace scenes {
 namespace {
@@ -143,7 +153,39 @@ ads::InAppsButtonsManager& AddButtons(GameObject& self) {
                                                           .canvasGroup = group});
 }
 
+/// Where the player stands to talk to the salesman, before him.
+constexpr Vec3 kTalkAt{0, 0, -2.2f};
+constexpr float kFacingCamera = 165;
+constexpr float kTalkCard = 1.9f;
+
+void InAppPromoter(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    self.SetRotation(Yaw(kFacingCamera));
+    GameObject& model = self.AddChild("Figure");
+    AddModel(model, art::PersonModel(art::Person::Gentleman)).Object().Add<Animator>({.graph = art::WorkerGraph()});
+    AddBlobShadow(model);
+    ui::ZoneMarker(model.AddChild("Talk", kTalkAt), StarterPackPicture(), kTalkCard);
+    ranch.Clear(self, {2.4f, 5}, kTalkAt / 2.f);
+    ranch.MustBeReachable(ranch.AddWalkPoint(self, "Talk point", kTalkAt));
+    AddCardTrigger(self, kTalkCard, MaskOf(layer::kPlayer), kTalkAt);
+
+    Image& bubble = ui::Bubble(ui::Sign(self, kUp * 2.4f), {380, 120});
+    auto& dialogue = bubble.Object().Add<ads::InAppPromoterDialogue>(
+        {.text = ui::Label(bubble, "", ui::kParagraph.Sized(32), UiPlace::Centered({344, 100}))});
+    std::vector<std::string> phrases;
+    thing.Required("phrases", phrases);
+    self.Add<ads::InAppPromoter>({.collider = self.Find<Collider>(),
+                                  .camera = AddShowCamera(self, self, 20),
+                                  .dialogue = dialogue,
+                                  .model = model,
+                                  .openProgress = thing["key"].As<std::string>(),
+                                  .phrases = std::move(phrases)});
+}
+
 }  // namespace
+
+void AddInAppPrefabs(PrefabCatalogue& prefabs) {
+    prefabs["InAppPromoter"] = InAppPromoter;
+}
 
 Sprite StarterPackPicture() {
     static const Sprite picture = art::sprites::ModelIcon([] { return art::HeroModel(art::HeroLook::Cowboy); },

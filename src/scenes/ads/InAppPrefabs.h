@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
+#include "scenes/ranch/Ranch.h"
 
 namespace engine {
 class GameObject;
@@ -16,5 +17,8 @@ engine::Sprite StarterPackGirlPicture();
 /// The paid offers of a ranch: their popup, their buttons on the HUD and their schedules. Comes after the shop, whose
 /// cards they sell.
 void BuildInAppOffers(engine::GameObject& root);
+
+/// The starter pack's salesman, who stands on a ranch.
+void AddInAppPrefabs(PrefabCatalogue& prefabs);
 
 }  // namespace scenes

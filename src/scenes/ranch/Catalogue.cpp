@@ -2,6 +2,7 @@
 
 #include "scenes/skins/Skins.h"
 
+#include "scenes/ads/InAppPrefabs.h"
 #include "scenes/animals/AnimalPrefabs.h"
 #include "scenes/bandits/BanditPrefabs.h"
 #include "scenes/birds/BirdPrefabs.h"
@@ -45,6 +46,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddDioramaPrefabs(prefabs);
     AddSkinsHousePrefabs(prefabs);
     AddRewardedPrefabs(prefabs);
+    AddInAppPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };
     return prefabs;
 }
