@@ -41,7 +41,7 @@ constexpr Source kFactories[] = {
     {Boots, "FactoryBoots"},
 };
 /// Goods that need that progress key.
-constexpr Source kPurchases[] = {{GobblerEgg, "Bird Nest Upgrade"}, {Amulet, "FactoryAmulet"}, {SnakeEgg, "YardSnake"}};
+constexpr Source kPurchases[] = {{GobblerEgg, "Bird Nest Upgrade"}, {Amulet, "FactoryAmulet"}, {SnakeEgg, "NestSnake"}};
 constexpr ResourceType kMeats[] = {Meat, SheepMeat, PigMeat, BearHead};
 constexpr ResourceType kCrops[] = {Pumpkin, Cotton, Corn, Flower};
 constexpr ResourceType kOrderedWhenInStock[] = {BirdGobbler, Plank2, Brick, Fish, Snake};

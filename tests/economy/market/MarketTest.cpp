@@ -122,6 +122,13 @@ TEST_F(MarketTest, EmptyStallsBringOrdersOnlyForWhatTheRanchCanMake) {
     Save().converters().emplace_back("PumpkinFactory");
     EXPECT_EQ(ordered().size(), 2u);
     EXPECT_TRUE(ordered().Contains(PumpkinPie));
+
+    // Snake eggs are laid on the nests, not in the yard: one ordered before there is a nest would be waited for while
+    // the queue earns nothing, and the nest could never be paid for.
+    SetProgress("YardSnake", 1);
+    EXPECT_FALSE(Market().CanOrderItem(SnakeEgg));
+    SetProgress("NestSnake", 1);
+    EXPECT_TRUE(Market().CanOrderItem(SnakeEgg));
 }
 
 TEST_F(MarketTest, QuittingWhileTheGoodsAreHandedOverKeepsTheSale) {
