@@ -71,11 +71,10 @@ void TendBirds(const Survey& ranch, Errands& errands) {
     }
 }
 
-void CatchBirds(const Survey& ranch, Errands& errands) {
-    const Handle<BirdsManager> yard = ranch.First<BirdsManager>();
-    if (!yard || !yard->FindRoamingBird() || !Stack().CanAdd() || Stack().HaveBirds()) return;
-    if (!yard->GetFreeNest() && !IsBirdWantedByFactory(ranch, *yard)) return;
+namespace {
 
+void AddCatch(const Handle<BirdsManager>& yard, Errands& errands) {
+    if (!yard->FindRoamingBird() || !Stack().CanAdd() || Stack().HaveBirds()) return;
     const auto isOver = [=] { return Stack().HaveBirds() || !yard->FindRoamingBird(); };
     const auto chase = [=](Hands& hands) {
         const auto bird = [&] { return isOver() ? Hero().Position() : yard->FindRoamingBird()->Position(); };
@@ -87,6 +86,19 @@ void CatchBirds(const Survey& ranch, Errands& errands) {
                        .reach = kInTheYard,
                        .patience = 0,
                        .act = chase});
+}
+
+}  // namespace
+
+void CatchBirds(const Survey& ranch, Errands& errands) {
+    const Handle<BirdsManager> yard = ranch.First<BirdsManager>();
+    if (!yard || (!yard->GetFreeNest() && !IsBirdWantedByFactory(ranch, *yard))) return;
+    AddCatch(yard, errands);
+}
+
+void CatchBirdFor(const Survey& ranch, ResourceType bird, Errands& errands) {
+    const Handle<BirdsManager> yard = ranch.First<BirdsManager>();
+    if (yard && yard->Type() == bird && yard->GetOldBirdsAmount() > 2) AddCatch(yard, errands);
 }
 
 }  // namespace tools

@@ -110,6 +110,8 @@ void WorkTheMine(const Survey& ranch, Errands& errands);
 // With the birds
 void TendBirds(const Survey& ranch, Errands& errands);
 void CatchBirds(const Survey& ranch, Errands& errands);
+/// A bird of that kind for a factory that makes it into goods, whatever the flock needs, so long as it keeps two.
+void CatchBirdFor(const Survey& ranch, core::ResourceType bird, Errands& errands);
 
 // With bandits
 void ChaseBandits(const Survey& ranch, Errands& errands);

@@ -139,12 +139,15 @@ void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands, float 
         {.name = Named("harvest ", crop), .place = nearest->Object(), .isDone = isGathered, .patience = 1});
 }
 
-/// Crops for the factories that make the goods.
+/// Crops or birds for the factories that make the goods.
 void AddSupplies(const Survey& ranch, ResourceType goods, Errands& errands) {
     for (const BaseConverter* factory : ranch.All<BaseConverter>()) {
         if (factory->OutputType() != goods || !factory->CanAddInput()) continue;
         const ResourceType input = factory->InputType();
-        if (!Stack().CanTake(input)) return AddHarvest(ranch, input, errands);
+        if (!Stack().CanTake(input)) {
+            AddHarvest(ranch, input, errands);
+            return CatchBirdFor(ranch, input, errands);
+        }
         return errands.push_back(Unload(*factory->Object().FindInChildren<FactoryDrop>(), input));
     }
 }
