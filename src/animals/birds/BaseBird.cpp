@@ -180,7 +180,7 @@ void BaseBird::OnCatchComplete() {
     if (!stack.CanAdd()) return _setup.catchFillBar->PopUp(kFullStackOvershoot);
     EndChase();
     Add(stack);
-    if (stack.IsPlayer()) Sounds::Play(SoundType::Gobble);
+    if (stack.IsPlayer()) Sounds::Play(VoiceOfBird(Type()));
     Shared<BirdCaughtEvent>().Invoke(Type(), 1);
     level::Call(_setup.onCatchProgress);
 }

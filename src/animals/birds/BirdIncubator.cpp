@@ -101,7 +101,7 @@ void BirdIncubator::OnFinish() {
 }
 
 void BirdIncubator::OnCrack() {
-    Sounds::Play(SoundType::Hatch);
+    Sounds::Play(HatchingOf(_birdsManager->Type()));
     _birdsManager->SpawnChild(EggModel().Position());
     _spawning = false;
     _data->Duration = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 
 #include "art/sounds/SoundClips.h"
@@ -410,6 +411,85 @@ AudioClipRef Hatch() {
     return clip;
 }
 
+AudioClipRef Cast() {
+    static const AudioClipRef clip = MakeClip({.name = "Cast", .seconds = 0.62f, .peak = 0.45f}, [](Track& track) {
+        // The rod whips over, then the reel lets the line run out, ticking more slowly as the hook flies.
+        track.Add(0, Noise(0.16f, 700, 3200, {.attack = 0.05f, .decay = 0.04f}), 0.9f);
+        float at = 0.12f;
+        for (int i = 0; i < 12; ++i) {
+            track.Add(at,
+                      Tone({.hertz = 2300,
+                            .seconds = 0.025f,
+                            .envelope = {.attack = 0.001f, .decay = 0.007f},
+                            .partials = {{1, 1}, {1.9f, 0.4f}}}),
+                      0.6f - 0.03f * float(i));
+            at += 0.022f + 0.004f * float(i);
+        }
+    });
+    return clip;
+}
+
+AudioClipRef Splash() {
+    static const AudioClipRef clip = MakeClip({.name = "Splash", .seconds = 0.45f, .peak = 0.45f}, [](Track& track) {
+        // A plop: a hollow note that falls as the water closes over it, a spray of noise, then two drops.
+        track.Add(0, Tone({.hertz = Note("G4"),
+                           .seconds = 0.16f,
+                           .envelope = {.attack = 0.002f, .decay = 0.04f},
+                           .partials = {{1, 1}, {2, 0.2f}},
+                           .slideFrom = 1.6f,
+                           .slide = 0.02f}));
+        track.Add(0, Noise(0.22f, 500, 4000, {.attack = 0.003f, .decay = 0.06f}), 0.6f);
+        for (const float at : {0.17f, 0.26f}) {
+            track.Add(at,
+                      Tone({.hertz = Note(at < 0.2f ? "D6" : "G6"),
+                            .seconds = 0.05f,
+                            .envelope = {.attack = 0.001f, .decay = 0.015f},
+                            .slideFrom = 0.7f,
+                            .slide = 0.008f}),
+                      0.3f);
+        }
+    });
+    return clip;
+}
+
+AudioClipRef Bite() {
+    static const AudioClipRef clip = MakeClip({.name = "Bite", .seconds = 0.4f, .peak = 0.45f}, [](Track& track) {
+        // The float bobs under twice and the line twangs: now is the moment to touch.
+        for (const float at : {0.f, 0.12f}) {
+            track.Add(at,
+                      Tone({.hertz = Note("D5"),
+                            .seconds = 0.09f,
+                            .envelope = {.attack = 0.002f, .decay = 0.025f},
+                            .partials = {{1, 1}, {2, 0.15f}},
+                            .slideFrom = 0.65f,
+                            .slide = 0.012f}),
+                      at < 0.1f ? 1 : 0.85f);
+            track.Add(at, Noise(0.06f, 700, 2500, {.attack = 0.002f, .decay = 0.02f}), 0.3f);
+        }
+        track.Add(0.05f, Pluck(Note("A3"), 0.3f, 0.8f), 0.5f);
+    });
+    return clip;
+}
+
+AudioClipRef Reel() {
+    static const AudioClipRef clip = MakeClip({.name = "Reel", .seconds = 0.9f, .peak = 0.4f}, [](Track& track) {
+        // The reel's ratchet winds in faster and faster, and the fish breaks out of the water.
+        float at = 0;
+        for (int i = 0; i < 16; ++i) {
+            track.Add(at,
+                      Tone({.hertz = 1700 + 40 * float(i),
+                            .seconds = 0.025f,
+                            .envelope = {.attack = 0.001f, .decay = 0.005f},
+                            .partials = {{1, 1}, {2.3f, 0.5f}}}),
+                      0.5f);
+            track.Add(at, Noise(0.01f, 2500, 7000, {.attack = 0.001f, .decay = 0.003f}), 0.3f);
+            at += std::max(0.045f - 0.0025f * float(i), 0.022f);
+        }
+        track.Add(0.55f, Noise(0.3f, 800, 6000, {.attack = 0.01f, .decay = 0.09f}), 0.7f);
+    });
+    return clip;
+}
+
 namespace {
 
 /// A voice: a buzz with the overtones given, gliding into its pitch and wavering a little. Low voices need overtones up
@@ -503,12 +583,37 @@ AudioClipRef Gobble() {
     return clip;
 }
 
+AudioClipRef Hiss() {
+    static const AudioClipRef clip = MakeClip({.name = "Hiss", .seconds = 0.8f, .peak = 0.3f}, [](Track& track) {
+        // A rattlesnake: the dry buzz of its tail, a burst every forty milliseconds, and a long hiss through it.
+        for (int i = 0; i < 14; ++i) {
+            track.Add(0.04f * float(i), Noise(0.025f, 3500, 9000, {.attack = 0.002f, .decay = 0.006f}),
+                      0.6f - 0.025f * float(i));
+        }
+        track.Add(0.08f, Noise(0.65f, 4000, 11000, {.attack = 0.08f, .decay = 0.25f, .release = 0.1f}), 0.8f);
+    });
+    return clip;
+}
+
+AudioClipRef HatchSnake() {
+    static const AudioClipRef clip =
+        MakeClip({.name = "HatchSnake", .seconds = 0.38f, .peak = 0.35f}, [](Track& track) {
+            // The shell gives, and a young snake hisses at the world, short and thin.
+            track.Add(0, Noise(0.025f, 1800, 6000, {.attack = 0.001f, .decay = 0.006f}), 0.7f);
+            track.Add(0.06f, Noise(0.03f, 1500, 5000, {.attack = 0.001f, .decay = 0.008f}), 0.5f);
+            track.Add(0.14f, Noise(0.22f, 5000, 12000, {.attack = 0.03f, .decay = 0.08f, .release = 0.05f}), 0.7f);
+        });
+    return clip;
+}
+
 std::vector<AudioClipRef> AllClips() {
-    return {Drop(),        Take(),   Buy(),        Money(),     Gold(),        Birth(),    TrainWhistle(), TrainChuff(),
-            Click(),       Popup(),  LevelUp(),    Quest(),     Sale(),        Swish(),    Catch(),        Jail(),
-            Dig(),         Brush(),  PickaxeHit(), RockBreak(), CartRolling(), RailLaid(), TorchLit(),     Hooves(),
-            TrolleyBell(), Trader(), Raid(),       Escape(),    Hatch(),       Moo(),      Baa(),          Oink(),
-            Neigh(),       Bray(),   Growl(),      Gobble(),    RanchMusic()};
+    return {Drop(),       Take(),     Buy(),    Money(),       Gold(),       Birth(),     TrainWhistle(),
+            TrainChuff(), Click(),    Popup(),  LevelUp(),     Quest(),      Sale(),      Swish(),
+            Catch(),      Jail(),     Dig(),    Brush(),       PickaxeHit(), RockBreak(), CartRolling(),
+            RailLaid(),   TorchLit(), Hooves(), TrolleyBell(), Trader(),     Raid(),      Escape(),
+            Hatch(),      Moo(),      Baa(),    Oink(),        Neigh(),      Bray(),      Growl(),
+            Gobble(),     Cast(),     Splash(), Bite(),        Reel(),       Hiss(),      HatchSnake(),
+            RanchMusic()};
 }
 
 }  // namespace art::sounds

@@ -71,6 +71,16 @@ engine::AudioClipRef Bray();
 engine::AudioClipRef Growl();
 /// A turkey as it is caught.
 engine::AudioClipRef Gobble();
+/// A rattlesnake as it is caught.
+engine::AudioClipRef Hiss();
+/// A snake's egg cracks.
+engine::AudioClipRef HatchSnake();
+
+/// Fishing: the rod thrown and the line run out, the hook landing, a fish biting, and a fish reeled in.
+engine::AudioClipRef Cast();
+engine::AudioClipRef Splash();
+engine::AudioClipRef Bite();
+engine::AudioClipRef Reel();
 
 /// Three tunes in turn, led by guitar, whistle or fiddle over a band, four and a half minutes long; it loops without a
 /// seam, and is made a part at a time as it plays.

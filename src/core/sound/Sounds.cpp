@@ -28,6 +28,14 @@ SoundType VoiceOf(AnimalType type) {
     return SoundType::None;
 }
 
+SoundType VoiceOfBird(ResourceType type) {
+    return type == ResourceType::Snake ? SoundType::Hiss : SoundType::Gobble;
+}
+
+SoundType HatchingOf(ResourceType bird) {
+    return bird == ResourceType::Snake ? SoundType::HatchSnake : SoundType::Hatch;
+}
+
 void Sounds::Play(SoundType type, float pitch) {
     Sounds* sounds = Shared<LatestSounds>().instance.Get();
     if (!sounds || !Enabled()) return;

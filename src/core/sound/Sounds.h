@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
 #include "core/Game.h"
 #include "core/kinds/AnimalType.h"
+#include "core/kinds/ResourceType.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ class AudioSource;
 
 namespace core {
 
-enum class SoundType {
+enum class SoundType : std::uint64_t {
     None = 0,
     Drop = 1,
     Take = 2,
@@ -47,10 +49,20 @@ enum class SoundType {
     Bray = 1 << 28,
     Brush = 1 << 29,
     PickaxeHit = 1 << 30,
+    Cast = 1ULL << 31,
+    Splash = 1ULL << 32,
+    Bite = 1ULL << 33,
+    Reel = 1ULL << 34,
+    Hiss = 1ULL << 35,
+    HatchSnake = 1ULL << 36,
 };
 
 /// What an animal of that kind says.
 SoundType VoiceOf(AnimalType type);
+/// What a bird of that kind says as it is caught.
+SoundType VoiceOfBird(ResourceType type);
+/// What is heard as an egg of that kind of bird hatches.
+SoundType HatchingOf(ResourceType bird);
 
 /// The short effect sounds of the game, and their switch in the settings. They play through the latest `Sounds`
 /// created; without one, or while the switch is off, a request is dropped.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "level/carrying/IConsumer.h"
 
 namespace core {
 enum class ResourceType : int;
-enum class SoundType;
+enum class SoundType : std::uint64_t;
 }  // namespace core
 
 namespace level {

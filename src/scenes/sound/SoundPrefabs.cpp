@@ -53,7 +53,13 @@ void SoundPlayers(GameObject& object) {
                                  {SoundType::Neigh, art::sounds::Neigh(), 0.6f},
                                  {SoundType::Bray, art::sounds::Bray(), 0.6f},
                                  {SoundType::Growl, art::sounds::Growl(), 0.6f},
-                                 {SoundType::Gobble, art::sounds::Gobble(), 0.6f}},
+                                 {SoundType::Gobble, art::sounds::Gobble(), 0.6f},
+                                 {SoundType::Hiss, art::sounds::Hiss(), 0.6f},
+                                 {SoundType::HatchSnake, art::sounds::HatchSnake(), 6},
+                                 {SoundType::Cast, art::sounds::Cast(), 0.3f},
+                                 {SoundType::Splash, art::sounds::Splash(), 0.2f},
+                                 {SoundType::Bite, art::sounds::Bite(), 0.3f},
+                                 {SoundType::Reel, art::sounds::Reel(), 0.5f}},
                         .audioSource = effects});
 
     auto& music = object.Add<AudioSource>(

@@ -2,6 +2,7 @@
 
 #include "core/common/Extensions.h"
 #include "core/pops/Pops.h"
+#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
@@ -126,7 +127,10 @@ Routine Fisher::Cast() {
     fishObject.LookAt(WithY(_setup.hook->Position(), from.y));
     _currentFish = fishObject.Get<Fish>();
     _currentFish->SetAsStacked(false);
-    _currentFish->MoveToHook(*_setup.hook, total - lead, [this] { _isFishBiting = true; });
+    _currentFish->MoveToHook(*_setup.hook, total - lead, [this] {
+        _isFishBiting = true;
+        Hear(SoundType::Bite);
+    });
     co_await Until([this] { return _isFishBiting || (_canMiss && _rodState == RodState::Caught); });
     OnBiting.Invoke();
 
@@ -173,6 +177,7 @@ Routine Fisher::Miss() {
 }
 
 Routine Fisher::Catch() {
+    Hear(SoundType::Reel);
     co_await Seconds(Settings().DelayToAddCaughtFish);
     OnFishCaught();
     co_await NextFrame();
@@ -230,10 +235,13 @@ void Fisher::OnExitFishingZone() {
 }
 
 void Fisher::OnAnimationRodThrowComplete() {
-    if (_rodState == RodState::ReadyToThrow) _rodState = RodState::Thrown;
+    if (_rodState != RodState::ReadyToThrow) return;
+    _rodState = RodState::Thrown;
+    Hear(SoundType::Splash);
 }
 
 void Fisher::ThrowRod() {
+    Hear(SoundType::Cast);
     for (Animator* animator : {_setup.animator.Get(), _setup.rodAnimator.Get()}) {
         animator->ResetTrigger("FishingThrow");
         animator->SetTrigger("FishingThrow");
@@ -254,6 +262,11 @@ void Fisher::SetOnBoth(std::string_view parameter, bool value) {
 Vec3 Fisher::RandomWaterPoint() const {
     if (_fishColliders.empty()) return _setup.hook->Position() + kForward * 2.f;
     return Rng().Inside(Rng().Pick(_fishColliders)->WorldBounds());
+}
+
+void Fisher::Hear(SoundType sound) const {
+    // The hired fishermen cast all day wherever the player is; only his own rod is heard.
+    if (IsPlayer()) Sounds::Play(sound);
 }
 
 void Fisher::ForgetFish() {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "units/fishing/FisherSettingsSO.h"
 
 namespace engine {
 class Animator;
 class LineRenderer;
 }  // namespace engine
+
+namespace core {
+enum class SoundType : std::uint64_t;
+}
 
 namespace units {
 
@@ -102,6 +108,7 @@ private:
     Routine Turn(Quat rotation, Action onComplete);
     Vec3 RandomWaterPoint() const;
     void ForgetFish();
+    void Hear(SoundType sound) const;
     void SetOnBoth(std::string_view parameter, bool value);
 
     Setup _setup;
