@@ -11,6 +11,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Text.h"
 #include "level/player/Player.h"
+#include "level/riding/HorseMount.h"
 #include "meta/map/MapController.h"
 #include "meta/skins/PlayerSkinChanger.h"
 #include "meta/skins/SkinModel.h"
@@ -42,6 +43,7 @@ protected:
         fs::create_directory(things);
         std::ofstream(things / "all.yaml")
             << "- {prefab: Player, id: player, at: [-7, -1]}\n"
+               "- {prefab: Horse, id: horse, at: [2, -1], yaw: -90}\n"
                "- {prefab: SkinsHouse, id: house, at: [-7, 16], progressOnEnter: Visit main house}\n";
         const fs::path tuning = _content.Path() / "ranches/texas/tuning.yaml";
         std::string text = (std::stringstream() << std::ifstream(tuning).rdbuf()).str();
@@ -99,11 +101,14 @@ TEST_F(SkinsShopTest, TheDoorwayShowsTheRoomOnlyWhileInViewAndOffTheMap) {
 
 TEST_F(SkinsShopTest, WalkingInOpensTheShopOnTheHeroPanelAndExitPutsEverythingBack) {
     Start();
+    Player().Warp(The<level::HorseMount>().Object().ToWorld(kRight));
+    ASSERT_TRUE(RunUntil([] { return Player().IsMounted(); }, 2));
     std::vector<bool> changes;
     Shared<OnSkinsHouseChangingEvent>().Subscribe(&Hero(), [&changes](bool inside) { changes.push_back(inside); });
     const HouseDoorsController& doors = The<HouseDoorsController>();
     Enter();
     EXPECT_TRUE(Player().IsInSkinsHouse());
+    EXPECT_FALSE(Player().IsMounted()) << "he got off his horse on the way in";
     EXPECT_TRUE(doors.IsOpen());
     EXPECT_EQ(Shop().CurrentPanel(), Panel::Player);
     EXPECT_EQ(changes, std::vector<bool>{true}) << "the map and upgrade buttons hide on it";
@@ -229,13 +234,15 @@ TEST_F(SkinsShopTest, SwitchingLanguageRewritesTheNames) {
 
 TEST_F(SkinsShopTest, DirectEntryPutsTheHeroInAtOnceAndOpensThePacks) {
     Start([] { SaveFile::Instance().startedLevels = {0, 1}; });
-    RunFor(1);
+    Player().Warp(The<level::HorseMount>().Object().ToWorld(kRight));
+    ASSERT_TRUE(RunUntil([] { return Player().IsMounted(); }, 2));
     House().PortalEnter().DirectEnter();
     Shop().OnDioramasVisualClick();
-    RunFor(0.2f);
+    ASSERT_TRUE(RunUntil([] { return Shop().IsEntered(); }, 2));
     EXPECT_TRUE(Player().IsInSkinsHouse());
     EXPECT_EQ(Shop().CurrentPanel(), Panel::Dioramas);
     EXPECT_GT(glm::distance(Hero().Position(), Thing("house").Position()), 100.f);
+    EXPECT_FALSE(Player().IsMounted()) << "cleared up as on the walk in";
     Leave();
     EXPECT_LT(glm::distance(Hero().Position(), Thing("house").Position()), 20.f);
 }

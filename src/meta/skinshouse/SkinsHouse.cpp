@@ -144,12 +144,20 @@ void PortalEnterTrigger::DirectEnter() {
     if (auto* exit = Object().Find<ExitTeleportController>()) exit->Cancel();
     if (_setup.progressCaller) _setup.progressCaller->Call();
     if (!hero->IsInSkinsHouse()) BeginStay();
-    // Off the horse and with his hands empty, as on the way in; the walk is all that is left out.
-    hero->DismountAndClearUp({});
+    _routine = StartRoutine(EnterDirectly());
+}
+
+Routine PortalEnterTrigger::EnterDirectly() {
+    level::Player& hero = *Hero();
+    // Off the horse and with his hands empty, as on the way in; only the walk is left out. Getting down puts him
+    // beside the horse, so he is taken in once he stands.
+    bool clearedUp = false;
+    hero.DismountAndClearUp([&clearedUp] { clearedUp = true; });
+    co_await Until([&clearedUp] { return clearedUp; });
     _setup.teleporter->Object().SetActive(true);
     _setup.teleporter->Teleport();
     _setup.houseCamera->SetActive(true);
-    Inside(*hero);
+    Inside(hero);
     OnEntered.Invoke();
     SendEnterEvent();
 }

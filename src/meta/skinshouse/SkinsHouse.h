@@ -83,8 +83,8 @@ public:
 
     explicit PortalEnterTrigger(Setup setup) : _setup(std::move(setup)) {}
 
-    /// Straight into the room without the walk, as the dioramas screen's pack button does. He is cleared up at once,
-    /// and whatever way in or out was under way ends.
+    /// Straight into the room without the walk, as the dioramas screen's pack button does: he is cleared up at once and
+    /// taken in as soon as he stands on his feet, and whatever way in or out was under way ends.
     void DirectEnter();
     bool IsEntering() const { return _routine.IsRunning(); }
     /// Where the hero stands to go in.
@@ -102,6 +102,7 @@ private:
     void OnZoneCompleted();
     void BeginStay();
     Routine Enter();
+    Routine EnterDirectly();
     void Inside(level::Player& hero);
 
     Setup _setup;
