@@ -499,6 +499,10 @@ TEST_F(OfferPlacesTest, EveryChestByTheClockAndEveryPairOfBootsStandsClear) {
             places.push_back({chest->Object().Path(), chest->Object().Position(), chest->Object().Parent(),
                               TriggerRadius(chest->Object())});
         }
+        for (const HvaMoneySafe* chest : Shared<Scenes>().FindAll<HvaMoneySafe>()) {
+            places.push_back({chest->Object().Path(), chest->Object().Position(), chest->Object().Parent(),
+                              TriggerRadius(chest->Object())});
+        }
         for (const GoldenBootsPickUp* boots : Shared<Scenes>().FindAll<GoldenBootsPickUp>()) {
             places.push_back(
                 {boots->Object().Path(), boots->Object().Position(), &boots->Object(), TriggerRadius(boots->Object())});

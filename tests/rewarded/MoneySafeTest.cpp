@@ -224,3 +224,88 @@ TEST_F(MoneySafeTest, AfterTheLastChestNoneComesAgain) {
 
 }  // namespace
 }  // namespace rewarded
+
+namespace rewarded {
+namespace {
+
+TEST_F(MoneySafeTest, AChestThatHasPaidDoesNotComeBackAfterARestartWhileItSinksAway) {
+    StartAndNoteTheWayOff();
+    Reach("QuestBringMilkToTheMarket");
+    StopAt(Chest(0));
+    const int before = Money();
+    Tap(Panel().RewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert + 0.5f);
+    ASSERT_EQ(Money(), before + 80);
+    // Its lid is still open, and the record has moved on already.
+    ASSERT_TRUE(Chest(0).IsActive());
+    EXPECT_EQ(Saved().CurrentIndex, 1);
+    EXPECT_FALSE(Saved().IsActive);
+
+    Restart();
+    RunFor(kGoing);
+    EXPECT_FALSE(Chest(0).IsActive());
+    EXPECT_FALSE(Panel().IsOfferOpened());
+    EXPECT_EQ(Money(), before + 80);
+    EXPECT_EQ(Saved().CurrentIndex, 1);
+}
+
+TEST_F(MoneySafeTest, NuggetChestsComeInALineOfTheirOwnAndPayGoldNuggets) {
+    StartAndNoteTheWayOff();
+    const auto nuggetChest = [](int index) -> GameObject& {
+        return Thing("nugget chests").Child(fmt::format("Chest {}", index));
+    };
+    MoneySafeSaveData& nuggets = SaveFile::Instance().goldenNuggetsChestSaveData();
+    Reach("QuestFeedCows");
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(nuggetChest(0)));
+    EXPECT_FALSE(IsOut(Chest(0)));
+    EXPECT_TRUE(nuggets.IsActive);
+    EXPECT_FALSE(Saved().IsActive);
+
+    StopAt(nuggetChest(0));
+    ASSERT_TRUE(Panel().RewardedOfferView().IsOpened());
+    EXPECT_THAT(Panel().RewardedOfferView().Object().FindAllInChildren<Text>(),
+                testing::Contains(testing::Property(&Text::String, "+5")));
+    const int money = Money();
+    const int before = Shared<GoldNuggetsSO>().Value();
+    Tap(Panel().RewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert + 0.5f);
+    EXPECT_EQ(Shared<GoldNuggetsSO>().Value(), before + 5);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(nuggets.CurrentIndex, 1);
+    EXPECT_EQ(Saved().CurrentIndex, 0);
+}
+
+TEST_F(MoneySafeTest, TheHighValueChestStandsOnlyWhileSuchAVideoIsReadyAndPaysTwiceTheCurrentChest) {
+    StartAndNoteTheWayOff([] {
+        Saved().CurrentIndex = 2;
+        platform::Installed<platform::LocalRemoteConfig>().Set("B_ENABLE_HVA_RV", true);
+        Shared<RvTicketsSO>().SetValue(1);
+    });
+    auto& chest = The<HvaMoneySafe>();
+    RunFor(0.5f);
+    EXPECT_FALSE(chest.IsShown());
+
+    Shared<RvTicketsSO>().SetValue(0);
+    RunFor(0.5f);
+    ASSERT_TRUE(chest.IsShown());
+    EXPECT_EQ(chest.RewardAmount(), 2 * 700);
+    StopAt(chest.Object());
+    ads::HvaRewardedOfferView& offer = Panel().HvaRewardedOfferView();
+    ASSERT_TRUE(offer.IsOpened());
+    EXPECT_THAT(offer.Object().FindAllInChildren<Text>(), testing::Contains(testing::Property(&Text::String, "+1400")));
+    const int before = Money();
+    Tap(offer.Window().AcceptButton());
+    RunFor(kWholeAdvert + 1);
+    EXPECT_EQ(Money(), before + 1400);
+    WalkTo(_away);
+
+    // Gone, it comes again; a ticket in the player's hands sends it away.
+    ASSERT_TRUE(RunUntil([&] { return chest.IsShown(); }, 10));
+    Shared<RvTicketsSO>().SetValue(1);
+    RunFor(0.1f);
+    EXPECT_FALSE(chest.IsShown());
+}
+
+}  // namespace
+}  // namespace rewarded

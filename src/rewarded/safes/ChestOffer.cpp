@@ -2,13 +2,11 @@
 
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/WorldOffer.h"
-#include "core/analytics/Analytics.h"
-#include "core/currencies/MiniMoneyReward.h"
 #include "core/remote/Ruvel.h"
-#include "core/sound/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "rewarded/safes/SafeReward.h"
 
 namespace rewarded {
 namespace {
@@ -20,7 +18,7 @@ ads::RewardedPanel& Panel() {
 }  // namespace
 
 int ChestOffer::Offered(int reward) const {
-    return IsHighValue() ? int(Ruvel::HvaRewardMultiplier() * reward) : reward;
+    return _multiplied && IsHighValue() ? int(Ruvel::HvaRewardMultiplier() * reward) : reward;
 }
 
 void ChestOffer::Listen(Component& chest, Action onStopped) {
@@ -90,10 +88,7 @@ void ChestOffer::Close(const Component& chest) {
 void ChestOffer::Pay() {
     DisableReach();
     ads::DefaultRvAnimator(_parts.animator).Open();
-    Sounds::Play(SoundType::Money);
-    _parts.reward->Give(_cachedReward);
-    Analytics::ResourceFlow(ResourceFlowType::Source, "MoneySafeReward", _cachedReward, "Reward", "Money",
-                            platform::ItemFlowReason::RewardedVideoAd);
+    _parts.reward->GiveReward(_cachedReward);
     _parts.view->Hide(kBannerDuration);
 }
 

@@ -16,11 +16,9 @@ class PlayerStayingTrigger;
 class RvInteractionView;
 }  // namespace ads
 
-namespace core {
-class MiniMoneyReward;
-}
-
 namespace rewarded {
+
+class SafeReward;
 
 /// Seconds of a chest's banner growing in or out.
 inline constexpr float kBannerDuration = 0.25f;
@@ -33,14 +31,16 @@ struct ChestParts {
     Handle<ads::PlayerStayingTrigger> staying;  ///< On the collider's object: whether the hero has stopped at it.
     Handle<NavObstacle> obstacle;               ///< On only while it stands.
     Handle<GameObject> light;                   ///< The glow under it, gone with it.
-    Handle<core::MiniMoneyReward> reward;
+    Handle<SafeReward> reward;
 };
 
 /// A money chest's body and its offer. Its popup is the high-value one, with the larger amount, while such a video is
 /// ready and the player has no ticket to spend, and otherwise the normal one.
 class ChestOffer {
 public:
-    ChestOffer(RewardedType type, ChestParts parts) : _type(type), _parts(std::move(parts)) {}
+    /// A chest that is high-value by nature pays what it says, not raised again by the remote multiplier.
+    ChestOffer(RewardedType type, ChestParts parts, bool multiplied = true)
+        : _type(type), _parts(std::move(parts)), _multiplied(multiplied) {}
 
     void SetType(RewardedType type) { _type = type; }
     /// For a chest whose normal amount is `reward`.
@@ -61,7 +61,7 @@ public:
               int reward, Action onPaid);
     /// Only the popup that the chest opened.
     void Close(const Component& chest);
-    /// Throws its lid open and pays what the popup promised: its sound, its banknotes and the report of the money.
+    /// Throws its lid open and pays what the popup promised.
     void Pay();
     /// Starts sinking away.
     void SinkAway();
@@ -74,6 +74,7 @@ private:
     RewardedType _type;
     ChestParts _parts;
     Handle<ads::IRewardedOfferView> _activeOfferView;
+    bool _multiplied;
     int _cachedReward = 0;  ///< What the popup that was opened last promised.
     bool _showingAd = false;
 };

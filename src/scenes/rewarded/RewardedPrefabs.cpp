@@ -8,6 +8,7 @@
 #include "animals/birds/BirdFeeder.h"
 #include "animals/feeders/Feeder.h"
 #include "art/buildings/Buildings.h"
+#include "art/goods/Goods.h"
 #include "art/rewarded/GoldenBoots.h"
 #include "art/rewarded/MoneyChest.h"
 #include "art/ui/Sprites.h"
@@ -23,6 +24,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rewarded/boosts/ProductivityBoost.h"
@@ -30,6 +32,7 @@
 #include "rewarded/feeders/FoodManager.h"
 #include "rewarded/safes/AllSafesLoadable.h"
 #include "rewarded/safes/BuyZoneMoneySafe.h"
+#include "rewarded/safes/SafeReward.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
@@ -107,12 +110,12 @@ GameObject& AddGlow(GameObject& chest) {
 
 /// The banner over the chest: what it pays, and how long the hero has to stand at it before it opens. It shows while
 /// he is near, before he steps up to the glow.
-ads::RvInteractionView& AddBanner(GameObject& chest, ads::PlayerStayingTrigger& staying) {
+ads::RvInteractionView& AddBanner(GameObject& chest, ads::PlayerStayingTrigger& staying, const Sprite& icon) {
     GameObject& self = chest.AddChild("Banner");
     self.Add<Collider>({.shape = Shape::Sphere(kBannerReach), .mask = MaskOf(layer::kPlayer)});
     Image& body = ui::Bubble(ui::Sign(self, kUp * kBannerHeight), {230, 110});
     const ui::IconAndText amount =
-        ui::Amount(body, GoodIcon(art::Good::Money), "", ui::kTitle.Sized(44), UiPlace::Centered({210, 72}, {0, 12}));
+        ui::Amount(body, icon, "", ui::kTitle.Sized(44), UiPlace::Centered({210, 72}, {0, 12}));
     Image& fill = ui::Bar(body, ui::Hue::Green, UiPlace::Centered({170, 16}, {0, -34})).fill;
     return self.Add<ads::RvInteractionView>(
         {.bannerParent = body.Object(), .reward = amount.text, .progressProvider = staying, .progress = fill});
@@ -124,26 +127,55 @@ void AddChestPlace(GameObject& place, Ranch& ranch) {
     ranch.MustBeReachable(ranch.AddWalkPoint(place, "Front", -kForward * kChestStandOff));
 }
 
-/// A strongbox on its glow, which stops the hero; standing still at it on the glow opens its offer.
-rewarded::ChestParts AddChestParts(GameObject& chest) {
+/// A strongbox on its glow, which stops the hero; standing still at it on the glow opens its offer. The banner shows
+/// `icon` with what it pays.
+rewarded::ChestParts AddChestParts(GameObject& chest, rewarded::SafeReward& reward,
+                                   const Sprite& icon = GoodIcon(art::Good::Money)) {
     GameObject& light = AddGlow(chest);
     ModelRenderer& model = AddModel(chest, art::MoneyChest(), kZero, -20);
     model.Object().SetLocalScale(kChestScale);
     Collider& reach = AddSpotTrigger(chest, kChestReach);
     auto& staying = chest.Add<ads::PlayerStayingTrigger>({});
     return {.animator = model.Object().Add<Animator>({.graph = art::MoneyChestGraph()}),
-            .view = AddBanner(chest, staying),
+            .view = AddBanner(chest, staying, icon),
             .collider = reach,
             .staying = staying,
             .obstacle = model.Object().Add<NavObstacle>({.size = art::kMoneyChestFootprint}),
             .light = light,
-            .reward = Hud::Of(chest).MoneyReward()};
+            .reward = reward};
+}
+
+rewarded::SafeReward& MoneyReward(GameObject& chest) {
+    return chest.Add<rewarded::MoneySafeReward>({.money = Hud::Of(chest).MoneyReward()});
+}
+
+void NuggetBurst(GameObject& self) {
+    self.Add<ParticleEffect>({.emitters = {{.model = art::GoodModel(art::Good::GoldenNugget),
+                                            .burst = 8,
+                                            .offset = kUp * 1.2f,
+                                            .cone = {10, 35},
+                                            .speed = {5, 7},
+                                            .gravity = 14,
+                                            .size = {0.7f, 0.9f},
+                                            .spin = {180, 420}}},
+                              .playsOnEnable = true,
+                              .destroysObject = true});
+}
+
+/// The line's high-value chest at `highValue`, if it names one.
+Handle<rewarded::HvaMoneySafe> AddHighValueChest(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    if (!thing.Has("highValue")) return {};
+    GameObject& chest = self.AddChild("High-value chest", thing["highValue"].As<Vec3>() - self.Position());
+    AddChestPlace(chest, ranch);
+    return chest.Add<rewarded::HvaMoneySafe>(
+        {.settings = {.offer = ChestOffer()}, .parts = AddChestParts(chest, MoneyReward(chest))});
 }
 
 MoneySafe& AddChest(GameObject& self, const ContentNode& entry, int number, MoneySafeSettings settings, Ranch& ranch) {
     GameObject& chest = self.AddChild(fmt::format("Chest {}", number), entry["at"].As<Vec3>() - self.Position());
     AddChestPlace(chest, ranch);
-    return chest.Add<MoneySafe>({.settings = std::move(settings), .parts = AddChestParts(chest), .number = number});
+    return chest.Add<MoneySafe>(
+        {.settings = std::move(settings), .parts = AddChestParts(chest, MoneyReward(chest)), .number = number});
 }
 
 AllSafesLoadable& AllSafes() {
@@ -165,7 +197,27 @@ void MoneySafesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
         if (tuned && number < Count(*tuned)) settings = (*tuned)[number];
         safes.emplace_back(AddChest(self, entry, number, std::move(settings), ranch));
     }
-    self.Add<rewarded::MoneySafeManager>({.safes = std::move(safes)});
+    self.Add<rewarded::MoneySafeManager>(
+        {.safes = std::move(safes), .highValue = AddHighValueChest(self, thing, ranch)});
+}
+
+/// A line of chests that pay gold nuggets, which comes and goes as the money chests do.
+void NuggetChestsPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "nugget chests", "line");
+    static const Sprite nugget = GoodIcon(art::Good::GoldenNugget);
+    std::vector<Handle<MoneySafe>> safes;
+    for (const ContentNode& entry : thing.Items("chests")) {
+        const int number = Count(safes);
+        GameObject& chest = self.AddChild(fmt::format("Chest {}", number), entry["at"].As<Vec3>() - self.Position());
+        AddChestPlace(chest, ranch);
+        MoneySafeSettings settings = ReadChest(entry);
+        settings.offer.Title = "Gold nugget chest";
+        settings.offer.RewardIcon = nugget;
+        auto& reward = chest.Add<rewarded::NuggetsSafeReward>({.burst = NuggetBurst});
+        safes.emplace_back(chest.Add<MoneySafe>(
+            {.settings = std::move(settings), .parts = AddChestParts(chest, reward, nugget), .number = number}));
+    }
+    self.Add<rewarded::MoneySafeManager>({.rewardedType = RewardedType::GoldenNuggetsChest, .safes = std::move(safes)});
 }
 
 /// The places of a step's chests: `at` for the first, `also` for the others.
@@ -196,7 +248,7 @@ void AddPurchaseChestGroup(GameObject& self, const ContentNode& group, int numbe
         // Where it first comes out, which the land keeps a way past.
         GameObject& chest = self.AddChild(fmt::format("Chest {}", i), first[i] - self.Position());
         safes.push_back({.analyticGroupNumber = number,
-                         .safe = chest.Add<rewarded::BuyZoneMoneySafe>(AddChestParts(chest)),
+                         .safe = chest.Add<rewarded::BuyZoneMoneySafe>(AddChestParts(chest, MoneyReward(chest))),
                          .transform = places});
     }
     std::vector<rewarded::SafeSettingWithTransforms> list;
@@ -408,6 +460,7 @@ std::vector<ads::LoadableConfig*> RewardedLoadables() {
 
 void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["MoneySafes"] = MoneySafesPrefab;
+    prefabs["NuggetChests"] = NuggetChestsPrefab;
     prefabs["BuyZoneSafes"] = BuyZoneSafesPrefab;
     prefabs["GoldenBoots"] = GoldenBootsPrefab;
     prefabs["ProductivityBoost"] = ProductivityBoostPrefab;

@@ -12,7 +12,8 @@ namespace scenes {
 ///
 /// `MoneySafes` is the ranch's line of money chests, one entry of `chests` for each, in the order in which they come:
 /// `at` (on the ranch), the `key` and `level` that call it at once, at the latest `showsAfter` seconds of the advert
-/// clock after the one before it went, how many it `stays`, and the `reward` it pays.
+/// clock after the one before it went, how many it `stays`, and the `reward` it pays. Its `highValue` names where its
+/// high-value chest stands, if it has one. `NuggetChests` is a line of the same kind that pays gold nuggets.
 ///
 /// `BuyZoneSafes` are the money chests that stand by what the quests ask to buy, in `groups`. Each group lists under
 /// `quests` the steps that call its chests out, in the quest line's order: the step's name as `quest`, the place `at`
