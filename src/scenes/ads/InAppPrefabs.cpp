@@ -153,8 +153,8 @@ ads::InAppsButtonsManager& AddButtons(GameObject& self) {
                                                           .canvasGroup = group});
 }
 
-/// Where the player stands to talk to the salesman, before him.
-constexpr Vec3 kTalkAt{0, 0, -2.2f};
+/// Where the player stands to talk to the salesman: at his side, so that his bubble does not stand over the hero.
+constexpr Vec3 kTalkAt{2.2f, 0, 0};
 constexpr float kFacingCamera = 165;
 constexpr float kTalkCard = 1.9f;
 
@@ -164,7 +164,7 @@ void InAppPromoter(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     AddModel(model, art::PersonModel(art::Person::Gentleman)).Object().Add<Animator>({.graph = art::WorkerGraph()});
     AddBlobShadow(model);
     ui::ZoneMarker(model.AddChild("Talk", kTalkAt), StarterPackPicture(), kTalkCard);
-    ranch.Clear(self, {2.4f, 5}, kTalkAt / 2.f);
+    ranch.Clear(self, {5, 2.4f}, kTalkAt / 2.f);
     ranch.MustBeReachable(ranch.AddWalkPoint(self, "Talk point", kTalkAt));
     AddCardTrigger(self, kTalkCard, MaskOf(layer::kPlayer), kTalkAt);
 
