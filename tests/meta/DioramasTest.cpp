@@ -10,6 +10,7 @@
 #include "level/player/Player.h"
 #include "meta/dioramas/DioramasRoot.h"
 #include "meta/skinshouse/SkinsShop.h"
+#include "progression/daily/DailyMissionsView.h"
 #include "support/GameTest.h"
 
 namespace meta {
@@ -232,6 +233,7 @@ TEST_F(DioramasTest, GetBadgesOpensTheShopOnlyWithoutBadges) {
     Tap(get.GetButton());
     EXPECT_FALSE(Root().IsShown());
     EXPECT_TRUE(The<ads::ShopPanel>().IsOpen());
+    EXPECT_TRUE(The<progression::DailyMissionsView>().Object().IsActive()) << "on the page where badges are earned";
 }
 
 TEST(CombinedFillTest, TheImagesOfABarFillOneAfterAnother) {

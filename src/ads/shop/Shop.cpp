@@ -81,6 +81,7 @@ void PanelsSelection::Select(int index) {
         tab.look->Select(i == index);
         if (tab.header) tab.header->SetActive(i == index);
         tab.page->SetActive(i == index);
+        if (i != index && tab.onHidden) tab.onHidden();
     }
     if (_tabs.at(index).onShown) _tabs[index].onShown();
 }
@@ -88,6 +89,15 @@ void PanelsSelection::Select(int index) {
 void PanelsSelection::OnShopClick(bool fromTickets) {
     Select(0);
     if (!fromTickets) ReportShopEvent("Shop_open ", "True");
+}
+
+bool PanelsSelection::SelectNamed(std::string_view name) {
+    for (int i = 0; i < Count(_tabs); ++i) {
+        if (_tabs[std::size_t(i)].name != name) continue;
+        Select(i);
+        return true;
+    }
+    return false;
 }
 
 void PanelsSelection::OnTicketsClick() {
@@ -99,6 +109,7 @@ void PanelsSelection::OnCreated() {
     Tab shop = _setup.shop;
     _tabs.push_back(shop);
     shop.button->OnClick.Subscribe(this, [this] { OnShopClick(false); });
+    for (Tab& other : _setup.others) AddTab(std::move(other));
     Select(0);
 }
 

@@ -75,10 +75,13 @@ public:
         Handle<PanelButton> look;
         Handle<GameObject> header;
         Handle<GameObject> page;
-        Action onShown;  ///< May be empty.
+        Action onShown;    ///< May be empty.
+        Action onHidden;   ///< When another tab is shown; may be empty.
+        std::string name;  ///< For those who open the shop on it, such as "missions" and "daily".
     };
     struct Setup {
         Tab shop;
+        std::vector<Tab> others;  ///< Beside the shop's, in order.
     };
 
     explicit PanelsSelection(Setup setup) : _setup(std::move(setup)) {}
@@ -91,6 +94,10 @@ public:
 
     void OnShopClick(bool fromTickets);
     void OnTicketsClick();
+    /// Shows the tab of that name, if the shop has one.
+    bool SelectNamed(std::string_view name);
+    void OnDailyMissionsClick() { SelectNamed("missions"); }
+    void ShowDailyFromStart() { SelectNamed("daily"); }
 
 private:
     void OnCreated() override;

@@ -32,6 +32,28 @@ ModelRef DioramaHouse() {
     return model;
 }
 
+ModelRef DailyMissionsHouse() {
+    static const ModelRef model = BuildModel("DailyMissionsHouse", [](ModelBuilder& m) {
+        const Vec2 size = kDailyMissionsHouseSize;
+        DrawPlankFloor(m, size + 0.3f);
+        for (const float x : {-1.55f, 1.55f}) m.Box(kWoodDark, {0.24f, 2.9f, 0.24f}, At(x, 1.45f, 0), 0.03f);
+        m.Box(kWood, {3.1f, 1.7f, 0.16f}, At(0, 1.7f, 0), 0.03f);
+        m.Box(kWoodDark, {3.3f, 0.14f, 0.22f}, At(0, 0.82f, 0), 0.02f);
+        // The notes of the day's missions, pinned a little askew.
+        const float tilts[] = {-6, 4, -3};
+        for (int i = 0; i < 3; ++i) {
+            const float x = -0.95f + float(i) * 0.95f;
+            m.Box(kCream, {0.72f, 0.9f, 0.04f}, At(x, 1.72f + (i == 1 ? 0.08f : -0.04f), -0.1f).Roll(tilts[i]), 0.01f);
+            m.Box(kPieRoof, {0.1f, 0.1f, 0.05f}, At(x, 2.1f, -0.13f), 0.02f);
+        }
+        DrawGableRoof(m, {.width = 3.9f, .depth = 1.3f, .rise = 0.55f, .color = kPieRoof, .trim = kCream},
+                      At(0, 2.7f, 0));
+        m.Extrude(kGold, StarOutline(0.42f, 0.21f), 0.12f, At(0, 3.05f, -0.72f).Pitch(-90));
+        m.Marker("Entrance", At(0, 0, -size.y / 2 - 1.7f));
+    });
+    return model;
+}
+
 ModelRef DioramaStand(int variant) {
     return BuildModel("DioramaStand", [&](ModelBuilder& m) {
         const float r = kDioramaStandRadius;

@@ -14,4 +14,9 @@ inline constexpr float kDioramaStandTop = 0.9f;
 inline constexpr float kDioramaStandRadius = 4.6f;
 ModelRef DioramaStand(int variant);
 
+inline constexpr Vec2 kDailyMissionsHouseSize{3.6f, 1.6f};
+/// The sheriff's notice board of the day's missions, under a little roof with his star on top, centred on its origin
+/// with its front towards -z.
+ModelRef DailyMissionsHouse();
+
 }  // namespace art

@@ -147,6 +147,7 @@ void SaveFile::RemoveFromWarehouse(const std::string& id) {
 
 void SaveFile::ClearDailyMissions() {
     for (const auto& ranch : levelData) ranch->DailyMissionsData.clear();
+    grindLevel.DailyMissionsData.clear();
 }
 
 std::string SaveFile::UpdateAnalyticsCounterAndReturnValue(const std::string& key) {

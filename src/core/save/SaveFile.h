@@ -54,7 +54,7 @@ public:
     void AddToWarehouse(const std::string& id);
     void RemoveFromWarehouse(const std::string& id);
 
-    /// Of every ranch but the grind level.
+    /// Of every ranch, the grind level's too.
     void ClearDailyMissions();
     /// "1" the first time for a key, then "2".
     std::string UpdateAnalyticsCounterAndReturnValue(const std::string& key);

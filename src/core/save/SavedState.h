@@ -140,7 +140,8 @@ struct SavedState {
     bool levelsMapTutorPassed = false;
     std::string initialVersion;  ///< Of the game that began this save.
     std::vector<std::string> dailyRewards;
-    std::string _lastDailyRewardDay;
+    std::string _lastDailyRewardDay;  ///< "MM-dd": the day of the last claim of the calendar, as old saves have it.
+    std::string lastDailyRewardDate;  ///< "yyyy-MM-dd": the same day with its year; empty in old saves.
     bool showDaily = false;
     bool firstLevelBlocked = false;
     RetentionSaveData retentionSaveData;
@@ -164,7 +165,7 @@ struct SavedState {
                  newOpenedLevel, startedLevels, loadingFromMap, levelsMapTutorPassed, initialVersion, dailyRewards,
                  _lastDailyRewardDay, showDaily, firstLevelBlocked, retentionSaveData, dioramaSaveData,
                  generalDailyMissionsData, grindLevel, areAllLevelsPassed, isGrindLevel, abHorsesSwitched,
-                 abXpProgression, lang, levelData);
+                 abXpProgression, lang, levelData, lastDailyRewardDate);
 
     /// No session has been counted yet.
     bool IsEmptySaveGame() const { return currentSessionIndex < 0; }

@@ -1,4 +1,5 @@
 #include "meta/dioramas/DioramasRoot.h"
+#include "progression/daily/DailyMissionsView.h"
 
 #include "meta/skinshouse/SkinsHouse.h"
 #include "meta/skinshouse/SkinsShop.h"
@@ -249,8 +250,8 @@ void DioramasRoot::OnClosePressed() {
 void DioramasRoot::OnGetBadgesPressed() {
     if (Shared<SheriffBadgesSO>().Value() > 0) return;
     OnClosePressed();
-    // Badges are earned on the daily missions' page; until it is in the shop, the shop opens where it starts.
-    if (const Handle<ads::ShopPanel> shop = Shared<ads::ShopPanelRefSO>().Instance()) shop->OpenShopWindow();
+    // Badges are earned by the daily missions.
+    progression::OpenDailyMissionsPage();
 }
 
 void DioramasRoot::OnLeftArrowPressed() {

@@ -39,7 +39,7 @@ void InstallDesktop(const DesktopOptions& options) {
     Install<DesktopAdverts>(options.allAdverts);
     Install<DesktopBrowser>(options.browserProgram);
     Install<DesktopHaptics>();
-    Install<DesktopNotifications>();
+    Install<DesktopNotifications>(folder.Path() / "notifications.json");
     Install<DesktopPlayGames>();
     Install<DesktopReachability>(!options.offline);
     Install<DesktopReview>();

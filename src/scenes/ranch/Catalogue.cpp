@@ -1,4 +1,5 @@
 #include "scenes/ranch/Catalogue.h"
+#include "scenes/shop/Daily.h"
 
 #include "scenes/skins/Skins.h"
 
@@ -45,6 +46,7 @@ PrefabCatalogue AllRanchPrefabs() {
     AddPaintingPrefabs(prefabs);
     AddDioramaPrefabs(prefabs);
     AddSkinsHousePrefabs(prefabs);
+    AddDailyMissionsPrefabs(prefabs);
     AddRewardedPrefabs(prefabs);
     AddInAppPrefabs(prefabs);
     prefabs["TicketsSpot"] = [](GameObject& self, const ContentNode&, Ranch&) { TicketsSpot(self); };

@@ -15,6 +15,7 @@
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
+#include "scenes/shop/Daily.h"
 
 namespace scenes {
 namespace {
@@ -24,7 +25,7 @@ using ads::ShopCard;
 /// As the upgrades menu, which stands in the same place.
 constexpr Vec2 kWindowSize{680, 930};
 constexpr float kTabHeight = 84;
-constexpr Vec2 kTabSize{296, kTabHeight};
+constexpr Vec2 kTabSize{kTabWidth, kTabHeight};
 constexpr Vec2 kRowSize{604, 150};
 constexpr float kRowSpacing = 12;
 constexpr Vec2 kBuyButtonSize{186, 76};
@@ -217,7 +218,9 @@ void AddBackgroundPieces(UiRect& body) {
     pieces.Object().Add<ads::ShopBackgroundPiecesMover>(ads::ShopBackgroundPiecesMover::Setup{});
 }
 
-ads::PanelsSelection::Tab AddTab(UiRect& body, float x, const std::string& title, GameObject& page) {
+}  // namespace
+
+ads::PanelsSelection::Tab AddShopTab(UiRect& body, float x, const std::string& title, GameObject& page) {
     const ui::ButtonParts tab = ui::TextButton(body, "", ui::Hue::Grey, UiPlace::At(anchor::kTop, {x, -34}, kTabSize));
     tab.button.Object().SetName(title);
     Localize(tab.text, title);
@@ -226,8 +229,6 @@ ads::PanelsSelection::Tab AddTab(UiRect& body, float x, const std::string& title
                                                           .deselected = art::sprites::ButtonFace(ui::Hue::Grey)});
     return {.button = tab.button, .look = look, .page = page};
 }
-
-}  // namespace
 
 void BuildShop(GameObject& root) {
     GameObject& screen = ui::Screen(root, "Shop", ui::order::kWindow).Object();
@@ -239,7 +240,7 @@ void BuildShop(GameObject& root) {
     AddBackgroundPieces(window.body);
     // The list's page; the calendar's and the missions' are added beside it with their tabs.
     ScrollView& list = ui::WindowList(window.body, kRowSpacing, UiPlace::Fill({.top = kTabHeight}));
-    const ads::PanelsSelection::Tab shopTab = AddTab(window.body, 0, "shop.tab", list.Object());
+    const ads::PanelsSelection::Tab shopTab = AddShopTab(window.body, -kTabWidth - kTabGap, "shop.tab", list.Object());
 
     const ads::ShopCatalogue& catalogue = Shared<ads::ShopCatalogue>();
     std::vector<Handle<ads::Product>> products;
@@ -282,7 +283,9 @@ void BuildShop(GameObject& root) {
         throw ContentError("shop.yaml: the starter pack needs both its cards, starterPack: sale and full");
     }
 
-    auto& tabs = screen.Add<ads::PanelsSelection>({.shop = shopTab});
+    GameObject& flights = ui::Group(screen).Object();
+    std::vector<ads::PanelsSelection::Tab> dailyTabs = BuildDailyPages(root, window.body, kTabHeight, flights);
+    auto& tabs = screen.Add<ads::PanelsSelection>({.shop = shopTab, .others = std::move(dailyTabs)});
     Button& open = Hud::Of(root).AddRoundButton(art::sprites::ShopBag());
     open.Object().SetName("Shop button");
     GameObject& topBar =
