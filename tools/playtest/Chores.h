@@ -96,6 +96,11 @@ void BuildDioramas(const Survey& ranch, Errands& errands);
 /// Once on a ranch whose skins house is open, when his nuggets buy an outfit or a coat there: walks in, buys the
 /// cheapest and walks out.
 void VisitSkinsHouse(const Survey& ranch, Errands& errands);
+/// Walks to the missions' notice board while its sign says that a mission is done, and claims it there.
+void ClaimDailyMissions(const Survey& ranch, Errands& errands);
+/// In the open shop, claims every mission done and the calendar's reward of the day, going to their pages when their
+/// tabs ask for it. Says whether he claimed anything.
+bool ClaimWhatTheShopOffers(Hands& hands);
 /// Paints the board that the quest asks for, by dragging over it, and leaves by Done.
 void PaintBoards(const Survey& ranch, Errands& errands);
 

@@ -46,6 +46,7 @@ constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal
 constexpr Chore kChores[] = {Buy,
                              CollectTakings,
                              BuildDioramas,
+                             ClaimDailyMissions,
                              BuildHouse,
                              BuildTown,
                              LoadTrolley,
@@ -202,6 +203,11 @@ void Playtester::TakeTurn() {
     if (AnswerGrindBanner()) return;
     if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
+    if (IsScreenCovered() && ClaimWhatTheShopOffers(_hands)) {
+        _lastErrand = "claim in the shop";
+        if (_setup.verbose) _session.Note("    claimed in the shop");
+        return;
+    }
     if (ClosePopup(ranch)) return;
     if (IsRevisit() && ranch.guidance.step.empty()) return OpenMap(ranch);
     if (_session.TakesPictures() && meta::GraphicsController::Level() != meta::GraphicsLevel::High) {

@@ -35,6 +35,45 @@ constexpr Vec2 kRowButton{190, 72};
 constexpr Vec2 kTileSize{140, 196};
 constexpr float kHeaderHeight = 78;
 
+/// Shows a mark that asks for attention while there is something to claim, looking again twice a second.
+class NoticeMark final : public Component {
+public:
+    struct Setup {
+        Handle<GameObject> mark;
+        std::function<bool()> shows;
+    };
+
+    explicit NoticeMark(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnFirstFrame() override { _setup.mark->SetActive(false); }
+    void OnFrame() override {
+        if (Time::Now() < _nextLook) return;
+        _nextLook = Time::Now() + 0.5;
+        _setup.mark->SetActive(_setup.shows());
+    }
+
+    Setup _setup;
+    double _nextLook = 0;
+};
+
+bool MissionsToClaim() {
+    const Handle<progression::DailyMissionsManager> manager =
+        Shared<progression::DailyMissionsManagerRefSO>().Instance();
+    return manager && manager->IsUnlocked() && manager->CanClaimAnyMissions();
+}
+
+bool DailyRewardWaits() {
+    const Handle<progression::DailyRewardUI> calendar = Shared<progression::DailyRewardUIRefSO>().Instance();
+    return calendar && calendar->HasItems() && calendar->IsRewardAvailable();
+}
+
+void AddNoticeMark(ui::Parent on, std::function<bool()> shows) {
+    Image& mark = ui::AlertBadge(on);
+    mark.Object().SetName("Notice");
+    on.object.Add<NoticeMark>({.mark = mark.Object(), .shows = std::move(shows)});
+}
+
 // Reading the missions
 
 IntEvent* IntChannel(const ContentNode& node) {
@@ -398,6 +437,12 @@ void DailyMissionsHousePrefab(GameObject& self, const ContentNode& /*thing*/, Ra
     level::ActivationPlate& plate = AddActivationPlate(house, entrance, GoodIcon(art::Good::Badge));
     ranch.Clear(self, Vec2(kPlateSize), entrance);
     self.Add<progression::DailyMissionsHouse>({.enterTrigger = plate, .house = house});
+    // Over the board, while a mission waits to be claimed.
+    Canvas& sign = ui::Sign(house, {0, 4.2f, 0}, {96, 104});
+    sign.Object().SetName("Claim sign");
+    Image& bubble = ui::IconBubble(sign, art::sprites::Alert(), {0, -30});
+    bubble.Object().SetName("Notice");
+    house.Add<NoticeMark>({.mark = bubble.Object(), .shows = MissionsToClaim});
     SetPointerTipOverSquare(plate.Object(), kPlateSize);
 }
 
@@ -409,6 +454,7 @@ std::vector<ads::PanelsSelection::Tab> BuildDailyPages(GameObject& root, UiRect&
     GameObject& calendar = BuildCalendarPage(body, tabsTop);
     ads::PanelsSelection::Tab missionsTab = AddShopTab(body, 0, "shop.missions_tab", missions);
     missionsTab.name = "missions";
+    AddNoticeMark(*missionsTab.button, MissionsToClaim);
     const Handle<progression::DailyMissionsView> view = missions.Get<progression::DailyMissionsView>();
     missionsTab.onShown = [view] {
         if (view) view->Show();
@@ -418,6 +464,7 @@ std::vector<ads::PanelsSelection::Tab> BuildDailyPages(GameObject& root, UiRect&
     };
     ads::PanelsSelection::Tab calendarTab = AddShopTab(body, kTabWidth + kTabGap, "shop.daily_tab", calendar);
     calendarTab.name = "daily";
+    AddNoticeMark(*calendarTab.button, DailyRewardWaits);
     const Handle<progression::DailyRewardUI> daily = calendar.Get<progression::DailyRewardUI>();
     calendarTab.onShown = [daily] {
         if (daily) daily->Show(false);
