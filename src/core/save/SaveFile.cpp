@@ -97,13 +97,13 @@ bool SaveFile::OverrideFromJson(std::string_view text) {
 }
 
 LevelData& SaveFile::GetLevelData() {
-    if (isGrindLevel) return grindLevel;
     if (!_cachedLevelData) CreateCachedLevelData();
-    return *_cachedLevelData;
+    return _cachedIsGrindLevel ? grindLevel : *_cachedLevelData;
 }
 
 void SaveFile::CreateCachedLevelData() {
     _cachedLevelData = RecordAt(levelData, level);
+    _cachedIsGrindLevel = isGrindLevel;
 }
 
 std::string SaveFile::GetLevelIndexAnalytics() const {

@@ -35,7 +35,8 @@ public:
     /// This process found no save, or one that it could not read in full.
     bool StartedFromDefaults() const { return _startedFromDefaults; }
 
-    /// The current ranch. Changing `level` takes effect with `CreateCachedLevelData`, at the next level's start.
+    /// The current ranch. Changing `level` or `isGrindLevel` takes effect with `CreateCachedLevelData`, at the next
+    /// level's start.
     LevelData& GetLevelData();
     void CreateCachedLevelData();
     int GetLevelIndex() const { return isGrindLevel ? kGrindLevelIndex : level; }
@@ -135,6 +136,9 @@ private:
     void OnAfterLoad();
 
     std::shared_ptr<LevelData> _cachedLevelData;
+    /// Whether the ranch loaded last is the grind level. A plate that chooses another ranch leaves the record of this
+    /// one in use until that one loads, so that what goes on meanwhile is kept where it belongs.
+    bool _cachedIsGrindLevel = false;
     bool _startedFromDefaults = false;
     bool _unreadableFileInPlace = false;  ///< It must be moved before anything is written there.
     bool _importedFileInPlace = false;    ///< It goes once its content is safely written.

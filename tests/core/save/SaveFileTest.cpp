@@ -164,8 +164,10 @@ TEST_F(SaveFileTest, CurrentRanchChangesOnlyWhenALevelStarts) {
     EXPECT_EQ(Save().GetLevelIndexAnalytics(), "4");
 
     Save().isGrindLevel = true;
-    EXPECT_EQ(&Save().GetLevelData(), &Save().grindLevel);
+    EXPECT_EQ(&Save().GetLevelData(), Save().levelData[3].get()) << "the grind level has not started";
     EXPECT_EQ(Save().GetLevelIndexAnalytics(), "16");
+    Save().CreateCachedLevelData();
+    EXPECT_EQ(&Save().GetLevelData(), &Save().grindLevel);
 }
 
 }  // namespace
