@@ -80,15 +80,6 @@ protected:
         ASSERT_TRUE(RunUntil(MapController::IsOnMap));
         RunFor(2);
     }
-    /// Straight there; answers whether the rider arrived.
-    bool RideTo(Vec3 goal) {
-        const MapPlayer& rider = The<MapPlayer>();
-        const auto hasArrived = [&] { return DistanceXZ(rider.Position(), goal) < 0.5f; };
-        for (int frame = 0; frame < 2000 && !hasArrived(); ++frame)
-            hands.Push(Normalized(Flat(goal - rider.Position())));
-        hands.Lift();
-        return hasArrived();
-    }
     void GoBy(LevelEnterPlate& plate) {
         plate.GoToLevel();
         RunFor(1);
@@ -119,6 +110,7 @@ TEST_F(GrindLevelTest, TheFrontierIsEnteredWithItsStartingMoneyWhichItKeepsWhenT
     EXPECT_EQ(Money(), Shared<Tuning>().Global().Get<LevelSettingsSO>().GrindLevelMoney);
     EXPECT_FALSE(SaveFile::Instance().loadingFromMap) << "the first visit is not a return";
     SetMoney(12345);
+    RunFor(20);  // He gets off the trolley that brought him: an arrival cut short comes again.
 
     OpenTheMap();
     EXPECT_FALSE(GrindPlate().Object().IsActive()) << "the rider is on it already";
@@ -239,6 +231,22 @@ TEST_F(GrindLevelTest, TheBannerAndTheRatingPromptClosedInEitherOrderLeaveTheGam
         }
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+/// While the map gives way to the Frontier, the last ranch still runs, and what it does stays in its own record: its
+/// trader, who had come for California's goods, leaves the Frontier's trader to come for the Frontier's.
+TEST_F(GrindLevelTest, TheRanchLeftForTheFrontierKeepsToItsOwnRecordUntilTheFrontierLoads) {
+    Start([] { FinishTheCampaignSeenTheBanner(); });
+    SaveFile& save = SaveFile::Instance();
+    const LevelData& last = *RecordAt(save.levelData, Levels().GetLastIndex());
+    OpenTheMap();
+    GrindPlate().GoToLevel();
+    EXPECT_EQ(&save.GetLevelData(), &last) << "the Frontier is not loaded yet";
+    RunFor(1);
+    WaitForRanch();
+    EXPECT_EQ(Shared<Scenes>().ActiveName(), Levels().GrindLevel.name);
+    EXPECT_EQ(&save.GetLevelData(), &save.grindLevel);
+    EXPECT_FALSE(save.grindLevel.TraderData.Arrived) << "nothing on the Frontier calls its trader yet";
 }
 
 /// A reset made from a campaign ranch and one made from the grind level.

@@ -91,15 +91,6 @@ protected:
         Tap(The<MapOpenButton>().Object().Get<Button>());
         WaitForMap();
     }
-    /// Straight there; answers whether the rider arrived.
-    bool RideTo(Vec3 goal) {
-        const MapPlayer& rider = The<MapPlayer>();
-        const auto hasArrived = [&] { return DistanceXZ(rider.Position(), goal) < 0.5f; };
-        for (int frame = 0; frame < 600 && !hasArrived(); ++frame)
-            hands.Push(Normalized(Flat(goal - rider.Position())));
-        hands.Lift();
-        return hasArrived();
-    }
 };
 
 TEST_F(MapTest, WhoeverFinishesTheLastBuiltRanchCanRideBackIntoIt) {

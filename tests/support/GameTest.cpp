@@ -9,6 +9,7 @@
 #include "level/carrying/IConsumer.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/PlayerRefSO.h"
+#include "meta/map/MapPlayer.h"
 #include "progression/quests/Quest.h"
 #include "progression/tutorial/TutorialListSO.h"
 
@@ -111,6 +112,12 @@ void GameTest::ForEachRanch(const std::function<void(const TuningAssets&)>& chec
         SaveFile::Instance().isGrindLevel = true;
     });
     check(Shared<Tuning>().Ranch(list.GrindLevel.name));
+}
+
+bool GameTest::RideTo(Vec3 goal) {
+    constexpr float kLongestRide = 35;
+    const Handle<meta::MapPlayer> rider = The<meta::MapPlayer>();
+    return hands.HeadFor([&] { return rider->Position(); }, goal, 0.5f, kLongestRide);
 }
 
 void GameTest::WalkTo(Vec3 point, float tolerance) {

@@ -71,6 +71,8 @@ protected:
     /// Steer the hero there, or as near as he can get, and let go. An object may move meanwhile.
     void WalkTo(Vec3 point, float tolerance = 0.3f);
     void WalkTo(GameObject& object, float tolerance = 0.3f);
+    /// On the map: rides straight there, round nothing, and answers whether the rider arrived.
+    bool RideTo(Vec3 goal);
     /// Walks there and stands still for a while.
     void StandAt(GameObject& object, float seconds = 1.5f);
     void Tap(Control& control);

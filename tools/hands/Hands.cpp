@@ -49,6 +49,13 @@ bool Hands::WaitUntil(const Condition& condition, float timeout) {
     return condition();
 }
 
+bool Hands::HeadFor(const std::function<Vec3()>& mover, Vec3 goal, float tolerance, float timeout) {
+    const auto way = [&] { return Flat(goal - mover()); };
+    for (float left = timeout; left > 0 && glm::length(way()) >= tolerance; left -= kFrame) Push(Normalized(way()));
+    Lift();
+    return glm::length(way()) < tolerance;
+}
+
 bool Hands::WalkTo(const std::function<Vec3()>& goal, float tolerance, float timeout, const Condition& enough) {
     bool arrived = false;
     for (float left = timeout; left > 0; left -= kFrame) {

@@ -31,6 +31,9 @@ public:
     bool WalkTo(const std::function<Vec3()>& goal, float tolerance, float timeout, const Condition& enough = {});
     /// Runs after the goal, also when he bumps into it, until `enough` holds, and says whether it did.
     bool Chase(const std::function<Vec3()>& goal, float timeout, const Condition& enough);
+    /// Holds the stick straight towards the goal, round nothing, until `mover` stands within `tolerance` of it on the
+    /// ground, as the rider on the map is steered; lets go, and says whether he got there.
+    bool HeadFor(const std::function<Vec3()>& mover, Vec3 goal, float tolerance, float timeout);
     /// Holds the stick for one frame, towards a direction on the ground; its length, up to 1, is how hard.
     void Push(Vec3 direction);
     void Lift();

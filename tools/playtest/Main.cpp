@@ -23,6 +23,9 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
     commandLine.add_option("--seed", session.seed, "The same seed gives the same save")->type_name("N");
     addLimit("--levels", play.levels, "N", "Stops when so many ranches are finished; 1 if no limit is given");
     addLimit("--minutes", play.minutes, "M", "Stops after so much game time");
+    addLimit("--frontier", play.frontierMinutes, "M",
+             "Plays the whole campaign, rides on past its last ranch to the Frontier and stops after so much game "
+             "time there");
     addLimit("--restart-every", play.restartEvery, "SECONDS", "Closes and starts the game at this interval");
     addLimit("--look-away-every", play.lookAwayEvery, "SECONDS", "Takes the focus away for a moment, which saves");
     commandLine.add_flag("--monkey", play.monkey, "Mixes in random walks, taps and changes of focus");
@@ -39,13 +42,13 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
                          "Prints the play time in the save at each start and whenever the file is replaced");
 }
 
-void PrintFigures(const Session& session, int levelsFinished, std::chrono::duration<double> wallTime) {
+void PrintFigures(const Session& session, const Playtester& playtester, std::chrono::duration<double> wallTime) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print(R"({{"levels_finished":{},"game_seconds":{:.1f},"wall_seconds":{:.1f},"errors":{},)"
-               R"("frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"peak_rss_mb":{:.1f})",
-               levelsFinished, session.Seconds(), wallTime.count(), session.Errors(), session.FrameTime(0.5f),
-               session.FrameTime(0.99f), double(usage.ru_maxrss) / 1024);
+    fmt::print(R"({{"levels_finished":{},"frontier_seconds":{:.1f},"game_seconds":{:.1f},"wall_seconds":{:.1f},)"
+               R"("errors":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"peak_rss_mb":{:.1f})",
+               playtester.LevelsFinished(), playtester.FrontierSeconds(), session.Seconds(), wallTime.count(),
+               session.Errors(), session.FrameTime(0.5f), session.FrameTime(0.99f), double(usage.ru_maxrss) / 1024);
     if (session.TakesPictures()) {
         const engine::DrawStats& frame = session.HeaviestFrame();
         fmt::print(R"(,"max_draw_calls":{},"max_triangles":{})", frame.drawCalls, frame.triangles);
@@ -60,7 +63,7 @@ int Fail(const std::exception& failure, int status) {
 
 int Play(const Session::Setup& sessionSetup, Playtester::Setup play) {
     const auto start = std::chrono::steady_clock::now();
-    if (play.levels == 0 && play.minutes == 0) play.levels = 1;
+    if (play.levels == 0 && play.minutes == 0 && play.frontierMinutes == 0) play.levels = 1;
     play.seed = sessionSetup.seed;
 
     Session session(sessionSetup);
@@ -72,7 +75,7 @@ int Play(const Session::Setup& sessionSetup, Playtester::Setup play) {
         status = Fail(failure, EXIT_FAILURE);
     }
     session.Close();
-    PrintFigures(session, playtester.LevelsFinished(), std::chrono::steady_clock::now() - start);
+    PrintFigures(session, playtester, std::chrono::steady_clock::now() - start);
     if (!sessionSetup.soundFile.empty()) session.PrintSounds();
     return session.Errors() > 0 ? EXIT_FAILURE : status;
 }

@@ -1,6 +1,5 @@
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
-#include "core/tuning/LevelListSO.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/Tuning.h"
 #include "economy/market/MoneyStack.h"
@@ -38,9 +37,9 @@ int Progress(const std::string& key) {
     return SaveFile::Instance().GetProgress(key);
 }
 
+/// Of the ranch being played, which on the grind level is not the level of the save.
 const TuningAssets& RanchTuning() {
-    const Tuning& tuning = Shared<Tuning>();
-    return tuning.Ranch(Shared<Tuning>().Global().Get<LevelListSO>().GetLevel(SaveFile::Instance().level));
+    return Shared<Tuning>().Ranch(Shared<Scenes>().ActiveName());
 }
 
 Errand Purchase(const std::string& key) {

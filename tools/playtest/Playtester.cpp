@@ -8,6 +8,8 @@
 #include "art/ui/Sprites.h"
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/Tuning.h"
 #include "core/widgets/FeedbackBanner.h"
 #include "economy/market/MarketController.h"
 #include "engine/input/Input.h"
@@ -176,7 +178,13 @@ bool Playtester::IsOutOfTime() const {
 }
 
 bool Playtester::HasFinished() const {
+    // The grind level is never finished: he stops once he has played it long enough.
+    if (_setup.frontierMinutes > 0) return FrontierSeconds() >= _setup.frontierMinutes * 60;
     return _setup.levels > 0 && _levelsFinished >= _setup.levels;
+}
+
+double Playtester::FrontierSeconds() const {
+    return _frontierSince ? _session.Seconds() - *_frontierSince : 0;
 }
 
 void Playtester::PlayUntilInterrupted() {
@@ -200,6 +208,10 @@ void Playtester::TakeTurn() {
     if (trolley && trolley->IsBoarded() && !meta::MapController::IsOnMap()) return _hands.Wait(kGlance);
     // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
     _levelsFinished = std::max({_levelsFinished, SaveFile::Instance().level, SaveFile::Instance().newOpenedLevel});
+    if (SaveFile::Instance().isGrindLevel && !_frontierSince) {
+        _frontierSince = _session.Seconds();
+        NoteProgress(RanchName() + ": entered");
+    }
     if (AnswerGrindBanner()) return;
     if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
@@ -224,15 +236,21 @@ void Playtester::TakeTurn() {
 void Playtester::WatchProgress(const Survey& ranch) {
     const Guidance& guidance = ranch.guidance;
     _step = guidance.step;
-    const SaveFile& save = SaveFile::Instance();
-    if (!_step.empty()) NoteProgress(fmt::format("ranch {}: {}", save.level + 1, _step));
+    if (!_step.empty()) NoteProgress(fmt::format("{}: {}", RanchName(), _step));
     if (SaveFile::Instance().GetProgress(economy::MarketController::FirstOrderProgress) > 0) {
-        NoteProgress(fmt::format("ranch {}: first sale", save.level + 1));
+        NoteProgress(RanchName() + ": first sale");
     }
     // The panel shows a quest only once the notes of the reward before it are in.
     const progression::QuestUI* panel = ranch.First<progression::QuestUI>();
     const bool showsQuest = panel && panel->DescriptionLabel()->String() != progression::QuestUI::Setup().completedText;
     if (!guidance.quest.empty() && !progression::IsRewardPending() && showsQuest) _session.Photograph(guidance.quest);
+}
+
+std::string Playtester::RanchName() {
+    const SaveFile& save = SaveFile::Instance();
+    // The grind level's own records are apart from those of the campaign's last ranch, whose level the save keeps.
+    if (save.isGrindLevel) return Shared<Tuning>().Global().Get<LevelListSO>().GrindLevel.name;
+    return fmt::format("ranch {}", save.level + 1);
 }
 
 void Playtester::NoteProgress(const std::string& line) {
@@ -319,7 +337,7 @@ void Playtester::Run(const Errand& errand) {
         if (_setup.verbose) _session.Note("    ...in vain");
     } else if (!errand.key.empty()) {
         SaveFile& save = SaveFile::Instance();
-        NoteProgress(fmt::format("ranch {}: bought {} {}", save.level + 1, errand.key, save.GetProgress(errand.key)));
+        NoteProgress(fmt::format("{}: bought {} {}", RanchName(), errand.key, save.GetProgress(errand.key)));
     }
 }
 
@@ -448,9 +466,16 @@ void Playtester::LeaveMap() {
     _hands.Wait(4 * kGlance);
     _session.Photograph("Map");
     if (HasFinished() || !meta::MapController::IsOnMap()) return;
-    if (_setup.levels > 0 && meta::campaign::NextLevelIsUnbuilt()) GiveUp("the trail ends");
+    const bool playsOn = _setup.levels > 0 || _setup.frontierMinutes > 0;
+    if (playsOn && meta::campaign::NextLevelIsUnbuilt()) GiveUp("the trail ends");
 
     const Survey ranch;
+    GameObject& screen = ranch.First<meta::MapController>()->Object().Child("Map screen");
+    // Nothing lies beyond the grind level: the map is closed again.
+    if (SaveFile::Instance().isGrindLevel) {
+        _hands.Tap(screen.FindInChildren<Button>(), kWaitForButton);
+        return;
+    }
     Handle<meta::LevelEnterPlate> furthest;
     // The map's button opens it too, and then only the ranches left behind may be on offer: it is closed again.
     for (meta::LevelEnterPlate* plate : ranch.All<meta::LevelEnterPlate>()) {
@@ -459,16 +484,11 @@ void Playtester::LeaveMap() {
         if (LiesAhead(*plate) && (!furthest || plate->GetLevel() > furthest->GetLevel())) furthest = plate;
     }
     if (!furthest) {
-        GameObject& screen = ranch.First<meta::MapController>()->Object().Child("Map screen");
         _hands.Tap(screen.FindInChildren<Button>(), kWaitForButton);
         return;
     }
     const Handle<meta::MapPlayer> rider = ranch.First<meta::MapPlayer>();
-    const auto way = [&] { return Flat(furthest->Position() - rider->Position()); };
-    for (float left = kLongestWalk; left > 0 && glm::length(way()) > 0.5f; left -= Hands::kFrame) {
-        _hands.Push(Normalized(way()));
-    }
-    _hands.Lift();
+    _hands.HeadFor([&] { return rider->Position(); }, furthest->Position(), 0.5f, kLongestWalk);
     const Handle<Button> go = Shared<meta::MapLevelBannerRefSO>().Instance()->GoButton();
     _hands.WaitUntil([&] { return go->IsReachable(); }, kWaitForButton);
     _hands.Wait(kGlance);

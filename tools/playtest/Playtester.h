@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "playtest/Chores.h"
 #include "playtest/Session.h"
 
@@ -20,8 +22,9 @@ public:
     struct Setup {
         int levels = 0;
         float minutes = 0;
-        float restartEvery = 0;   ///< Seconds of game time.
-        float lookAwayEvery = 0;  ///< Seconds of game time between moments out of focus, each of which saves.
+        float frontierMinutes = 0;  ///< Game time on the grind level, once the whole campaign is through.
+        float restartEvery = 0;     ///< Seconds of game time.
+        float lookAwayEvery = 0;    ///< Seconds of game time between moments out of focus, each of which saves.
         bool monkey = false;
         bool verbose = false;  ///< Notes every errand.
         std::uint64_t seed = 1;
@@ -32,6 +35,8 @@ public:
     /// Until a limit is reached. Throws, saying where and on which step, when progress stalls.
     void Play();
     int LevelsFinished() const { return _levelsFinished; }
+    /// Game time since he first came to the grind level.
+    double FrontierSeconds() const;
 
 private:
     struct Interruption {};
@@ -45,6 +50,8 @@ private:
     void WatchProgress(const Survey& ranch);
     void NoteSavings();
     void NoteProgress(const std::string& line);
+    /// The ranch being played, as the notes name it.
+    static std::string RanchName();
     [[noreturn]] void GiveUp(const std::string& reason) const;
 
     std::optional<Errand> ChooseErrand(const Survey& ranch);
@@ -70,7 +77,8 @@ private:
     Hands _hands;
     Random _whims;
     int _levelsFinished = 0;
-    int _shopSeenOn = -1;  ///< The level of the last look in the shop.
+    std::optional<double> _frontierSince;  ///< The session's seconds.
+    int _shopSeenOn = -1;                  ///< The level of the last look in the shop.
 
     // Times are the session's seconds.
     double _startedAt = 0;

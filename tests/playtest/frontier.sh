@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# A player who has finished every ranch of the campaign takes up the invitation to the Frontier, rides there past the
+# last ranch and plays it on, closing and starting the game now and then. The playtester fails on a stall and on any
+# caught failure. The long form is `frontier.sh build/ranch-playtest 60`.
+# Usage: frontier.sh PATH_OF_PLAYTESTER [MINUTES]
+set -euo pipefail
+minutes=${2:-15}
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+cp "$(dirname "$0")/finished-california.json" "$folder/settings.json"
+"$1" --data-dir "$folder" --frontier "$minutes" --restart-every 400 >"$folder/log" || { cat "$folder/log"; exit 1; }
+grep -q ': entered$' "$folder/log" || { cat "$folder/log"; echo "never came to the Frontier"; exit 1; }
