@@ -122,6 +122,10 @@ void CatchBirdFor(const Survey& ranch, core::ResourceType bird, Errands& errands
 void ChaseBandits(const Survey& ranch, Errands& errands);
 void JailCaptives(const Survey& ranch, Errands& errands);
 
+// With offers on the ranch
+/// Hires the hands on offer at their spots and takes the building materials' piles, with a ticket or a video.
+void TakeWorldOffers(const Survey& ranch, Errands& errands);
+
 // With money
 void CollectTakings(const Survey& ranch, Errands& errands);
 void Buy(const Survey& ranch, Errands& errands);

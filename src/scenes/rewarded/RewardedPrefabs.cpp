@@ -37,6 +37,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/level/GroundCards.h"
+#include "scenes/rewarded/ConstructionPiles.h"
 #include "scenes/rewarded/WorkerSpots.h"
 #include "scenes/ui/Widgets.h"
 
@@ -59,28 +60,6 @@ constexpr Color kGlow = Rgb(0xFFE08A);
 constexpr float kBootsRadius = 0.5f;
 /// Where the hero stands in front of a chest: past its side, and on its glow.
 constexpr float kChestStandOff = 1.2f;
-
-/// The number of the ranch in the campaign, from 1; 0 for one outside it.
-int CampaignLevel(std::string_view ranch) {
-    const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
-    const auto found = std::ranges::find(levels, ranch, &Level::name);
-    return found == levels.end() ? 0 : int(found - levels.begin()) + 1;
-}
-
-/// Calls `read(level number, thing)` for each thing of the prefab in the built ranches of the campaign, in order.
-template <class Read>
-void ForEachCampaignThing(std::string_view prefab, Read read) {
-    const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
-    Content& content = Shared<Content>();
-    for (int i = 0; i < Count(levels); ++i) {
-        if (!levels[i].isBuilt) continue;
-        for (const std::string& file : content.List(fmt::format("ranches/{}/things", levels[i].name))) {
-            for (const ContentNode& thing : content.Load(file).Items()) {
-                if (thing.Or("prefab", "") == prefab) read(i + 1, thing);
-            }
-        }
-    }
-}
 
 ads::RewardedOfferSettings ChestOffer() {
     return {.Title = "Money chest",
@@ -452,9 +431,29 @@ void BuildFoodManager(GameObject& root) {
     self.Add<BaseRefSetter<rewarded::FoodManager>>();
 }
 
+int CampaignLevel(std::string_view ranch) {
+    const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    const auto found = std::ranges::find(levels, ranch, &Level::name);
+    return found == levels.end() ? 0 : int(found - levels.begin()) + 1;
+}
+
+void ForEachCampaignThing(std::string_view prefab, const std::function<void(int, const ContentNode&)>& read) {
+    const std::vector<Level>& levels = Shared<Tuning>().Global().Get<LevelListSO>().Levels;
+    Content& content = Shared<Content>();
+    for (int i = 0; i < Count(levels); ++i) {
+        if (!levels[i].isBuilt) continue;
+        for (const std::string& file : content.List(fmt::format("ranches/{}/things", levels[i].name))) {
+            for (const ContentNode& thing : content.Load(file).Items()) {
+                if (thing.Or("prefab", "") == prefab) read(i + 1, thing);
+            }
+        }
+    }
+}
+
 std::vector<ads::LoadableConfig*> RewardedLoadables() {
     std::vector<ads::LoadableConfig*> loadables{&AllSafes(), &AllBoots(), &AllProductivityBoosts()};
     for (ads::LoadableConfig* loadable : WorkerSpotLoadables()) loadables.push_back(loadable);
+    for (ads::LoadableConfig* loadable : ConstructionPileLoadables()) loadables.push_back(loadable);
     return loadables;
 }
 
@@ -466,6 +465,7 @@ void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["ProductivityBoost"] = ProductivityBoostPrefab;
     prefabs["HudGauges"] = HudGaugesPrefab;
     AddWorkerSpotPrefabs(prefabs);
+    AddConstructionPilePrefabs(prefabs);
 }
 
 }  // namespace scenes

@@ -38,4 +38,9 @@ void BuildFoodManager(GameObject& root);
 /// What the loader retunes from the remote values, read from the campaign's ranches on first use.
 std::vector<ads::LoadableConfig*> RewardedLoadables();
 
+/// The number of the ranch in the campaign, from 1; 0 for one outside it.
+int CampaignLevel(std::string_view ranch);
+/// Calls `read(level number, thing)` for each thing of the prefab in the built ranches of the campaign, in order.
+void ForEachCampaignThing(std::string_view prefab, const std::function<void(int, const ContentNode&)>& read);
+
 }  // namespace scenes
