@@ -164,7 +164,11 @@ bool SkinItem::CanBuy() const {
 void SkinItem::UpdateState() {
     const bool owned = AlreadyBought();
     if (_setup.button) _setup.button->SetSprite(owned || CanBuy() ? _setup.active : _setup.locked);
-    if (_setup.cost) _setup.cost->Object().SetActive(!owned);
+    // The price goes with its nugget.
+    if (_setup.cost) {
+        GameObject* row = _setup.cost->Object().Parent();
+        (row ? *row : _setup.cost->Object()).SetActive(!owned);
+    }
 }
 
 platform::EventParameters SkinItem::RewardedParameters() const {
