@@ -28,6 +28,7 @@ namespace {
 constexpr Vec2 kDefaultWindowSize{560, 700};
 constexpr Vec2 kStarterWindowSize{600, 820};
 constexpr Vec2 kOfferButtonSize{104, 104};
+constexpr float kColumnX = 188;
 
 UiPlace Below(float depth, Vec2 size) {
     return UiPlace::At(anchor::kTop, {0, -depth}, size);
@@ -127,15 +128,16 @@ Button& OfferButton(ui::Parent parent, const Sprite& icon, const UiPlace& place)
 ads::InAppsButtonsManager& AddButtons(GameObject& self) {
     Canvas& screen = ui::Screen(self, "Offer buttons");
     CanvasGroup& group = ui::FadingGroup(screen);
-    // Down the left edge, under the quest's panel and the timers of offers taken.
-    const auto place = [](float y) { return UiPlace::At(anchor::kLeft, {84, y}, kOfferButtonSize); };
-    Button& noAds = OfferButton(group, art::sprites::NoAds(), place(120));
+    // Near the left edge, beside the gauges of the troughs and the storage, between the timers of offers taken above
+    // and the tool bar below.
+    const auto place = [](float y) { return UiPlace::At(anchor::kLeft, {kColumnX, y}, kOfferButtonSize); };
+    Button& noAds = OfferButton(group, art::sprites::NoAds(), place(56));
     noAds.Object().SetName("No-ads button");
-    Button& tickets = OfferButton(group, art::sprites::Ticket(), place(120));
+    Button& tickets = OfferButton(group, art::sprites::Ticket(), place(56));
     tickets.Object().SetName("Tickets offer button");
     ui::Icon(tickets, art::sprites::Plus(), UiPlace::At(anchor::kBottomRight, {-12, 12}, {40, 40}));
 
-    UiRect& starter = ui::Group(group, UiPlace::At(anchor::kLeft, {84, -30}, {150, 156}));
+    UiRect& starter = ui::Group(group, UiPlace::At(anchor::kLeft, {kColumnX, -84}, {150, 156}));
     starter.Object().SetName("Starter pack button");
     Button& starterButton =
         OfferButton(starter, StarterPackPicture(), UiPlace::At(anchor::kTop, {0, -52}, kOfferButtonSize));
