@@ -95,23 +95,31 @@ level::BackpackController& GameTest::Stack() {
 
 void GameTest::ForEachRanch(const std::function<void(const TuningAssets&)>& check) {
     Launch();
+    const int ranches = Count(Shared<Tuning>().Global().Get<LevelListSO>().Levels) + 1;
+    for (int index = 0; index < ranches; ++index) ForRanch(index, check);
+}
+
+bool GameTest::ForRanch(int index, const std::function<void(const TuningAssets&)>& check) {
+    Launch();
     const LevelListSO list = Shared<Tuning>().Global().Get<LevelListSO>();
-    for (int index = 0; index < Count(list.Levels); ++index) {
-        if (!list.Levels[index].isBuilt) continue;
+    if (index < Count(list.Levels)) {
+        if (!list.Levels[index].isBuilt) return false;
         SCOPED_TRACE(list.Levels[index].name);
         Start([&] {
             SaveFile::Instance().level = index;
             SaveFile::Instance().CreateCachedLevelData();
         });
         check(Shared<Tuning>().Ranch(list.Levels[index].name));
+        return true;
     }
-    if (!list.GrindLevel.isBuilt) return;
+    if (index > Count(list.Levels) || !list.GrindLevel.isBuilt) return false;
     SCOPED_TRACE(list.GrindLevel.name);
     Start([] {
         SaveFile::Instance().areAllLevelsPassed = true;
         SaveFile::Instance().isGrindLevel = true;
     });
     check(Shared<Tuning>().Ranch(list.GrindLevel.name));
+    return true;
 }
 
 bool GameTest::RideTo(Vec3 goal) {

@@ -16,8 +16,8 @@
 namespace scenes {
 namespace {
 
-TEST_F(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
-    ForEachRanch([this](const TuningAssets&) {
+TEST_P(RanchTest, WithEverythingBoughtEveryPointThatIsWalkedToCanBeReached) {
+    ForThisRanch([this](const TuningAssets&) {
         BuyEverything();
         for (const Handle<GameObject>& point : The<RanchSurvey>().walkPoints) {
             if (point) ExpectReachable(*point, 0.1f);
@@ -206,8 +206,8 @@ struct Stops {
 
 /// Only his walking agent stops him, and it must keep what stops him out of his body, also where he slides along it or
 /// round its end, before anything is built and after everything is.
-TEST_F(RanchTest, AtNoStageDoesAnythingThatStopsTheHeroGoIntoHisBodyWhenHeWalksIntoItOrAlongIt) {
-    ForEachRanch([this](const TuningAssets&) {
+TEST_P(RanchTest, AtNoStageDoesAnythingThatStopsTheHeroGoIntoHisBodyWhenHeWalksIntoItOrAlongIt) {
+    ForThisRanch([this](const TuningAssets&) {
         const auto walkIntoEverything = [this](const char* stage) {
             const Stops stops = Stops::Now();
             for (const auto& [start, towards] : stops.Approaches()) {
@@ -337,9 +337,9 @@ TEST_F(RanchTest, WithEverythingBoughtNoPloughCartParksInAFenceOnAPathOrOverItsF
 
 /// Between two things that stop the hero, a gap on his ground is either shut, to the eye as well, or wide enough for
 /// him to walk through without brushing both sides. One in between looks like a way and is none, or wedges him in.
-TEST_F(RanchTest, AtNoStageIsAGapBetweenWhatStopsTheHeroOpenToTheEyeButTooNarrowToWalk) {
+TEST_P(RanchTest, AtNoStageIsAGapBetweenWhatStopsTheHeroOpenToTheEyeButTooNarrowToWalk) {
     constexpr float kTouching = 0.05f;
-    ForEachRanch([this](const TuningAssets&) {
+    ForThisRanch([this](const TuningAssets&) {
         const auto expectNoFalseWay = [](const std::string& stage) {
             const Stops stops = Stops::Now();
             const std::vector<GroundPlan> plans = stops.Plans();
@@ -370,8 +370,8 @@ TEST_F(RanchTest, AtNoStageIsAGapBetweenWhatStopsTheHeroOpenToTheEyeButTooNarrow
 /// Squares as drawn must therefore lie more than twice his reach apart; his triggers stand out beyond them by as much
 /// as his reach does beyond his body. The squares of one building may lie closer, such as a nest's two, between which
 /// its keeper stands in both.
-TEST_F(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOfAnother) {
-    ForEachRanch([this](const TuningAssets&) {
+TEST_P(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOfAnother) {
+    ForThisRanch([this](const TuningAssets&) {
         const auto expectApart = [](const std::string& stage) {
             const std::vector<const Collider*> cards = ActiveCards();
             for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -126,9 +126,9 @@ std::vector<ChestPlace> PurchaseChestPlaces() {
 // A chest that offers part of a purchase's price comes out beside the purchase's plate. Its banner, which shows while
 // the hero is near, leaves the plate's picture and price in sight over his last steps up to it and while he stands on
 // it, on an upright screen, where it slides in from the edge, and on a wide one.
-TEST_F(RanchTest, EveryPurchaseChestLeavesItsPlateInSightWhileTheHeroWalksUpToIt) {
+TEST_P(RanchTest, EveryPurchaseChestLeavesItsPlateInSightWhileTheHeroWalksUpToIt) {
     const rewarded::BuyZoneMoneySafeInstanceSettings atOnce;
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         RunFor(kAllCameraShows);
         for (const ChestPlace& chest : PurchaseChestPlaces()) {
             SCOPED_TRACE(chest.place->Path());
@@ -231,7 +231,7 @@ bool PointsAt(Vec2 tip, const Rect& span) {
 // The arrow that turns and bobs over a plate whose price a quest asks the player to earn is drawn in front of all. It
 // leaves the plate's name and price to read, and still stands over the plate, wherever on the screen the plate is
 // seen, upright and wide.
-TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
+TEST_P(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
     constexpr Vec2 kSizes[] = {kScreens[0], kScreens[1], kScreens[2]};
     struct Shown {
         const level::UpgradePlate* plate = nullptr;
@@ -249,7 +249,7 @@ TEST_F(RanchTest, AtEveryStageOfBuyingAPlatesArrowLeavesItsNameAndPriceToRead) {
         return PointerCovers(*shown.pointer, lift, readings);
     };
     int judged = 0;
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         std::set<std::pair<const level::UpgradePlate*, int>> done;
         ForEachStageOfBuying([&](const std::string& stage) {
             std::vector<Shown> shown;
@@ -478,8 +478,8 @@ protected:
 
 // The quest marker stands over the place of a step that is not a purchase: a take or drop square, a pile, a house's
 // door, a stall, the trader, a yard, a field.
-TEST_F(PointerOverPlaceTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
-    ForEachRanch([&](const TuningAssets&) {
+TEST_P(PointerOverPlaceTest, TheQuestMarkerLeavesTheIconsAndWordsOfItsPlaceToRead) {
+    ForThisRanch([&](const TuningAssets&) {
         GameObject& markerObject = Shared<Scenes>().ActiveRoot().Child("Quests").Child("Quest marker");
         auto& marker = markerObject.Get<progression::QuestMarker>();
         marker.SetEnabled(false);  // Shown over each place in turn, as if its step were on.
@@ -529,12 +529,12 @@ TEST_F(PointerOverPlaceTest, TheTutorialsPointersLeaveTheIconsAndWordsOfTheirPla
 // The chest stays by what was bought until it is opened, and the hero comes to it from the squares round about: the
 // egg square of the nest that he has just bought, a take or drop square of the building beside it. Wherever he stands
 // by it, before the purchase and after, its banner is drawn clear of every square near him, on all three screens.
-TEST_F(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStandsByIt) {
+TEST_P(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStandsByIt) {
     const float kNearHero = level::SignsKeepOffSquares::Setup().reach;
     constexpr float kBannerShows = 6;  ///< Metres from the chest.
     const rewarded::BuyZoneMoneySafeInstanceSettings atOnce;
     int seen = 0;
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         RunFor(kAllCameraShows);
         SetMoney(0);  // Standing on a plate buys nothing, so no camera goes off to show it.
         for (const ChestPlace& chest : PurchaseChestPlaces()) {
@@ -588,6 +588,8 @@ TEST_F(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStand
     });
     EXPECT_GT(seen, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRanch, PointerOverPlaceTest, testing::Range(0, kRanchesWalked));
 
 }  // namespace
 }  // namespace scenes

@@ -31,8 +31,8 @@ namespace {
 /// In screen canvas units, how far two pieces of the HUD may overlap at their edges.
 constexpr float kTouchingEdges = 2.5f;
 
-TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScreen) {
-    ForEachRanch([this](const TuningAssets&) {
+TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScreen) {
+    ForThisRanch([this](const TuningAssets&) {
         BuyEverything();
         // Those that show only at times, all at once.
         std::vector<const GameObject*> pieces;
@@ -85,7 +85,7 @@ TEST_F(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
     });
 }
 
-TEST_F(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen) {
+TEST_P(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen) {
     // In canvas units of its sign, as if popped up; a sign keeps only its own children on the screen and off the HUD.
     const auto areaIn = [](const GameObject& widget, const GameObject& sign) {
         Rect area = widget.Get<UiRect>().Area();
@@ -97,7 +97,7 @@ TEST_F(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen
         }
         return area;
     };
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         BuyEverything();
         for (const Canvas* sign : Shared<Scenes>().FindAll<Canvas>()) {
             if (!sign->KeepsOnScreen()) continue;
@@ -120,8 +120,8 @@ TEST_F(RanchTest, WithEverythingBoughtEverySignDrawsWithinWhatItKeepsOnTheScreen
     });
 }
 
-TEST_F(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiecesDraw) {
-    ForEachRanch([this](const TuningAssets&) {
+TEST_P(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiecesDraw) {
+    ForThisRanch([this](const TuningAssets&) {
         BuyEverything();
         for (const Vec2& screen : {kScreens[0], kScreens[2]}) {
             SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
@@ -143,7 +143,7 @@ TEST_F(RanchTest, WithEverythingBoughtWhatSignsKeepOffCoversAllThatThoseHudPiece
     });
 }
 
-TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
+TEST_P(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
     // What the test below checks of a label holds of its window, so long as the window is not shrunk to fit. One whose
     // lists stand in two columns on a wide screen grows into the room that they free: up and down or across its place.
     constexpr float kFilledHeight = 0.8f;
@@ -157,7 +157,7 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
             return list->Content().Object().Get<Layout>().Columns() == 2;
         });
     };
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         BuyEverything();
         const std::vector<ScreenFit*> windows = Shared<Scenes>().FindAll<ScreenFit>();
         EXPECT_FALSE(windows.empty());
@@ -185,11 +185,11 @@ TEST_F(RanchTest, EveryWindowKeepsItsLetteringsSizeOnEveryScreen) {
 
 /// A building's emblem, such as the birth house's heart, is seen from every square near it where the hero may stand,
 /// on every screen: no piece of the HUD hides it there, unless it gives way and lets it show through.
-TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNearIt) {
+TEST_P(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNearIt) {
     constexpr float kShowsThrough = 0.5f;
     constexpr Vec2 kSizes[] = {kScreens[0], kScreens[1], kScreens[2]};
     int seen = 0;
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         BuyEverything();
         // The town's buildings show their name boards once they are finished.
         for (economy::Building* building : Shared<Scenes>().FindAll<economy::Building>()) building->SetAsBuilt();
@@ -257,7 +257,7 @@ TEST_F(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNea
 
 /// The fullest stack that a ranch lets the hero carry, of the tallest goods that it gives him, stays on the screen and
 /// clear of the HUD on an upright phone, a tall one and a wide screen.
-TEST_F(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) {
+TEST_P(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) {
     constexpr float kShowsThrough = 0.5f;
     // Carried as the bird itself, which sits lower in a stack than the item of its kind.
     constexpr ResourceType kCarriedAsBird = ResourceType::BirdGobbler;
@@ -275,7 +275,7 @@ TEST_F(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) 
         }
         return area;
     };
-    ForEachRanch([&](const TuningAssets&) {
+    ForThisRanch([&](const TuningAssets&) {
         BuyEverything();
         SetProgress("Upgrade Capacity", std::numeric_limits<int>::max());
         Shared<HeroUpgradeEvent>().Invoke();

@@ -249,7 +249,12 @@ TEST_F(RanchTest, EveryWorkersSpeedListIsOneLongerThanItsPriceList) {
 TEST_F(RanchTest, EveryRanchIsEnteredOnceForTheFirstTime) {
     // Only the first ranch's own start or an arriving trolley marks the visit; without one, every later entry would
     // hand out the starting money again.
-    ForEachRanch([](const TuningAssets&) { EXPECT_FALSE(SaveFile::Instance().isNewLevelLoadingFirstTime()); });
+    int ranches = 0;
+    ForEachRanch([&](const TuningAssets&) {
+        EXPECT_FALSE(SaveFile::Instance().isNewLevelLoadingFirstTime());
+        ++ranches;
+    });
+    EXPECT_EQ(ranches, kRanchesWalked) << "the tests of one ranch are run for the first " << kRanchesWalked;
 }
 
 TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholdersAndEveryIdInTheCodeIsAText) {
@@ -273,8 +278,8 @@ TEST_F(RanchTest, EveryTextIsInEveryLanguageWithTheSamePlaceholdersAndEveryIdInT
     for (const std::string& id : IdsInTheCode()) EXPECT_TRUE(ById(id)) << "the code asks for " << id;
 }
 
-TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFinnish) {
-    ForEachRanch([this](const TuningAssets& assets) {
+TEST_P(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFinnish) {
+    ForThisRanch([this](const TuningAssets& assets) {
         BuyEverything();
         std::set<const Text*> contentLabels;
         for (const Wordings& wordings : ContentWordings(assets)) {
@@ -311,8 +316,8 @@ TEST_F(RanchTest, EveryTextThatARanchShowsIsInTheTableAndNothingShowsEnglishInFi
     });
 }
 
-TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
-    ForEachRanch([this](const TuningAssets& assets) {
+TEST_P(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
+    ForThisRanch([this](const TuningAssets& assets) {
         BuyEverything();
         for (const Vec2& screen : kScreens) {
             SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
@@ -349,6 +354,8 @@ TEST_F(RanchTest, EveryTextFitsItsLabelInEveryLanguageAndWindow) {
         }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRanch, RanchTest, testing::Range(0, kRanchesWalked));
 
 }  // namespace
 }  // namespace scenes

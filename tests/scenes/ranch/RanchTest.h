@@ -27,6 +27,10 @@ inline std::string Describe(const Rect& area) {
 inline constexpr Vec2 kScreens[] = {{540, 960},  {1080, 2400}, {1280, 720}, {2400, 1080}, {800, 1280}, {1280, 800},
                                     {768, 1024}, {1024, 768},  {540, 540},  {540, 720},   {720, 540}};
 
+/// How many ranches the rules walk: the campaign's and then the grind ranch. The slow rules are tests of one ranch,
+/// run once for each, so that they run side by side.
+inline constexpr int kRanchesWalked = 6;
+
 /// A label, and every English wording that the game may hand it, or every text that code looks up for it by id.
 struct Wordings {
     const Text* label = nullptr;
@@ -40,8 +44,13 @@ struct Wordings {
 /// RanchTest.cpp (plates, entry and texts), RanchGroundTest.cpp (what stops the hero and where he walks),
 /// RanchHudTest.cpp (the HUD, signs and windows on every screen) and RanchGuidesTest.cpp (chests, arrows and markers
 /// over what they point at).
-class RanchTest : public support::GameTest {
+class RanchTest : public support::GameTest, public testing::WithParamInterface<int> {
 protected:
+    /// For a test of one ranch: starts it and has it checked, or skips the test while that ranch is not built.
+    void ForThisRanch(const std::function<void(const TuningAssets&)>& check) {
+        if (!ForRanch(GetParam(), check)) GTEST_SKIP() << "ranch " << GetParam() << " is not built";
+    }
+
     /// Opens each ranch for the first time and has it checked.
     void BuyEverything() {
         for (level::UpgradePlate* plate : Shared<Scenes>().FindAll<level::UpgradePlate>()) {
