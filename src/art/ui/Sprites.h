@@ -57,6 +57,8 @@ Sprite Gear();
 Sprite UpArrow();
 /// A golden gear with a green arrow: everything made faster.
 Sprite ProductivityBoost();
+/// Crates stacked up, with an arrow up beside them.
+Sprite EndlessStack();
 Sprite Map();
 Sprite Close();
 Sprite Tick();

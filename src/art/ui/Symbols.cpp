@@ -57,6 +57,19 @@ Sprite ProductivityBoost() {
     return sprite;
 }
 
+Sprite EndlessStack() {
+    static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
+        // Three crates in a column, and the arrow that says it goes on up.
+        for (int i = 0; i < 3; ++i) {
+            const Figure crate = Figure::Box({20, 11}, 2.5f, {-6, -14 + 12.5f * float(i)});
+            Ink(p, crate, Hue::Gold);
+            p.Fill(Figure::Line({{-13, -14 + 12.5f * float(i)}, {1, -14 + 12.5f * float(i)}}, 1.6f), kInk);
+        }
+        Ink(p, Figure::Polygon({{14, 21}, {23, 9}, {18, 9}, {18, -19}, {10, -19}, {10, 9}, {5, 9}}), Hue::Green);
+    });
+    return sprite;
+}
+
 Sprite Map() {
     static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
         const Outline sheet{{-19, 12}, {-6, 16}, {6, 12}, {19, 16}, {19, -12}, {6, -16}, {-6, -12}, {-19, -16}};

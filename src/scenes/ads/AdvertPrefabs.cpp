@@ -248,6 +248,11 @@ void BuildRanchAdverts(GameObject& root) {
     Canvas& cards = ui::Screen(self, "Offer cards");
     const Sprite& boost = art::sprites::ProductivityBoost();
     panel.AddView(AddOfferCard(cards, RewardedType::ProductivityBoost, boost, 0));
+    // The two below share a place, and the queue shows only one of them at a time.
+    const Sprite& stack = art::sprites::EndlessStack();
+    panel.AddView(AddOfferCard(cards, RewardedType::FeedAll, GoodIcon(art::Good::Hay), 1));
+    panel.AddView(AddOfferCard(cards, RewardedType::EndlessStack, stack, 1));
+    panel.AddActiveView(AddOfferTimer(cards, RewardedType::EndlessStack, stack, 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost, 1));
     // The hands hired at their spots on the ranch count their time down among the others.
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Marketer, PersonIcon(art::Person::Marketer), 1));
@@ -255,7 +260,12 @@ void BuildRanchAdverts(GameObject& root) {
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Sheriff, PersonIcon(art::Person::Sheriff), 1));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
+    // Feeding them all and the endless stack share a place on the HUD.
+    ads::UiRvManagerSettings queue;
+    queue.RvsWithExceptions[RewardedType::FeedAll] = {RewardedType::EndlessStack};
+    queue.CreateMissingSettings();
     self.Add<ads::UiRvManager>({
+        .settings = queue,
         .playerBecomeBusyEvents = {&Shared<PlayerStartedUpgradeEvent>(), &Shared<PlayerEnteredMapEvent>()},
         .playerBecomeFreeEvents = {&Shared<PlayerStoppedUpgradeEvent>(), &Shared<PlayerExitedMapEvent>()},
     });

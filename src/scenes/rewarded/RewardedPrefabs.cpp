@@ -27,6 +27,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "level/piles/Warehouse.h"
+#include "rewarded/boosts/EndlessStack.h"
 #include "rewarded/boosts/ProductivityBoost.h"
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
 #include "rewarded/feeders/FoodManager.h"
@@ -349,6 +351,43 @@ void ProductivityBoostPrefab(GameObject& self, const ContentNode& thing, Ranch& 
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(controller);
 }
 
+rewarded::EndlessStackLoadable& EndlessStackSettings() {
+    if (auto* found = FindShared<rewarded::EndlessStackLoadable>()) return *found;
+    return Provide<rewarded::EndlessStackLoadable>(std::make_unique<rewarded::EndlessStackLoadable>(
+        rewarded::EndlessStackSettings{.offer = {.Title = "Endless stack",
+                                                 .Duration = 60,
+                                                 .Sprite = art::sprites::EndlessStack(),
+                                                 .Description = "Carry as much as you like, and load it faster"}}));
+}
+
+/// A HUD offer, while the piles named are full, of a stack without limit that zones load and unload faster.
+void EndlessStackPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    const rewarded::EndlessStackSettings& settings = EndlessStackSettings().Settings();
+    auto& reward = self.Add<rewarded::EndlessStackReward>(settings);
+    auto& controller = self.Add<rewarded::EndlessStackController>(
+        {.settings = &settings, .warehouses = ranch.GetAll<level::Warehouse>(thing, "piles"), .reward = &reward});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(controller);
+}
+
+/// A HUD offer that fills every trough and feeder at once, by its own steps. Its settings outlive the ranch.
+void FeedAllPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "feed all", "offer");
+    static std::deque<ads::DefaultRvSettings> kept;
+    ads::DefaultRvSettings& settings =
+        kept.emplace_back(ads::DefaultRvSettings{.offer = {.Title = "Feed them all",
+                                                           .Duration = 0,
+                                                           .Sprite = GoodIcon(art::Good::Hay),
+                                                           .Description = "Every trough and feeder is filled at once"},
+                                                 .appearances = {}});
+    for (const rewarded::BootsAppearance& step : ReadAppearances(thing)) {
+        settings.appearances.push_back({.ShowDelay = step.showDelay, .ShowDuration = step.showDuration});
+    }
+    auto& reward = self.Add<rewarded::FeedAllReward>();
+    auto& controller = self.Add<ads::DefaultRvController>(
+        {.rewardedType = RewardedType::FeedAll, .settings = &settings, .reward = &reward});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(controller);
+}
+
 /// Down the left edge, between the timers of offers taken and the tools, which on a wide screen leave room for two.
 constexpr float kGaugeSize = 96;
 constexpr float kGaugeLeft = 66;
@@ -451,7 +490,8 @@ void ForEachCampaignThing(std::string_view prefab, const std::function<void(int,
 }
 
 std::vector<ads::LoadableConfig*> RewardedLoadables() {
-    std::vector<ads::LoadableConfig*> loadables{&AllSafes(), &AllBoots(), &AllProductivityBoosts()};
+    std::vector<ads::LoadableConfig*> loadables{&AllSafes(), &AllBoots(), &AllProductivityBoosts(),
+                                                &EndlessStackSettings()};
     for (ads::LoadableConfig* loadable : WorkerSpotLoadables()) loadables.push_back(loadable);
     for (ads::LoadableConfig* loadable : ConstructionPileLoadables()) loadables.push_back(loadable);
     return loadables;
@@ -464,6 +504,8 @@ void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["GoldenBoots"] = GoldenBootsPrefab;
     prefabs["ProductivityBoost"] = ProductivityBoostPrefab;
     prefabs["HudGauges"] = HudGaugesPrefab;
+    prefabs["EndlessStack"] = EndlessStackPrefab;
+    prefabs["FeedAll"] = FeedAllPrefab;
     AddWorkerSpotPrefabs(prefabs);
     AddConstructionPilePrefabs(prefabs);
 }
