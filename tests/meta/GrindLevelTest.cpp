@@ -178,7 +178,12 @@ TEST_F(GrindLevelTest, TheBannerComesOnceAfterTheLastRanchPausingTheGameAndItsBu
     Tap(BannerButton());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(RunUntil(MapController::IsOnMap, 5));
-    EXPECT_TRUE(IsArrowShown());
+    ASSERT_TRUE(IsArrowShown());
+    RunFor(1);
+    const Vec3 rider = The<MapPlayer>().Position();
+    const Vec3 toArrow = Flat(The<MapController>().Object().Child("Grind arrow").Position() - rider);
+    const Vec3 toFrontier = Flat(GrindPlate().Object().Position() - rider);
+    EXPECT_GT(glm::dot(Normalized(toArrow), Normalized(toFrontier)), 0.99f) << "the arrow points at the Frontier";
 
     Restart();
     RunFor(3);
