@@ -310,5 +310,17 @@ TEST_F(DailyMissionsTest, ASaveWithOnlyTheMonthAndDayOfTheLastClaimStillCountsIt
     EXPECT_EQ(SaveFile::Instance()._lastDailyRewardDay, "03-02") << "both keys are kept";
 }
 
+TEST_F(DailyMissionsTest, EveryRiseOfMoneyCountsByHowMuchItRoseAndSpendingLowersTheMark) {
+    Start();
+    std::vector<int> reports;
+    Shared<MoneyEarnedEvent>().Subscribe(&reports, [&reports](int amount) { reports.push_back(amount); });
+    MoneySO& money = Shared<MoneySO>();
+    money.SetValue(100);
+    reports.clear();
+    for (const int value : {150, 120, 150, 150}) money.SetValue(value);
+    EXPECT_EQ(reports, (std::vector<int>{50, 30}));
+    Shared<MoneyEarnedEvent>().UnsubscribeAll(&reports);
+}
+
 }  // namespace
 }  // namespace progression

@@ -9,8 +9,9 @@
 namespace progression {
 namespace {
 
-/// Feeders that are bought later come to life with their purchase, so the tracker looks for new ones now and then.
-constexpr float kLookInterval = 1;
+/// Feeders that are bought later come to life with their purchase, which reports its key: the tracker looks for new
+/// ones in the frame after each report, and otherwise now and then.
+constexpr float kLookInterval = 10;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ void EarnCurrencyMissionTracker::OnChanged() {
     const int value = _setup.currency->Value();
     if (value > _previousValue) _setup.earned->Invoke(value - _previousValue);
     _previousValue = value;
+}
+
+void FeedAnimalsMissionTracker::OnCreated() {
+    Shared<ProgressEvent>().Subscribe(this, [this] { _nextLook = 0; });
 }
 
 void FeedAnimalsMissionTracker::OnFrame() {

@@ -46,6 +46,7 @@ public:
     explicit FeedAnimalsMissionTracker(Setup setup) : _setup(setup) {}
 
 private:
+    void OnCreated() override;
     void OnFrame() override;
     void Watch();
 
