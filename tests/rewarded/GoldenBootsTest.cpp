@@ -8,12 +8,17 @@
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/RewardedView.h"
 #include "core/events/Channels.h"
+#include "core/json/JsonBinding.h"
+#include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
+#include "core/tuning/LevelListSO.h"
+#include "core/tuning/Tuning.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "progression/tutorial/TutorialListSO.h"
+#include "rewarded/boots/AllGoldenBootsLoadable.h"
 #include "support/GameTest.h"
 
 namespace rewarded {
@@ -144,6 +149,57 @@ TEST_F(GoldenBootsTest, TheRemoteValuesRetuneHowFastHowLongAndWhenTheyCome) {
     EXPECT_NEAR(Saved(0).ChangeStateTime, Clock() + 70, 2);
     EXPECT_TRUE(Shows(Timer().Object(), "02:00") || Shows(Timer().Object(), "01:59"));
     EXPECT_GT(Stride(start), 2.5f * walking);
+}
+
+struct ShippedStep {
+    float ShowDelay = -1;
+    JSON_MEMBERS(ShowDelay);
+};
+struct ShippedPair {
+    std::vector<ShippedStep> Appearances;
+    JSON_MEMBERS(Appearances);
+};
+struct ShippedBoots {
+    OrderedMap<int, std::vector<ShippedPair>> PickUpSettingsByLevel;
+    JSON_MEMBERS(PickUpSettingsByLevel);
+};
+
+/// Every ranch of the campaign places as many pairs, with as many appearances, as the shipped remote text times, and
+/// the text reaches every one of them: a ranch short of a pair or a step would leave it, and every later ranch, on its
+/// own delays.
+TEST_F(GoldenBootsTest, EveryRanchPlacesThePairsThatTheRemoteTextTimes) {
+    Start();
+    const auto* shipped = FindShared<AllGoldenBootsLoadable>();
+    ASSERT_NE(shipped, nullptr);
+    std::optional<ShippedBoots> text = JsonSafeParser::Parse<ShippedBoots>(Ruvel::GoldenBootsJsonParamV2());
+    ASSERT_TRUE(text.has_value());
+
+    // The text also times levels past the campaign's end; the Frontier, played after it, is none of them.
+    const int levels = Count(Shared<Tuning>().Global().Get<LevelListSO>().Levels);
+    text->PickUpSettingsByLevel.RemoveIf([&](const auto& entry) { return entry.first > levels; });
+    OrderedMap<int, AllGoldenBootsLoadable::PickUps> unset;
+    for (const auto& [level, pairs] : text->PickUpSettingsByLevel) {
+        const AllGoldenBootsLoadable::PickUps* placed = shipped->Level(level);
+        ASSERT_NE(placed, nullptr) << "level " << level << " places no boots";
+        ASSERT_EQ(Count(*placed), Count(pairs)) << "level " << level;
+        for (int i = 0; i < Count(pairs); ++i) {
+            ASSERT_EQ(Count((*placed)[i]), Count(pairs[i].Appearances)) << "level " << level << " pair " << i;
+        }
+        unset[level] = *placed;
+        for (auto& pair : unset[level]) {
+            for (BootsAppearance& step : pair) step.showDelay = -1;
+        }
+    }
+    AllGoldenBootsLoadable probe({}, unset);
+    probe.Load("");
+    for (const auto& [level, pairs] : text->PickUpSettingsByLevel) {
+        for (int i = 0; i < Count(pairs); ++i) {
+            for (int j = 0; j < Count(pairs[i].Appearances); ++j) {
+                EXPECT_EQ((*probe.Level(level))[i][j].showDelay, pairs[i].Appearances[j].ShowDelay)
+                    << "level " << level << " pair " << i << " step " << j;
+            }
+        }
+    }
 }
 
 }  // namespace
