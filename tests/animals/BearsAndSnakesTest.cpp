@@ -21,7 +21,8 @@ constexpr const char* kWilds = R"(
    nursery: cubs, birthHouse: bearBirths, butcheries: [bearButchery],
    levels: [{size: [9, 6], places: [[-2, 2], [2, 4], [0, 5]], keeps: 1, eat: [99, 99], birth: [99, 99],
              death: [1, 1]}]}
-- {prefab: Trough, id: bearTrough, at: [-6, 4], index: 71, name: Bears, lasts: 10, food: Fish}
+- {prefab: Trough, id: bearTrough, at: [-6, 4], index: 71, name: Bears, lasts: 10, food: Fish,
+   progressOnFill: QuestFeedBears}
 - {prefab: BirthHouse, id: bearBirths, at: [-12, -6], animal: Bear}
 - {prefab: Nursery, id: cubs, at: [-20, 4], animal: Bear, size: [6, 4], places: [[0, 0]],
    trough: {at: [2.3, -2.9], index: 72, name: Cubs, lasts: 10, food: Fish}}
@@ -75,6 +76,7 @@ TEST_F(BearsAndSnakesTest, AHungryBearEatsFishFromItsTroughAndNoHay) {
     RunFor(0.5f);
     StandAt(Thing("bearTrough").FindInChildren<BaseItemFeederDropZone>()->Object(), 3);
     EXPECT_EQ(Stack().GetAmount(Fish), 0);
+    EXPECT_EQ(Progress("QuestFeedBears"), 3) << "Each fish from the stack is reported, as each armful of hay is";
     EXPECT_TRUE(RunUntil([&] { return bear.IsIn<EatingState>(); }, 20));
 }
 

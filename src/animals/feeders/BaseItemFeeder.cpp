@@ -13,6 +13,7 @@ bool BaseItemFeeder::CanTakeFoodFrom(const level::IConsumer& consumer) const {
 void BaseItemFeeder::ReceiveFood(bool isPlayer) {
     SendEvent();
     ReceiveFood(isPlayer, _foodPerItem);
+    ReportFood();
 }
 
 void BaseItemFeeder::AddAvailableWorker(rewarded::IFeederWorker& worker) {

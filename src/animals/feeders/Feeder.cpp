@@ -85,6 +85,10 @@ void Feeder::OnTriggerStay(Collider& other) {
                                            if (self) self->OnFoodLanded(item, fromPlayer);
                                        });
     SendEvent();
+    ReportFood();
+}
+
+void Feeder::ReportFood() const {
     for (const auto& caller : _setup.onTakeProgresses) level::Call(caller);
 }
 

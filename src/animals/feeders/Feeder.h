@@ -60,6 +60,8 @@ public:
 protected:
     /// Counts and reports a refill.
     void SendEvent() const;
+    /// The trough's reports that food was brought, by hand or from a stack.
+    void ReportFood() const;
 
 private:
     void OnEnabled() override { Enabled.Invoke(); }
