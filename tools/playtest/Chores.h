@@ -106,8 +106,11 @@ void PaintBoards(const Survey& ranch, Errands& errands);
 
 /// Fishes where the quest or the lack of money asks for fish: touches as the fish bites, and leaves by Exit.
 void GoFishing(const Survey& ranch, Errands& errands);
-/// While he fishes, his stick is held, and that is no popup.
+/// While he stays at a fishing spot, from the walk to its point to the walk back, his stick is held, and that is no
+/// popup.
 bool IsFishing();
+/// A stay that he came upon on his way, as he stopped on a spot's plate: he fishes it out as one that he meant.
+void FishOn(Hands& hands);
 
 // In the mine
 void WorkTheMine(const Survey& ranch, Errands& errands);

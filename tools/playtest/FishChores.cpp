@@ -1,6 +1,9 @@
+#include "animals/feeders/Feeder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "level/carrying/BackpackController.h"
 #include "level/piles/Warehouse.h"
+#include "level/zones/FactoryZones.h"
 #include "playtest/Chores.h"
 #include "units/fishing/FishingController.h"
 #include "units/fishing/FishingEnterPlate.h"
@@ -34,11 +37,34 @@ void Fish(Hands& hands, Handle<units::FishingController> spot) {
     hands.WaitUntil([&] { return !spot->IsPlayerFishing(); }, kWaitForStay);
 }
 
+/// The arrows lead to where fish go, and he has none: there is none to be had but from the water.
+bool ArrowsWantFish(const Survey& ranch) {
+    if (Stack().CanTake(core::ResourceType::Fish)) return false;
+    for (const level::FactoryDrop* zone : ranch.All<level::FactoryDrop>()) {
+        if (zone->Type() == core::ResourceType::Fish && ranch.guidance.PointsAt(zone->Object())) return true;
+    }
+    for (const animals::Feeder* trough : ranch.All<animals::Feeder>()) {
+        if (trough->ResourceType() == core::ResourceType::Fish && ranch.guidance.PointsAt(trough->Object()))
+            return true;
+    }
+    return false;
+}
+
+units::FishingController* SpotFishedAt() {
+    for (units::FishingController* spot : Shared<Scenes>().FindAll<units::FishingController>()) {
+        if (spot->IsPlayerFishing()) return spot;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool IsFishing() {
-    const units::PlayerFisher* fisher = TheFisher();
-    return fisher && fisher->IsFishing();
+    return SpotFishedAt() != nullptr;
+}
+
+void FishOn(Hands& hands) {
+    if (units::FishingController* spot = SpotFishedAt()) Fish(hands, *spot);
 }
 
 void GoFishing(const Survey& ranch, Errands& errands) {
@@ -46,7 +72,8 @@ void GoFishing(const Survey& ranch, Errands& errands) {
         const Handle<units::FishingController> spot = plate->Controller();
         if (!spot || !spot->Tank() || spot->Tank()->GetFreeCapacity() == 0) continue;
         const std::vector<std::string>& keys = spot->CatchProgress();
-        if (std::ranges::find(keys, ranch.guidance.key) == keys.end()) continue;
+        const bool isAsked = std::ranges::find(keys, ranch.guidance.key) != keys.end();
+        if (!isAsked && !ArrowsWantFish(ranch)) continue;
         errands.push_back({.name = "fish at " + plate->Object().Path(),
                            .place = plate->Object(),
                            .isDone = [spot] { return !spot || spot->Tank()->GetFreeCapacity() == 0; },

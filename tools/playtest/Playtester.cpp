@@ -7,6 +7,7 @@
 #include "ads/shop/Shop.h"
 #include "art/ui/Sprites.h"
 #include "core/currencies/Currencies.h"
+#include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
@@ -85,6 +86,8 @@ constexpr float kWaitForExit = 4;
 /// A video and its closing.
 constexpr float kWaitForAdvert = platform::DesktopAdverts::kDuration + 5;
 constexpr float kGlance = 0.5f;
+/// A scene with the stick held, such as the dam giving way, is over by then.
+constexpr double kLongestScene = 20;
 
 constexpr float kNearTarget = Guidance::kNearTarget;
 constexpr float kFoolingChance = 0.15f;
@@ -216,6 +219,7 @@ void Playtester::TakeTurn() {
     if (AnswerGrindBanner()) return;
     if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
+    if (IsFishing()) return FishOn(_hands);
     if (IsScreenCovered() && ClaimWhatTheShopOffers(_hands)) {
         _lastErrand = "claim in the shop";
         if (_setup.verbose) _session.Note("    claimed in the shop");
@@ -364,8 +368,17 @@ bool Playtester::ClosePopup(const Survey& ranch) {
         return true;
     }
     if (!IsScreenCovered()) {
+        _sceneSince = 0;
         const FeedbackBanner* banner = ranch.First<FeedbackBanner>();
         return banner && TapWayOut(banner->Object().FindAllInChildren<Button>());
+    }
+    // With no window open, a held stick is a scene playing out, such as the dam giving way: he watches it to its end,
+    // unless it goes on for so long that it must be a window after all.
+    const double now = _session.Seconds();
+    if (_sceneSince == 0) _sceneSince = now;
+    if (!UpgradeWatcher::IsWindowOpen() && now - _sceneSince < kLongestScene) {
+        _hands.Wait(kGlance);
+        return true;
     }
     _hands.Wait(2 * kGlance);
     if (IsScreenCovered()) TapWayOut(Survey().All<Button>());

@@ -85,6 +85,7 @@ private:
     double _lookedAwayAt = 0;
     double _progressedAt = 0;
     double _savedMoreAt = 0;
+    double _sceneSince = 0;                     ///< When the stick was last seen held with no window open.
     int _mostSaved = 0;                         ///< Money, since the last progress.
     std::vector<double> _waitingSince;          ///< By chore.
     OrderedMap<std::string, double> _failedAt;  ///< By errand.

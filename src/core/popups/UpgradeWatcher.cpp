@@ -31,6 +31,11 @@ bool UpgradeWatcher::IsHeld() {
     return watcher && (watcher->_moments.IsHeld() || watcher->_windows.IsHeld());
 }
 
+bool UpgradeWatcher::IsWindowOpen() {
+    const Handle<UpgradeWatcher> watcher = Latest();
+    return watcher && watcher->_windows.IsHeld();
+}
+
 void UpgradeWatcher::OnCreated() {
     Shared<BaseRefSO<UpgradeWatcher>>().SetComponent(this);
 }

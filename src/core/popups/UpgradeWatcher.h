@@ -26,6 +26,8 @@ public:
     static bool IsBlocked();
     /// Whether a moment is under way or a window holds the queue.
     static bool IsHeld();
+    /// Whether a window holds the queue.
+    static bool IsWindowOpen();
 
 private:
     int Rank() const override { return rank::kReferences; }
