@@ -147,7 +147,7 @@ std::vector<float> BusyRanch::PlayTested(float minutes) const {
 
 std::vector<float> BusyRanch::PlayTest(const std::filesystem::path& folder, int level, float minutes) const {
     SpendAllMoney(folder);
-    tools::Session session({.dataFolder = folder, .seed = _setup.seed, .quiet = true});
+    tools::Session session({.dataFolder = folder, .seed = _setup.seed, .quiet = true, .keepsFrameTimes = true});
     tools::Playtester playtester(session, {.minutes = minutes, .seed = _setup.seed});
     playtester.Play();
     session.Close();

@@ -101,9 +101,12 @@ void Session::Close() {
 void Session::Step() {
     const auto start = ThreadClock::now();
     _game->Step(Hands::kFrame);
-    _frameTimes.push_back(std::chrono::duration<float, std::milli>(ThreadClock::now() - start).count());
+    const float milliseconds = std::chrono::duration<float, std::milli>(ThreadClock::now() - start).count();
+    ++_frames;
+    _tally.Add(milliseconds);
+    if (_setup.keepsFrameTimes) _frameTimes.push_back(milliseconds);
     if (_setup.watchSave) WatchSave("wrote");
-    if (_view && _frameTimes.size() % kFramesPerDrawing == 0) MeasureDrawing();
+    if (_view && _frames % kFramesPerDrawing == 0) MeasureDrawing();
 }
 
 void Session::Photograph(const std::string& subject) {
@@ -121,11 +124,30 @@ void Session::Note(std::string_view line) const {
 }
 
 float Session::FrameTime(float share) const {
-    if (_frameTimes.empty()) return 0;
-    std::vector<float> times = _frameTimes;
-    const auto rank = times.begin() + std::ptrdiff_t(share * float(times.size() - 1));
-    std::nth_element(times.begin(), rank, times.end());
-    return *rank;
+    return _tally.Share(share);
+}
+
+void Session::FrameTally::Add(float milliseconds) {
+    ++count;
+    const auto microseconds = std::size_t(std::max(milliseconds, 0.f) * 1000);
+    if (microseconds < byMicrosecond.size()) {
+        ++byMicrosecond[microseconds];
+    } else {
+        slower.push_back(milliseconds);
+    }
+}
+
+float Session::FrameTally::Share(float share) const {
+    if (count == 0) return 0;
+    auto rank = std::uint64_t(double(share) * double(count - 1));
+    for (std::size_t microseconds = 0; microseconds < byMicrosecond.size(); ++microseconds) {
+        if (rank < byMicrosecond[microseconds]) return (float(microseconds) + 0.5f) / 1000;
+        rank -= byMicrosecond[microseconds];
+    }
+    std::vector<float> times = slower;
+    const auto at = times.begin() + std::ptrdiff_t(rank);
+    std::nth_element(times.begin(), at, times.end());
+    return *at;
 }
 
 void Session::PrintOnce(std::string_view line) {

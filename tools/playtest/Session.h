@@ -30,7 +30,8 @@ public:
         bool quiet = false;                 ///< Prints no timeline.
         /// A WAV file of what the player hears, and beside it a list of when each clip began; empty records nothing.
         std::filesystem::path soundFile;
-        bool watchSave = false;  ///< Notes the play time that the save holds at each start and write.
+        bool watchSave = false;        ///< Notes the play time that the save holds at each start and write.
+        bool keepsFrameTimes = false;  ///< Each frame's time besides the tally, for a benchmark's short sessions.
     };
 
     explicit Session(Setup setup);
@@ -49,12 +50,12 @@ public:
     void Note(std::string_view line) const;
 
     /// Game time over all starts.
-    double Seconds() const { return double(_frameTimes.size()) * Hands::kFrame; }
+    double Seconds() const { return double(_frames) * Hands::kFrame; }
     /// Failures caught in callbacks, over all starts.
     int Errors() const { return _errors + (_game ? _game->FailureCount() : 0); }
     /// The milliseconds of processor time within which that share of the frames was simulated.
     float FrameTime(float share) const;
-    /// The milliseconds of processor time of each frame, over all starts.
+    /// The milliseconds of processor time of each frame, over all starts, if it keeps them.
     const std::vector<float>& FrameTimes() const { return _frameTimes; }
     /// The most of each count in any frame that was drawn.
     const DrawStats& HeaviestFrame() const { return _heaviestFrame; }
@@ -62,6 +63,20 @@ public:
     void PrintSounds() const;
 
 private:
+    /// A campaign runs to millions of frames, whose times would take more room than the game: they are counted in
+    /// microseconds up to a bound, and only the rare slower ones are kept one by one.
+    struct FrameTally {
+        static constexpr int kCountedMicroseconds = 20'000;
+
+        void Add(float milliseconds);
+        /// The milliseconds within which that share of the frames took, to the microsecond.
+        float Share(float share) const;
+
+        std::vector<std::uint32_t> byMicrosecond = std::vector<std::uint32_t>(kCountedMicroseconds);
+        std::vector<float> slower;
+        std::uint64_t count = 0;
+    };
+
     struct ClipTally {
         int starts = 0;
         int mostInASecond = 0;
@@ -81,6 +96,8 @@ private:
     std::optional<scenes::Game> _game;
     std::unique_ptr<OffscreenView> _view;
     OrderedSet<std::string> _photographed;
+    std::uint64_t _frames = 0;
+    FrameTally _tally;
     std::vector<float> _frameTimes;
     DrawStats _heaviestFrame;
     std::unique_ptr<WaveWriter> _sound;
