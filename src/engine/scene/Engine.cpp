@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Suspension.h"
@@ -65,6 +66,11 @@ void Engine::Step(float seconds) {
         Run(phase);
     _world->RunDestruction();
     Shared<Scenes>().Flush();
+    // Play frees as much as it takes, and the pieces add up over an hour.
+    if ((_sinceMemoryReturned += seconds) >= kMemoryReturnSeconds) {
+        _sinceMemoryReturned = 0;
+        ReturnFreeMemory();
+    }
 }
 
 void Engine::SetFocused(bool focused) {

@@ -117,6 +117,8 @@ private:
     Clock _clock;
     int _failures = 0;
     bool _focused = true;
+    static constexpr float kMemoryReturnSeconds = 60;
+    float _sinceMemoryReturned = 0;
     bool _paused = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Memory.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -94,6 +95,8 @@ void Scenes::Carry(const Request& request) {
         world.Assemble([&] { entry.build(root); });
         _building = nullptr;
     }
+    // The scene that went and the building of the new one leave much of the heap free in pieces.
+    ReturnFreeMemory();
     if (!_active && _persistent != Roots().back()) SetActive(Roots().back()->Name());
 }
 
