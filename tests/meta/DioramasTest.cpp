@@ -7,10 +7,12 @@
 #include "core/save/SaveFile.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "level/player/Player.h"
 #include "meta/dioramas/DioramasRoot.h"
 #include "meta/skinshouse/SkinsShop.h"
 #include "progression/daily/DailyMissionsView.h"
+#include "scenes/hud/Hud.h"
 #include "support/GameTest.h"
 
 namespace meta {
@@ -123,6 +125,19 @@ TEST_F(DioramasTest, AKeyReachedInAnEarlierSessionOpensTheHouseAsTheRanchStarts)
         SetProgress(kKey, 1);
     });
     EXPECT_TRUE(House().IsActiveSelf());
+}
+
+TEST_F(DioramasTest, TheHudGoesAwayWhileTheScreenIsOpenAndComesBackWhenItCloses) {
+    StartWithBadges(3);
+    const CanvasGroup& hud = The<scenes::Hud>().Group();
+    ASSERT_EQ(hud.Alpha(), 1);
+    Open();
+    EXPECT_EQ(hud.Alpha(), 0);
+    EXPECT_FALSE(hud.BlocksInput()) << "nothing of the HUD is left to tap over the diorama";
+    Tap(Root().Parts().closeButton->GetButton());
+    RunFor(0.3f);
+    EXPECT_EQ(hud.Alpha(), 1);
+    EXPECT_TRUE(hud.BlocksInput());
 }
 
 TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartItWasSentTo) {

@@ -25,6 +25,7 @@ namespace meta {
 namespace {
 
 constexpr float kShowSeconds = 0.3f;
+constexpr float kHudFadeDuration = 0.2f;
 
 float Between(Vec2 range) {
     return Rng().Range(range.x, range.y);
@@ -99,8 +100,15 @@ void DioramasRoot::Show() {
     _steering = Joystick::HoldSteering();
     _queue = core::UpgradeWatcher::HoldForWindow();
     _setup.screen->SetActive(true);
+    ShowHud(false);
     FocusCamera();
     Render();
+}
+
+void DioramasRoot::ShowHud(bool shown) {
+    if (!_setup.hud) return;
+    _setup.hud->SetBlocksInput(shown);
+    _setup.hud->FadeTo(shown ? 1 : 0, kHudFadeDuration);
 }
 
 void DioramasRoot::UpdateArrows() {
@@ -241,6 +249,7 @@ void DioramasRoot::OnClosePressed() {
     _isShown = false;
     _transition.Kill();
     _setup.screen->SetActive(false);
+    ShowHud(true);
     FocusCamera();
     UpdatePrices();
     _steering = {};

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 class UiRect;
@@ -73,6 +74,7 @@ public:
         Handle<UiRect> badgeIcon;
         Handle<GameObject> flightLayer;  ///< Where the flying badges are, over the rest of the screen.
         Prefab badgePrefab;              ///< One flying badge.
+        Handle<CanvasGroup> hud;         ///< The level's HUD, away while the screen is open.
     };
 
     explicit DioramasRoot(Setup setup) : _setup(std::move(setup)) {}
@@ -102,6 +104,7 @@ private:
     void Render();
     void UpdatePrices();
     void UpdateArrows();
+    void ShowHud(bool shown);
     void Transition();
     void SendBadgeTo(DioramaPart& part);
     void Land(std::size_t index);

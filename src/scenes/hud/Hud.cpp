@@ -184,7 +184,8 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
                               .questArea = questArea,
                               .buttons = buttons,
                               .debugButtons = withDebugPanel ? &BuildDebugPanel(self) : nullptr,
-                              .miniMoneyReward = self.Add<MiniMoneyReward>({.burst = BanknoteBurst})});
+                              .miniMoneyReward = self.Add<MiniMoneyReward>({.burst = BanknoteBurst}),
+                              .group = screen.Object().Add<CanvasGroup>()});
     if (withDebugPanel) AddCheats(hud);
     return hud;
 }

@@ -17,6 +17,7 @@ public:
         Handle<Layout> buttons;
         Handle<Layout> debugButtons;  ///< None unless the game was started for a developer.
         Handle<MiniMoneyReward> miniMoneyReward;
+        Handle<CanvasGroup> group;  ///< The whole HUD, to fade it away under a screen that fills the window.
     };
 
     explicit Hud(Setup setup) : _setup(std::move(setup)) {}
@@ -28,6 +29,7 @@ public:
     /// Under the XP bar, for the quest and tutorial panels to fill.
     UiRect& QuestArea() const { return *_setup.questArea; }
     MiniMoneyReward& MoneyReward() const { return *_setup.miniMoneyReward; }
+    CanvasGroup& Group() const { return *_setup.group; }
 
     /// The next round button down the right edge. The column closes up over those that are inactive.
     Button& AddRoundButton(Sprite icon);

@@ -367,7 +367,7 @@ void BuildMap(GameObject& root) {
                                                       .playerCartCamera = riding,
                                                       .mapJoystick = joystick,
                                                       .cloudsEffect = BuildClouds(self),
-                                                      .toHide = {hud.Screen().Object().Add<CanvasGroup>()}});
+                                                      .toHide = {hud.Group()}});
     screen.exit.OnClick.Subscribe(&controller, &meta::MapController::Hide);
     self.Add<meta::MapControllerRefSetter>();
     self.Add<meta::OnlineIncomeCalculator>();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "level/plates/ActivationPlate.h"
 #include "meta/dioramas/DioramasRoot.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/menus/Menus.h"
@@ -209,7 +210,8 @@ void DioramaHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
                                   .skinPackUnlockedText = unlocked,
                                   .badgeIcon = badges.icon.Object().Get<UiRect>(),
                                   .flightLayer = flights,
-                                  .badgePrefab = FlyingBadge});
+                                  .badgePrefab = FlyingBadge,
+                                  .hud = Hud::Of(self).Group()});
     self.Add<meta::DioramasRootRefSetter>();
     self.Add<meta::DioramaOpener>({.settings = settings, .house = house});
     SetPointerTipOverSquare(plate.Object(), kPlateSize);
