@@ -140,6 +140,20 @@ TEST_F(DioramasTest, TheHudGoesAwayWhileTheScreenIsOpenAndComesBackWhenItCloses)
     EXPECT_TRUE(hud.BlocksInput());
 }
 
+TEST_F(DioramasTest, ThePricesComeUpOneAfterAnotherAsTheScreenOpens) {
+    StartWithBadges(3);
+    WalkTo(House().Child("Activation plate"));
+    ASSERT_TRUE(RunUntil([] { return Root().IsShown(); }, 6));
+    const GameObject& first = *Root().Parts().bubbles.at(0);
+    const GameObject& second = *Root().Parts().bubbles.at(1);
+    RunFor(0.06f);
+    EXPECT_GT(first.LocalScale().x, 0);
+    EXPECT_EQ(second.LocalScale().x, 0) << "the second price waits for the first";
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(first.LocalScale().x, second.LocalScale().x);
+    EXPECT_GT(second.LocalScale().x, 0);
+}
+
 TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartItWasSentTo) {
     StartWithBadges(4);
     Open();

@@ -21,6 +21,7 @@ struct GeneralDioramasSettings {
     Vec2 BadgesFlyDuration{0.45f, 0.6f};
     Vec2 BadgesMidPointOffset{-140, 140};
     float TransitionBetweenDioramasDuration = 1;
+    float PricesBubblesShowDelay = 0.1f;  ///< Between two prices coming up as the screen opens.
 };
 
 /// One diorama: the pack it grants and the price of each part in the order they are built.

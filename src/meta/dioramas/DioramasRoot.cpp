@@ -121,7 +121,7 @@ void DioramasRoot::Render() {
     const DioramasHolder& holder = *_setup.holder;
     core::Localize(*_setup.name, _setup.names.at(holder.CurrentIndex()));
     _setup.closeButton->Show(true, kShowSeconds);
-    UpdatePrices();
+    UpdatePrices(true);
     UpdateArrows();
     const int badges = Shared<SheriffBadgesSO>().Value();
     const bool finished = holder.IsCurrentDioramaFinished();
@@ -145,9 +145,10 @@ void DioramasRoot::Render() {
     }
 }
 
-void DioramasRoot::UpdatePrices() {
+void DioramasRoot::UpdatePrices(bool oneAfterAnother) {
     const Diorama& diorama = _setup.holder->CurrentDiorama();
     const std::vector<float> fills = CombinedFill(diorama.GetProgress(), Count(_setup.progress));
+    int popped = 0;
     for (int i = 0; i < Count(_setup.progress); ++i) _setup.progress[i]->SetFillAmount(fills[i]);
     for (int i = 0; i < Count(_setup.bubbles); ++i) {
         GameObject& bubble = *_setup.bubbles[i];
@@ -158,7 +159,11 @@ void DioramasRoot::UpdatePrices() {
         if (shows) _setup.bubblePrices[i]->SetText(std::to_string(remaining));
         if (shows != bubble.IsActiveSelf()) {
             bubble.SetActive(shows);
-            if (shows) DoPopUp(bubble);
+            if (!shows) continue;
+            // As the screen opens the prices come up one part after another, in building order.
+            const float delay = oneAfterAnother ? float(popped++) * _setup.settings.PricesBubblesShowDelay : 0.f;
+            PopDownAtOnce(bubble);
+            DoPopUp(bubble).SetDelay(delay);
         }
     }
 }

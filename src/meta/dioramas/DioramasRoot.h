@@ -102,7 +102,7 @@ private:
     void OnLateFrame() override;
 
     void Render();
-    void UpdatePrices();
+    void UpdatePrices(bool oneAfterAnother = false);
     void UpdateArrows();
     void ShowHud(bool shown);
     void Transition();

@@ -105,7 +105,8 @@ meta::GeneralDioramasSettings ReadSettings(const ContentNode& thing) {
             .BadgesSpawnDelay = s.Or("spawnDelay", 0.2f),
             .BadgesFlyDuration = s.Or("flyDuration", Vec2(0.45f, 0.6f)),
             .BadgesMidPointOffset = s.Or("midPointOffset", Vec2(-140, 140)),
-            .TransitionBetweenDioramasDuration = s.Or("transition", 1.f)};
+            .TransitionBetweenDioramasDuration = s.Or("transition", 1.f),
+            .PricesBubblesShowDelay = s.Or("bubbleDelay", 0.1f)};
 }
 
 PressableButton& Pressable(Button& button) {
