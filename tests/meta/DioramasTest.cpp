@@ -157,7 +157,10 @@ TEST_F(DioramasTest, ThePricesComeUpOneAfterAnotherAsTheScreenOpens) {
 TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartItWasSentTo) {
     StartWithBadges(4);
     Open();
+    const GameObject& finger = *Root().Parts().tutorialFinger;
+    EXPECT_TRUE(finger.IsActive()) << "nothing was ever built";
     HoldBuild(0.45f);  // Longer than three badges take to set off, shorter than a flight.
+    EXPECT_FALSE(finger.IsActive());
     EXPECT_EQ(Badges(), 1) << "no more than the first part's price";
     EXPECT_EQ(Root().BadgesInFlight(), 3);
     EXPECT_EQ(Saved().CurrentBadgesUsed, 3);
@@ -171,6 +174,7 @@ TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartI
     EXPECT_EQ(Part(0, 1).BadgesUsed(), 0);
     EXPECT_TRUE(Root().Parts().rightArrow->Object().IsActive());
 
+    EXPECT_FALSE(finger.IsActive()) << "the finger is for the very first badge";
     HoldBuild(0.5f);
     ASSERT_TRUE(RunUntil([] { return Root().BadgesInFlight() == 0; }, 2));
     EXPECT_EQ(Badges(), 0);
@@ -214,6 +218,10 @@ TEST_F(DioramasTest, FinishingTheFirstDioramaOwnsItsPackAndItsFiveSkinsAfterARes
     EXPECT_TRUE(Saved().SkinsTutorialReached);
     EXPECT_TRUE(Root().Parts().skinPackButton->Visible());
     EXPECT_FALSE(Root().Parts().buildButton->Object().IsActive());
+    GameObject& packButton = Root().Parts().skinPackButton->Object();
+    float widest = 0;
+    for (int frame = 0; frame < 40; ++frame, RunFor(0.025f)) widest = std::max(widest, packButton.LocalScale().x);
+    EXPECT_GT(widest, 1.12f) << "the pack's button breathes";
     const std::vector<std::string> pack = {"Frontier Pack", "Cowboy",      "Dallas",
                                            "Gold Rush",     "Sunday Best", "Log Cabin"};
     for (const std::string& skin : pack) EXPECT_TRUE(IsSkinOwned(skin)) << skin;

@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kShowSeconds = 0.3f;
 constexpr float kHudFadeDuration = 0.2f;
+constexpr float kPulseScale = 1.15f;
+constexpr float kPulseSeconds = 0.35f;  ///< Each way.
 
 float Between(Vec2 range) {
     return Rng().Range(range.x, range.y);
@@ -129,10 +131,15 @@ void DioramasRoot::Render() {
     _setup.buildButton->Object().SetActive(inProgress && badges > 0);
     _setup.buildButton->GetButton().SetInteractable(inProgress && badges > 0);
     _setup.getBadgesButton->Object().SetActive(inProgress && badges <= 0);
+    // Until the first badge was ever paid, a finger shows that the build button is held down.
+    const DioramaSaveData& save = SaveFile::Instance().dioramaSaveData;
+    const bool neverBuilt = save.OpenedDioramas == 0 && save.CurrentOpenedParts == 0 && save.CurrentBadgesUsed == 0;
+    if (_setup.tutorialFinger) _setup.tutorialFinger->SetActive(inProgress && badges > 0 && neverBuilt);
     if (finished) {
         // The pack is shown in the skins shop, so the button is there only where a skins house stands.
         if (SkinsHouseHere()) {
             _setup.skinPackButton->Show(false, kShowSeconds);
+            PulsePackButton();
         } else {
             _setup.skinPackButton->Hide(false, 0);
         }
@@ -140,6 +147,7 @@ void DioramasRoot::Render() {
         _setup.skinPackUnlockedText->Object().SetActive(true);
         DoPopUp(_setup.skinPackUnlockedText->Object());
     } else {
+        StopPackPulse();
         _setup.skinPackButton->Hide(false, 0);
         _setup.skinPackUnlockedText->Object().SetActive(false);
     }
@@ -177,6 +185,7 @@ void DioramasRoot::OnBuildHolding() {
     const int inFlight = int(std::count_if(_flights.begin(), _flights.end(),
                                            [&](const Flight& flight) { return flight.part.Get() == part; }));
     if (part->ActualPrice() - inFlight < 1) return;
+    if (_setup.tutorialFinger) _setup.tutorialFinger->SetActive(false);
     SheriffBadgesSO& badges = Shared<SheriffBadgesSO>();
     if (badges.Value() < 1) {
         _setup.buildButton->Object().SetActive(false);
@@ -236,8 +245,26 @@ void DioramasRoot::Land(std::size_t index) {
         !save.SkinsTutorialCompleted) {
         _setup.leftArrow->Object().SetActive(false);
         _setup.rightArrow->Object().SetActive(false);
-        DoPulse(_setup.skinPackButton->Object());
     }
+}
+
+void DioramasRoot::PulsePackButton() {
+    // Once it has popped in, the pack's button breathes until it goes, to say that a reward waits there.
+    if (_packPulse.IsActive()) return;
+    GameObject& pack = _setup.skinPackButton->Object();
+    const Vec3 normal = GetSetInitialScale(pack);
+    _packPulse = Sequence(pack)
+                     .Append(pack.ScaleTo(normal * kPulseScale, kPulseSeconds))
+                     .Append(pack.ScaleTo(normal, kPulseSeconds))
+                     .SetEase(Ease::InOutQuad)
+                     .SetLoops(kForever)
+                     .SetDelay(kShowSeconds);
+}
+
+void DioramasRoot::StopPackPulse() {
+    if (!_packPulse.IsActive()) return;
+    _packPulse.Kill();
+    _setup.skinPackButton->Object().SetLocalScale(GetSetInitialScale(_setup.skinPackButton->Object()));
 }
 
 void DioramasRoot::SettleFlights() {
@@ -253,6 +280,7 @@ void DioramasRoot::OnClosePressed() {
     SettleFlights();
     _isShown = false;
     _transition.Kill();
+    StopPackPulse();
     _setup.screen->SetActive(false);
     ShowHud(true);
     FocusCamera();
@@ -285,6 +313,7 @@ void DioramasRoot::Transition() {
     for (const Handle<GameObject>& bubble : _setup.bubbles) bubble->SetActive(false);
     _setup.buildButton->Object().SetActive(false);
     _setup.getBadgesButton->Object().SetActive(false);
+    StopPackPulse();
     _setup.skinPackButton->Hide(false, 0.1f);
     _setup.skinPackUnlockedText->Object().SetActive(false);
     FocusCamera();

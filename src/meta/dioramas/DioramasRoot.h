@@ -72,9 +72,10 @@ public:
         Handle<PressableButton> rightArrow;
         Handle<Text> skinPackUnlockedText;
         Handle<UiRect> badgeIcon;
-        Handle<GameObject> flightLayer;  ///< Where the flying badges are, over the rest of the screen.
-        Prefab badgePrefab;              ///< One flying badge.
-        Handle<CanvasGroup> hud;         ///< The level's HUD, away while the screen is open.
+        Handle<GameObject> flightLayer;     ///< Where the flying badges are, over the rest of the screen.
+        Prefab badgePrefab;                 ///< One flying badge.
+        Handle<GameObject> tutorialFinger;  ///< On the build button until the first badge is sent.
+        Handle<CanvasGroup> hud;            ///< The level's HUD, away while the screen is open.
     };
 
     explicit DioramasRoot(Setup setup) : _setup(std::move(setup)) {}
@@ -105,6 +106,8 @@ private:
     void UpdatePrices(bool oneAfterAnother = false);
     void UpdateArrows();
     void ShowHud(bool shown);
+    void PulsePackButton();
+    void StopPackPulse();
     void Transition();
     void SendBadgeTo(DioramaPart& part);
     void Land(std::size_t index);
@@ -117,6 +120,7 @@ private:
     double _lastHoldingInvokeTime = -1e9;
     bool _isShown = false;
     Tween _transition;
+    Tween _packPulse;
     Hold _steering;
     Hold _queue;
 };

@@ -5,6 +5,7 @@
 #include "art/ui/Sprites.h"
 #include "core/currencies/CurrencyViews.h"
 #include "core/localisation/TextLocalizer.h"
+#include "core/popups/PulseWindow.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/ui/Button.h"
@@ -174,6 +175,9 @@ void DioramaHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
 
     const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 130}, kBuildSize);
     PressableButton& build = Labelled(page, "dioramas.build", ui::Hue::Green, bottom, GoodIcon(art::Good::Badge));
+    Image& finger = ui::Icon(build.Object().Get<UiRect>(), art::sprites::Hand(),
+                             UiPlace::Centered({110, 110}, {120, -40}).Pivoted(art::sprites::kHandTip));
+    finger.Object().Add<core::PulseWindow>({.pulseScale = 1.15f, .pulseDuration = 0.7f});
     PressableButton& getBadges = Labelled(page, "dioramas.get", ui::Hue::Red, bottom);
     PressableButton& pack = Labelled(page, "dioramas.pack", ui::Hue::Blue, bottom, art::sprites::ShopBag());
     Text& unlocked = ui::Label(page, "", ui::kTitle, UiPlace::At(anchor::kBottom, {0, 430}, {620, 60}));
@@ -212,6 +216,7 @@ void DioramaHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
                                   .badgeIcon = badges.icon.Object().Get<UiRect>(),
                                   .flightLayer = flights,
                                   .badgePrefab = FlyingBadge,
+                                  .tutorialFinger = finger.Object(),
                                   .hud = Hud::Of(self).Group()});
     self.Add<meta::DioramasRootRefSetter>();
     self.Add<meta::DioramaOpener>({.settings = settings, .house = house});
