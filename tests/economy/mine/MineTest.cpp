@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/save/SaveFile.h"
@@ -213,6 +215,50 @@ TEST_F(MineTest, TheHiredMinerMinesTheWallThatStandsFirstAndCarriesTheOreToThePi
                    before + 2 + 3;
         },
         90));
+}
+
+// Whatever has come out of the rock is somewhere after a restart as before it: in the hero's stack, the cart, the
+// hired miner's stack, on the floor or on the piles.
+TEST_F(MineTest, OreInTheCartOnThePilesAndInTheMinersStackSurvivesARestart) {
+    StartInNevada([] {
+        SetProgress("MineStock", 1);
+        SetProgress("WorkerMiner", 1);
+    });
+    const auto miner = [] { return Handle(The<units::MinerWorker>()); };
+    const auto where = [&] {
+        const auto& piles = SaveFile::Instance().GetLevelData().WareHouses;
+        int cart = 0;
+        int stacks = 0;
+        for (const ResourceType type : {ResourceType::CopperOre, ResourceType::MetalOre}) {
+            cart += Cart().Backpack().GetAmount(type);
+            stacks += Stack().GetAmount(type) + miner()->Backpack().GetAmount(type);
+        }
+        const int piled = piles.ValueOr("MineStock CopperOre", 0) + piles.ValueOr("MineStock MetalOre", 0);
+        return std::array{cart, stacks, piled, Lying()};
+    };
+    StandBefore(Wall("wall1").Object());
+    ASSERT_TRUE(RunUntil([&] { return Wall("wall1").PiecesLeft() <= 2; }, 60));
+    GatherOre();
+    RunFor(3);
+    ASSERT_GT(Cart().Backpack().GetAmount(ResourceType::CopperOre), 0);
+    // The hero waits at the mouth, so that he mines no more, until the miner is on his way with a load.
+    WalkTo(Mine().Position() + Vec3(0, 0, -6));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return miner()->State() == units::MinerWorkerState::DeliverOreToWarehouse &&
+                   miner()->Backpack().GetAmount(ResourceType::CopperOre) > 0;
+        },
+        90));
+    const auto before = where();
+    ASSERT_GT(before[2] + before[1], 0);
+
+    Restart();
+    const auto after = where();
+    EXPECT_EQ(after[0], before[0]) << "in the cart";
+    EXPECT_EQ(after[1], before[1]) << "in the stacks";
+    EXPECT_EQ(after[2], before[2]) << "on the piles";
+    EXPECT_EQ(after[3], before[3]) << "on the floor";
+    EXPECT_EQ(after[0] + after[1] + after[2] + after[3], before[0] + before[1] + before[2] + before[3]) << "in all";
 }
 
 TEST_F(MineTest, AMineThatCouldNotBeWorkedDoesNotLoad) {
