@@ -257,6 +257,13 @@ std::vector<Costume> Costumes() {
           .trousers = kDenim,
           .overalls = true,
           .scarf = kBlue}},
+        {Person::CornHand,
+         {.hat = {Straw, kHay, kOrange},
+          .face = {.skin = kSkinDark, .hair = kInk, .hairdo = Braids},
+          .shirt = kHay,
+          .skirt = kLeaf,
+          .apron = kCream,
+          .tools = {Rack}}},
     };
 }
 

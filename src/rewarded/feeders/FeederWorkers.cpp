@@ -10,6 +10,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/ParticleEffect.h"
+#include "level/carrying/BackpackController.h"
+#include "level/zones/BaseInteractionZone.h"
 #include "rewarded/feeders/FoodManager.h"
 #include "rewarded/feeders/HayFeederStatus.h"
 #include "units/workers/WorkerLegs.h"
@@ -17,8 +19,11 @@
 namespace rewarded {
 namespace {
 
-/// How far the hay hand may stand off the walkable ground when he is hired.
+/// How far a hand may stand off the walkable ground when he is hired.
 constexpr float kHaySnapRadius = 10;
+constexpr float kStackSnapRadius = 1;
+/// Near enough to the corn to be given it.
+constexpr float kAtPoint = 0.5f;
 
 struct AppearanceDto {
     float ShowDelay = 0;
@@ -193,6 +198,90 @@ bool FeederSpot::GetHideFromActiveExtraCondition() const {
 }
 
 /// The food gauge finds him through the ranch's troughs.
+void CornFeeder::Init() {
+    _startPosition = Object().LocalPosition();
+    _startRotation = Object().LocalRotation();
+    _setup.legs->Agent().SetSpeed(_settings->MoveSpeed);
+    Backpack().SetBaseCapacity(_settings->Capacity);
+}
+
+void CornFeeder::Enable() {
+    if (_setup.activeEffect) _setup.activeEffect->Play();
+    ads::Beckon(_setup.legs->Animator(), false);
+    LeaveFeeder();
+    _state = State::Idle;
+    NavAgent& agent = _setup.legs->Agent();
+    if (const std::optional<Vec3> ground = Navigation::SamplePosition(Position(), kStackSnapRadius))
+        agent.Warp(*ground);
+    agent.SetEnabled(true);
+}
+
+void CornFeeder::Disable(GameObject& parent, float duration) {
+    if (_setup.activeEffect) _setup.activeEffect->Stop();
+    Object().SetParent(&parent);
+    _state = State::Disabled;
+    LeaveFeeder();
+    const Handle<CornFeeder> self = this;
+    DoPopDown(*_setup.figure, {.duration = duration}).OnComplete([self] {
+        if (!self) return;
+        self->_setup.legs->Agent().SetEnabled(false);
+        self->Object().SetLocalPosition(self->_startPosition);
+        self->Object().SetLocalRotation(self->_startRotation);
+        self->Object().SetActive(false);
+    });
+}
+
+void CornFeeder::Show() {
+    Object().SetActive(true);
+    ads::Beckon(_setup.legs->Animator(), true);
+    DoPopUp(*_setup.figure, {.target = kOne});
+}
+
+bool CornFeeder::CanTake() const {
+    return Backpack().CanTake();
+}
+
+void CornFeeder::OnFrame() {
+    if (_state == State::Disabled) return;
+    if (_state == State::MovingToFeeder && CanTake() && Time::Now() - _loadedAt > kHoldLimit) {
+        // No feeder has taken it: she lets go of it, and it is gone.
+        Backpack().ClearBackpack();
+    }
+    if (_state == State::Idle || (_state == State::MovingToFeeder && !CanTake())) return GoToSource();
+    if (_state != State::MovingToCorn) return;
+    if (!Backpack().CanAdd()) {
+        _itemsRequested = false;
+        // With no feeder standing she waits where she is, and looks again in the next frame.
+        animals::IFeeder* feeder = _round.Next();
+        if (!feeder) return;
+        _currentFeeder = feeder;
+        feeder->AddAvailableWorker(*this);
+        _state = State::MovingToFeeder;
+        _loadedAt = Time::Now();
+        // A feeder that is itself a zone takes the stack from whoever stands on it; a trough, at its drop point.
+        const bool isZone = dynamic_cast<level::BaseInteractionZone*>(feeder) != nullptr;
+        _setup.legs->WalkTo((isZone ? feeder->FeederObject() : feeder->DropPoint()).Position());
+        return;
+    }
+    const Vec3 point = _setup.harvestPoint->Position();
+    if (!_itemsRequested && Distance(Flat(Position()), Flat(point)) < kAtPoint) {
+        _itemsRequested = true;
+        Backpack().AddItems(ResourceType::Corn, Backpack().GetFreeCapacity(), point);
+    }
+}
+
+void CornFeeder::GoToSource() {
+    _state = State::MovingToCorn;
+    LeaveFeeder();
+    _setup.legs->WalkTo(_setup.harvestPoint->Position());
+}
+
+void CornFeeder::LeaveFeeder() {
+    if (const Handle<animals::IFeeder> feeder = std::exchange(_currentFeeder, nullptr)) {
+        feeder->RemoveAvailableWorker(*this);
+    }
+}
+
 void FeederSpot::AfterStart() {
     if (const Handle<FoodManager> food = Shared<FoodManagerRefSO>().Instance()) food->SetFeederSpot(*this, *this);
 }

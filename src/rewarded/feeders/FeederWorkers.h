@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/offers/DefaultRvWorkerSpot.h"
+#include "level/carrying/IConsumer.h"
 #include "level/workers/BaseWorker.h"
 #include "rewarded/feeders/IFeederWorker.h"
 
@@ -8,6 +9,10 @@ namespace animals {
 class AnimalFoodGenerator;
 class IFeeder;
 }  // namespace animals
+
+namespace level {
+class BackpackController;
+}
 
 namespace units {
 class WorkerLegs;
@@ -29,6 +34,7 @@ struct FeederSettings {
     float CameraShowFoodBeforeOfferDuration = 2;
     float CameraShowPlayerBeforeOfferDuration = 2;
     float CameraShowWorkDuration = 5;  ///< The close-up of him as he sets to work.
+    int Capacity = 1;                  ///< The stack of a hand who carries one.
 
     /// Throws for a type that is none of the three.
     RewardedType RewardedTypeByFeederType() const;
@@ -122,6 +128,63 @@ private:
     Vec3 _startPosition = kZero;
     Quat _startRotation = kNoRotation;
     double _loadedAt = -1;  ///< When he got the armful he carries.
+};
+
+/// The corn hand, hired for a video: she fills her stack with corn at the fields' harvest point and carries it to the
+/// next feeder that takes it, round and round. When her time is up she empties the stack she carries; one that no
+/// feeder takes within a while she lets go of, so that a hire always ends.
+class CornFeeder final : public Component, public level::IConsumer, public ads::IRvWorker, public IFeederWorker {
+public:
+    enum class State { None, Disabled, Idle, MovingToFeeder, MovingToCorn };
+
+    /// Seconds that she carries a load that no feeder takes before she lets go of it.
+    static constexpr float kHoldLimit = 30;
+
+    struct Setup {
+        Handle<GameObject> harvestPoint;
+        Handle<units::WorkerLegs> legs;
+        Handle<level::BackpackController> backpack;
+        Handle<engine::Collider> collider;
+        Handle<GameObject> figure;                      ///< What pops in and out.
+        std::vector<Handle<animals::IFeeder>> feeders;  ///< Troughs first, then bird feeders.
+        Handle<ParticleEffect> activeEffect;            ///< Optional; plays while he is hired.
+    };
+
+    explicit CornFeeder(Setup setup) : _setup(std::move(setup)), _round(_setup.feeders) {}
+
+    level::BackpackController& Backpack() const override { return *_setup.backpack; }
+
+    void Init() override;
+    void Enable() override;
+    void Disable(GameObject& parent, float duration) override;
+    void Show() override;
+
+    bool IsHolding() const override { return false; }
+    bool CanTake() const override;
+    level::IInteractor* Interactor() override { return nullptr; }
+    level::IConsumer* Consumer() override { return this; }
+    engine::Collider& Collider() const override { return *_setup.collider; }
+    void Construct(const FeederSettings& settings) override { _settings = &settings; }
+    bool AnyFeederIsActive() const override { return _round.AnyActive(); }
+
+    State CurrentState() const { return _state; }
+    animals::IFeeder* CurrentFeeder() const { return _currentFeeder.Get(); }
+
+private:
+    void OnFrame() override;
+
+    void GoToSource();
+    void LeaveFeeder();
+
+    Setup _setup;
+    FeederRound _round;
+    const FeederSettings* _settings = nullptr;
+    State _state = State::Disabled;
+    Handle<animals::IFeeder> _currentFeeder;
+    Vec3 _startPosition = kZero;
+    Quat _startRotation = kNoRotation;
+    bool _itemsRequested = false;
+    double _loadedAt = -1;  ///< When she last set off with a load.
 };
 
 /// The ranch's spot of its hired feeder. He is offered while some trough that he serves stands, and his hire ends

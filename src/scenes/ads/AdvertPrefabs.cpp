@@ -257,6 +257,7 @@ void BuildRanchAdverts(GameObject& root) {
     // The hands hired at their spots on the ranch count their time down among the others.
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Marketer, PersonIcon(art::Person::Marketer), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::HayFeeder, PersonIcon(art::Person::HayHand), 1));
+    panel.AddActiveView(AddOfferTimer(cards, RewardedType::CornFeeder, PersonIcon(art::Person::CornHand), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Sheriff, PersonIcon(art::Person::Sheriff), 1));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.

@@ -87,7 +87,13 @@ std::vector<rewarded::FeederSettings> ShippedFeeders() {
                     .Sprite = PersonIcon(Person::HayHand),
                     .Description = "He keeps the troughs filled with hay"};
     hay.rv.appearances = {{.ShowDelay = 660, .ShowDuration = 90}, {.ShowDelay = 300, .ShowDuration = 90}};
-    return {hay};
+    rewarded::FeederSettings corn{.Type = rewarded::FeederWorkerType::Corn, .Capacity = 6};
+    corn.rv.offer = {.Title = "Corn hand",
+                     .Duration = 300,
+                     .Sprite = PersonIcon(Person::CornHand),
+                     .Description = "She keeps the birds' feeders filled with corn"};
+    corn.rv.appearances = {{.ShowDelay = 300, .ShowDuration = 90}, {.ShowDelay = 300, .ShowDuration = 90}};
+    return {corn, hay};
 }
 
 rewarded::AllFeedersLoadable& TheFeeders() {
@@ -236,6 +242,42 @@ void HayFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(feederSpot);
 }
 
+/// The corn hand, hired for a video to fill the `birdFeeders` (and any `troughs` that take corn) with corn that he
+/// gathers at the fields' edge, `harvestAt`.
+void CornFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    ranch.ClaimSaveId(thing, "feeder", "spot");
+    const rewarded::FeederSettings& settings = *TheFeeders().Find(rewarded::FeederWorkerType::Corn);
+    Spot spot = AddSpot(self, ranch, Person::CornHand, "offers.corn_hand");
+    GameObject& hand = spot.hand;
+    NavAgent& agent = hand.Add<NavAgent>({.speed = settings.MoveSpeed});
+    agent.SetEnabled(false);
+    auto& legs = hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
+    hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    level::BackpackController& stack = AddStack(hand, spot.figure.Object().Child("Stack"), kLowestItem);
+
+    std::vector<Handle<animals::IFeeder>> feeders;
+    std::vector<Handle<GameObject>> served;
+    for (const Handle<animals::Feeder>& trough : ranch.GetAll<animals::Feeder>(thing, "troughs")) {
+        feeders.emplace_back(trough);
+        served.emplace_back(trough->Object());
+    }
+    for (const Handle<animals::BirdFeeder>& feeder : ranch.GetAll<animals::BirdFeeder>(thing, "birdFeeders")) {
+        feeders.emplace_back(feeder);
+        served.emplace_back(feeder->Object());
+    }
+    if (feeders.empty()) thing.Fail("expected at least one of \"troughs\" or \"birdFeeders\"");
+    GameObject& harvest = ranch.AddWalkPoint(self, "Harvest point", thing["harvestAt"].As<Vec3>() - self.Position());
+    auto& worker = hand.Add<rewarded::CornFeeder>({.harvestPoint = harvest,
+                                                   .legs = legs,
+                                                   .backpack = stack,
+                                                   .collider = hand.Get<Collider>(),
+                                                   .figure = hand.Child("Body"),
+                                                   .feeders = std::move(feeders)});
+    ServeOnly(worker, std::move(served), ranch);
+    auto& feederSpot = self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings});
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(feederSpot);
+}
+
 /// As the game ships them; the remote text retunes them before the first ranch.
 rewarded::SheriffSettings ShippedSheriff() {
     rewarded::SheriffSettings settings;
@@ -306,6 +348,7 @@ std::vector<ads::LoadableConfig*> WorkerSpotLoadables() {
 void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Marketer"] = MarketerPrefab;
     prefabs["HayFeeder"] = HayFeederPrefab;
+    prefabs["CornFeeder"] = CornFeederPrefab;
     prefabs["Sheriff"] = SheriffPrefab;
 }
 

@@ -15,7 +15,8 @@ namespace scenes {
 /// `factories`, or off the ground where the goods grow, and takes what no stall wants to the `trash` can (optional).
 ///
 /// `HayFeeder` is the hay hand, who carries hay from the hay `shed` to the `troughs` in turn once hired. He is offered
-/// while one of them stands on the ranch.
+/// while one of them stands on the ranch. `CornFeeder` is the corn hand, who fills her stack with corn at `harvestAt`
+/// and carries it to the `birdFeeders` and the `troughs` listed, in turn.
 ///
 /// `Sheriff` waits at his post once enough of the ranch's `bandits` have been jailed, and once hired walks the
 /// `patrol` points round and round, lassoes whoever runs off with loot and hands him on to the `prison`.
