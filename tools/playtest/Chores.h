@@ -23,6 +23,7 @@ struct Errand {
     std::function<int()> count;       ///< While it rises, he stands there for another spell of patience.
     std::string key;                  ///< The progress key that it buys, if any.
     std::function<void(Hands&)> act;  ///< Done on arrival, for what takes more than standing.
+    std::string photo;                ///< Pictured on arrival under this name, when pictures are taken.
 };
 
 using Errands = std::vector<Errand>;

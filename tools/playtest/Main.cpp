@@ -21,6 +21,7 @@ void DeclareOptions(CLI::App& commandLine, Session::Setup& session, Playtester::
     commandLine.add_option("--data-dir", session.dataFolder, "The save to continue")->type_name("DIR")->required();
     commandLine.add_option("--remote-config", session.remoteConfig, "Remote values, as JSON")->type_name("FILE");
     commandLine.add_option("--seed", session.seed, "The same seed gives the same save")->type_name("N");
+    commandLine.add_flag("--all-adverts", session.allAdverts, "Serves every kind of advert, not only videos");
     addLimit("--levels", play.levels, "N", "Stops when so many ranches are finished; 1 if no limit is given");
     addLimit("--minutes", play.minutes, "M", "Stops after so much game time");
     addLimit("--frontier", play.frontierMinutes, "M",

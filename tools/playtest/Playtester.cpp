@@ -333,6 +333,7 @@ void Playtester::Run(const Errand& errand) {
         const auto goal = [&] { return errand.place ? errand.place->Position() : Hero().Position(); };
         _hands.WalkTo(goal, errand.reach, kLongestWalk, isOver);
     }
+    if (!errand.photo.empty() && !isOver()) _session.Photograph(errand.photo);
     if (errand.act && !isOver()) errand.act(_hands);
     while (!_hands.WaitUntil(isOver, errand.patience) && errand.count && errand.count() > seen) seen = errand.count();
     if (!IsRanchOpen()) return;

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "platform/desktop/DesktopAdverts.h"
 #include "playtest/Chores.h"
+#include "rewarded/boots/GoldenBoots.h"
 #include "rewarded/construction/ConstructionResources.h"
 #include "rewarded/sheriff/Sheriff.h"
 
@@ -51,6 +52,16 @@ void TakeWorldOffers(const Survey& ranch, Errands& errands) {
         const Handle<rewarded::ConstructionResourcePile> handle = pile;
         AddOffer(errands, pile->Object(), "take the pile of " + NameOf(pile->Type()),
                  [handle] { return !handle || !handle->Visible(); });
+    }
+    // A pair of boots, while he has none on, with a picture of where it stands.
+    const Handle<rewarded::GoldenBoots> boots = Shared<rewarded::GoldenBootsRefSO>().Instance();
+    if (boots && boots->Active()) return;
+    for (rewarded::GoldenBootsPickUp* pickup : ranch.All<rewarded::GoldenBootsPickUp>()) {
+        if (!pickup->IsShowing()) continue;
+        const Handle<rewarded::GoldenBootsPickUp> handle = pickup;
+        AddOffer(errands, pickup->Object(), "put on " + pickup->Object().Path(),
+                 [handle, boots] { return !handle || !handle->IsShowing() || (boots && boots->Active()); });
+        errands.back().photo = pickup->Object().Path();
     }
 }
 

@@ -49,7 +49,8 @@ Session::Session(Setup setup) : _setup(std::move(setup)) {
     _options.desktop = {.dataFolder = _setup.dataFolder,
                         .remoteConfig = _setup.remoteConfig,
                         .simulatedStart = platform::DateTime(2025, 3, 1, 12),
-                        .browserProgram = ""};
+                        .browserProgram = "",
+                        .allAdverts = _setup.allAdverts};
     if (TakesPictures()) std::filesystem::create_directories(_setup.shotsFolder);
     if (!_setup.soundFile.empty()) {
         _sound = std::make_unique<WaveWriter>(_setup.soundFile.string());

@@ -25,6 +25,7 @@ public:
         std::filesystem::path dataFolder;
         std::filesystem::path remoteConfig;  ///< Remote values, as the game's own option reads them; empty for none.
         std::uint64_t seed = 1;
+        bool allAdverts = false;            ///< Banners, interstitials and app-open adverts as well as videos.
         std::filesystem::path shotsFolder;  ///< Empty draws nothing.
         glm::ivec2 screen{540, 960};        ///< Of the pictures.
         bool quiet = false;                 ///< Prints no timeline.

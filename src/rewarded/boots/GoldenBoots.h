@@ -88,6 +88,7 @@ public:
 
     void Construct(std::shared_ptr<GoldenBootsInstanceSaveData> record, const GoldenBootsSettings& settings);
     void Init();
+    bool IsShowing() const { return _record && _record->IsShowing; }
 
     Event<> Activated;  ///< The hero has put the boots on.
 
