@@ -1,5 +1,8 @@
 #include "rewarded/boosts/EndlessStack.h"
 
+#include "animals/birds/BirdsManager.h"
+#include "rewarded/birds/MaxBirdsSpawner.h"
+
 #include "ads/offers/RewardedPanel.h"
 #include "animals/feeders/Feeder.h"
 #include "core/save/SaveFile.h"
@@ -8,6 +11,7 @@
 #include "level/carrying/BackpackItem.h"
 #include "level/piles/Warehouse.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "progression/tutorial/TutorialListSO.h"
 #include "rewarded/feeders/FoodManager.h"
 #include "support/GameTest.h"
 
@@ -114,6 +118,33 @@ TEST_F(HudBoostsTest, FeedingThemAllFillsEveryTroughInTheSceneAndNoOther) {
     RunFor(0.5f);
     EXPECT_FALSE((*saved)->IsVisible);
     EXPECT_FALSE(Card(RewardedType::FeedAll).Visible());
+}
+
+TEST_F(HudBoostsTest, ABirdYardShortOfBirdsIsFilledUpWithGrownOnesForAVideo) {
+    Start([] {
+        SaveFile& save = SaveFile::Instance();
+        save.level = 2;
+        save.CreateCachedLevelData();
+        save.isNewLevelLoadingFirstTime() = false;
+        save.tutorialStepName() = progression::TutorialListSO::kCompletedStep;
+        SetProgress("Bird Nest Upgrade", 1);
+    });
+    RunFor(2);
+    auto& yard = The<animals::BirdsManager>();
+    auto& spawner = The<MaxBirdsSpawner>();
+    const int room = yard.GetMaxBirds();
+    ASSERT_GE(spawner.SpawnAmount(), 2);
+    ASSERT_TRUE(spawner.IsShown());
+    WalkTo(spawner.Object().Child("Front"));
+    RunFor(1.5f);
+    ASSERT_TRUE(Panel().RewardedOfferView().IsOpened());
+    const int birds = Count(yard.Birds());
+    const int short_ = spawner.SpawnAmount();
+    Tap(Panel().RewardedOfferView().Window().AcceptButton());
+    RunFor(kWholeAdvert + 1);
+    EXPECT_EQ(Count(yard.Birds()), birds + short_);
+    EXPECT_EQ(Count(yard.Birds()), room - yard.EggsInIncubatorsCount());
+    EXPECT_FALSE(spawner.IsShown());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "ads/offers/UiRvManager.h"
 #include "ads/offers/WorldOffer.h"
 #include "animals/birds/BirdFeeder.h"
+#include "animals/birds/BirdsManager.h"
 #include "animals/feeders/Feeder.h"
+#include "art/animals/Animals.h"
 #include "art/buildings/Buildings.h"
 #include "art/goods/Goods.h"
 #include "art/rewarded/GoldenBoots.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/piles/Warehouse.h"
+#include "rewarded/birds/MaxBirdsSpawner.h"
 #include "rewarded/boosts/EndlessStack.h"
 #include "rewarded/boosts/ProductivityBoost.h"
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
@@ -388,6 +391,44 @@ void FeedAllPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(controller);
 }
 
+/// What a grown bird of the yard's kind looks like, for its spawner's prize and icons.
+ModelRef GrownBirdModel(ResourceType type) {
+    return type == ResourceType::Snake ? art::SnakeModel() : art::TurkeyModel();
+}
+
+/// By a bird yard, while it is short of birds: a grown bird over a light, which fills the yard up for a video.
+void BirdSpawnerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    auto& manager = ranch.Get<animals::BirdsManager>(thing["yard"]);
+    ranch.Clear(self, Vec2(2 * kChestReach));
+    ranch.MustBeReachable(ranch.AddWalkPoint(self, "Front", -kForward * kChestStandOff));
+    const Sprite icon = ResourceIcon(manager.Type());
+    GameObject& prize = AddPrize(self, GrownBirdModel(manager.Type()), 1.3f);
+    Collider& reach = AddPrizeReach(self);
+    auto& staying = self.Add<ads::PlayerStayingTrigger>({});
+    GameObject& banner = self.AddChild("Banner");
+    banner.Add<Collider>({.shape = Shape::Sphere(kBannerReach), .mask = MaskOf(layer::kPlayer)});
+    Image& body = ui::Bubble(ui::Sign(banner, kUp * kBannerHeight), {230, 110});
+    const ui::IconAndText amount =
+        ui::Amount(body, icon, "", ui::kTitle.Sized(44), UiPlace::Centered({210, 72}, {0, 12}));
+    Image& fill = ui::Bar(body, ui::Hue::Green, UiPlace::Centered({170, 16}, {0, -34})).fill;
+    auto& view = banner.Add<ads::RvInteractionView>(
+        {.bannerParent = body.Object(), .reward = amount.text, .progressProvider = staying, .progress = fill});
+    rewarded::MaxBirdsSpawnerSettings settings{.offer = {.Title = "Fill the yard",
+                                                         .Duration = 0,
+                                                         .Sprite = icon,
+                                                         .OfferType = ads::RewardedOfferType::WithReward,
+                                                         .RewardIcon = icon}};
+    thing.Optional("shortage", settings.MinimalBirdShortage);
+    self.Add<rewarded::MaxBirdsSpawner>({.settings = std::move(settings),
+                                         .manager = manager,
+                                         .prize = prize,
+                                         .collider = reach,
+                                         .staying = staying,
+                                         .obstacle = self.Add<NavObstacle>({.radius = kBootsRadius}),
+                                         .view = view,
+                                         .progressToShowSpawner = thing.Or("key", std::string())});
+}
+
 /// Down the left edge, between the timers of offers taken and the tools, which on a wide screen leave room for two.
 constexpr float kGaugeSize = 96;
 constexpr float kGaugeLeft = 66;
@@ -506,6 +547,7 @@ void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["HudGauges"] = HudGaugesPrefab;
     prefabs["EndlessStack"] = EndlessStackPrefab;
     prefabs["FeedAll"] = FeedAllPrefab;
+    prefabs["BirdSpawner"] = BirdSpawnerPrefab;
     AddWorkerSpotPrefabs(prefabs);
     AddConstructionPilePrefabs(prefabs);
 }
