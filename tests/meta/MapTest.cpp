@@ -22,6 +22,7 @@
 #include "engine/ui/UiRect.h"
 #include "level/flow/LevelLoader.h"
 #include "level/plates/ActivationPlate.h"
+#include "meta/map/GrindLevel.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
 #include "meta/map/MapOpenButton.h"
@@ -502,28 +503,41 @@ TEST_P(MapBannerTest, LeavesTheRiderHisPlateAndTheNamesAroundInSight) {
 
 INSTANTIATE_TEST_SUITE_P(TexasAndArizona, MapBannerTest, testing::Values("Texas", "Arizona"));
 
-/// Finishing the ranch of the parameter has opened the next one: the rider sets off facing its plate, which is on a
-/// tall, a very tall and a wide screen from the start, and gets there in a straight line.
+/// Finishing the ranch of the parameter has opened the next one, or the grind level after the campaign's last: the
+/// rider sets off facing its plate, which is on a tall, a very tall and a wide screen from the start, and gets there
+/// in a straight line.
 class MapLayoutTest : public MapTest, public testing::WithParamInterface<int> {};
 
 TEST_P(MapLayoutTest, TheRanchJustOpenedLiesInSightOfTheRiderAndStraightAhead) {
     constexpr float kPlateReach = 1.5f;  // About half the drawn square.
     constexpr float kFacing = 30;        // Degrees either way.
     const int finished = GetParam();
+    bool isLast = false;
     bool isNextBuilt = false;
     Start([&] {
         const LevelListSO& levels = Shared<Tuning>().Global().Get<LevelListSO>();
-        isNextBuilt = finished < levels.GetLastIndex() && levels.Levels[finished + 1].isBuilt;
+        isLast = finished == levels.GetLastIndex();
+        isNextBuilt = isLast ? levels.GrindLevel.isBuilt : levels.Levels[finished + 1].isBuilt;
         SaveFile& save = SaveFile::Instance();
         save.level = finished;
         save.CreateCachedLevelData();
         save.newOpenedLevel = finished + 1;
+        // As the last trolley leaves it: every ranch has a record and the campaign is passed.
+        save.areAllLevelsPassed = isLast;
     });
     if (!isNextBuilt) GTEST_SKIP() << "the ranch after it is not built";
+    if (isLast) The<MapController>().Show();
     WaitForMap();
-    ASSERT_THAT(OfferedLevels(), testing::ElementsAre(finished + 1));
-    const auto plates = Shared<Scenes>().FindAll<LevelEnterPlate>();
-    const Vec3 plate = (*std::ranges::find(plates, finished + 1, &LevelEnterPlate::GetLevel))->Position();
+    Vec3 plate;
+    if (isLast) {
+        const GrindLevelEnterPlate& grind = The<GrindLevelEnterPlate>();
+        ASSERT_TRUE(grind.Object().IsActive());
+        plate = grind.Position();
+    } else {
+        ASSERT_THAT(OfferedLevels(), testing::ElementsAre(finished + 1));
+        const auto plates = Shared<Scenes>().FindAll<LevelEnterPlate>();
+        plate = (*std::ranges::find(plates, finished + 1, &LevelEnterPlate::GetLevel))->Position();
+    }
 
     const MapPlayer& rider = The<MapPlayer>();
     const Vec3 way = Flat(plate - rider.Position());
