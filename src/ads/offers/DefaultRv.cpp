@@ -24,7 +24,7 @@ const DefaultRvAppearanceSettings& DefaultRvSettings::GetSettingsByIndex(int ind
     return appearances.at(std::clamp(index, 0, MaxIndex()));
 }
 
-bool DefaultRvSettings::LoadFromDto(const std::vector<DefaultRvAppearanceSettings>& steps) {
+bool DefaultRvSettings::LoadFromDto(const std::vector<AppearanceDto>& steps) {
     for (int i = 0; i < Count(appearances); ++i) {
         if (i >= Count(steps)) return false;
         appearances[i].ShowDelay = steps[i].ShowDelay;

@@ -3,6 +3,7 @@
 #include "ads/offers/RewardedSettings.h"
 #include "ads/offers/RewardedView.h"
 #include "ads/offers/UiRvManager.h"
+#include "core/json/JsonBinding.h"
 #include "core/save/OfferRecords.h"
 
 namespace engine {
@@ -19,6 +20,12 @@ struct DefaultRvAppearanceSettings {
     float ShowDuration = 60;  ///< How long it stays on offer when nobody takes it.
 };
 
+/// An appearance as the remote texts give it: only its delay, since how long it stays is ours.
+struct AppearanceDto {
+    float ShowDelay = 0;
+    JSON_MEMBERS(ShowDelay);
+};
+
 /// An offer on the HUD that comes and goes by its list of appearances, of which the last repeats for ever.
 struct DefaultRvSettings {
     RewardedOfferSettings offer;
@@ -29,7 +36,7 @@ struct DefaultRvSettings {
     const DefaultRvAppearanceSettings& GetSettingsByIndex(int index) const;
     /// The remote values retune the delays of the steps that both have; how long each stays is ours. False when the
     /// remote list is shorter than ours, after taking what it has.
-    bool LoadFromDto(const std::vector<DefaultRvAppearanceSettings>& steps);
+    bool LoadFromDto(const std::vector<AppearanceDto>& steps);
 };
 
 /// Whether a due offer may show now. One clock on both sides, the session's play, so that offers come as the advert

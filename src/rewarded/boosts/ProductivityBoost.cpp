@@ -8,15 +8,10 @@
 namespace rewarded {
 namespace {
 
-struct AppearanceDto {
-    float ShowDelay = 0;
-    JSON_MEMBERS(ShowDelay);
-};
-
 struct ProductivityBoostSettingsDto {
     float PercentBoost = 0;
     float Duration = 0;
-    std::vector<AppearanceDto> Appearances;
+    std::vector<ads::AppearanceDto> Appearances;
     JSON_MEMBERS(PercentBoost, Duration, Appearances);
 };
 
@@ -53,9 +48,7 @@ void ProductivityBoostLoadable::Load(const std::string& json) {
         if (!given) return;
         settings.PercentBoost = given->PercentBoost;
         settings.rv.offer.Duration = given->Duration;
-        std::vector<ads::DefaultRvAppearanceSettings> steps;
-        for (const AppearanceDto& step : given->Appearances) steps.push_back({.ShowDelay = step.ShowDelay});
-        if (!settings.rv.LoadFromDto(steps)) return;
+        if (!settings.rv.LoadFromDto(given->Appearances)) return;
     }
 }
 

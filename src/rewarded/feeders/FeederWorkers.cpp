@@ -3,13 +3,9 @@
 #include "animals/feeders/AnimalFoodGenerator.h"
 #include "animals/feeders/IFeeder.h"
 #include "core/json/JsonBinding.h"
-#include "core/pops/Pops.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/navigation/Navigation.h"
-#include "engine/render/ParticleEffect.h"
 #include "level/carrying/BackpackController.h"
 #include "level/zones/BaseInteractionZone.h"
 #include "rewarded/feeders/FoodManager.h"
@@ -25,16 +21,11 @@ constexpr float kStackSnapRadius = 1;
 /// Near enough to the corn to be given it.
 constexpr float kAtPoint = 0.5f;
 
-struct AppearanceDto {
-    float ShowDelay = 0;
-    JSON_MEMBERS(ShowDelay);
-};
-
 struct FeederSettingsDto {
     FeederWorkerType Type = FeederWorkerType::None;
     float Percent = 0.33f;
     float Duration = 60;
-    std::vector<AppearanceDto> Appearances;
+    std::vector<ads::AppearanceDto> Appearances;
     JSON_MEMBERS(Type, Percent, Duration, Appearances);
 };
 
@@ -72,9 +63,7 @@ void AllFeedersLoadable::Load(const std::string& json) {
         if (given == remote->end()) return;
         settings.ExclamationFoodPercent = given->Percent;
         settings.rv.offer.Duration = given->Duration;
-        std::vector<ads::DefaultRvAppearanceSettings> steps;
-        for (const AppearanceDto& step : given->Appearances) steps.push_back({.ShowDelay = step.ShowDelay});
-        if (!settings.rv.LoadFromDto(steps)) return;
+        if (!settings.rv.LoadFromDto(given->Appearances)) return;
     }
 }
 
@@ -93,48 +82,41 @@ bool FeederRound::AnyActive() const {
     return std::ranges::any_of(_feeders, [](const Handle<animals::IFeeder>& feeder) { return Stands(feeder.Get()); });
 }
 
+animals::IFeeder* FeederHand::JoinNextFeeder() {
+    animals::IFeeder* feeder = _round.Next();
+    if (!feeder) return nullptr;
+    _currentFeeder = feeder;
+    feeder->AddAvailableWorker(*this);
+    return feeder;
+}
+
+void FeederHand::LeaveFeeder() {
+    if (const Handle<animals::IFeeder> feeder = std::exchange(_currentFeeder, nullptr)) {
+        feeder->RemoveAvailableWorker(*this);
+    }
+}
+
 bool HayFeeder::CanInteract(const GameObject& with) const {
-    return _setup.foodGenerator && &with == &_setup.foodGenerator->Object();
+    return _foodGenerator && &with == &_foodGenerator->Object();
 }
 
 void HayFeeder::Init() {
-    _startPosition = Object().LocalPosition();
-    _startRotation = Object().LocalRotation();
-    _setup.legs->Agent().SetSpeed(_settings->MoveSpeed);
+    _hand.Init(_settings->MoveSpeed);
     SetFeederActive(false);
 }
 
 void HayFeeder::Enable() {
-    if (_setup.activeEffect) _setup.activeEffect->Play();
-    ads::Beckon(Animator(), false);
     LeaveFeeder();
     _state = State::Idle;
-    NavAgent& agent = _setup.legs->Agent();
-    if (const std::optional<Vec3> ground = Navigation::SamplePosition(Position(), kHaySnapRadius)) agent.Warp(*ground);
-    agent.SetEnabled(true);
+    _hand.Enable(kHaySnapRadius);
     SetFeederActive(true);
 }
 
 void HayFeeder::Disable(GameObject& parent, float duration) {
-    if (_setup.activeEffect) _setup.activeEffect->Stop();
-    Object().SetParent(&parent);
     _state = State::Disabled;
     SetFeederActive(false);
     LeaveFeeder();
-    const Handle<HayFeeder> self = this;
-    DoPopDown(*_setup.figure, {.duration = duration}).OnComplete([self] {
-        if (!self) return;
-        self->_setup.legs->Agent().SetEnabled(false);
-        self->Object().SetLocalPosition(self->_startPosition);
-        self->Object().SetLocalRotation(self->_startRotation);
-        self->Object().SetActive(false);
-    });
-}
-
-void HayFeeder::Show() {
-    Object().SetActive(true);
-    ads::Beckon(Animator(), true);
-    DoPopUp(*_setup.figure, {.target = kOne});
+    _hand.Disable(parent, duration);
 }
 
 void HayFeeder::OnFrame() {
@@ -152,12 +134,10 @@ void HayFeeder::OnFrame() {
     if (_state == State::Idle || (_state == State::MovingToFeeder && !IsHolding())) return GoToSource();
     if (_state != State::MovingToFoodGenerator || !IsHolding()) return;
     // With no trough standing he waits where he is, and looks again in the next frame.
-    animals::IFeeder* feeder = _round.Next();
+    animals::IFeeder* feeder = JoinNextFeeder();
     if (!feeder) return;
-    _currentFeeder = feeder;
-    feeder->AddAvailableWorker(*this);
     _state = State::MovingToFeeder;
-    _setup.legs->WalkTo(feeder->DropPoint().Position());
+    _hand.Legs().WalkTo(feeder->DropPoint().Position());
 }
 
 void HayFeeder::OnDestroyed() {
@@ -167,13 +147,7 @@ void HayFeeder::OnDestroyed() {
 void HayFeeder::GoToSource() {
     _state = State::MovingToFoodGenerator;
     LeaveFeeder();
-    _setup.legs->WalkTo(_setup.foodGenerator->TakeItemPosition());
-}
-
-void HayFeeder::LeaveFeeder() {
-    if (const Handle<animals::IFeeder> feeder = std::exchange(_currentFeeder, nullptr)) {
-        feeder->RemoveAvailableWorker(*this);
-    }
+    _hand.Legs().WalkTo(_foodGenerator->TakeItemPosition());
 }
 
 void HayFeeder::SetFeederActive(bool active) {
@@ -198,43 +172,30 @@ bool FeederSpot::GetHideFromActiveExtraCondition() const {
 }
 
 /// The food gauge finds him through the ranch's troughs.
+void FeederSpot::AfterStart() {
+    if (const Handle<FoodManager> food = Shared<FoodManagerRefSO>().Instance()) food->SetFeederSpot(*this, *this);
+}
+
+void FeederSpot::OnWorkerEnabled() {
+    UpgradeWatcher::Enqueue(
+        *this, [this](Hold moment) { ShowUsingCameraFor(_setup.settings->CameraShowWorkDuration, std::move(moment)); });
+}
+
 void CornFeeder::Init() {
-    _startPosition = Object().LocalPosition();
-    _startRotation = Object().LocalRotation();
-    _setup.legs->Agent().SetSpeed(_settings->MoveSpeed);
+    _hand.Init(_settings->MoveSpeed);
     Backpack().SetBaseCapacity(_settings->Capacity);
 }
 
 void CornFeeder::Enable() {
-    if (_setup.activeEffect) _setup.activeEffect->Play();
-    ads::Beckon(_setup.legs->Animator(), false);
     LeaveFeeder();
     _state = State::Idle;
-    NavAgent& agent = _setup.legs->Agent();
-    if (const std::optional<Vec3> ground = Navigation::SamplePosition(Position(), kStackSnapRadius))
-        agent.Warp(*ground);
-    agent.SetEnabled(true);
+    _hand.Enable(kStackSnapRadius);
 }
 
 void CornFeeder::Disable(GameObject& parent, float duration) {
-    if (_setup.activeEffect) _setup.activeEffect->Stop();
-    Object().SetParent(&parent);
     _state = State::Disabled;
     LeaveFeeder();
-    const Handle<CornFeeder> self = this;
-    DoPopDown(*_setup.figure, {.duration = duration}).OnComplete([self] {
-        if (!self) return;
-        self->_setup.legs->Agent().SetEnabled(false);
-        self->Object().SetLocalPosition(self->_startPosition);
-        self->Object().SetLocalRotation(self->_startRotation);
-        self->Object().SetActive(false);
-    });
-}
-
-void CornFeeder::Show() {
-    Object().SetActive(true);
-    ads::Beckon(_setup.legs->Animator(), true);
-    DoPopUp(*_setup.figure, {.target = kOne});
+    _hand.Disable(parent, duration);
 }
 
 bool CornFeeder::CanTake() const {
@@ -252,18 +213,16 @@ void CornFeeder::OnFrame() {
     if (!Backpack().CanAdd()) {
         _itemsRequested = false;
         // With no feeder standing she waits where she is, and looks again in the next frame.
-        animals::IFeeder* feeder = _round.Next();
+        animals::IFeeder* feeder = JoinNextFeeder();
         if (!feeder) return;
-        _currentFeeder = feeder;
-        feeder->AddAvailableWorker(*this);
         _state = State::MovingToFeeder;
         _loadedAt = Time::Now();
         // A feeder that is itself a zone takes the stack from whoever stands on it; a trough, at its drop point.
         const bool isZone = dynamic_cast<level::BaseInteractionZone*>(feeder) != nullptr;
-        _setup.legs->WalkTo((isZone ? feeder->FeederObject() : feeder->DropPoint()).Position());
+        _hand.Legs().WalkTo((isZone ? feeder->FeederObject() : feeder->DropPoint()).Position());
         return;
     }
-    const Vec3 point = _setup.harvestPoint->Position();
+    const Vec3 point = _harvestPoint->Position();
     if (!_itemsRequested && Distance(Flat(Position()), Flat(point)) < kAtPoint) {
         _itemsRequested = true;
         Backpack().AddItems(ResourceType::Corn, Backpack().GetFreeCapacity(), point);
@@ -273,22 +232,7 @@ void CornFeeder::OnFrame() {
 void CornFeeder::GoToSource() {
     _state = State::MovingToCorn;
     LeaveFeeder();
-    _setup.legs->WalkTo(_setup.harvestPoint->Position());
-}
-
-void CornFeeder::LeaveFeeder() {
-    if (const Handle<animals::IFeeder> feeder = std::exchange(_currentFeeder, nullptr)) {
-        feeder->RemoveAvailableWorker(*this);
-    }
-}
-
-void FeederSpot::AfterStart() {
-    if (const Handle<FoodManager> food = Shared<FoodManagerRefSO>().Instance()) food->SetFeederSpot(*this, *this);
-}
-
-void FeederSpot::OnWorkerEnabled() {
-    UpgradeWatcher::Enqueue(
-        *this, [this](Hold moment) { ShowUsingCameraFor(_setup.settings->CameraShowWorkDuration, std::move(moment)); });
+    _hand.Legs().WalkTo(_harvestPoint->Position());
 }
 
 }  // namespace rewarded

@@ -4,6 +4,7 @@
 #include "level/carrying/IConsumer.h"
 #include "level/workers/BaseWorker.h"
 #include "rewarded/feeders/IFeederWorker.h"
+#include "rewarded/hands/SpotHand.h"
 
 namespace animals {
 class AnimalFoodGenerator;
@@ -12,10 +13,6 @@ class IFeeder;
 
 namespace level {
 class BackpackController;
-}
-
-namespace units {
-class WorkerLegs;
 }
 
 namespace rewarded {
@@ -70,10 +67,45 @@ private:
     int _next = 0;
 };
 
+/// What every hired feeder shares: how he comes and goes at his spot, his round of the troughs and the one that he
+/// is on his way to, which lets him fill it while he is registered with it.
+class FeederHand : public ads::IRvWorker, public IFeederWorker {
+public:
+    struct Setup {
+        SpotHand::Setup hand;
+        Handle<engine::Collider> collider;
+        std::vector<Handle<animals::IFeeder>> feeders;  ///< In the order of his round.
+    };
+
+    void Show() override { _hand.Show(); }
+
+    engine::Collider& Collider() const override { return *_collider; }
+    void Construct(const FeederSettings& settings) override { _settings = &settings; }
+    bool AnyFeederIsActive() const override { return _round.AnyActive(); }
+
+    animals::IFeeder* CurrentFeeder() const { return _currentFeeder.Get(); }
+
+protected:
+    explicit FeederHand(Setup setup)
+        : _hand(std::move(setup.hand)), _collider(std::move(setup.collider)), _round(std::move(setup.feeders)) {}
+
+    /// Registers with the next trough that stands, which he is then on his way to; none when none stands.
+    animals::IFeeder* JoinNextFeeder();
+    void LeaveFeeder();
+
+    SpotHand _hand;
+    const FeederSettings* _settings = nullptr;
+
+private:
+    Handle<engine::Collider> _collider;
+    FeederRound _round;
+    Handle<animals::IFeeder> _currentFeeder;
+};
+
 /// The hay hand, hired for a video: he fetches an armful at the hay shed and carries it to the next trough, round
 /// and round. When his time is up he finishes the armful he carries. One that no trough takes within a while he
 /// lets go of, so that a hire always ends.
-class HayFeeder final : public level::BaseWorker, public ads::IRvWorker, public IFeederWorker {
+class HayFeeder final : public level::BaseWorker, public FeederHand {
 public:
     enum class State { None, Disabled, Idle, MovingToFeeder, MovingToFoodGenerator };
 
@@ -82,16 +114,14 @@ public:
 
     struct Setup {
         BaseWorker::Setup base;
-        Handle<units::WorkerLegs> legs;
-        Handle<engine::Collider> collider;
-        Handle<GameObject> figure;  ///< What pops in and out.
+        FeederHand::Setup feeder;
         Handle<animals::AnimalFoodGenerator> foodGenerator;
-        std::vector<Handle<animals::IFeeder>> feeders;
-        Handle<ParticleEffect> activeEffect;  ///< Optional; plays while he is hired.
     };
 
     explicit HayFeeder(Setup setup)
-        : BaseWorker(std::move(setup.base)), _setup(std::move(setup)), _round(_setup.feeders) {}
+        : BaseWorker(std::move(setup.base)),
+          FeederHand(std::move(setup.feeder)),
+          _foodGenerator(std::move(setup.foodGenerator)) {}
 
     /// Only at his own hay shed.
     bool CanInteract(const GameObject& with) const override;
@@ -99,41 +129,30 @@ public:
     void Init() override;
     void Enable() override;
     void Disable(GameObject& parent, float duration) override;
-    void Show() override;
 
     bool IsHolding() const override { return BaseWorker::IsHolding(); }
     bool CanTake() const override { return false; }
     level::IInteractor* Interactor() override { return this; }
     level::IConsumer* Consumer() override { return nullptr; }
-    engine::Collider& Collider() const override { return *_setup.collider; }
-    void Construct(const FeederSettings& settings) override { _settings = &settings; }
-    bool AnyFeederIsActive() const override { return _round.AnyActive(); }
 
     State CurrentState() const { return _state; }
-    animals::IFeeder* CurrentFeeder() const { return _currentFeeder.Get(); }
 
 private:
     void OnFrame() override;
     void OnDestroyed() override;
 
     void GoToSource();
-    void LeaveFeeder();
     void SetFeederActive(bool active);
 
-    Setup _setup;
-    FeederRound _round;
-    const FeederSettings* _settings = nullptr;
+    Handle<animals::AnimalFoodGenerator> _foodGenerator;
     State _state = State::Disabled;
-    Handle<animals::IFeeder> _currentFeeder;
-    Vec3 _startPosition = kZero;
-    Quat _startRotation = kNoRotation;
     double _loadedAt = -1;  ///< When he got the armful he carries.
 };
 
 /// The corn hand, hired for a video: she fills her stack with corn at the fields' harvest point and carries it to the
 /// next feeder that takes it, round and round. When her time is up she empties the stack she carries; one that no
 /// feeder takes within a while she lets go of, so that a hire always ends.
-class CornFeeder final : public Component, public level::IConsumer, public ads::IRvWorker, public IFeederWorker {
+class CornFeeder final : public Component, public level::IConsumer, public FeederHand {
 public:
     enum class State { None, Disabled, Idle, MovingToFeeder, MovingToCorn };
 
@@ -141,48 +160,37 @@ public:
     static constexpr float kHoldLimit = 30;
 
     struct Setup {
+        FeederHand::Setup feeder;  ///< Troughs first, then bird feeders.
         Handle<GameObject> harvestPoint;
-        Handle<units::WorkerLegs> legs;
         Handle<level::BackpackController> backpack;
-        Handle<engine::Collider> collider;
-        Handle<GameObject> figure;                      ///< What pops in and out.
-        std::vector<Handle<animals::IFeeder>> feeders;  ///< Troughs first, then bird feeders.
-        Handle<ParticleEffect> activeEffect;            ///< Optional; plays while he is hired.
     };
 
-    explicit CornFeeder(Setup setup) : _setup(std::move(setup)), _round(_setup.feeders) {}
+    explicit CornFeeder(Setup setup)
+        : FeederHand(std::move(setup.feeder)),
+          _harvestPoint(std::move(setup.harvestPoint)),
+          _backpack(std::move(setup.backpack)) {}
 
-    level::BackpackController& Backpack() const override { return *_setup.backpack; }
+    level::BackpackController& Backpack() const override { return *_backpack; }
 
     void Init() override;
     void Enable() override;
     void Disable(GameObject& parent, float duration) override;
-    void Show() override;
 
     bool IsHolding() const override { return false; }
     bool CanTake() const override;
     level::IInteractor* Interactor() override { return nullptr; }
     level::IConsumer* Consumer() override { return this; }
-    engine::Collider& Collider() const override { return *_setup.collider; }
-    void Construct(const FeederSettings& settings) override { _settings = &settings; }
-    bool AnyFeederIsActive() const override { return _round.AnyActive(); }
 
     State CurrentState() const { return _state; }
-    animals::IFeeder* CurrentFeeder() const { return _currentFeeder.Get(); }
 
 private:
     void OnFrame() override;
 
     void GoToSource();
-    void LeaveFeeder();
 
-    Setup _setup;
-    FeederRound _round;
-    const FeederSettings* _settings = nullptr;
+    Handle<GameObject> _harvestPoint;
+    Handle<level::BackpackController> _backpack;
     State _state = State::Disabled;
-    Handle<animals::IFeeder> _currentFeeder;
-    Vec3 _startPosition = kZero;
-    Quat _startRotation = kNoRotation;
     bool _itemsRequested = false;
     double _loadedAt = -1;  ///< When she last set off with a load.
 };

@@ -1,15 +1,12 @@
 #include "rewarded/marketer/Marketer.h"
 
 #include "core/json/JsonBinding.h"
-#include "core/pops/Pops.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
 #include "economy/market/MarketController.h"
 #include "economy/storage/ResourceStorage.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleEffect.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
 #include "level/carrying/HarvestListSO.h"
@@ -26,17 +23,12 @@ using Order = std::pair<int, ResourceType>;
 /// How far he may stand off the walkable ground when he is hired.
 constexpr float kSnapRadius = 1;
 
-struct AppearanceDto {
-    float ShowDelay = 0;
-    JSON_MEMBERS(ShowDelay);
-};
-
 /// Starts from the values in place, so that a key the text lacks keeps its value.
 struct MarketerSettingsDto {
     int Capacity = 0;
     float FillPercent = 0;
     float Duration = 0;
-    std::vector<AppearanceDto> Appearances;
+    std::vector<ads::AppearanceDto> Appearances;
     JSON_MEMBERS(Capacity, FillPercent, Duration, Appearances);
 };
 
@@ -56,48 +48,30 @@ void MarketerLoadable::Load(const std::string& json) {
     _data.rv.offer.Duration = dto.Duration;
     _data.Capacity = dto.Capacity;
     _data.ResourceStorageFillPercent = dto.FillPercent;
-    std::vector<ads::DefaultRvAppearanceSettings> steps;
-    for (const AppearanceDto& step : dto.Appearances) steps.push_back({.ShowDelay = step.ShowDelay});
-    _data.rv.LoadFromDto(steps);
+    _data.rv.LoadFromDto(dto.Appearances);
 }
 
 void Marketer::Init() {
-    _startPosition = Object().LocalPosition();
-    _startRotation = Object().LocalRotation();
+    _hand.Init(_settings->MoveSpeed);
     Backpack().SetBaseCapacity(_settings->Capacity);
-    _setup.legs->Agent().SetSpeed(_settings->MoveSpeed);
     if (_setup.trashDrop) _setup.trashDrop->AllowedConsumers.Add(this);
     UpdateOrder();
 }
 
 void Marketer::Enable() {
-    if (_setup.activeEffect) _setup.activeEffect->Play();
-    ads::Beckon(_setup.legs->Animator(), false);
     _enabled = true;
-    NavAgent& agent = _setup.legs->Agent();
-    if (const std::optional<Vec3> ground = Navigation::SamplePosition(Position(), kSnapRadius)) agent.Warp(*ground);
-    agent.SetEnabled(true);
+    _hand.Enable(kSnapRadius);
 }
 
 void Marketer::Disable(GameObject& parent, float duration) {
-    if (_setup.activeEffect) _setup.activeEffect->Stop();
     _enabled = false;
-    _setup.legs->Agent().SetEnabled(false);
-    Object().SetParent(&parent);
-    const Handle<Marketer> self = this;
-    DoPopDown(*_setup.figure, {.duration = duration}).OnComplete([self] {
-        if (!self) return;
-        self->_setup.legs->Agent().SetEnabled(false);
-        self->Object().SetLocalPosition(self->_startPosition);
-        self->Object().SetLocalRotation(self->_startRotation);
-        self->Object().SetActive(false);
-    });
+    // He stops where he stands, while he shrinks away.
+    _hand.Legs().Agent().SetEnabled(false);
+    _hand.Disable(parent, duration);
 }
 
 void Marketer::Show() {
-    Object().SetActive(true);
-    ads::Beckon(_setup.legs->Animator(), true);
-    DoPopUp(*_setup.figure, {.target = kOne});
+    _hand.Show();
 }
 
 std::vector<const GameObject*> Marketer::Zones() const {
@@ -124,7 +98,7 @@ void Marketer::OnFrame() {
     // Each step acts on the task as it finds it, so one frame may pass through several.
     if (_task == TaskType::None) {
         FindTask();
-        if (_task == TaskType::None) _setup.legs->GoIdle();
+        if (_task == TaskType::None) _hand.Legs().GoIdle();
     }
     if (_task == TaskType::GoToTrashCan) GoToTrashCan();
     if (_task == TaskType::ReturnToMarket) ReturnToMarket();
@@ -202,7 +176,7 @@ void Marketer::GoToTrashCan() {
         _task = TaskType::None;
         return;
     }
-    _setup.legs->WalkTo(_setup.trashDrop->Object().Position());
+    _hand.Legs().WalkTo(_setup.trashDrop->Object().Position());
 }
 
 void Marketer::ReturnToMarket() {
@@ -213,7 +187,7 @@ void Marketer::ReturnToMarket() {
     }
     const ResourceType type = Backpack().Items().front()->Type();
     level::FactoryDrop* stall = StallDropFor(type);
-    if (stall && _setup.market->CanAdd(type)) return _setup.legs->WalkTo(Flat(stall->Object().Position()));
+    if (stall && _setup.market->CanAdd(type)) return _hand.Legs().WalkTo(Flat(stall->Object().Position()));
     _task = TaskType::GoToTrashCan;
     UpdateOrder();
     GoToTrashCan();
@@ -222,7 +196,7 @@ void Marketer::ReturnToMarket() {
 void Marketer::GoToDroppedItem() {
     const int wanted = _item ? std::max(0, _targetAmount - Backpack().GetAmount(_item->Type())) : 0;
     if (wanted > 0 && Backpack().CanAdd(wanted) && _item->CanTakeFromGround()) {
-        return _setup.legs->WalkTo(Flat(_item->Position()));
+        return _hand.Legs().WalkTo(Flat(_item->Position()));
     }
     _item = nullptr;
     Backpack().AllowedDroppedResourceTypes.clear();
@@ -233,7 +207,7 @@ void Marketer::GoToFactory() {
     const ResourceType type = _currentOrder.second;
     const bool wantsMore = Backpack().CanAdd() && Backpack().GetAmount(type) < _targetAmount;
     if (wantsMore && _factoryTake && _factoryTake->CanTake(type)) {
-        return _setup.legs->WalkTo(_factoryTake->GetTakePoint());
+        return _hand.Legs().WalkTo(_factoryTake->GetTakePoint());
     }
     LeaveTake();
     _task = TaskType::ReturnToMarket;

@@ -3,11 +3,7 @@
 #include "ads/offers/DefaultRvWorkerSpot.h"
 #include "core/kinds/ResourceType.h"
 #include "level/carrying/IConsumer.h"
-
-namespace engine {
-class NavAgent;
-class ParticleEffect;
-}  // namespace engine
+#include "rewarded/hands/SpotHand.h"
 
 namespace level {
 class BackpackItem;
@@ -20,10 +16,6 @@ namespace economy {
 class MarketController;
 class ResourceStorage;
 }  // namespace economy
-
-namespace units {
-class WorkerLegs;
-}
 
 namespace rewarded {
 
@@ -61,9 +53,8 @@ public:
     enum class TaskType { None, Dropped, Factory, ReturnToMarket, GoToTrashCan };
 
     struct Setup {
-        Handle<units::WorkerLegs> legs;
+        SpotHand::Setup hand;
         Handle<level::BackpackController> backpack;
-        Handle<GameObject> figure;  ///< What pops in and out.
         Handle<economy::MarketController> market;
         std::vector<Handle<level::FactoryDrop>> stallDrops;  ///< Where he unloads, one for each stall.
         Handle<level::FactoryDrop> trashDrop;                ///< Optional.
@@ -72,10 +63,9 @@ public:
         std::vector<Handle<level::FactoryTake>> factories;  ///< The piles of what the factories make.
         /// What lies on the ground, by crop.
         OrderedMap<ResourceType, std::shared_ptr<level::HarvestListSO>> harvestLists;
-        Handle<ParticleEffect> activeEffect;  ///< Optional; plays while he is hired.
     };
 
-    explicit Marketer(Setup setup) : _setup(std::move(setup)) {}
+    explicit Marketer(Setup setup) : _setup(std::move(setup)), _hand(_setup.hand) {}
 
     level::BackpackController& Backpack() const override { return *_setup.backpack; }
     void SetSettings(const MarketerSettings& settings) { _settings = &settings; }
@@ -110,14 +100,13 @@ private:
     std::pair<int, ResourceType> FindNewOrder(std::vector<std::pair<int, ResourceType>> list) const;
 
     Setup _setup;
+    SpotHand _hand;
     const MarketerSettings* _settings = nullptr;
     TaskType _task = TaskType::None;
     int _targetAmount = 0;
     Handle<level::BackpackItem> _item;
     Handle<level::FactoryTake> _factoryTake;
     std::pair<int, ResourceType> _currentOrder{0, ResourceType{}};
-    Vec3 _startPosition = kZero;
-    Quat _startRotation = kNoRotation;
     bool _enabled = false;
 };
 

@@ -31,16 +31,11 @@ ads::RewardedPanel& Panel() {
     return *Shared<ads::RewardedPanelRefSO>().Instance();
 }
 
-struct AppearanceDto {
-    float ShowDelay = 0;
-    JSON_MEMBERS(ShowDelay);
-};
-
 struct SheriffSettingsDto {
     float SpawnMultiplier = 1.1f;
     float BanditsDelay = 1;
     float Duration = 60;
-    std::vector<AppearanceDto> Appearances;
+    std::vector<ads::AppearanceDto> Appearances;
     JSON_MEMBERS(SpawnMultiplier, BanditsDelay, Duration, Appearances);
 };
 

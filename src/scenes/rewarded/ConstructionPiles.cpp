@@ -1,4 +1,4 @@
-#include "scenes/rewarded/ConstructionPiles.h"
+#include "scenes/rewarded/WorkerSpots.h"
 
 #include <fmt/core.h>
 

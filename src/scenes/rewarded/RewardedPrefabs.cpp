@@ -42,7 +42,6 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/level/GroundCards.h"
-#include "scenes/rewarded/ConstructionPiles.h"
 #include "scenes/rewarded/WorkerSpots.h"
 #include "scenes/ui/Widgets.h"
 

@@ -148,6 +148,20 @@ Spot AddSpot(GameObject& self, Ranch& ranch, Person person, const std::string& t
              .camera = AddShowCamera(self, hand, 24)}};
 }
 
+/// He walks the ranch at `speed` once hired, and keeps off the animals' way.
+units::WorkerLegs& AddLegs(const Spot& spot, float speed) {
+    NavAgent& agent = spot.hand.Add<NavAgent>({.speed = speed});
+    agent.SetEnabled(false);
+    auto& legs = spot.hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
+    spot.hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    return legs;
+}
+
+/// The HUD's queue of offers shows his timer while he is hired.
+void Serve(GameObject& self, ads::UiRv& spot) {
+    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(spot);
+}
+
 /// The stalls' drop zones, where he unloads.
 std::vector<Handle<level::FactoryDrop>> StallDropsOf(const economy::MarketController& market) {
     std::vector<Handle<level::FactoryDrop>> drops;
@@ -176,17 +190,12 @@ void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const MarketerSettings& settings = TheMarketer().Data();
     Spot spot = AddSpot(self, ranch, Person::Marketer, "offers.marketer");
     GameObject& hand = spot.hand;
-    NavAgent& agent = hand.Add<NavAgent>({.speed = settings.MoveSpeed});
-    agent.SetEnabled(false);
-    auto& legs = hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
-    hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
-    GameObject& figure = spot.figure.Object();
-    level::BackpackController& stack = AddStack(hand, figure.Child("Stack"), kLowestItem);
+    units::WorkerLegs& legs = AddLegs(spot, settings.MoveSpeed);
+    level::BackpackController& stack = AddStack(hand, spot.figure.Object().Child("Stack"), kLowestItem);
 
     auto& market = ranch.Get<economy::MarketController>(thing["market"]);
-    rewarded::Marketer::Setup marketer{.legs = legs,
+    rewarded::Marketer::Setup marketer{.hand = {.legs = legs, .figure = hand.Child("Body")},
                                        .backpack = stack,
-                                       .figure = hand.Child("Body"),
                                        .market = market,
                                        .stallDrops = StallDropsOf(market),
                                        .trashDrop = ranch.GetOptional<level::FactoryDrop>(thing, "trash"),
@@ -214,7 +223,15 @@ void MarketerPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
         {.spot = spot.setup,
          .settings = &settings,
          .resourceStorage = ranch.GetOptional<economy::ResourceStorage>(thing, "storage")});
-    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(marketerSpot);
+    Serve(self, marketerSpot);
+}
+
+/// A feeder's parts: his figure, legs and body, and the troughs of his round.
+rewarded::FeederHand::Setup FeederHandOf(const Spot& spot, units::WorkerLegs& legs,
+                                         std::vector<Handle<animals::IFeeder>> feeders) {
+    return {.hand = {.legs = legs, .figure = spot.hand.Child("Body")},
+            .collider = spot.hand.Get<Collider>(),
+            .feeders = std::move(feeders)};
 }
 
 /// The hay hand, hired for a video to carry hay from the `shed` to the `troughs`, in turn.
@@ -223,23 +240,16 @@ void HayFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     const rewarded::FeederSettings& settings = *TheFeeders().Find(rewarded::FeederWorkerType::Hay);
     Spot spot = AddSpot(self, ranch, Person::HayHand, "offers.hay_hand");
     GameObject& hand = spot.hand;
-    NavAgent& agent = hand.Add<NavAgent>({.speed = settings.MoveSpeed});
-    agent.SetEnabled(false);
-    auto& legs = hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
-    hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    units::WorkerLegs& legs = AddLegs(spot, settings.MoveSpeed);
     std::vector<Handle<animals::IFeeder>> troughs;
     for (const Handle<animals::Feeder>& trough : ranch.GetAll<animals::Feeder>(thing, "troughs")) {
         troughs.emplace_back(trough);
     }
     if (troughs.empty()) thing.Fail("expected at least one of \"troughs\"");
-    hand.Add<rewarded::HayFeeder>({.base = AddHands(hand, spot.figure, agent),
-                                   .legs = legs,
-                                   .collider = hand.Get<Collider>(),
-                                   .figure = hand.Child("Body"),
-                                   .foodGenerator = ranch.Get<animals::AnimalFoodGenerator>(thing["shed"]),
-                                   .feeders = std::move(troughs)});
-    auto& feederSpot = self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings});
-    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(feederSpot);
+    hand.Add<rewarded::HayFeeder>({.base = AddHands(hand, spot.figure, legs.Agent()),
+                                   .feeder = FeederHandOf(spot, legs, std::move(troughs)),
+                                   .foodGenerator = ranch.Get<animals::AnimalFoodGenerator>(thing["shed"])});
+    Serve(self, self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings}));
 }
 
 /// The corn hand, hired for a video to fill the `birdFeeders` (and any `troughs` that take corn) with corn that he
@@ -249,10 +259,7 @@ void CornFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
     const rewarded::FeederSettings& settings = *TheFeeders().Find(rewarded::FeederWorkerType::Corn);
     Spot spot = AddSpot(self, ranch, Person::CornHand, "offers.corn_hand");
     GameObject& hand = spot.hand;
-    NavAgent& agent = hand.Add<NavAgent>({.speed = settings.MoveSpeed});
-    agent.SetEnabled(false);
-    auto& legs = hand.Add<units::WorkerLegs>({.agent = agent, .animator = spot.figure});
-    hand.Add<level::KeepsClear>({.agent = agent, .berth = {.keepOff = kKeepOffAnimals}});
+    units::WorkerLegs& legs = AddLegs(spot, settings.MoveSpeed);
     level::BackpackController& stack = AddStack(hand, spot.figure.Object().Child("Stack"), kLowestItem);
 
     std::vector<Handle<animals::IFeeder>> feeders;
@@ -267,15 +274,10 @@ void CornFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
     }
     if (feeders.empty()) thing.Fail("expected at least one of \"troughs\" or \"birdFeeders\"");
     GameObject& harvest = ranch.AddWalkPoint(self, "Harvest point", thing["harvestAt"].As<Vec3>() - self.Position());
-    auto& worker = hand.Add<rewarded::CornFeeder>({.harvestPoint = harvest,
-                                                   .legs = legs,
-                                                   .backpack = stack,
-                                                   .collider = hand.Get<Collider>(),
-                                                   .figure = hand.Child("Body"),
-                                                   .feeders = std::move(feeders)});
+    auto& worker = hand.Add<rewarded::CornFeeder>(
+        {.feeder = FeederHandOf(spot, legs, std::move(feeders)), .harvestPoint = harvest, .backpack = stack});
     ServeOnly(worker, std::move(served), ranch);
-    auto& feederSpot = self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings});
-    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(feederSpot);
+    Serve(self, self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings}));
 }
 
 /// As the game ships them; the remote text retunes them before the first ranch.
@@ -336,7 +338,7 @@ void SheriffPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
                                      .staying = spot.setup.staying,
                                      .banner = spot.setup.banner,
                                      .banditsSpawner = ranch.Get<units::BanditsSpawner>(thing["bandits"])});
-    self.SceneRoot().Child("Adverts").Get<ads::UiRvManager>().Serve(component);
+    Serve(self, component);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ class LoadableConfig;
 
 namespace scenes {
 
-/// Hands that a video or a ticket hires for a while, each at his spot on the ranch.
+/// Spots on the ranch where a video or a ticket buys help: hands hired for a while, and piles of building material.
 ///
 /// `Marketer` stands by the `market` and stocks its stalls once hired. He fetches what they need from the `storage`
 /// barn (optional; he is then offered only once some good fills it far enough), from the output piles of the listed
@@ -20,9 +20,15 @@ namespace scenes {
 ///
 /// `Sheriff` waits at his post once enough of the ranch's `bandits` have been jailed, and once hired walks the
 /// `patrol` points round and round, lassoes whoever runs off with loot and hands him on to the `prison`.
+///
+/// `ConstructionPiles` stand by the `town`'s building under construction, one for each of the `goods` listed: a
+/// while after the ranch's first visit (`firstShow` seconds of the advert clock), at most once a stage and then only
+/// after a `cooldown`, a pile offers for a video what the stage still needs of its material, up to `maxResources`.
 void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs);
+void AddConstructionPilePrefabs(PrefabCatalogue& prefabs);
 
-/// What the loader retunes from the remote values.
+/// What the loader retunes from the remote values; the piles' are read from the campaign's ranches on first use.
 std::vector<ads::LoadableConfig*> WorkerSpotLoadables();
+std::vector<ads::LoadableConfig*> ConstructionPileLoadables();
 
 }  // namespace scenes
