@@ -101,21 +101,6 @@ protected:
         WalkTo(Thing("UpgradePlate " + key).Child("Activation plate"));
         ASSERT_TRUE(RunUntil([&] { return Progress(key) > count; }, 20)) << key;
     }
-
-    /// Before `Start`: Texas's ground and tuning, with nothing on it but these things.
-    void OnlyTheseThingsInTexas(std::string_view things) {
-        namespace fs = std::filesystem;
-        options.contentFolder = _content.Path();
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
-                 fs::copy_options::recursive);
-        const fs::path folder = _content.Path() / "ranches/texas/things";
-        fs::remove_all(folder);
-        fs::create_directory(folder);
-        std::ofstream(folder / "all.yaml") << things;
-    }
-
-private:
-    support::TempFolder _content;
 };
 
 }  // namespace animals

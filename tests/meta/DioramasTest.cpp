@@ -28,16 +28,11 @@ const std::string kKey = "QuestDiorama";
 class DioramasTest : public support::GameTest {
 protected:
     void SetUp() override {
-        options.contentFolder = _content.Path();
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
-                 fs::copy_options::recursive);
-        const fs::path things = _content.Path() / "ranches/texas/things";
-        fs::remove_all(things);
-        fs::create_directory(things);
-        std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}\n"
-                                              "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n"
-                                              "- {prefab: SkinsHouse, id: skins, at: [14, 9], showAfter: QuestSkins}\n";
-        std::ofstream(_content.Path() / "dioramas.yaml")
+        const fs::path content = OnlyTheseThingsInTexas(
+            "- {prefab: Player, id: player, at: [-7, -1]}\n"
+            "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n"
+            "- {prefab: SkinsHouse, id: skins, at: [14, 9], showAfter: QuestSkins}\n");
+        std::ofstream(content / "dioramas.yaml")
             << "settings: {unlockLevel: 2, spawnDelay: 0.2, flyDuration: [0.8, 0.8], midPointOffset: [-50, 50]}\n"
                "dioramas:\n"
                "  - pack: Frontier Pack\n"
@@ -94,9 +89,6 @@ protected:
         Shared<Input>().Release();
         RunFor(0.05f);
     }
-
-private:
-    support::TempFolder _content;
 };
 
 TEST_F(DioramasTest, TheHouseOpensOnTheSecondStartedRanchWithItsKeyAndStaysAfterARestart) {

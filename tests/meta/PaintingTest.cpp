@@ -28,15 +28,10 @@ const std::string kDraw = "QuestDraw";
 class PaintingTest : public support::GameTest {
 protected:
     void SetUp() override {
-        options.contentFolder = _content.Path();
         options.desktop.allAdverts = true;
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
-                 fs::copy_options::recursive);
-        const fs::path things = _content.Path() / "ranches/texas/things";
-        fs::remove_all(things);
-        fs::create_directory(things);
-        std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}\n"
-                                              "- {prefab: Painting, id: board, at: [-7, 5.6], key: QuestDraw}\n";
+        OnlyTheseThingsInTexas(
+            "- {prefab: Player, id: player, at: [-7, -1]}\n"
+            "- {prefab: Painting, id: board, at: [-7, 5.6], key: QuestDraw}\n");
     }
 
     void StartPainting(float glide = 1.5f) {
@@ -75,9 +70,6 @@ protected:
     }
 
     fs::path PaintingFile() const { return folder / "paintings/texas-board.png"; }
-
-private:
-    support::TempFolder _content;
 };
 
 TEST_F(PaintingTest, ThePlayerPaintsByDraggingAndHisPaintingIsThereAfterARestart) {

@@ -35,17 +35,11 @@ constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
 class SkinsShopTest : public support::GameTest {
 protected:
     void SetUp() override {
-        options.contentFolder = _content.Path();
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
-                 fs::copy_options::recursive);
-        const fs::path things = _content.Path() / "ranches/texas/things";
-        fs::remove_all(things);
-        fs::create_directory(things);
-        std::ofstream(things / "all.yaml")
-            << "- {prefab: Player, id: player, at: [-7, -1]}\n"
-               "- {prefab: Horse, id: horse, at: [2, -1], yaw: -90}\n"
-               "- {prefab: SkinsHouse, id: house, at: [-7, 16], progressOnEnter: Visit main house}\n";
-        const fs::path tuning = _content.Path() / "ranches/texas/tuning.yaml";
+        const fs::path content = OnlyTheseThingsInTexas(
+            "- {prefab: Player, id: player, at: [-7, -1]}\n"
+            "- {prefab: Horse, id: horse, at: [2, -1], yaw: -90}\n"
+            "- {prefab: SkinsHouse, id: house, at: [-7, 16], progressOnEnter: Visit main house}\n");
+        const fs::path tuning = content / "ranches/texas/tuning.yaml";
         std::string text = (std::stringstream() << std::ifstream(tuning).rdbuf()).str();
         const std::string list = "unlocks:\n  main:\n";
         text.insert(text.find(list) + list.size(), "    SkinPiano: [Visit main house]\n");
@@ -76,9 +70,6 @@ protected:
         Shop().OnExitClick();
         ASSERT_TRUE(RunUntil([] { return !Player().IsInSkinsHouse(); }, 30));
     }
-
-private:
-    support::TempFolder _content;
 };
 
 TEST_F(SkinsShopTest, TheDoorwayShowsTheRoomOnlyWhileInViewAndOffTheMap) {

@@ -30,16 +30,11 @@ const std::string kKey = "QuestDaily";
 class DailyMissionsTest : public support::GameTest {
 protected:
     void SetUp() override {
-        options.contentFolder = _content.Path();
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content.Path(),
-                 fs::copy_options::recursive);
-        const fs::path things = _content.Path() / "ranches/texas/things";
-        fs::remove_all(things);
-        fs::create_directory(things);
-        std::ofstream(things / "all.yaml") << "- {prefab: Player, id: player, at: [-7, -1]}\n"
-                                              "- {prefab: DailyMissionsHouse, id: house, at: [-7, 9]}\n";
+        const fs::path content = OnlyTheseThingsInTexas(
+            "- {prefab: Player, id: player, at: [-7, -1]}\n"
+            "- {prefab: DailyMissionsHouse, id: house, at: [-7, 9]}\n");
         const std::string pool = "[Money, Milk, Pies, Feed]";
-        std::ofstream(_content.Path() / "daily.yaml")
+        std::ofstream(content / "daily.yaml")
             << "missions:\n"
                "  settings: {unlockLevel: 2, unlockKey: QuestDaily, amounts: {Easy: 1, Medium: 1, Hard: 1}}\n"
                "  firstInclude: [Feed]\n"
@@ -106,9 +101,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return The<ads::ShopPanel>().IsOpen(); }, 6));
         RunFor(0.5f);
     }
-
-private:
-    support::TempFolder _content;
 };
 
 TEST_F(DailyMissionsTest, MissionsUnlockWithTheKeyOnceEnoughRanchesWereStartedAndTheFirstDrawTakesTheFirstLists) {

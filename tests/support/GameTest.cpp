@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <fstream>
+
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -148,6 +150,21 @@ void GameTest::StandAt(GameObject& object, float seconds) {
 void GameTest::Tap(Control& control) {
     const std::string name = control.Object().Path();
     EXPECT_TRUE(hands.Tap(control, kLongestWaitForButton)) << name << " cannot be tapped";
+}
+
+std::filesystem::path GameTest::OnlyTheseThingsInTexas(std::string_view things) {
+    namespace fs = std::filesystem;
+    if (!_content) {
+        _content.emplace();
+        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "content", _content->Path(),
+                 fs::copy_options::recursive);
+    }
+    const fs::path folder = _content->Path() / "ranches/texas/things";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    std::ofstream(folder / "all.yaml") << things;
+    options.contentFolder = _content->Path();
+    return _content->Path();
 }
 
 void GameTest::Screenshot(const std::filesystem::path& file, glm::ivec2 size) {

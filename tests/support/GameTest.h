@@ -80,6 +80,10 @@ protected:
     void StandAt(GameObject& object, float seconds = 1.5f);
     void Tap(Control& control);
 
+    /// Before `Start`: plays a copy of the content in which Texas holds nothing but these things (a thing list in the
+    /// form of its `things` folder). Returns the copy, for the test to change more of it.
+    std::filesystem::path OnlyTheseThingsInTexas(std::string_view things);
+
     /// For looking at a scene while working on it: saves what the player sees.
     void Screenshot(const std::filesystem::path& file, glm::ivec2 size = {540, 960});
 
@@ -93,6 +97,7 @@ protected:
 private:
     void End();
 
+    std::optional<TempFolder> _content;
     int _failures = 0;
 };
 
