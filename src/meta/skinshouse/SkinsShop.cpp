@@ -181,12 +181,15 @@ void SkinItem::Pop() {
 
 void SkinItem::OnClick() {
     SelectSkin();
-    if (AlreadyBought()) {
-        Pop();
-        Controller().ShowBuyButton(false, 0, false, {});
-    } else if (CanBuy()) {
+    if (AlreadyBought()) Pop();
+    ShowPurchase();
+}
+
+void SkinItem::ShowPurchase() {
+    const bool owned = AlreadyBought();
+    if (!owned && CanBuy()) {
         Controller().ShowBuyButton(true, Cost(), false, [this] { Buy(); });
-    } else if (IsCheapest()) {
+    } else if (!owned && IsCheapest()) {
         Controller().ShowBuyButton(
             true, Cost(), true, [this] { OpenSkin(); }, RewardedParameters());
     } else {
@@ -270,17 +273,8 @@ bool HouseVisualSkinItem::CanBuy() const {
 }
 
 void HouseVisualSkinItem::OnHouseClick() {
-    if (AlreadyBought()) {
-        EnableVisual(true);
-        Controller().ShowBuyButton(false, 0, false, {});
-    } else if (CanBuy()) {
-        Controller().ShowBuyButton(true, Cost(), false, [this] { Buy(); });
-    } else if (IsCheapest()) {
-        Controller().ShowBuyButton(
-            true, Cost(), true, [this] { OpenSkin(); }, RewardedParameters());
-    } else {
-        Controller().ShowBuyButton(false, 0, false, {});
-    }
+    if (AlreadyBought()) EnableVisual(true);
+    ShowPurchase();
 }
 
 void HouseVisualSkinItem::EnableVisual(bool showCam) {

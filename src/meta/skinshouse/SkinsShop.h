@@ -115,6 +115,9 @@ protected:
     const std::string& Progress() const { return _progress; }
     platform::EventParameters RewardedParameters() const;
     void Pop();
+    /// The panel's buy button as the skin stands: none once owned, nuggets while they suffice, else a video for the
+    /// cheapest one.
+    void ShowPurchase();
 
     Setup _setup;
 
