@@ -8,14 +8,12 @@
 #include "platform/desktop/DesktopAdverts.h"
 #include "progression/quests/Quest.h"
 #include "progression/tutorial/TutorialListSO.h"
-#include "support/GameTest.h"
+#include "rewarded/HandTest.h"
 
 namespace rewarded {
 namespace {
 
-constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
-
-class CornFeederTest : public support::GameTest {
+class CornFeederTest : public HandTest {
 protected:
     /// Oklahoma with its chicks' pen built.
     void StartWithChicks() {
@@ -30,7 +28,6 @@ protected:
         });
         RunFor(1);
     }
-    static float& Clock() { return SaveFile::Instance().adsTimeOnLevel(); }
     static core::DefaultRvSaveData& Saved() { return SaveFile::Instance().feederWorkerSaveData(); }
     static FeederSpot& Spot() { return The<FeederSpot>(); }
     static CornFeeder& Hand() { return The<CornFeeder>(); }
@@ -40,15 +37,7 @@ TEST_F(CornFeederTest, SheBringsCornToTheChicksAndEmptiesHerStackBeforeSheGoes) 
     StartWithChicks();
     animals::BirdFeeder& chicks = The<animals::BirdFeeder>(Thing("chickPen"));
     ASSERT_TRUE(chicks.FeederObject().IsActive());
-    Clock() = Saved().ChangeStateTime;
-    RunFor(0.3f);
-    ASSERT_TRUE(Spot().IsVisible());
-    StandAt(Thing("cornHand"), 2);
-    ads::RewardedOfferView& offer = The<ads::RewardedPanel>().RewardedOfferView();
-    ASSERT_TRUE(offer.IsOpened());
-    Tap(offer.Window().AcceptButton());
-    RunFor(kWholeAdvert + 0.5f);
-    ASSERT_TRUE(Spot().IsActive());
+    ASSERT_NO_FATAL_FAILURE(Hire("cornHand", Saved()));
 
     const float before = chicks.NormalizedFill();
     ASSERT_TRUE(RunUntil([] { return Hand().CanTake(); }, 60)) << "She fills her stack at the fields";

@@ -6,13 +6,11 @@
 #include "core/save/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "rewarded/HandTest.h"
 #include "rewarded/feeders/HayFeederStatus.h"
-#include "support/GameTest.h"
 
 namespace rewarded {
 namespace {
-
-constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
 
 class Trough final : public Component, public animals::IFeeder {
 public:
@@ -51,23 +49,12 @@ TEST_F(FeederRoundTest, GoesRoundTheStandingTroughsAndTakesInOnesThatComeLater) 
     EXPECT_EQ(next(), troughs[2]);
 }
 
-class HayFeederTest : public support::GameTest {
+class HayFeederTest : public HandTest {
 protected:
-    static float& Clock() { return SaveFile::Instance().adsTimeOnLevel(); }
     static core::DefaultRvSaveData& Saved() { return SaveFile::Instance().feederWorkerSaveData(); }
     static FeederSpot& Spot() { return The<FeederSpot>(); }
     static HayFeeder& Hand() { return The<HayFeeder>(); }
-    void Hire() {
-        Clock() = Saved().ChangeStateTime;
-        RunFor(0.3f);
-        ASSERT_TRUE(Spot().IsVisible());
-        StandAt(Thing("hayHand"), 2);
-        ads::RewardedOfferView& offer = The<ads::RewardedPanel>().RewardedOfferView();
-        ASSERT_TRUE(offer.IsOpened());
-        Tap(offer.Window().AcceptButton());
-        RunFor(kWholeAdvert + 0.5f);
-        ASSERT_TRUE(Spot().IsActive());
-    }
+    void Hire() { HandTest::Hire("hayHand", Saved()); }
 };
 
 TEST_F(HayFeederTest, HeCarriesHayToTheTroughsInTurnAndFinishesTheArmfulHeHasWhenHisTimeIsUp) {

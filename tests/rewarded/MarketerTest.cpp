@@ -8,16 +8,13 @@
 #include "level/carrying/BackpackController.h"
 #include "level/zones/FactoryZones.h"
 #include "platform/desktop/DesktopAdverts.h"
-#include "support/GameTest.h"
+#include "rewarded/HandTest.h"
 
 namespace rewarded {
 namespace {
 
-constexpr float kWholeAdvert = platform::DesktopAdverts::kDuration + 0.2f;
-
-class MarketerTest : public support::GameTest {
+class MarketerTest : public HandTest {
 protected:
-    static float& Clock() { return SaveFile::Instance().adsTimeOnLevel(); }
     static core::DefaultRvSaveData& Saved() { return SaveFile::Instance().marketerSaveData(); }
     static MarketerSpot& Spot() { return The<MarketerSpot>(); }
     static Marketer& Hand() { return The<Marketer>(); }
@@ -30,18 +27,7 @@ protected:
     void StartWithTheMarket() {
         Start([] { SetProgress("Market Open Progress", 1); });
     }
-    /// Lets the clock reach the next appearance and the hero hire him there.
-    void Hire() {
-        Clock() = Saved().ChangeStateTime;
-        RunFor(0.3f);
-        ASSERT_TRUE(Spot().IsVisible());
-        StandAt(Thing("marketer"), 2);
-        ads::RewardedOfferView& offer = The<ads::RewardedPanel>().RewardedOfferView();
-        ASSERT_TRUE(offer.IsOpened());
-        Tap(offer.Window().AcceptButton());
-        RunFor(kWholeAdvert + 0.5f);
-        ASSERT_TRUE(Spot().IsActive());
-    }
+    void Hire() { HandTest::Hire("marketer", Saved()); }
 };
 
 TEST_F(MarketerTest, HeStocksTheStallsAndStaysUntilHisStackIsEmptyAndHeIsOutOfTheStalls) {

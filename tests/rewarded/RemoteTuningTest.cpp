@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
+#include "rewarded/feeders/FeederWorkers.h"
 #include "rewarded/safes/AllSafesLoadable.h"
 
 namespace rewarded {
@@ -32,6 +33,29 @@ TEST(AllSafesLoadableTest, ALevelWithFewerChestsRemotelyEndsTheLoadAtItsFirstMis
     for (int i = 5; i < 10; ++i) EXPECT_EQ(first[i].reward, 100) << i;
     for (const MoneySafeSettings& chest : *safes.Level(2)) EXPECT_EQ(chest.reward, 200);
     EXPECT_EQ(first[0].timeBeforeShow, MoneySafeSettings().timeBeforeShow);
+}
+
+TEST(AllFeedersLoadableTest, AListWithoutAKindRetunesTheKindsBeforeItAndLeavesItAndThoseAfterItAsTheyWere) {
+    std::vector<FeederSettings> shipped;
+    for (const FeederWorkerType type : {FeederWorkerType::Corn, FeederWorkerType::Fish, FeederWorkerType::Hay}) {
+        FeederSettings settings{.Type = type, .ExclamationFoodPercent = 0.5f};
+        settings.rv.offer.Duration = 100;
+        settings.rv.appearances = {{.ShowDelay = 10, .ShowDuration = 90}, {.ShowDelay = 20, .ShowDuration = 90}};
+        shipped.push_back(settings);
+    }
+    AllFeedersLoadable feeders(shipped);
+    feeders.Load(R"([{"Type": "Hay", "Duration": 7},
+                     {"Type": "Corn", "Percent": 0.25, "Duration": 300, "Appearances": [{"ShowDelay": 30}, {"ShowDelay": 40}]}])");
+    const FeederSettings& corn = *feeders.Find(FeederWorkerType::Corn);
+    EXPECT_EQ(corn.ExclamationFoodPercent, 0.25f);
+    EXPECT_EQ(corn.rv.offer.Duration, 300);
+    EXPECT_EQ(corn.rv.appearances[1].ShowDelay, 40);
+    EXPECT_EQ(corn.rv.appearances[1].ShowDuration, 90) << "How long it stays is ours";
+    for (const FeederWorkerType type : {FeederWorkerType::Fish, FeederWorkerType::Hay}) {
+        const FeederSettings& kept = *feeders.Find(type);
+        EXPECT_EQ(kept.ExclamationFoodPercent, 0.5f) << NameOf(type);
+        EXPECT_EQ(kept.rv.offer.Duration, 100) << NameOf(type);
+    }
 }
 
 TEST(AllSafesLoadableTest, ATextThatCannotBeReadLeavesEveryChestAsItWas) {

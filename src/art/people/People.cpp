@@ -264,6 +264,16 @@ std::vector<Costume> Costumes() {
           .skirt = kLeaf,
           .apron = kCream,
           .tools = {Rack}}},
+        // The fish hand, in a fisherman's cap and an oilskin apron over rubber boots, with a rack for the fish.
+        {Person::FishHand,
+         {.hat = {Cap, kTealDark, kCream},
+          .face = {.skin = kSkinTan, .hair = kWoodWarm, .hairdo = Bun},
+          .shirt = kBlueLight,
+          .trousers = kTealDark,
+          .boots = kInk,
+          .apron = kTealLight,
+          .scarf = kRed,
+          .tools = {Rack}}},
     };
 }
 

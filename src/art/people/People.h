@@ -15,7 +15,7 @@ NAMED_ENUM(Person,
     Trader, Sheriff, Mayor, Prospector, FarmGirl,
     Bandit, Rustler, Desperado,
     Miner,
-    Marketer, HayHand, CornHand);
+    Marketer, HayHand, CornHand, FishHand);
 // clang-format on
 
 inline constexpr Person kCustomers[] = {Person::Lady,      Person::Teacher,  Person::Granny, Person::Senorita,

@@ -1,13 +1,16 @@
 #include "rewarded/feeders/FeederWorkers.h"
 
 #include "animals/feeders/AnimalFoodGenerator.h"
+#include "animals/feeders/BaseItemFeeder.h"
 #include "animals/feeders/IFeeder.h"
 #include "core/json/JsonBinding.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
 #include "level/carrying/BackpackController.h"
+#include "level/piles/Warehouse.h"
 #include "level/zones/BaseInteractionZone.h"
+#include "level/zones/FactoryZones.h"
 #include "rewarded/feeders/FoodManager.h"
 #include "rewarded/feeders/HayFeederStatus.h"
 #include "units/workers/WorkerLegs.h"
@@ -31,6 +34,15 @@ struct FeederSettingsDto {
 
 bool Stands(const animals::IFeeder* feeder) {
     return feeder && feeder->FeederObject().IsActive();
+}
+
+/// Where a stack is unloaded into a feeder: on a feeder that is itself a zone, on the zone of a trough that is filled
+/// from the stack, and otherwise at its drop point.
+Vec3 UnloadingPlace(animals::IFeeder& feeder) {
+    if (dynamic_cast<level::BaseInteractionZone*>(&feeder)) return feeder.FeederObject().Position();
+    GameObject& trough = feeder.FeederObject();
+    if (const auto* zone = trough.FindInChildren<animals::BaseItemFeederDropZone>()) return zone->Position();
+    return feeder.DropPoint().Position();
 }
 
 }  // namespace
@@ -181,58 +193,90 @@ void FeederSpot::OnWorkerEnabled() {
         *this, [this](Hold moment) { ShowUsingCameraFor(_setup.settings->CameraShowWorkDuration, std::move(moment)); });
 }
 
-void CornFeeder::Init() {
+void StackFeeder::Init() {
     _hand.Init(_settings->MoveSpeed);
     Backpack().SetBaseCapacity(_settings->Capacity);
 }
 
-void CornFeeder::Enable() {
+void StackFeeder::Enable() {
     LeaveFeeder();
     _state = State::Idle;
     _hand.Enable(kStackSnapRadius);
 }
 
-void CornFeeder::Disable(GameObject& parent, float duration) {
+void StackFeeder::Disable(GameObject& parent, float duration) {
     _state = State::Disabled;
     LeaveFeeder();
     _hand.Disable(parent, duration);
 }
 
-bool CornFeeder::CanTake() const {
+bool StackFeeder::CanTake() const {
     return Backpack().CanTake();
 }
 
-void CornFeeder::OnFrame() {
+bool StackFeeder::AtSource() const {
+    return Distance(Flat(Position()), Flat(Source())) < kAtPoint;
+}
+
+void StackFeeder::OnFrame() {
     if (_state == State::Disabled) return;
     if (_state == State::MovingToFeeder && CanTake() && Time::Now() - _loadedAt > kHoldLimit) {
         // No feeder has taken it: she lets go of it, and it is gone.
         Backpack().ClearBackpack();
     }
     if (_state == State::Idle || (_state == State::MovingToFeeder && !CanTake())) return GoToSource();
-    if (_state != State::MovingToCorn) return;
-    if (!Backpack().CanAdd()) {
-        _itemsRequested = false;
-        // With no feeder standing she waits where she is, and looks again in the next frame.
-        animals::IFeeder* feeder = JoinNextFeeder();
-        if (!feeder) return;
-        _state = State::MovingToFeeder;
-        _loadedAt = Time::Now();
-        // A feeder that is itself a zone takes the stack from whoever stands on it; a trough, at its drop point.
-        const bool isZone = dynamic_cast<level::BaseInteractionZone*>(feeder) != nullptr;
-        _hand.Legs().WalkTo((isZone ? feeder->FeederObject() : feeder->DropPoint()).Position());
-        return;
-    }
-    const Vec3 point = _harvestPoint->Position();
-    if (!_itemsRequested && Distance(Flat(Position()), Flat(point)) < kAtPoint) {
-        _itemsRequested = true;
-        Backpack().AddItems(ResourceType::Corn, Backpack().GetFreeCapacity(), point);
-    }
+    if (_state != State::MovingToSource) return;
+    if (Backpack().CanAdd()) return WaitForLoad();
+
+    _itemsRequested = false;
+    OnLoaded();
+    // With no feeder standing she waits where she is, and looks again in the next frame.
+    animals::IFeeder* feeder = JoinNextFeeder();
+    if (!feeder) return;
+    _state = State::MovingToFeeder;
+    _loadedAt = Time::Now();
+    _hand.Legs().WalkTo(UnloadingPlace(*feeder));
 }
 
-void CornFeeder::GoToSource() {
-    _state = State::MovingToCorn;
+void StackFeeder::GoToSource() {
+    _state = State::MovingToSource;
     LeaveFeeder();
-    _hand.Legs().WalkTo(_harvestPoint->Position());
+    OnGoingToSource();
+    _hand.Legs().WalkTo(Source());
+}
+
+Vec3 CornFeeder::Source() const {
+    return _harvestPoint->Position();
+}
+
+void CornFeeder::WaitForLoad() {
+    if (_itemsRequested || !AtSource()) return;
+    _itemsRequested = true;
+    Backpack().AddItems(ResourceType::Corn, Backpack().GetFreeCapacity(), Source());
+}
+
+Vec3 FishFeeder::Source() const {
+    return _take->GetTakePoint();
+}
+
+/// The tank gives to those it lets in.
+void FishFeeder::OnGoingToSource() {
+    _take->AllowedConsumers.Add(this);
+}
+
+void FishFeeder::WaitForLoad() {
+    if (_itemsRequested || !AtSource() || _warehouse->CanTake()) return;
+    LeaveTake();
+    _itemsRequested = true;
+    Backpack().AddItems(ResourceType::Fish, Backpack().GetFreeCapacity(), Source());
+}
+
+void FishFeeder::OnLoaded() {
+    LeaveTake();
+}
+
+void FishFeeder::LeaveTake() {
+    _take->AllowedConsumers.Remove(this);
 }
 
 }  // namespace rewarded

@@ -13,7 +13,9 @@ class IFeeder;
 
 namespace level {
 class BackpackController;
-}
+class FactoryTake;
+class Warehouse;
+}  // namespace level
 
 namespace rewarded {
 
@@ -149,26 +151,20 @@ private:
     double _loadedAt = -1;  ///< When he got the armful he carries.
 };
 
-/// The corn hand, hired for a video: she fills her stack with corn at the fields' harvest point and carries it to the
-/// next feeder that takes it, round and round. When her time is up she empties the stack she carries; one that no
-/// feeder takes within a while she lets go of, so that a hire always ends.
-class CornFeeder final : public Component, public level::IConsumer, public FeederHand {
+/// A hand who carries food on a stack: she fills it at her source and carries it to the next feeder that takes it,
+/// round and round. When her time is up she empties the stack she carries; one that no feeder takes within a while
+/// she lets go of, so that a hire always ends.
+class StackFeeder : public Component, public level::IConsumer, public FeederHand {
 public:
-    enum class State { None, Disabled, Idle, MovingToFeeder, MovingToCorn };
+    enum class State { None, Disabled, Idle, MovingToFeeder, MovingToSource };
 
     /// Seconds that she carries a load that no feeder takes before she lets go of it.
     static constexpr float kHoldLimit = 30;
 
     struct Setup {
         FeederHand::Setup feeder;  ///< Troughs first, then bird feeders.
-        Handle<GameObject> harvestPoint;
         Handle<level::BackpackController> backpack;
     };
-
-    explicit CornFeeder(Setup setup)
-        : FeederHand(std::move(setup.feeder)),
-          _harvestPoint(std::move(setup.harvestPoint)),
-          _backpack(std::move(setup.backpack)) {}
 
     level::BackpackController& Backpack() const override { return *_backpack; }
 
@@ -183,16 +179,75 @@ public:
 
     State CurrentState() const { return _state; }
 
+protected:
+    explicit StackFeeder(Setup setup) : FeederHand(std::move(setup.feeder)), _backpack(std::move(setup.backpack)) {}
+
+    /// Where she fills her stack.
+    virtual Vec3 Source() const = 0;
+    /// As she sets off for it.
+    virtual void OnGoingToSource() {}
+    /// On her way there, and there, while her stack has room.
+    virtual void WaitForLoad() = 0;
+    /// As she sets off with a full stack.
+    virtual void OnLoaded() {}
+
+    /// Standing at the source, as near as the walkable ground lets her.
+    bool AtSource() const;
+
+    bool _itemsRequested = false;  ///< What she was given there is on its way onto her stack.
+
 private:
     void OnFrame() override;
 
     void GoToSource();
 
-    Handle<GameObject> _harvestPoint;
     Handle<level::BackpackController> _backpack;
     State _state = State::Disabled;
-    bool _itemsRequested = false;
     double _loadedAt = -1;  ///< When she last set off with a load.
+};
+
+/// The corn hand, hired for a video: she is given a stack of corn at the fields' harvest point for the birds' feeders.
+class CornFeeder final : public StackFeeder {
+public:
+    struct Setup {
+        StackFeeder::Setup base;
+        Handle<GameObject> harvestPoint;
+    };
+
+    explicit CornFeeder(Setup setup)
+        : StackFeeder(std::move(setup.base)), _harvestPoint(std::move(setup.harvestPoint)) {}
+
+private:
+    Vec3 Source() const override;
+    void WaitForLoad() override;
+
+    Handle<GameObject> _harvestPoint;
+};
+
+/// The fish hand, hired for a video: she loads her stack from the fish tank, which gives her what it holds, and is
+/// given fresh fish there only while it is empty, for the troughs that take fish.
+class FishFeeder final : public StackFeeder {
+public:
+    struct Setup {
+        StackFeeder::Setup base;
+        Handle<level::Warehouse> fishWarehouse;
+        Handle<level::FactoryTake> fishWarehouseTake;  ///< Where she stands to load up.
+    };
+
+    explicit FishFeeder(Setup setup)
+        : StackFeeder(std::move(setup.base)),
+          _warehouse(std::move(setup.fishWarehouse)),
+          _take(std::move(setup.fishWarehouseTake)) {}
+
+private:
+    Vec3 Source() const override;
+    void OnGoingToSource() override;
+    void WaitForLoad() override;
+    void OnLoaded() override;
+    void LeaveTake();
+
+    Handle<level::Warehouse> _warehouse;
+    Handle<level::FactoryTake> _take;
 };
 
 /// The ranch's spot of its hired feeder. He is offered while some trough that he serves stands, and his hire ends

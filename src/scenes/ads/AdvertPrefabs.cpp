@@ -258,6 +258,7 @@ void BuildRanchAdverts(GameObject& root) {
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Marketer, PersonIcon(art::Person::Marketer), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::HayFeeder, PersonIcon(art::Person::HayHand), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::CornFeeder, PersonIcon(art::Person::CornHand), 1));
+    panel.AddActiveView(AddOfferTimer(cards, RewardedType::FishFeeder, PersonIcon(art::Person::FishHand), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Sheriff, PersonIcon(art::Person::Sheriff), 1));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.

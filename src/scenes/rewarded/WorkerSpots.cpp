@@ -27,6 +27,7 @@
 #include "level/piles/Warehouse.h"
 #include "level/player/KeepsClear.h"
 #include "level/zones/FactoryZones.h"
+#include "rewarded/feeders/FeederOfferQuestSkipper.h"
 #include "rewarded/feeders/FeederWorkers.h"
 #include "rewarded/feeders/FoodManager.h"
 #include "rewarded/marketer/Marketer.h"
@@ -93,7 +94,13 @@ std::vector<rewarded::FeederSettings> ShippedFeeders() {
                      .Sprite = PersonIcon(Person::CornHand),
                      .Description = "She keeps the birds' feeders filled with corn"};
     corn.rv.appearances = {{.ShowDelay = 300, .ShowDuration = 90}, {.ShowDelay = 300, .ShowDuration = 90}};
-    return {corn, hay};
+    rewarded::FeederSettings fish{.Type = rewarded::FeederWorkerType::Fish, .Capacity = 6};
+    fish.rv.offer = {.Title = "Fish hand",
+                     .Duration = 300,
+                     .Sprite = PersonIcon(Person::FishHand),
+                     .Description = "She keeps the troughs filled with fish"};
+    fish.rv.appearances = {{.ShowDelay = 300, .ShowDuration = 90}, {.ShowDelay = 300, .ShowDuration = 90}};
+    return {corn, fish, hay};
 }
 
 rewarded::AllFeedersLoadable& TheFeeders() {
@@ -252,15 +259,22 @@ void HayFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     Serve(self, self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings}));
 }
 
-/// The corn hand, hired for a video to fill the `birdFeeders` (and any `troughs` that take corn) with corn that he
-/// gathers at the fields' edge, `harvestAt`.
-void CornFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+/// A hand with a stack on her back, at her spot, and the feeders of her round: the `troughs` listed, then the
+/// `birdFeeders`. She works at those alone, and at her source, which her prefab adds to `served`.
+struct StackHand {
+    Spot spot;
+    const rewarded::FeederSettings& settings;
+    rewarded::StackFeeder::Setup setup;
+    std::vector<Handle<GameObject>> served;
+};
+
+StackHand AddStackHand(GameObject& self, const ContentNode& thing, Ranch& ranch, rewarded::FeederWorkerType type,
+                       Person person, const std::string& title) {
     ranch.ClaimSaveId(thing, "feeder", "spot");
-    const rewarded::FeederSettings& settings = *TheFeeders().Find(rewarded::FeederWorkerType::Corn);
-    Spot spot = AddSpot(self, ranch, Person::CornHand, "offers.corn_hand");
-    GameObject& hand = spot.hand;
+    const rewarded::FeederSettings& settings = *TheFeeders().Find(type);
+    Spot spot = AddSpot(self, ranch, person, title);
     units::WorkerLegs& legs = AddLegs(spot, settings.MoveSpeed);
-    level::BackpackController& stack = AddStack(hand, spot.figure.Object().Child("Stack"), kLowestItem);
+    level::BackpackController& stack = AddStack(spot.hand, spot.figure.Object().Child("Stack"), kLowestItem);
 
     std::vector<Handle<animals::IFeeder>> feeders;
     std::vector<Handle<GameObject>> served;
@@ -273,11 +287,47 @@ void CornFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
         served.emplace_back(feeder->Object());
     }
     if (feeders.empty()) thing.Fail("expected at least one of \"troughs\" or \"birdFeeders\"");
+    rewarded::StackFeeder::Setup setup{.feeder = FeederHandOf(spot, legs, std::move(feeders)), .backpack = stack};
+    return {std::move(spot), settings, std::move(setup), std::move(served)};
+}
+
+void ServeStackHand(GameObject& self, StackHand& built, rewarded::StackFeeder& worker, Ranch& ranch) {
+    ServeOnly(worker, std::move(built.served), ranch);
+    Serve(self, self.Add<rewarded::FeederSpot>({.spot = built.spot.setup, .settings = &built.settings}));
+}
+
+/// The corn hand, hired for a video to fill the `birdFeeders` (and any `troughs` that take corn) with corn that she
+/// gathers at the fields' edge, `harvestAt`.
+void CornFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    StackHand built =
+        AddStackHand(self, thing, ranch, rewarded::FeederWorkerType::Corn, Person::CornHand, "offers.corn_hand");
     GameObject& harvest = ranch.AddWalkPoint(self, "Harvest point", thing["harvestAt"].As<Vec3>() - self.Position());
-    auto& worker = hand.Add<rewarded::CornFeeder>(
-        {.feeder = FeederHandOf(spot, legs, std::move(feeders)), .harvestPoint = harvest, .backpack = stack});
-    ServeOnly(worker, std::move(served), ranch);
-    Serve(self, self.Add<rewarded::FeederSpot>({.spot = spot.setup, .settings = &settings}));
+    auto& worker = built.spot.hand.Add<rewarded::CornFeeder>({.base = std::move(built.setup), .harvestPoint = harvest});
+    ServeStackHand(self, built, worker, ranch);
+}
+
+/// The fish hand, hired for a video to fill the `troughs` (and any `birdFeeders` that take fish) with fish from the
+/// `tank` of a fishing spot, or from another pile of fish with its take zone.
+void FishFeederPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    StackHand built =
+        AddStackHand(self, thing, ranch, rewarded::FeederWorkerType::Fish, Person::FishHand, "offers.fish_hand");
+    auto& tank = ranch.Get<level::Warehouse>(thing["tank"]);
+    auto& take = ranch.Get<level::FactoryTake>(thing["tank"]);
+    if (tank.Type() != ResourceType::Fish) thing["tank"].Fail("expected a pile of fish");
+    built.served.emplace_back(take.Object());
+    auto& worker = built.spot.hand.Add<rewarded::FishFeeder>(
+        {.base = std::move(built.setup), .fishWarehouse = tank, .fishWarehouseTake = take});
+    ServeStackHand(self, built, worker, ranch);
+}
+
+/// Where the remote values ask for it: the hired feeder's offer a `delay` after the step `key` reaches its `level`
+/// (1 when not given); hiring him then finishes the quest `skip`, if given, while it is the current one.
+void FeederOfferQuestSkipperPrefab(GameObject& self, const ContentNode& thing, Ranch& /*ranch*/) {
+    self.Add<rewarded::FeederOfferQuestSkipper>(
+        {.activation = {.ProgressStep = thing["key"].As<std::string>(), .Level = thing.Or("level", 1)},
+         .skipQuest = thing.Has("skip"),
+         .questToSkip = thing.Or("skip", std::string()),
+         .offerDelay = thing.Or("delay", 1.f)});
 }
 
 /// As the game ships them; the remote text retunes them before the first ranch.
@@ -351,6 +401,8 @@ void AddWorkerSpotPrefabs(PrefabCatalogue& prefabs) {
     prefabs["Marketer"] = MarketerPrefab;
     prefabs["HayFeeder"] = HayFeederPrefab;
     prefabs["CornFeeder"] = CornFeederPrefab;
+    prefabs["FishFeeder"] = FishFeederPrefab;
+    prefabs["FeederOfferQuestSkipper"] = FeederOfferQuestSkipperPrefab;
     prefabs["Sheriff"] = SheriffPrefab;
 }
 

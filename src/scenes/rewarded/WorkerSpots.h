@@ -16,7 +16,11 @@ namespace scenes {
 ///
 /// `HayFeeder` is the hay hand, who carries hay from the hay `shed` to the `troughs` in turn once hired. He is offered
 /// while one of them stands on the ranch. `CornFeeder` is the corn hand, who fills her stack with corn at `harvestAt`
-/// and carries it to the `birdFeeders` and the `troughs` listed, in turn.
+/// and carries it to the `birdFeeders` and the `troughs` listed, in turn. `FishFeeder`, the fish hand, does the same
+/// with fish from the `tank` of a fishing spot: she takes what it holds, and is given fresh fish there while it is
+/// empty. Where the remote values ask for it, a `FeederOfferQuestSkipper` opens the ranch's feeder offer a `delay`
+/// after the quests' step `key` reaches its `level`, and the hire finishes the quest `skip`, if one is named, while
+/// it is the current one.
 ///
 /// `Sheriff` waits at his post once enough of the ranch's `bandits` have been jailed, and once hired walks the
 /// `patrol` points round and round, lassoes whoever runs off with loot and hands him on to the `prison`.
