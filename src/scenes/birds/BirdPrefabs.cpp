@@ -18,6 +18,7 @@
 #include "level/player/Bulk.h"
 #include "level/progress/ProgressReactors.h"
 #include "scenes/animals/Pens.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/WorldBars.h"
@@ -43,6 +44,8 @@ struct Breed {
     level::Bulk::Outline body;
     /// How far its head reaches out before its body, more than a carrier's stack stands off his back.
     float carriedSetBack;
+    /// The grown one's shadow on the ground, for one too low to cast much of its own; none when zero.
+    Vec2 shadow{0};
 };
 
 const Breed& BreedOf(ResourceType type) {
@@ -60,7 +63,8 @@ const Breed& BreedOf(ResourceType type) {
          .young = art::SnakeletModel,
          .carriedHeight = 0.55f,
          .body = {.halfWidth = 0.4f, .rear = -0.6f, .front = 0.5f},
-         .carriedSetBack = 0.8f},
+         .carriedSetBack = 0.8f,
+         .shadow = {0.5f, 0.62f}},
     };
     for (const Breed& breed : breeds) {
         if (breed.type == type) return breed;
@@ -106,6 +110,10 @@ Prefab Bird(const Breed& breed, Handle<level::SimpleProgressCaller> onCatch) {
         // Nothing follows a bird's parts but the eye.
         Animator& chick = AddFigure(model, breed.young(), art::BirdGraph(), true);
         Animator& adult = AddFigure(model, breed.adult(), art::BirdGraph(), true);
+        if (breed.shadow.x > 0) {
+            AddBlobShadow(chick.Object(), breed.shadow * 0.6f);
+            AddBlobShadow(adult.Object(), breed.shadow);
+        }
         self.Add<level::Bulk>({.agent = agent, .forms = {{adult.Object(), breed.body}}});
         self.Add<BaseBird>({.base = {.type = breed.type, .size = {0, breed.carriedHeight, 0}},
                             .catchFillBar = AddFillDial(self, {0, 1.8f, 0}, ResourceIcon(breed.type)),
