@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -288,6 +289,26 @@ TEST_F(MapTest, ADragThatBeginsOnTheBannerSteersTheRiderAndItsButtonsStillTakeTh
     ASSERT_NO_FATAL_FAILURE(openBanner());
     Tap(banner.GoButton());
     EXPECT_EQ(SaveFile::Instance().level, 0);
+}
+
+// Leaving by the map before he is off the trolley that brings him, the player would ride in all over again on his
+// return.
+TEST_F(MapTest, TheMapButtonWaitsUntilThePlayerHasRiddenIntoANewRanch) {
+    Start([] {
+        SaveFile& save = SaveFile::Instance();
+        RecordAt(save.levelData, 0);
+        save.level = 1;
+        save.CreateCachedLevelData();
+    });
+    const GameObject& button = The<MapOpenButton>().Object();
+    bool isOff = false;
+    Shared<QuestStartEventSO>().Subscribe(this, [&] { isOff = true; });
+    ASSERT_TRUE(Hero().IsUnder(Thing("arrival")));
+    EXPECT_FALSE(button.IsActive());
+    ASSERT_TRUE(RunUntil([&] { return button.IsActive(); }, 10));
+    EXPECT_TRUE(isOff);
+    Tap(The<MapOpenButton>().Object().Get<Button>());
+    WaitForMap();
 }
 
 TEST_F(MapTest, ClosingTheMapHandsTheRanchBack) {

@@ -84,6 +84,8 @@ struct PlayerExitedSkinHouseEvent : BaseEventSO<> {};
 struct MapVisibilityChangedEvent : BaseEventSO<bool> {};
 struct PlayerEnteredMapEvent : BaseEventSO<> {};
 struct PlayerExitedMapEvent : BaseEventSO<> {};
+/// Whether the player sits in a trolley, riding in to a ranch or out of it.
+struct PlayerTrolleyRideEvent : BaseEventSO<bool> {};
 
 // Counters: what was done and how often, for the daily missions. There is one channel for each action.
 

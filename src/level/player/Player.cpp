@@ -165,12 +165,14 @@ void Player::Warp(Vec3 position) {
 void Player::EnterTrolley() {
     SetOnFoot(false);
     _steering = Joystick::HoldSteering();
+    Shared<PlayerTrolleyRideEvent>().Invoke(true);
 }
 
 void Player::ExitTrolley() {
     SetOnFoot(true);
     _steering.Release();
     Backpack().InitSoftBody();
+    Shared<PlayerTrolleyRideEvent>().Invoke(false);
 }
 
 void Player::OnCreated() {

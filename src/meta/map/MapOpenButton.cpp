@@ -16,6 +16,8 @@ void MapOpenButton::OnCreated() {
     Shared<PlayerStoppedUpgradeEvent>().Subscribe(this, [=] { setHidden(false); });
     Shared<OnPaintingChangedEvent>().Subscribe(this, setHidden);
     Shared<OnSkinsHouseChangingEvent>().Subscribe(this, setHidden);
+    // A ranch left before the player is off the trolley that brings him would greet him with the same ride again.
+    Shared<PlayerTrolleyRideEvent>().Subscribe(this, setHidden);
     Object().Get<Button>().OnClick.Subscribe(this, [] {
         Shared<MapControllerRefSO>().Instance()->Show();
         Analytics::SendGlobalTapClickEvent("Map");
