@@ -129,6 +129,10 @@ void JailCaptives(const Survey& ranch, Errands& errands);
 // With offers on the ranch
 /// Hires the hands on offer at their spots and takes the building materials' piles, with a ticket or a video.
 void TakeWorldOffers(const Survey& ranch, Errands& errands);
+/// Sells the golden newborn in his arms, for a ticket or a video, as soon as the HUD offers it.
+void SellGoldenBaby(const Survey& ranch, Errands& errands);
+/// Digs a golden pit for a ticket or a video.
+void TakeGoldenOffers(const Survey& ranch, Errands& errands);
 
 // With money
 void CollectTakings(const Survey& ranch, Errands& errands);

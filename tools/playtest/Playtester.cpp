@@ -43,8 +43,8 @@ namespace {
 using namespace core;
 
 /// What has been begun is finished first, whatever the arrows say.
-constexpr Chore kUnderWay[] = {DrivePlow,    RideToBuyerAndHome, LeadRopedAnimal,  PutDownArmful,
-                               ChaseBandits, JailCaptives,       GatherCropsAtHand};
+constexpr Chore kUnderWay[] = {DrivePlow,     RideToBuyerAndHome, LeadRopedAnimal, SellGoldenBaby,
+                               PutDownArmful, ChaseBandits,       JailCaptives,    GatherCropsAtHand};
 /// The rest, the most pressing first.
 constexpr Chore kChores[] = {Buy,
                              CollectTakings,
@@ -67,6 +67,7 @@ constexpr Chore kChores[] = {Buy,
                              TalkToPeople,
                              PickUpGifts,
                              TakeWorldOffers,
+                             TakeGoldenOffers,
                              DigPits,
                              PaintBoards,
                              VisitSkinsHouse,

@@ -20,6 +20,7 @@
 #include "platform/desktop/DesktopAdverts.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
+#include "scenes/rewarded/GoldenPrefabs.h"
 #include "scenes/shop/Shop.h"
 
 namespace scenes {
@@ -260,6 +261,7 @@ void BuildRanchAdverts(GameObject& root) {
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::CornFeeder, PersonIcon(art::Person::CornHand), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::FishFeeder, PersonIcon(art::Person::FishHand), 1));
     panel.AddActiveView(AddOfferTimer(cards, RewardedType::Sheriff, PersonIcon(art::Person::Sheriff), 1));
+    panel.AddView(AddGoldenBabyView(self));
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
     // Feeding them all and the endless stack share a place on the HUD.

@@ -27,6 +27,7 @@
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/player/PlayerPrefabs.h"
 #include "scenes/quests/Pointers.h"
+#include "scenes/rewarded/GoldenPrefabs.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -160,6 +161,7 @@ public:
         AddYouth();
         AddTasks();
         AddStatus();
+        AddGoldenBaby(*_animal, *_youngFigure);
     }
 
 private:

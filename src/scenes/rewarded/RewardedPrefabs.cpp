@@ -42,6 +42,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Pickups.h"
 #include "scenes/level/GroundCards.h"
+#include "scenes/rewarded/GoldenPrefabs.h"
 #include "scenes/rewarded/WorkerSpots.h"
 #include "scenes/ui/Widgets.h"
 
@@ -531,7 +532,7 @@ void ForEachCampaignThing(std::string_view prefab, const std::function<void(int,
 
 std::vector<ads::LoadableConfig*> RewardedLoadables() {
     std::vector<ads::LoadableConfig*> loadables{&AllSafes(), &AllBoots(), &AllProductivityBoosts(),
-                                                &EndlessStackSettings()};
+                                                &EndlessStackSettings(), &GoldenBabiesLoadable()};
     for (ads::LoadableConfig* loadable : WorkerSpotLoadables()) loadables.push_back(loadable);
     for (ads::LoadableConfig* loadable : ConstructionPileLoadables()) loadables.push_back(loadable);
     return loadables;
@@ -549,6 +550,7 @@ void AddRewardedPrefabs(PrefabCatalogue& prefabs) {
     prefabs["BirdSpawner"] = BirdSpawnerPrefab;
     AddWorkerSpotPrefabs(prefabs);
     AddConstructionPilePrefabs(prefabs);
+    AddGoldenPrefabs(prefabs);
 }
 
 }  // namespace scenes

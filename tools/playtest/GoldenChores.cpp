@@ -1,0 +1,66 @@
+#include "ads/offers/RewardedPanel.h"
+#include "economy/pits/Pit.h"
+#include "engine/ui/Button.h"
+#include "level/player/Player.h"
+#include "platform/desktop/DesktopAdverts.h"
+#include "playtest/Chores.h"
+#include "rewarded/golden/GoldenBaby.h"
+#include "rewarded/golden/GoldenPit.h"
+
+namespace tools {
+namespace {
+
+/// A video and its closing.
+constexpr float kWaitForAdvert = platform::DesktopAdverts::kDuration + 2;
+constexpr float kWaitForOffer = 3;
+constexpr float kWaitForButton = 2;
+/// The hero's dig, once the video is over.
+constexpr float kWaitForDig = 6;
+constexpr float kLongestWalk = 40;
+constexpr float kReach = 0.3f;
+
+/// Walks into the golden pit, whose popup then opens: he takes it, with a ticket when he has one, and waits for the
+/// dig. The popup covers the screen, so the walk is part of what he does rather than the errand's place.
+void DigGoldenPit(Hands& hands, const Handle<rewarded::GoldenPit>& golden) {
+    const Handle<ads::RewardedPanel> panel = Shared<ads::RewardedPanelRefSO>().Instance();
+    if (!panel) return;
+    const auto opened = [&] { return !golden || !panel || panel->RewardedOfferView().IsOpened(); };
+    hands.WalkTo([&] { return golden ? golden->Position() : Hero().Position(); }, kReach, kLongestWalk, opened);
+    if (!hands.WaitUntil(opened, kWaitForOffer) || !golden || !panel) return;
+    const ads::OfferWindow& offer = panel->RewardedOfferView().Window();
+    Button& accept = offer.TicketButton().IsReachable() ? offer.TicketButton() : offer.AcceptButton();
+    hands.Tap(&accept, kWaitForButton);
+    hands.WaitUntil([&] { return !panel || !panel->IsOfferOpened(); }, kWaitForAdvert);
+    hands.WaitUntil([&] { return !golden; }, kWaitForDig);
+}
+
+}  // namespace
+
+void SellGoldenBaby(const Survey& /*ranch*/, Errands& errands) {
+    const Handle<ads::RewardedPanel> panel = Shared<ads::RewardedPanelRefSO>().Instance();
+    if (!panel || !rewarded::GoldenBaby::HasAnyGoldenBaby()) return;
+    const Handle<rewarded::GoldenBabyView> view =
+        panel->GetViewByType<rewarded::GoldenBabyView>(core::RewardedType::GoldenBaby);
+    if (!view->Visible()) return;
+    errands.push_back({.name = "sell the golden newborn",
+                       .isDone = [view] { return !view || !view->Visible(); },
+                       .patience = kWaitForAdvert,
+                       .act =
+                           [view](Hands& hands) {
+                               Button& sell =
+                                   view->TicketButton().IsReachable() ? view->TicketButton() : view->WatchButton();
+                               hands.Tap(&sell, kWaitForButton);
+                           }});
+}
+
+void TakeGoldenOffers(const Survey& ranch, Errands& errands) {
+    for (rewarded::GoldenPit* pit : ranch.All<rewarded::GoldenPit>()) {
+        if (pit->IsDestroyRequested()) continue;
+        const Handle<rewarded::GoldenPit> golden = pit;
+        errands.push_back({.name = "dig the golden pit",
+                           .isDone = [golden] { return !golden || golden->IsDestroyRequested(); },
+                           .act = [golden](Hands& hands) { DigGoldenPit(hands, golden); }});
+    }
+}
+
+}  // namespace tools
