@@ -178,19 +178,30 @@ TEST_F(BirdsTest, ACarriedTurkeyRidesClearOfTheHerosBack) {
     constexpr float kHerosBack = 0.29f;  // How far his trunk reaches behind him.
     StartWith({});
     Catch();
-    for (int frame = 0; frame < 20; ++frame) hands.Push(kForward);
+    // He walks on until he faces straight ahead, however he stood as he caught it, so that behind him is down -z.
+    for (int frame = 0; frame < 20 || glm::dot(Hero().Forward(), kForward) < 0.9999f; ++frame) {
+        ASSERT_LT(frame, 200) << "he never turned ahead";
+        hands.Push(kForward);
+    }
     hands.Lift();
     RunFor(1);
+    ASSERT_GT(glm::dot(Hero().Forward(), kForward), 0.9999f);
     const Vec3 hero = Hero().Position();
-    int shown = 0;
-    for (const ModelRenderer* figure : Yard().Birds().at(0)->Object().FindAllInChildren<ModelRenderer>()) {
-        if (!figure->Object().IsActive()) continue;
-        ++shown;
-        const Bounds drawn = figure->WorldBounds();
-        EXPECT_LT(drawn.max.z, hero.z - kHerosBack) << "its beak would be seen through him";
-        EXPECT_GT(drawn.min.y, 0.3f) << "it rides on his stack";
+    // It flaps and fidgets on his back: through a whole round of that, whatever its phase as he caught it.
+    float front = -1e6f;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFor(1 / 60.f);
+        int shown = 0;
+        for (const ModelRenderer* figure : Yard().Birds().at(0)->Object().FindAllInChildren<ModelRenderer>()) {
+            if (!figure->Object().IsActive()) continue;
+            ++shown;
+            const Bounds drawn = figure->WorldBounds();
+            front = std::max(front, drawn.max.z);
+            EXPECT_GT(drawn.min.y, 0.3f) << "it rides on his stack";
+        }
+        ASSERT_EQ(shown, 1);
     }
-    EXPECT_EQ(shown, 1);
+    EXPECT_LT(front, hero.z - kHerosBack) << "its beak would be seen through him";
 }
 
 TEST_F(BirdsTest, ATurkeyLostToARestartIsToBeCaughtAgain) {

@@ -50,13 +50,14 @@ struct Breed {
 
 const Breed& BreedOf(ResourceType type) {
     static const Breed breeds[] = {
-        // A turkey's round body, without the fan of its tail.
+        // A turkey's round body, without the fan of its tail. It flaps on a carrier's back, its head reaching out the
+        // more.
         {.type = ResourceType::BirdGobbler,
          .adult = art::TurkeyModel,
          .young = art::ChickModel,
          .carriedHeight = 0.7f,
          .body = {.halfWidth = 0.35f, .rear = -0.35f, .front = 0.4f},
-         .carriedSetBack = 0.55f},
+         .carriedSetBack = 0.6f},
         // A snake's loose coil, with its raised head.
         {.type = ResourceType::Snake,
          .adult = art::SnakeModel,
