@@ -2,12 +2,17 @@
 
 #include "core/common/Extensions.h"
 #include "core/save/SaveFile.h"
+#include "engine/navigation/Navigation.h"
 #include "level/carrying/BackpackItem.h"
 
 namespace economy {
 namespace {
 
 constexpr float kThrowTime = 0.45f;
+/// How far a spot off the floor may be from the floor's edge; no wall of the mine is thicker.
+constexpr float kFloorSearch = 4;
+/// Nearer to its point on the floor than this, a piece lies on it.
+constexpr float kOnFloor = 0.01f;
 
 }  // namespace
 
@@ -16,7 +21,7 @@ std::vector<GroundOre::Record> GroundOre::Free(ResourceType type, int amount, Ve
     for (int n = 0; n < amount; ++n) {
         const Vec2 off = Rng().InsideUnitCircle() * _setup.spread;
         Record record = AddRecord(SaveFile::Instance().mineOre(), {.Type = type});
-        record->SetPosition(WithY(target + Vec3(off.x, 0, off.y), _setup.restHeight));
+        record->SetPosition(OnFloor(target + Vec3(off.x, 0, off.y)));
         records.push_back(std::move(record));
     }
     return records;
@@ -31,7 +36,24 @@ void GroundOre::Throw(const std::vector<Record>& records, Vec3 from) {
 }
 
 void GroundOre::OnCreated() {
-    for (const Record& record : SaveFile::Instance().mineOre()) Lay(record, record->GetPosition(), false);
+    for (const Record& record : SaveFile::Instance().mineOre()) {
+        _loaded.emplace_back(record, Lay(record, record->GetPosition(), false));
+    }
+}
+
+void GroundOre::OnFirstFrame() {
+    // Every wall's way stands open or shut by now, so the floor is known.
+    for (const auto& [record, item] : std::exchange(_loaded, {})) {
+        const Vec3 floor = OnFloor(record->GetPosition());
+        if (!item || !item->CanTakeFromGround() || DistanceXZ(floor, record->GetPosition()) < kOnFloor) continue;
+        record->SetPosition(floor);
+        item->Object().SetPosition(floor);
+    }
+}
+
+Vec3 GroundOre::OnFloor(Vec3 spot) const {
+    const std::optional<Vec3> floor = Navigation::SamplePosition(spot, kFloorSearch, _setup.clearance);
+    return WithY(floor.value_or(spot), _setup.restHeight);
 }
 
 level::BackpackItem& GroundOre::Lay(const Record& record, Vec3 from, bool thrown) {

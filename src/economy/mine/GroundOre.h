@@ -18,7 +18,8 @@ namespace economy {
 
 /// The ore that lies about the mine. Each piece keeps a record in the save from the moment it is broken out until it is
 /// picked up, so that a restart puts it back where it lay; pieces freed but still in the air come down where they were
-/// bound.
+/// bound. A piece only ever lies where the hero can stand, so that none is lost in the rock beside a wall: a spot
+/// thrown beyond the floor is moved onto its nearest point, and so is one that an older save left there.
 class GroundOre final : public Component {
 public:
     struct Setup {
@@ -27,6 +28,7 @@ public:
         std::shared_ptr<level::HarvestListSO> harvest;  ///< Where the items that it makes are listed.
         float spread = 1.1f;      ///< How far round the point that they are thrown to the pieces land.
         float restHeight = 0.2f;  ///< Of an item's middle, lying on the ground.
+        float clearance = 0;      ///< The hero's, whose walkable ground the pieces keep to.
     };
 
     using Record = std::shared_ptr<core::GroundItemSaveData>;
@@ -43,11 +45,16 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFirstFrame() override;
 
     level::BackpackItem& Lay(const Record& record, Vec3 from, bool thrown);
+    /// The nearest point to `spot` where the hero can stand, at the height at which a piece lies.
+    Vec3 OnFloor(Vec3 spot) const;
 
     Setup _setup;
     std::vector<Handle<level::BackpackItem>> _lying;
+    /// Laid from the save, until the first frame has seen that each lies on the floor.
+    std::vector<std::pair<Record, Handle<level::BackpackItem>>> _loaded;
 };
 
 }  // namespace economy

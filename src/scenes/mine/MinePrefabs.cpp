@@ -29,6 +29,7 @@
 #include "scenes/level/Piles.h"
 #include "scenes/level/ProgressCallers.h"
 #include "scenes/level/Purchases.h"
+#include "scenes/player/PlayerPrefabs.h"
 
 namespace scenes {
 namespace {
@@ -266,7 +267,8 @@ void Mine(GameObject& self, const ContentNode& thing, Ranch& ranch) {
              return level::MakeItem(item, at);
          },
          .harvest = harvest,
-         .restHeight = ItemExtent(ResourceType::CopperOre).y / 2});
+         .restHeight = ItemExtent(ResourceType::CopperOre).y / 2,
+         .clearance = kHeroClearance});
     if (!progressOnOre.empty()) self.Add<level::SimpleProgressCaller>({.progress = progressOnOre});
 
     std::vector<Handle<MinableWall>> walls;

@@ -11,9 +11,11 @@
 #include "economy/mine/OreCart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Joystick.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "scenes/player/PlayerPrefabs.h"
 #include "scenes/ranch/Catalogue.h"
 #include "support/GameTest.h"
 #include "units/workers/MinerWorker.h"
@@ -104,6 +106,32 @@ TEST_F(MineTest, OreOnTheFloorInTheStackAndTheWallsProgressSurviveARestart) {
     EXPECT_EQ(Ground().CountLying(), lying);
     EXPECT_EQ(Wall("wall1").PiecesLeft(), left);
     EXPECT_EQ(SaveFile::Instance().rocksData().At("wall1")->Health, health);
+}
+
+// A piece thrown against the gallery's side, or left in its rock by an older save, lies where the hero can pick it up.
+TEST_F(MineTest, OreLiesOnlyWhereTheHeroCanPickItUpAlsoWhenASaveLeftItInTheRock) {
+    StartInNevada([] {
+        for (const char* wall : {"wall1", "wall2"}) RecordAt(SaveFile::Instance().rocksData(), wall)->LastRockIndex = 4;
+    });
+    // The first wall's outer pieces stood against the gallery's sides.
+    const Vec3 gallery = Mine().Position() + Vec3(0, 0, 8.6f);
+    const auto thrown = Ground().Free(ResourceType::CopperOre, 4, gallery + Vec3(3.4f, 0, 0));
+    for (const auto& record : thrown) {
+        EXPECT_TRUE(Navigation::CanReach(gallery, record->GetPosition(), 0.1f, scenes::kHeroClearance))
+            << record->GetPosition().x;
+    }
+    Ground().Throw(thrown, gallery + Vec3(2, 1, 0));
+    for (const float side : {-3.4f, 3.4f}) {
+        AddRecord(SaveFile::Instance().mineOre(), {.Type = ResourceType::CopperOre})
+            ->SetPosition(gallery + Vec3(side, 0.2f, 0));
+    }
+
+    Restart();
+    WalkTo(Mine().Position() + Vec3(0, 0, -6));
+    WalkTo(gallery);
+    GatherOre();
+    EXPECT_EQ(Lying(), 0);
+    EXPECT_EQ(Carried(), 6);
 }
 
 TEST_F(MineTest, AFinishedWallLoadsHiddenWithItsWayOpenAndTheNextIsMinedInstead) {
