@@ -132,8 +132,9 @@ void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands, float 
         if (!nearest || wayTo(*item) < wayTo(*nearest)) nearest = item;
     }
     if (!nearest || wayTo(*nearest) > range || !Stack().CanAdd(crop)) return;
+    // Off the ground is gathered, also when the ore cart takes it out of his stack at once.
     const auto isGathered = [crop, item = Handle(nearest), had = Stack().GetAmount(crop)] {
-        return !item || Stack().GetAmount(crop) > had;
+        return !item || !item->CanTakeFromGround() || Stack().GetAmount(crop) > had;
     };
     errands.push_back(
         {.name = Named("harvest ", crop), .place = nearest->Object(), .isDone = isGathered, .patience = 1});

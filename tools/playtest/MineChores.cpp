@@ -4,6 +4,7 @@
 #include "economy/mine/MineWalls.h"
 #include "level/carrying/BackpackController.h"
 #include "level/carrying/BackpackItem.h"
+#include "level/carrying/HarvestListSO.h"
 #include "level/piles/Warehouse.h"
 #include "level/player/Player.h"
 #include "level/zones/FactoryZones.h"
@@ -101,24 +102,27 @@ void WorkTheMine(const Survey& ranch, Errands& errands) {
     if (CarriedOre() > 0) AddOreDelivery(ranch, drops, isMining, errands);
     if (!isMining || !Stack().CanAdd()) return;
 
-    // What lies on the floor first, the nearest piece, then another blow at the wall.
+    // What lies on the floor first, the nearest piece, then another blow at the wall. The pieces lie about the mine
+    // on their own, not under it.
+    const Handle<GroundOre> ground = mine.FindInChildren<GroundOre>();
     level::BackpackItem* nearest = nullptr;
     const auto wayTo = [](const level::BackpackItem& item) { return DistanceXZ(item.Position(), Hero().Position()); };
-    for (level::BackpackItem* item : ranch.All<level::BackpackItem>()) {
-        if (!IsOre(item->Type()) || !item->CanTakeFromGround() || !item->Object().IsUnder(mine)) continue;
-        if (!nearest || wayTo(*item) < wayTo(*nearest)) nearest = item;
+    for (const auto* list : {&ground->Harvest()->RipeItems, &ground->Harvest()->DroppedItems}) {
+        for (const Handle<level::BackpackItem>& item : *list) {
+            if (!item || !IsOre(item->Type()) || !item->CanTakeFromGround()) continue;
+            if (!nearest || wayTo(*item) < wayTo(*nearest)) nearest = item.Get();
+        }
     }
     if (nearest) {
-        const int had = Stack().GetFreeCapacity();
+        // The cart, when it stands near, takes the piece out of his stack at once.
         errands.push_back({.name = "gather " + std::string(NameOf(nearest->Type())),
                            .place = nearest->Object(),
-                           .isDone = [item = Handle(nearest), had] { return !item || Stack().GetFreeCapacity() < had; },
+                           .isDone = [item = Handle(nearest)] { return !item || !item->CanTakeFromGround(); },
                            .patience = 1});
         return;
     }
     MinableWall* wall = walls->ActiveWall();
     if (!wall) return;
-    const Handle<GroundOre> ground = mine.FindInChildren<GroundOre>();
     errands.push_back(
         {.name = "mine " + wall->Object().Name(),
          .place = wall->Object().Child("Stand"),
