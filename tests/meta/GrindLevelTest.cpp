@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -135,6 +137,30 @@ TEST_F(GrindLevelTest, TheResetPlateOffersNoGoWhileARanchIsShortOf95Percent) {
         ASSERT_TRUE(RideTo(ResetPlate().Object().Position()));
         RunFor(2);
         EXPECT_EQ(The<MapLevelBanner>().GoButton().Object().IsActive(), !isShort);
+    }
+}
+
+/// The reset plate is lettered on the same sign as a ranch's Go, and what it says reads on a phone: in every language
+/// its letters stand well over half as tall as Go's, though it says more.
+TEST_F(GrindLevelTest, TheResetPlatesWordsReadNearlyAsLargeAsARanchsGo) {
+    constexpr float kShareOfGo = 0.6f;
+    Start([] { FinishTheCampaignSeenTheBanner(); });
+    OpenTheMap();
+    // The size of the letters in each language, as the plate's label shrinks what is too long for it.
+    const auto letters = [](const GameObject& plate) {
+        const std::vector<Text*> labels = plate.FindAllInChildren<Text>();
+        const Text& label = **std::ranges::find_if(
+            labels, [](const Text* text) { return text->IsActiveAndEnabled() && !text->String().empty(); });
+        std::map<SystemLanguage, float> sizes;
+        for (const auto& [language, shown] : support::InEveryLanguage(label.String()).shown) {
+            sizes[language] = label.Style().size * support::FittedShare(label, shown);
+        }
+        return sizes;
+    };
+    const std::map<SystemLanguage, float> go = letters(GrindPlate().Object());
+    ASSERT_EQ(go.size(), SaveFile::AvailableLanguages().size());
+    for (const auto& [language, size] : letters(ResetPlate().Object())) {
+        EXPECT_GT(size, kShareOfGo * go.at(language)) << "in " << OwnName(language);
     }
 }
 

@@ -189,15 +189,32 @@ void AddLandscape(GameObject& map, const ContentNode& plan) {
     }
 }
 
+/// How a plate's sign is lettered, in the units of its square of 270: a short word under a large arrow, or words that
+/// take two lines under a smaller one.
+struct Lettering {
+    TextStyle style;
+    UiPlace title;
+    float arrowSize = 0;
+    float arrowLift = 0;
+};
+
+Lettering OneWord() {
+    return {ui::kTitle.Sized(76), UiPlace::Centered({220, 90}, {0, -62}), 124, 44};
+}
+
+Lettering TwoLines() {
+    return {ui::kTitle.Sized(56).Wrapped(), UiPlace::Centered({256, 164}, {0, -42}), 64, 92};
+}
+
 /// A plate that fills under the rider, with `title` and an arrow on it.
 template <class Plate = meta::LevelEnterPlate>
 Plate& AddEnterPlate(GameObject& parent, Vec3 at, int index, const std::string& name, const std::string& title,
-                     float titleSize = 76) {
+                     const Lettering& lettering = OneWord()) {
     GameObject& plate = parent.AddChild("Plate", at);
     const ui::PlateParts sign = ui::PlateSign(plate, "", {}, {}, kPlateSize);
     sign.price.root.SetActive(false);
-    Localize(ui::Label(sign.canvas, "", ui::kTitle.Sized(titleSize), UiPlace::Centered({220, 90}, {0, -62})), title);
-    ui::Icon(sign.canvas, art::sprites::UpArrow(), 124, {0, 44});
+    Localize(ui::Label(sign.canvas, "", lettering.style, lettering.title), title);
+    ui::Icon(sign.canvas, art::sprites::UpArrow(), lettering.arrowSize, {0, lettering.arrowLift});
     // The rider wears no ring: the plate takes him as soon as his body is over any of what it draws.
     AddCardTrigger(plate, kPlateSize, MaskOf(layer::kMap));
     return plate.Add<Plate>({.base = {.bar = sign.fill}, .levelIndex = index, .levelName = name});
@@ -245,7 +262,7 @@ GameObject& AddRegion(GameObject& map, const ContentNode& region, const ContentN
     meta::LevelEnterPlate* reset = nullptr;
     if (region.Has("reset")) {
         const Vec3 at = OnGround(PointOf(region["reset"]));
-        reset = &AddEnterPlate<meta::FakeLevelEnterPlate>(map, at, index, "Restart", "map.restart", 40);
+        reset = &AddEnterPlate<meta::FakeLevelEnterPlate>(map, at, index, "Restart", "map.restart", TwoLines());
         inSight.plates.emplace_back(reset->Object());
     }
     const Vec3 pinRest = kPinPlace + kUp * kPinLift;
