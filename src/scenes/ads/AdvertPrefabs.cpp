@@ -1,6 +1,7 @@
 #include "scenes/ads/AdvertPrefabs.h"
 
 #include "ads/offers/DefaultRv.h"
+#include "ads/offers/OfferTimerColumn.h"
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/UiRvManager.h"
 #include "ads/service/AdsPopup.h"
@@ -32,6 +33,14 @@ constexpr Vec2 kOfferSize{560, 720};
 /// The offer window is this much lower without its timer.
 constexpr float kTimerRow = 80;
 constexpr float kTimerHeight = 60;
+constexpr float kTimerWidth = 170;
+/// The top place of the offers' timers, under the panel of the quest or the tutorial, which clears them also as it
+/// throbs; those below it follow on down.
+constexpr Vec2 kTimersTop{110, -262};
+/// How far a timer's icon reaches out of its pill on the left.
+constexpr float kTimerIconOverhang = 25;
+/// Above the middle of the screen, where the gauges' column by the left edge begins.
+constexpr float kTimersLowestAboveMiddle = 116;
 /// How the high-value popup's window looks for each placement that can offer more for such a video.
 struct HighValueLook {
     RewardedType type;
@@ -186,23 +195,19 @@ ads::HvaRewardedOfferView& AddHighValueOfferView(Canvas& screen) {
     return view;
 }
 
+/// What is left of a timed offer that was taken, in its place of the timers' column (`OfferTimerColumn`).
+ads::ActiveRvView& AddOfferTimer(Canvas& screen, RewardedType type, const Sprite& icon) {
+    const ui::IconAndText timer =
+        ui::Counter(screen, icon, UiPlace::At(anchor::kTopLeft, kTimersTop, {kTimerWidth, kTimerHeight}));
+    ui::KeepSignsOff(timer.root.Get<UiRect>());
+    return timer.root.Add<ads::ActiveRvView>({.rewardedType = type, .timerText = timer.text, .icon = timer.icon});
+}
+
 /// What is left of the golden boots, under the panel of the quest or the tutorial, which clears it also as it throbs.
 ads::ActiveRvView& AddBootsTimer(GameObject& self) {
     static const Sprite bootsIcon = art::sprites::ModelIcon(art::GoldenBootsPair);
     Canvas& screen = ui::Screen(self, "Offer timers");
-    const ui::IconAndText timer =
-        ui::Counter(screen, bootsIcon, UiPlace::At(anchor::kTopLeft, {110, -262}, {170, kTimerHeight}));
-    ui::KeepSignsOff(timer.root.Get<UiRect>());
-    return timer.root.Add<ads::ActiveRvView>(
-        {.rewardedType = RewardedType::GoldenBoots, .timerText = timer.text, .icon = timer.icon});
-}
-
-/// What is left of a timed HUD offer that was taken, under the boots' timer.
-ads::ActiveRvView& AddOfferTimer(Canvas& screen, RewardedType type, const Sprite& icon, int row) {
-    const ui::IconAndText timer = ui::Counter(
-        screen, icon, UiPlace::At(anchor::kTopLeft, {110, -262 - row * (kTimerHeight + 10)}, {170, kTimerHeight}));
-    ui::KeepSignsOff(timer.root.Get<UiRect>());
-    return timer.root.Add<ads::ActiveRvView>({.rewardedType = type, .timerText = timer.text, .icon = timer.icon});
+    return AddOfferTimer(screen, RewardedType::GoldenBoots, bootsIcon);
 }
 
 /// A timed offer's card on the HUD, down the right edge: its picture on a round button with the video's badge, and
@@ -245,7 +250,7 @@ void BuildRanchAdverts(GameObject& root) {
     auto& offer = AddOfferView(screen);
     auto& highValueOffer = AddHighValueOfferView(screen);
     auto& panel = self.Add<ads::RewardedPanel>({.rewardedOfferView = offer, .hvaRewardedOfferView = highValueOffer});
-    panel.AddActiveView(AddBootsTimer(self));
+    std::vector<Handle<ads::ActiveRvView>> timers{AddBootsTimer(self)};
     Canvas& cards = ui::Screen(self, "Offer cards");
     const Sprite& boost = art::sprites::ProductivityBoost();
     panel.AddView(AddOfferCard(cards, RewardedType::ProductivityBoost, boost, 0));
@@ -253,15 +258,24 @@ void BuildRanchAdverts(GameObject& root) {
     const Sprite& stack = art::sprites::EndlessStack();
     panel.AddView(AddOfferCard(cards, RewardedType::FeedAll, GoodIcon(art::Good::Hay), 1));
     panel.AddView(AddOfferCard(cards, RewardedType::EndlessStack, stack, 1));
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::EndlessStack, stack, 1));
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost, 1));
+    timers.emplace_back(AddOfferTimer(cards, RewardedType::EndlessStack, stack));
+    timers.emplace_back(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost));
     // The hands hired at their spots on the ranch count their time down among the others.
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::Marketer, PersonIcon(art::Person::Marketer), 1));
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::HayFeeder, PersonIcon(art::Person::HayHand), 1));
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::CornFeeder, PersonIcon(art::Person::CornHand), 1));
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::FishFeeder, PersonIcon(art::Person::FishHand), 1));
-    panel.AddActiveView(AddOfferTimer(cards, RewardedType::Sheriff, PersonIcon(art::Person::Sheriff), 1));
+    for (const auto& [type, person] : {std::pair{RewardedType::Marketer, art::Person::Marketer},
+                                       {RewardedType::HayFeeder, art::Person::HayHand},
+                                       {RewardedType::CornFeeder, art::Person::CornHand},
+                                       {RewardedType::FishFeeder, art::Person::FishHand},
+                                       {RewardedType::Sheriff, art::Person::Sheriff}}) {
+        timers.emplace_back(AddOfferTimer(cards, type, PersonIcon(person)));
+    }
+    for (const Handle<ads::ActiveRvView>& timer : timers) panel.AddActiveView(*timer);
     panel.AddView(AddGoldenBabyView(self));
+    // Those that show stand one under another, above the gauges and the paid offers' buttons by the left edge.
+    self.Add<ads::OfferTimerColumn>({.timers = std::move(timers),
+                                     .top = kTimersTop,
+                                     .size = {kTimerWidth, kTimerHeight},
+                                     .overhang = kTimerIconOverhang,
+                                     .lowestAboveMiddle = kTimersLowestAboveMiddle});
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
     // Feeding them all and the endless stack share a place on the HUD.

@@ -1,3 +1,4 @@
+#include "ads/offers/OfferTimerColumn.h"
 #include "economy/town/BuildingsManager.h"
 #include "economy/town/TownDisplays.h"
 #include "economy/town/Train.h"
@@ -72,6 +73,8 @@ GameObject& AddTownHud(GameObject& town, Train& train, BuildingsManager& manager
     // A building's emblem seen under any of it shows through.
     UiRect& all = ui::Group(hud, UiPlace::Centered(kAllSize, kAllAt));
     hud.Add<level::GiveWayToGround>({.piece = all, .group = hud.Add<CanvasGroup>()});
+    // The timers of offers taken, which stand there elsewhere, keep clear of it.
+    if (auto* timers = town.SceneRoot().Child("Adverts").Find<ads::OfferTimerColumn>()) timers->KeepClearOf(all);
     return hud;
 }
 

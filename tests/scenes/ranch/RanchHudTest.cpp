@@ -1,6 +1,9 @@
 #include "scenes/ranch/RanchTest.h"
 
 #include "ads/offers/HudGauges.h"
+#include "ads/offers/RewardedPanel.h"
+#include "ads/offers/RewardedView.h"
+#include "ads/offers/UiRvManager.h"
 #include "animals/birds/ReleaseBirdsButton.h"
 #include "art/buildings/BuildingKit.h"
 #include "core/currencies/CurrencyViews.h"
@@ -51,6 +54,15 @@ TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
         for (ads::HudGauge* gauge : Shared<Scenes>().FindAll<ads::HudGauge>()) {
             gauge->Object().SetActive(true);
             gauge->Object().SetLocalScale(1);
+        }
+        // As many timers of offers taken as the HUD's queue shows at once, which it keeps signs off already.
+        const std::vector<RewardedType> taken{RewardedType::GoldenBoots, RewardedType::ProductivityBoost,
+                                              RewardedType::Marketer};
+        ASSERT_EQ(Count(taken), ads::UiRvManagerSettings().ActiveRvsToShow);
+        for (const RewardedType type : taken) {
+            ads::ActiveRvView& timer = The<ads::RewardedPanel>().GetActiveView(type);
+            timer.Show();
+            timer.Object().SetLocalScale(1);
         }
         for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
             counter->ManualActivate();
