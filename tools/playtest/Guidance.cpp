@@ -17,7 +17,9 @@ Guidance Guidance::Read() {
         guidance = {.step = "quest step " + step.Name,
                     .quest = quests->CurrentQuest()->Name(),
                     .key = step.IsEarn ? step.EarnCondition : step.Condition,
-                    .target = step.Target(),
+                    // A step with nothing of its own to show yet, such as an old animal that is still to come,
+                    // leads where the arrows do: to what it waits on in the meanwhile, like a hungry yard's trough.
+                    .target = step.Target() ? step.Target() : step.NextStop(),
                     .isSavingUp = step.IsEarn};
     }
 
