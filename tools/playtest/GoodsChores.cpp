@@ -140,12 +140,14 @@ void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands, float 
         {.name = Named("harvest ", crop), .place = nearest->Object(), .isDone = isGathered, .patience = 1});
 }
 
-/// Crops or birds for the factories that make the goods.
+/// What the factories that make the goods are short of: from the piles that hold it, such as another works' output or
+/// the ore by the mine's mouth, off the ground, or from the yard.
 void AddSupplies(const Survey& ranch, ResourceType goods, Errands& errands) {
     for (const BaseConverter* factory : ranch.All<BaseConverter>()) {
         if (factory->OutputType() != goods || !factory->CanAddInput()) continue;
         const ResourceType input = factory->InputType();
         if (!Stack().CanTake(input)) {
+            AddLoads(ranch, input, 1, errands);
             AddHarvest(ranch, input, errands);
             return CatchBirdFor(ranch, input, errands);
         }
