@@ -10,6 +10,7 @@
 #include "core/tuning/DialogueContainerSO.h"
 #include "core/tuning/ProgressLists.h"
 #include "core/tuning/TraderSettingsSO.h"
+#include "core/tuning/UnitSettings.h"
 #include "core/tuning/WorkerUpgrades.h"
 #include "core/widgets/StorageItemUI.h"
 #include "core/xp/XpLevelsSO.h"
@@ -242,6 +243,16 @@ TEST_F(RanchTest, EveryWorkersSpeedListIsOneLongerThanItsPriceList) {
                 ASSERT_TRUE(prices) << upgrade.Progress;
                 EXPECT_EQ(Count(upgrade.Upgrades), Count(prices->Costs) + 1) << upgrade.Progress;
             }
+        }
+    });
+}
+
+/// Every kind of worker that a ranch hires has its row in the upgrades menu, where its speed is bought.
+TEST_F(RanchTest, EveryKindOfWorkerThatARanchHiresCanBeUpgraded) {
+    ForEachRanch([](const TuningAssets& assets) {
+        const auto* table = assets.Find<LevelWorkerUpgrades>();
+        for (const WorkerSettings& worker : assets.Get<WorkersSettingsSO>().Items) {
+            EXPECT_TRUE(table && table->WorkersUpgrades.Find(worker.Type)) << NameOf(worker.Type);
         }
     });
 }
