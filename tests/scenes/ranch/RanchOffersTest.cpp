@@ -1,0 +1,46 @@
+#include "ads/offers/DefaultRv.h"
+#include "ads/offers/HudGauges.h"
+#include "animals/birds/BirdFeeder.h"
+#include "animals/feeders/Feeder.h"
+#include "core/save/SaveFile.h"
+#include "economy/market/MarketController.h"
+#include "economy/town/BuildingsManager.h"
+#include "rewarded/boosts/EndlessStack.h"
+#include "rewarded/construction/ConstructionResources.h"
+#include "rewarded/feeders/FeederWorkers.h"
+#include "rewarded/marketer/Marketer.h"
+#include "rewarded/sheriff/Sheriff.h"
+#include "scenes/ranch/RanchTest.h"
+#include "units/bandits/BanditsSpawner.h"
+
+namespace scenes {
+namespace {
+
+template <class T>
+int CountOf() {
+    return Count(Shared<Scenes>().FindAll<T>());
+}
+
+int HudOffersOf(RewardedType type) {
+    const auto controllers = Shared<Scenes>().FindAll<ads::DefaultRvController>();
+    return int(std::ranges::count_if(controllers, [type](const auto* offer) { return offer->Type() == type; }));
+}
+
+TEST_P(RanchTest, EveryRanchHasTheHudOffersAndTheHandsThatWhatItRaisesCallsFor) {
+    ForThisRanch([](const TuningAssets&) {
+        EXPECT_EQ(HudOffersOf(RewardedType::ProductivityBoost), 1);
+        EXPECT_EQ(HudOffersOf(RewardedType::FeedAll), 1);
+        EXPECT_EQ(CountOf<rewarded::EndlessStackController>(), 1);
+        EXPECT_EQ(CountOf<ads::HudGauge>(), 2) << "The food and the storage gauges";
+        // The hands, where their work is: the grind ranch keeps to its HUD's offers.
+        if (SaveFile::Instance().isGrindLevel) return;
+        EXPECT_EQ(CountOf<rewarded::MarketerSpot>(), CountOf<economy::MarketController>());
+        EXPECT_EQ(CountOf<rewarded::FeederSpot>(),
+                  CountOf<animals::Feeder>() + CountOf<animals::BirdFeeder>() > 0 ? 1 : 0);
+        EXPECT_EQ(CountOf<rewarded::Sheriff>(), CountOf<units::BanditsSpawner>());
+        EXPECT_EQ(CountOf<rewarded::ConstructionResourcesManager>(), CountOf<economy::BuildingsManager>());
+    });
+}
+
+}  // namespace
+}  // namespace scenes
