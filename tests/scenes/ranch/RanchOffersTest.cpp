@@ -2,7 +2,6 @@
 #include "ads/offers/HudGauges.h"
 #include "animals/birds/BirdFeeder.h"
 #include "animals/feeders/Feeder.h"
-#include "core/save/SaveFile.h"
 #include "economy/market/MarketController.h"
 #include "economy/town/BuildingsManager.h"
 #include "rewarded/boosts/EndlessStack.h"
@@ -32,8 +31,7 @@ TEST_P(RanchTest, EveryRanchHasTheHudOffersAndTheHandsThatWhatItRaisesCallsFor) 
         EXPECT_EQ(HudOffersOf(RewardedType::FeedAll), 1);
         EXPECT_EQ(CountOf<rewarded::EndlessStackController>(), 1);
         EXPECT_EQ(CountOf<ads::HudGauge>(), 2) << "The food and the storage gauges";
-        // The hands, where their work is: the grind ranch keeps to its HUD's offers.
-        if (SaveFile::Instance().isGrindLevel) return;
+        // The hands, where their work is.
         EXPECT_EQ(CountOf<rewarded::MarketerSpot>(), CountOf<economy::MarketController>());
         EXPECT_EQ(CountOf<rewarded::FeederSpot>(),
                   CountOf<animals::Feeder>() + CountOf<animals::BirdFeeder>() > 0 ? 1 : 0);
