@@ -6,6 +6,7 @@
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
 #include "engine/input/Input.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "level/player/Player.h"
@@ -119,6 +120,21 @@ TEST_F(DioramasTest, AKeyReachedInAnEarlierSessionOpensTheHouseAsTheRanchStarts)
     EXPECT_TRUE(House().IsActiveSelf());
 }
 
+TEST_F(DioramasTest, ClosedWhileTheHeroStandsInTheEntranceTheScreenOpensAgainOnlyOnHisNextVisit) {
+    StartWithBadges(0);
+    Open();
+    Tap(Root().Parts().closeButton->GetButton());
+    ASSERT_FALSE(Root().IsShown());
+    RunFor(3);
+    EXPECT_FALSE(Root().IsShown()) << "standing on in the entrance";
+    EXPECT_FALSE(Root().Parts().screen->IsActive());
+
+    WalkTo(Hero().Position() + Vec3(0, 0, -5));
+    ASSERT_FALSE(Root().IsShown());
+    Open();
+    EXPECT_TRUE(Root().IsShown());
+}
+
 TEST_F(DioramasTest, TheHudGoesAwayWhileTheScreenIsOpenAndComesBackWhenItCloses) {
     StartWithBadges(3);
     const CanvasGroup& hud = The<scenes::Hud>().Group();
@@ -173,6 +189,39 @@ TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartI
     EXPECT_EQ(Part(0, 1).BadgesUsed(), 1);
     EXPECT_EQ(Saved().CurrentBadgesUsed, 1);
     EXPECT_TRUE(Root().Parts().getBadgesButton->Object().IsActive());
+}
+
+TEST_F(DioramasTest, ThreeBadgesOnAPartOfThreeBuildItUpAndRevealItWholeWithTheLastOne) {
+    StartWithBadges(3);
+    Open();
+    const ModelRenderer& model = *Part(0, 0).Object().FindInChildren<ModelRenderer>();
+    const Bounds bounds = model.WorldBounds();
+    EXPECT_LT(model.Material().opacity, 1) << "a part not started is a sketch";
+
+    HoldBuild(0.45f);
+    ASSERT_EQ(Root().BadgesInFlight(), 3);
+    EXPECT_EQ(Badges(), 0);
+    float builtWithOne = 0;  // How high the part stands with one badge landed, once it has filled in.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Part(0, 0).BadgesUsed() == 1) builtWithOne = model.Material().revealHeight;
+            return Root().BadgesInFlight() == 0;
+        },
+        2));
+    RunFor(0.3f);  // The last fill.
+    EXPECT_NEAR(builtWithOne, bounds.min.y + (bounds.max.y - bounds.min.y) / 3, 0.05f)
+        << "one badge of three builds a third of it";
+    EXPECT_EQ(model.Material().opacity, 1);
+    EXPECT_FALSE(model.Material().reveals) << "the third badge shows the part whole";
+    EXPECT_EQ(Saved().CurrentOpenedParts, 1);
+    EXPECT_EQ(Saved().CurrentBadgesUsed, 0);
+    EXPECT_FALSE(Root().Parts().bubbles.at(0)->IsActiveSelf()) << "a built part has no price";
+
+    Restart();
+    const ModelRenderer& again = *Part(0, 0).Object().FindInChildren<ModelRenderer>();
+    EXPECT_FALSE(again.Material().reveals);
+    EXPECT_EQ(again.Material().opacity, 1);
+    EXPECT_LT(Part(0, 1).Object().FindInChildren<ModelRenderer>()->Material().opacity, 1) << "the next is a sketch";
 }
 
 TEST_F(DioramasTest, ClosingWhileBadgesFlyLandsThemSoThatARestartShowsWhatWasPaid) {

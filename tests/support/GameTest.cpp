@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/currencies/Currencies.h"
+#include "core/kinds/InventoryItemsFlags.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
@@ -20,6 +21,14 @@ namespace {
 
 constexpr float kLongestWalk = 60;
 constexpr float kLongestWaitForButton = 10;
+
+/// A ranch is checked as a campaign's player finds it, with what he brought from the ranches before: the dioramas
+/// open and the shovel in hand, so that the diorama house and the pits stand on it.
+void OpenWhatEarlierRanchesOpened() {
+    SaveFile& save = SaveFile::Instance();
+    save.dioramaSaveData.Unlocked = true;
+    save.playerItems = save.playerItems | InventoryItemsFlags::Shovel;
+}
 
 }  // namespace
 
@@ -110,6 +119,7 @@ bool GameTest::ForRanch(int index, const std::function<void(const TuningAssets&)
         Start([&] {
             SaveFile::Instance().level = index;
             SaveFile::Instance().CreateCachedLevelData();
+            OpenWhatEarlierRanchesOpened();
         });
         check(Shared<Tuning>().Ranch(list.Levels[index].name));
         return true;
@@ -119,6 +129,7 @@ bool GameTest::ForRanch(int index, const std::function<void(const TuningAssets&)
     Start([] {
         SaveFile::Instance().areAllLevelsPassed = true;
         SaveFile::Instance().isGrindLevel = true;
+        OpenWhatEarlierRanchesOpened();
     });
     check(Shared<Tuning>().Ranch(list.GrindLevel.name));
     return true;

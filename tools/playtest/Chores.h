@@ -94,6 +94,10 @@ void TalkToPeople(const Survey& ranch, Errands& errands);
 void DigPits(const Survey& ranch, Errands& errands);
 /// With sheriff badges in hand, builds at the diorama house until they are spent.
 void BuildDioramas(const Survey& ranch, Errands& errands);
+/// The diorama screen is open, also when he stopped on the house's entrance on his way to something else.
+bool IsAtDioramas();
+/// Builds what his badges pay for on the open diorama screen, and closes it.
+void BuildOn(Hands& hands);
 /// Once on a ranch whose skins house is open, when his nuggets buy an outfit or a coat there: walks in, buys the
 /// cheapest and walks out.
 void VisitSkinsHouse(const Survey& ranch, Errands& errands);

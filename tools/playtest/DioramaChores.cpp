@@ -20,7 +20,9 @@ bool HasSomethingToBuild(const meta::DioramasRoot& root) {
            core::SaveFile::Instance().dioramaSaveData.OpenedDioramas < Count(holder.Dioramas());
 }
 
-void Build(Hands& hands) {
+}  // namespace
+
+void BuildOn(Hands& hands) {
     const Handle<meta::DioramasRoot> root = Shared<meta::DioramasRootRefSO>().Instance();
     if (!root || !hands.WaitUntil([&] { return root->IsShown(); }, kWaitForScreen)) return;
     const auto& parts = root->Parts();
@@ -39,10 +41,14 @@ void Build(Hands& hands) {
         hands.WaitUntil([&] { return root->BadgesInFlight() == 0; }, kWaitForButton);
     }
     hands.Wait(0.5f);
+    // Its way out is the close button at the foot, not a cross up in a corner.
     hands.Tap(parts.closeButton->GetButton(), kWaitForButton);
 }
 
-}  // namespace
+bool IsAtDioramas() {
+    const Handle<meta::DioramasRoot> root = Shared<meta::DioramasRootRefSO>().Instance();
+    return root && root->IsShown();
+}
 
 void BuildDioramas(const Survey& /*ranch*/, Errands& errands) {
     const Handle<meta::DioramasRoot> root = Shared<meta::DioramasRootRefSO>().Instance();
@@ -53,7 +59,7 @@ void BuildDioramas(const Survey& /*ranch*/, Errands& errands) {
                        .place = *plate,
                        .isDone = [root] { return !root || (!root->IsShown() && !HasSomethingToBuild(*root)); },
                        .patience = 8,
-                       .act = Build});
+                       .act = BuildOn});
 }
 
 }  // namespace tools

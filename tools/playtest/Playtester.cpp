@@ -221,6 +221,11 @@ void Playtester::TakeTurn() {
     if (meta::MapController::IsOnMap()) return LeaveMap();
     if (HasFinished()) return;
     if (IsFishing()) return FishOn(_hands);
+    if (IsAtDioramas()) {
+        _lastErrand = "build at the open diorama screen";
+        if (_setup.verbose) _session.Note("    " + _lastErrand);
+        return BuildOn(_hands);
+    }
     if (IsScreenCovered() && ClaimWhatTheShopOffers(_hands)) {
         _lastErrand = "claim in the shop";
         if (_setup.verbose) _session.Note("    claimed in the shop");

@@ -5,6 +5,7 @@
 #include "core/fillbars/TriggerFillBar.h"
 #include "core/inventory/InventoryItem.h"
 #include "core/tickets/TicketsTutorial.h"
+#include "economy/pits/Pit.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "level/zones/ZoneHighlight.h"
@@ -95,6 +96,7 @@ protected:
         for (const auto* zone : scenes.FindAll<TriggerFillBar>()) add(zone);
         for (const auto* spot : scenes.FindAll<TicketsTutorialSpot>()) add(spot);
         for (const auto* prize : scenes.FindAll<InventoryItem>()) add(prize);
+        for (const auto* pit : scenes.FindAll<economy::Pit>()) add(pit);
         return cards;
     }
 
