@@ -1,6 +1,8 @@
 #include <fstream>
 #include <set>
 
+#include "ads/offers/DefaultRv.h"
+#include "ads/offers/RewardedPanel.h"
 #include "ads/shop/Shop.h"
 #include "core/currencies/Currencies.h"
 #include "core/events/Channels.h"
@@ -25,14 +27,16 @@ using core::SheriffBadgesSO;
 
 const std::string kKey = "QuestDiorama";
 
-/// Texas with the player by a diorama house, whose first diorama has parts of 3 and 2 badges and whose second one of 1.
+/// Texas with the player by a diorama house, whose first diorama has parts of 3 and 2 badges and whose second one of 1,
+/// and a HUD offer that comes up a second into the advert clock.
 class DioramasTest : public support::GameTest {
 protected:
     void SetUp() override {
         const fs::path content = OnlyTheseThingsInTexas(
             "- {prefab: Player, id: player, at: [-7, -1]}\n"
             "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n"
-            "- {prefab: SkinsHouse, id: skins, at: [14, 9], showAfter: QuestSkins}\n");
+            "- {prefab: SkinsHouse, id: skins, at: [14, 9], showAfter: QuestSkins}\n"
+            "- {prefab: ProductivityBoost, id: boost, appearances: [[1, 100]]}\n");
         std::ofstream(content / "dioramas.yaml")
             << "settings: {unlockLevel: 2, spawnDelay: 0.2, flyDuration: [0.8, 0.8], midPointOffset: [-50, 50]}\n"
                "dioramas:\n"
@@ -135,17 +139,29 @@ TEST_F(DioramasTest, ClosedWhileTheHeroStandsInTheEntranceTheScreenOpensAgainOnl
     EXPECT_TRUE(Root().IsShown());
 }
 
-TEST_F(DioramasTest, TheHudGoesAwayWhileTheScreenIsOpenAndComesBackWhenItCloses) {
+TEST_F(DioramasTest, TheHudAndItsOffersGoAwayWhileTheScreenIsOpenAndComeBackWhenItCloses) {
     StartWithBadges(3);
     const CanvasGroup& hud = The<scenes::Hud>().Group();
     ASSERT_EQ(hud.Alpha(), 1);
+    // The boost's card comes up on the HUD when its time comes.
+    const auto saved = SaveFile::Instance().defaultRvSaveData().Find(RewardedType::ProductivityBoost);
+    ASSERT_TRUE(saved);
+    (*saved)->ChangeStateTime = 1;
+    SaveFile::Instance().adsTimeOnLevel() = 1;
+    RunFor(0.2f);
+    const ads::DefaultRvView& card =
+        The<ads::RewardedPanel>().GetViewByType<ads::DefaultRvView>(RewardedType::ProductivityBoost);
+    ASSERT_TRUE(card.Visible());
+
     Open();
     EXPECT_EQ(hud.Alpha(), 0);
     EXPECT_FALSE(hud.BlocksInput()) << "nothing of the HUD is left to tap over the diorama";
+    EXPECT_FALSE(card.Visible()) << "the offers would show through the diorama";
     Tap(Root().Parts().closeButton->GetButton());
     RunFor(0.3f);
     EXPECT_EQ(hud.Alpha(), 1);
     EXPECT_TRUE(hud.BlocksInput());
+    EXPECT_TRUE(card.Visible());
 }
 
 TEST_F(DioramasTest, ThePricesComeUpOneAfterAnotherAsTheScreenOpens) {

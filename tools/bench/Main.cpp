@@ -14,14 +14,17 @@
 #include <memory>
 
 #include "bench/BusyRanch.h"
+#include "core/currencies/Currencies.h"
 #include "core/save/SaveFile.h"
 #include "engine/audio/Limiter.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/window/OffscreenView.h"
 #include "level/flow/LevelLoader.h"
 #include "level/player/PlayerRefSO.h"
+#include "meta/dioramas/DioramasRoot.h"
 #include "meta/paint/PaintManager.h"
 #include "platform/Base64.h"
 #include "playtest/ThreadClock.h"
@@ -303,6 +306,72 @@ void ScreensOfEveryRanch(benchmark::internal::Benchmark* benchmark) {
     }
 }
 BENCHMARK(Drawing)->Apply(ScreensOfEveryRanch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The diorama screen open on the busy Arizona, W x H: a minute of frames while Build is held and the badges fly
+/// (processor time of the game's thread), one drawn frame in the midst of the flights, and the resident memory before
+/// the screen opens, while it is open and once it is closed again.
+void DioramaView(benchmark::State& state) {
+    BusyRanch& ranch = Alone(kArizona);
+    ranch.Play();
+    const glm::ivec2 size{state.range(0), state.range(1)};
+    engine::OffscreenView view(size);
+    ranch.Wait(1);
+    const Handle<meta::DioramasRoot> root = Shared<meta::DioramasRootRefSO>().Instance();
+    if (!root) {
+        state.SkipWithError("no diorama house");
+        return ranch.Close();
+    }
+    view.Draw();  // The ranch as it is seen before, so that what the screen adds is told apart from the first drawing.
+    const double closedMegabytes = ResidentMegabytes();
+    Shared<core::SheriffBadgesSO>().SetValue(1000);
+    root->Show();
+    ranch.Wait(1.5f);
+    Input& input = Shared<Input>();
+    bool holding = false;
+    std::vector<double> times;
+    engine::DrawStats drawn;
+    double openMegabytes = 0;
+    for (auto _ : state) {
+        // Each diorama in turn, built whole while Build is held, and then on to the next.
+        for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+            Button& build = root->Parts().buildButton->GetButton();
+            if (build.Object().IsActive() != holding) {
+                holding = !holding;
+                holding ? input.Press(build.ScreenPoint()) : input.Release();
+            }
+            if (root->Holder().IsCurrentDioramaFinished() && root->BadgesInFlight() == 0) root->OnRightArrowPressed();
+            const auto start = tools::ThreadClock::now();
+            ranch.Step();
+            times.push_back(Milliseconds(tools::ThreadClock::now() - start).count());
+            if (frame == kMeasuredFrames / 2) openMegabytes = ResidentMegabytes();
+            if (root->BadgesInFlight() > 2 && drawn.drawCalls == 0) drawn = view.Draw();
+        }
+        state.SetIterationTime(Mean(times) / 1000);
+    }
+    if (holding) input.Release();
+    root->OnClosePressed();
+    ranch.Wait(1);
+    view.Draw();
+    state.counters["rss_mb_closed_again"] = ResidentMegabytes();
+    state.counters["p50_ms"] = Share(times, 0.5);
+    state.counters["p99_ms"] = Share(times, 0.99);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
+    state.counters["shadow_triangles"] = drawn.shadowTriangles;
+    state.counters["rss_mb_closed"] = closedMegabytes;
+    state.counters["rss_mb_open"] = openMegabytes;
+    state.counters["dioramas_built"] = core::SaveFile::Instance().dioramaSaveData.OpenedDioramas;
+    state.SetLabel(fmt::format("arizona {}x{}", size.x, size.y));
+    ranch.Close();
+}
+BENCHMARK(DioramaView)
+    ->Args({540, 960})
+    ->Args({1080, 2400})
+    ->Args({1280, 720})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// The mix's last stage, over a second of sound in the frames that a game at 60 frames a second hands it: half of it
 /// quiet, half so loud that it is turned down all the while. Time is what a second of sound costs.

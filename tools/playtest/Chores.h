@@ -92,12 +92,13 @@ void WorkFields(const Survey& ranch, Errands& errands);
 void PickUpGifts(const Survey& ranch, Errands& errands);
 void TalkToPeople(const Survey& ranch, Errands& errands);
 void DigPits(const Survey& ranch, Errands& errands);
-/// With sheriff badges in hand, builds at the diorama house until they are spent.
+/// With sheriff badges in hand, goes to the diorama house and stands in its entrance until the screen opens.
 void BuildDioramas(const Survey& ranch, Errands& errands);
-/// The diorama screen is open, also when he stopped on the house's entrance on his way to something else.
+/// The diorama screen is open: he went there to build, or he stopped on the house's entrance on his way elsewhere.
 bool IsAtDioramas();
-/// Builds what his badges pay for on the open diorama screen, and closes it.
-void BuildOn(Hands& hands);
+/// Builds what his badges pay for on the open diorama screen, and closes it. `look` is told when there is something
+/// to see: the screen as it has opened, and the badges in flight.
+void BuildOn(Hands& hands, const std::function<void(const std::string&)>& look);
 /// Once on a ranch whose skins house is open, when his nuggets buy an outfit or a coat there: walks in, buys the
 /// cheapest and walks out.
 void VisitSkinsHouse(const Survey& ranch, Errands& errands);

@@ -224,7 +224,7 @@ void Playtester::TakeTurn() {
     if (IsAtDioramas()) {
         _lastErrand = "build at the open diorama screen";
         if (_setup.verbose) _session.Note("    " + _lastErrand);
-        return BuildOn(_hands);
+        return BuildOn(_hands, [this](const std::string& sight) { _session.Photograph(sight); });
     }
     if (IsScreenCovered() && ClaimWhatTheShopOffers(_hands)) {
         _lastErrand = "claim in the shop";

@@ -86,6 +86,8 @@ struct PlayerEnteredMapEvent : BaseEventSO<> {};
 struct PlayerExitedMapEvent : BaseEventSO<> {};
 /// Whether the player sits in a trolley, riding in to a ranch or out of it.
 struct PlayerTrolleyRideEvent : BaseEventSO<bool> {};
+struct PlayerOpenedDioramasEvent : BaseEventSO<> {};
+struct PlayerClosedDioramasEvent : BaseEventSO<> {};
 
 // Counters: what was done and how often, for the daily missions. There is one channel for each action.
 

@@ -6,6 +6,7 @@
 
 #include "ads/shop/Shop.h"
 #include "core/currencies/Currencies.h"
+#include "core/events/Channels.h"
 #include "core/localisation/TextLocalizer.h"
 #include "core/pops/Pops.h"
 #include "core/popups/UpgradeWatcher.h"
@@ -103,6 +104,7 @@ void DioramasRoot::Show() {
     _queue = core::UpgradeWatcher::HoldForWindow();
     _setup.screen->SetActive(true);
     ShowHud(false);
+    Shared<PlayerOpenedDioramasEvent>().Invoke();
     FocusCamera();
     Render();
 }
@@ -283,6 +285,7 @@ void DioramasRoot::OnClosePressed() {
     StopPackPulse();
     _setup.screen->SetActive(false);
     ShowHud(true);
+    Shared<PlayerClosedDioramasEvent>().Invoke();
     FocusCamera();
     UpdatePrices();
     _steering = {};

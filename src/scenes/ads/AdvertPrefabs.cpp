@@ -277,15 +277,17 @@ void BuildRanchAdverts(GameObject& root) {
                                      .overhang = kTimerIconOverhang,
                                      .lowestAboveMiddle = kTimersLowestAboveMiddle});
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
-    // The upgrades and the map cover the HUD, and its offers keep out of sight meanwhile.
+    // The upgrades, the map and the diorama screen cover the HUD, and its offers keep out of sight meanwhile.
     // Feeding them all and the endless stack share a place on the HUD.
     ads::UiRvManagerSettings queue;
     queue.RvsWithExceptions[RewardedType::FeedAll] = {RewardedType::EndlessStack};
     queue.CreateMissingSettings();
     self.Add<ads::UiRvManager>({
         .settings = queue,
-        .playerBecomeBusyEvents = {&Shared<PlayerStartedUpgradeEvent>(), &Shared<PlayerEnteredMapEvent>()},
-        .playerBecomeFreeEvents = {&Shared<PlayerStoppedUpgradeEvent>(), &Shared<PlayerExitedMapEvent>()},
+        .playerBecomeBusyEvents = {&Shared<PlayerStartedUpgradeEvent>(), &Shared<PlayerEnteredMapEvent>(),
+                                   &Shared<PlayerOpenedDioramasEvent>()},
+        .playerBecomeFreeEvents = {&Shared<PlayerStoppedUpgradeEvent>(), &Shared<PlayerExitedMapEvent>(),
+                                   &Shared<PlayerClosedDioramasEvent>()},
     });
 }
 
