@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <set>
 
@@ -11,6 +13,8 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiRect.h"
 #include "level/player/Player.h"
 #include "meta/dioramas/DioramasRoot.h"
 #include "meta/skinshouse/SkinsShop.h"
@@ -176,6 +180,36 @@ TEST_F(DioramasTest, ThePricesComeUpOneAfterAnotherAsTheScreenOpens) {
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(first.LocalScale().x, second.LocalScale().x);
     EXPECT_GT(second.LocalScale().x, 0);
+}
+
+TEST_F(DioramasTest, OnEveryShapeOfScreenEachPriceStandsInSightClearOfTheHeaderAndTheButtons) {
+    StartWithBadges(3);
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720), Vec2(2400, 1080), Vec2(720, 540)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Shared<Input>().SetScreenSize(screen);
+        Open();
+        RunFor(1.5f);  // The camera has come, and every price has popped up.
+        const Rect whole{Vec2(0), screen};
+        const DioramasRoot::Setup& parts = Root().Parts();
+        std::vector<Rect> taken;
+        const GameObject* header = parts.name->Object().Parent();
+        const std::vector<const GameObject*> pieces = {header, &parts.buildButton->Object(),
+                                                       &parts.closeButton->Object()};
+        for (const GameObject* piece : pieces) {
+            taken.push_back(piece->Get<UiRect>().ScreenArea());
+        }
+        int shown = 0;
+        for (const Handle<GameObject>& bubble : parts.bubbles) {
+            if (!bubble->IsActive()) continue;
+            ++shown;
+            const Rect price = bubble->FindInChildren<UiRect>()->ScreenArea();
+            EXPECT_TRUE(whole.Contains(price.min) && whole.Contains(price.max)) << "off the screen";
+            for (const Rect& piece : taken) EXPECT_FALSE(price.Overlaps(piece)) << "under the header or a button";
+        }
+        EXPECT_EQ(shown, 2);
+        Tap(parts.closeButton->GetButton());
+        WalkTo(Hero().Position() + Vec3(0, 0, -5));
+    }
 }
 
 TEST_F(DioramasTest, HoldingSendsOnlyWhatThePartNeedsAndEachBadgeLandsOnThePartItWasSentTo) {

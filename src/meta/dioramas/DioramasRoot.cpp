@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,9 @@ constexpr float kShowSeconds = 0.3f;
 constexpr float kHudFadeDuration = 0.2f;
 constexpr float kPulseScale = 1.15f;
 constexpr float kPulseSeconds = 0.35f;  ///< Each way.
+/// How much further back the cameras stand on a screen of 16 : 9 lying down than on one standing up.
+constexpr float kWidePullBack = 1.45f;
+constexpr float kWide = 16.f / 9;
 
 float Between(Vec2 range) {
     return Rng().Range(range.x, range.y);
@@ -75,7 +79,10 @@ void DioramasRoot::OnCreated() {
     // A lesson in the skins shop cut short by leaving the ranch is not taken up again.
     if (save.SkinsTutorialReached && !save.SkinsTutorialCompleted) save.SkinsTutorialCompleted = true;
     _setup.screen->SetActive(false);
-    for (const Handle<VirtualCamera>& camera : _setup.cameras) camera->Object().SetActive(false);
+    for (const Handle<VirtualCamera>& camera : _setup.cameras) {
+        _cameraOffsets.push_back(camera->FollowOffset());
+        camera->Object().SetActive(false);
+    }
 }
 
 void DioramasRoot::OnFirstFrame() {
@@ -92,8 +99,15 @@ void DioramasRoot::OnFirstFrame() {
 }
 
 void DioramasRoot::FocusCamera() {
+    // A wide screen shows less height, and its header and buttons take a larger share of it: the cameras stand further
+    // back there, so that the whole diorama and its prices stay between them.
+    const Vec2 screen = Input::ScreenSize();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    const float pullBack = Lerp(1.f, kWidePullBack, Clamp01(InverseLerp(1.f, kWide, aspect)));
     for (int i = 0; i < Count(_setup.cameras); ++i) {
-        _setup.cameras[i]->Object().SetActive(_isShown && i == _setup.holder->CurrentIndex());
+        VirtualCamera& camera = *_setup.cameras[i];
+        camera.SetFollowOffset(_cameraOffsets.at(std::size_t(i)) * pullBack);
+        camera.Object().SetActive(_isShown && i == _setup.holder->CurrentIndex());
     }
 }
 

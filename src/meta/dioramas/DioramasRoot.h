@@ -117,6 +117,7 @@ private:
 
     Setup _setup;
     std::vector<Flight> _flights;
+    std::vector<Vec3> _cameraOffsets;  ///< As each camera was set up, for an upright screen.
     double _lastHoldingInvokeTime = -1e9;
     bool _isShown = false;
     Tween _transition;

@@ -32,6 +32,8 @@ constexpr Vec3 kHall{0, 0, -900};
 constexpr float kSpacing = 40;
 constexpr int kSegments = 5;
 constexpr Vec2 kBuildSize{300, 110};
+/// A price over a part, large enough to read from the distance at which the dioramas are seen.
+constexpr Vec2 kBubbleSize{180, 104};
 
 ModelRef PartModel(const ContentNode& part) {
     const std::string name = part["model"].As<std::string>();
@@ -185,10 +187,10 @@ void DioramaHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
     std::vector<Handle<GameObject>> bubbles;
     std::vector<Handle<Text>> prices;
     for (int i = 0; i < built.mostParts; ++i) {
-        Canvas& sign = ui::Sign(ranch.Root(), kHall, {150, 88});
-        Image& bubble = ui::Bubble(sign, {150, 88}, {0, -24});
+        Canvas& sign = ui::Sign(ranch.Root(), kHall, kBubbleSize);
+        Image& bubble = ui::Bubble(sign, kBubbleSize, {0, -30});
         const ui::IconAndText amount =
-            ui::Amount(bubble, GoodIcon(art::Good::Badge), "0", ui::kHeading, UiPlace::Fill(8));
+            ui::Amount(bubble, GoodIcon(art::Good::Badge), "0", ui::kHeading, UiPlace::Fill(12));
         sign.Object().SetActive(false);
         bubbles.emplace_back(sign.Object());
         prices.emplace_back(amount.text);
