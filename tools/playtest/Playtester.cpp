@@ -209,6 +209,10 @@ void Playtester::TakeTurn() {
     if (ranch.guidance.isSavingUp) NoteSavings();
     ranch.buysAhead = _setup.monkey;
     WatchProgress(ranch);
+    // The rating prompt may come during the ride out, which stands still until it is answered.
+    if (const meta::ReviewPanel* prompt = ranch.First<meta::ReviewPanel>(); prompt && prompt->Visible()) {
+        return AnswerReview(*prompt);
+    }
     const level::Trolley* trolley = ranch.First<level::Trolley>();
     if (trolley && trolley->IsBoarded() && !meta::MapController::IsOnMap()) return _hands.Wait(kGlance);
     // The save counts a ranch as finished from the moment the fare is paid, also when a restart cuts the ride short.
@@ -360,10 +364,6 @@ bool Playtester::ClosePopup(const Survey& ranch) {
         if (_setup.verbose) _session.Note("    " + _lastErrand);
         _hands.Tap(&painting->ExitButton(), kWaitForExit);
         _hands.Wait(kGlance);
-        return true;
-    }
-    if (const meta::ReviewPanel* prompt = ranch.First<meta::ReviewPanel>(); prompt && prompt->Visible()) {
-        AnswerReview(*prompt);
         return true;
     }
     const progression::QuestUI* panel = ranch.First<progression::QuestUI>();
