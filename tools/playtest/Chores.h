@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kinds/ResourceType.h"
+#include "core/kinds/RewardedType.h"
 #include "engine/scene/Scenes.h"
 #include "hands/Hands.h"
 #include "playtest/Guidance.h"
@@ -28,6 +29,25 @@ struct Errand {
 
 using Errands = std::vector<Errand>;
 
+/// The kinds of offer that he takes whenever they show, as his seed chose them: one player likes the HUD's boosts and
+/// the chests, another hires every hand, and some seeds take each kind.
+class OfferTastes {
+public:
+    /// Every kind.
+    OfferTastes() = default;
+    static OfferTastes Of(std::uint64_t seed);
+
+    bool Likes(core::RewardedType type) const { return (_kinds & unsigned(type)) != 0; }
+    /// Whether he taps a gauge on the HUD that calls for a hand, besides walking to the hand's spot.
+    bool TapsGauges() const { return _gauges; }
+    /// The kinds that he likes, by name.
+    std::string Describe() const;
+
+private:
+    unsigned _kinds = ~0U;
+    bool _gauges = true;
+};
+
 /// The ranch as the playtester sees it when he looks up from an errand.
 /// It holds plain pointers, so it is good only until the next frame runs.
 class Survey {
@@ -52,6 +72,7 @@ public:
 
     const Guidance guidance = Guidance::Read();
     bool buysAhead = false;  ///< Of the quests that will ask for it.
+    OfferTastes tastes;
 
 private:
     void Add(const GameObject& object);
@@ -132,12 +153,16 @@ void ChaseBandits(const Survey& ranch, Errands& errands);
 void JailCaptives(const Survey& ranch, Errands& errands);
 
 // With offers on the ranch
-/// Hires the hands on offer at their spots and takes the building materials' piles, with a ticket or a video.
+/// Walks to the offers that stand on the ranch and that he likes: the hands at their spots, the sheriff, the building
+/// materials' piles, the golden boots, the chests and the birds' spawners; he takes each with a ticket or a video.
 void TakeWorldOffers(const Survey& ranch, Errands& errands);
 /// Sells the golden newborn in his arms, for a ticket or a video, as soon as the HUD offers it.
 void SellGoldenBaby(const Survey& ranch, Errands& errands);
 /// Digs a golden pit for a ticket or a video.
 void TakeGoldenOffers(const Survey& ranch, Errands& errands);
+/// Once an offer's popup is open, whichever of the two, within `patience` seconds: takes it with a ticket when he has
+/// one, or else watches the video, and waits for it to close. Says whether it opened.
+bool AcceptOffer(Hands& hands, float patience = 3);
 
 // With money
 void CollectTakings(const Survey& ranch, Errands& errands);

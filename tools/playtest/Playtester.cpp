@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/offers/DefaultRv.h"
+#include "ads/offers/HudGauges.h"
 #include "ads/offers/RewardedPanel.h"
 #include "ads/shop/Shop.h"
 #include "art/ui/Sprites.h"
@@ -34,7 +35,6 @@
 #include "meta/review/ReviewPanel.h"
 #include "meta/settings/GraphicsController.h"
 #include "meta/settings/SettingsPanel.h"
-#include "platform/desktop/DesktopAdverts.h"
 #include "progression/quests/QuestUI.h"
 
 namespace tools {
@@ -84,8 +84,9 @@ constexpr float kLongestWalk = 40;
 constexpr float kWaitForButton = 2;
 /// Done shows a few seconds into painting mode.
 constexpr float kWaitForExit = 4;
-/// A video and its closing.
-constexpr float kWaitForAdvert = platform::DesktopAdverts::kDuration + 5;
+/// From a gauge's tap to its hand's offer: the camera shows of the hand, of what he would look after and of the hero,
+/// and a second to spare.
+constexpr float kWaitForGaugeShow = 7;
 constexpr float kGlance = 0.5f;
 /// A scene with the stick held, such as the dam giving way, is over by then.
 constexpr double kLongestScene = 20;
@@ -157,9 +158,11 @@ Playtester::Playtester(Session& session, Setup setup)
       _setup(setup),
       _hands([this] { Step(); }),
       _whims(setup.seed),
+      _tastes(OfferTastes::Of(setup.seed)),
       _waitingSince(std::size(kChores)) {}
 
 void Playtester::Play() {
+    if (_setup.verbose) _session.Note("takes the offers of " + _tastes.Describe());
     while (!HasFinished() && !IsOutOfTime()) {
         _session.Start();
         _startedAt = _session.Seconds();
@@ -208,6 +211,7 @@ void Playtester::TakeTurn() {
     Survey ranch;
     if (ranch.guidance.isSavingUp) NoteSavings();
     ranch.buysAhead = _setup.monkey;
+    ranch.tastes = _tastes;
     WatchProgress(ranch);
     // The rating prompt may come during the ride out, which stands still until it is answered.
     if (const meta::ReviewPanel* prompt = ranch.First<meta::ReviewPanel>(); prompt && prompt->Visible()) {
@@ -444,21 +448,30 @@ bool Playtester::TakeHudOffer(const Survey& ranch) {
     const ads::RewardedPanel* panel = ranch.First<ads::RewardedPanel>();
     if (!panel || panel->IsOfferOpened()) return false;
     for (ads::DefaultRvView* card : ranch.All<ads::DefaultRvView>()) {
-        if (!card->Visible() || !card->RvButton().IsReachable()) continue;
-        _lastErrand = "take the HUD offer " + card->Object().Path();
+        if (!card->Visible() || !card->RvButton().IsReachable() || !ranch.tastes.Likes(card->Type())) continue;
+        _lastErrand = "take the HUD offer of " + NameOf(card->Type());
         if (_setup.verbose) _session.Note("    " + _lastErrand);
         _hands.Tap(&card->RvButton(), kWaitForButton);
         _hands.Wait(kGlance);
-        const ads::OfferWindow& offer = panel->RewardedOfferView().Window();
-        if (!panel->RewardedOfferView().IsOpened()) return true;
-        _session.Photograph("HUD offer");
-        // A ticket, when he has one, stands in for the video.
-        Button& accept = offer.TicketButton().IsReachable() ? offer.TicketButton() : offer.AcceptButton();
-        _hands.Tap(&accept, kWaitForButton);
-        _hands.WaitUntil([panel] { return !panel->IsOfferOpened() && !IsScreenCovered(); }, kWaitForAdvert);
+        if (panel->IsOfferOpened()) _session.Photograph("HUD offer");
+        TakeOpenOffer(kGlance);
+        return true;
+    }
+    if (!ranch.tastes.TapsGauges()) return false;
+    for (ads::HudGauge* gauge : ranch.All<ads::HudGauge>()) {
+        if (!gauge->IsShown() || !gauge->IsWarning() || !gauge->TapButton().IsReachable()) continue;
+        _lastErrand = "tap the gauge " + gauge->Object().Path();
+        if (_setup.verbose) _session.Note("    " + _lastErrand);
+        _hands.Tap(&gauge->TapButton(), kWaitForButton);
+        // The cameras show the hand and what he would look after before his offer opens.
+        TakeOpenOffer(kWaitForGaugeShow);
         return true;
     }
     return false;
+}
+
+void Playtester::TakeOpenOffer(float patience) {
+    if (!AcceptOffer(_hands, patience) && _setup.verbose) _session.Note("    ...in vain");
 }
 
 void Playtester::ChooseHighGraphics(const Survey& ranch) {

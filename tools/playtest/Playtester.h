@@ -68,6 +68,8 @@ private:
     bool LookInShop(const Survey& ranch);
     /// Takes an offer that the HUD shows, as a player who likes what it gives would.
     bool TakeHudOffer(const Survey& ranch);
+    /// The popup of an offer that he asked for, once it opens within `patience` seconds.
+    void TakeOpenOffer(float patience);
     void OpenMap(const Survey& ranch);
     void LeaveMap();
     void FoolAround();
@@ -76,6 +78,7 @@ private:
     Setup _setup;
     Hands _hands;
     Random _whims;
+    OfferTastes _tastes;
     int _levelsFinished = 0;
     std::optional<double> _frontierSince;  ///< The session's seconds.
     int _shopSeenOn = -1;                  ///< The level of the last look in the shop.

@@ -55,6 +55,8 @@ public:
     /// It has been opened or is going.
     bool IsDisableRequested() const { return _isDisableRequested; }
     bool IsVisible() const { return _isVisible; }
+    /// Out, and not yet paid nor going.
+    bool IsOffered() const { return _offer.IsOffered(); }
 
     Event<> Opened;  ///< It has paid.
 

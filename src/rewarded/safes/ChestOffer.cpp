@@ -21,6 +21,10 @@ int ChestOffer::Offered(int reward) const {
     return _multiplied && IsHighValue() ? int(Ruvel::HvaRewardMultiplier() * reward) : reward;
 }
 
+bool ChestOffer::IsOffered() const {
+    return _parts.collider->IsEnabled();
+}
+
 void ChestOffer::Listen(Component& chest, Action onStopped) {
     ads::PlayerStayingTrigger& staying = *_parts.staying;
     staying.Stopped.Subscribe(&chest, std::move(onStopped));

@@ -43,10 +43,13 @@ public:
         : _type(type), _parts(std::move(parts)), _multiplied(multiplied) {}
 
     void SetType(RewardedType type) { _type = type; }
+    RewardedType Type() const { return _type; }
     /// For a chest whose normal amount is `reward`.
     int Offered(int reward) const;
     /// Its popup is open, or a video plays for it.
     bool ShowingAd() const { return _showingAd; }
+    /// Out, and not yet paid nor going: stopping at it would open its offer.
+    bool IsOffered() const;
 
     /// `onStopped` runs when the hero has stopped at the chest; stepping off closes its popup.
     void Listen(Component& chest, Action onStopped);

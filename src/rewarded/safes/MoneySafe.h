@@ -36,8 +36,12 @@ public:
     const MoneySafeSettings& Settings() const { return _setup.settings; }
     /// What it offers for: money, unless its manager says otherwise.
     void Construct(RewardedType type) { _offer.SetType(type); }
+    /// Money, or gold nuggets.
+    RewardedType Type() const { return _offer.Type(); }
     /// Its popup is open, or a video plays for it.
     bool ShowingAd() const { return _offer.ShowingAd(); }
+    /// Out, and not yet paid nor going.
+    bool IsOffered() const { return _offer.IsOffered(); }
     /// It has been opened or is going.
     bool IsDisableRequested() const { return _isDisableRequested; }
 
@@ -129,6 +133,8 @@ public:
 
     bool Initialized() const { return _initialized; }
     bool IsShown() const { return _visible; }
+    /// Out, and not yet paid nor going.
+    bool IsOffered() const { return _offer.IsOffered(); }
     int RewardAmount() const { return _rewardAmount; }
 
     void Init();
