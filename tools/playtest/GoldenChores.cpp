@@ -36,9 +36,11 @@ void DigGoldenPit(Hands& hands, const Handle<rewarded::GoldenPit>& golden) {
 
 }  // namespace
 
-void SellGoldenBaby(const Survey& /*ranch*/, Errands& errands) {
+void SellGoldenBaby(const Survey& ranch, Errands& errands) {
     const Handle<ads::RewardedPanel> panel = Shared<ads::RewardedPanelRefSO>().Instance();
-    if (!panel || !rewarded::GoldenBaby::HasAnyGoldenBaby()) return;
+    if (!panel || !rewarded::GoldenBaby::HasAnyGoldenBaby() || !ranch.tastes.Likes(core::RewardedType::GoldenBaby)) {
+        return;
+    }
     const Handle<rewarded::GoldenBabyView> view =
         panel->GetViewByType<rewarded::GoldenBabyView>(core::RewardedType::GoldenBaby);
     if (!view->Visible()) return;
@@ -54,6 +56,7 @@ void SellGoldenBaby(const Survey& /*ranch*/, Errands& errands) {
 }
 
 void TakeGoldenOffers(const Survey& ranch, Errands& errands) {
+    if (!ranch.tastes.Likes(core::RewardedType::GoldenPit)) return;
     for (rewarded::GoldenPit* pit : ranch.All<rewarded::GoldenPit>()) {
         if (pit->IsDestroyRequested()) continue;
         const Handle<rewarded::GoldenPit> golden = pit;
