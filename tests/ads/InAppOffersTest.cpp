@@ -75,6 +75,19 @@ TEST_F(InAppOffersTest, ThePopupServesOneOwnerAtATimeAndHoldsInterstitialsAndThe
     EXPECT_TRUE(View().IsOwner(second)) << "free again once closed";
 }
 
+TEST_F(InAppOffersTest, AClosedWindowGoesAlsoWhenTheNextWindowPausesTheGame) {
+    Start();
+    RunFor(0.2f);
+    View().ShowDefault(The<NoAdsOffer>(), {}, "$1", 1, [] {});
+    RunFor(0.5f);
+    const Handle<InAppOfferWindow> window = View().ActiveWindow();
+    Tap(window->CloseButton());
+    // The rating prompt takes the queue as the window lets go of it, and stops the game's clock.
+    const Hold pause = Time::HoldPause();
+    RunFor(1);
+    EXPECT_FALSE(window->Object().IsActive()) << "it would cover the prompt for good";
+}
+
 TEST_F(InAppOffersTest, NoAdsIsOfferedAfterTheFirstInterstitialAndItsPurchaseEndsBannerInterstitialsAndCard) {
     options.desktop.allAdverts = true;
     Start();

@@ -31,7 +31,8 @@ std::string CountdownText(int seconds) {
 void InAppOfferWindow::Show() {
     _isShown = true;
     Object().SetActive(true);
-    DoPopUp(Object(), {.target = kOne, .fromZero = false});
+    // On the unscaled clock, as the rating prompt that may follow it pauses the game's.
+    DoPopUp(Object(), {.target = kOne, .fromZero = false}).SetUnscaled();
     BuyButton().Object().SetActive(true);
     BuyButton().SetInteractable(true);
 }
@@ -39,7 +40,9 @@ void InAppOfferWindow::Show() {
 void InAppOfferWindow::Close() {
     _isShown = false;
     BuyButton().SetInteractable(false);
-    DoPopDown(Object()).OnComplete([this] {
+    // Left to the game's clock, a pause that came as it closed, such as the rating prompt's, would keep it over
+    // whatever opens next.
+    DoPopDown(Object()).SetUnscaled().OnComplete([this] {
         if (!_isShown) Object().SetActive(false);
     });
 }
