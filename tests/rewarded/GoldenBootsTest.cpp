@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "progression/quests/Quest.h"
 #include "progression/tutorial/TutorialListSO.h"
 #include "rewarded/boots/AllGoldenBootsLoadable.h"
 #include "support/GameTest.h"
@@ -135,6 +136,23 @@ TEST_F(GoldenBootsTest, APairOffersItselfOnlyOnceTheTutorialIsOver) {
 
     SaveFile::Instance().tutorialStepName() = progression::TutorialListSO::kCompletedStep;
     RunFor(0.5f);
+    EXPECT_TRUE(Panel().RewardedOfferView().IsOpened());
+}
+
+TEST_F(GoldenBootsTest, APairOffersItselfOnARanchThatHasNoTutorial) {
+    Start([] {
+        SaveFile& save = SaveFile::Instance();
+        save.level = 1;
+        save.CreateCachedLevelData();
+        save.quest() = progression::QuestListSO::kCompleted;
+    });
+    ASSERT_TRUE(SaveFile::Instance().tutorialStepName().empty()) << "Arizona has no tutorial to finish";
+    RunFor(20);  // The trolley brings him in.
+    GameObject& first = Pickup(0);
+    Clock() = Saved(0).ChangeStateTime;
+    RunFor(0.5f);
+    ASSERT_TRUE(IsOut(first));
+    StopAt(first);
     EXPECT_TRUE(Panel().RewardedOfferView().IsOpened());
 }
 

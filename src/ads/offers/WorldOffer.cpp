@@ -24,6 +24,13 @@ const level::Player* PlayerOf(const Collider& collider) {
     return collider.Object().Find<level::Player>();
 }
 
+/// Offers wait for the end of the ranch's tutorial. A ranch without one, such as every ranch after the first, has none
+/// to wait for, and its step's name stays empty.
+bool IsTutorialRunning() {
+    return !Shared<progression::TutorialListSO>().Steps.empty() &&
+           SaveFile::Instance().tutorialStepName() != progression::TutorialListSO::kCompletedStep;
+}
+
 bool IsJoystickAtRest() {
     return !Joystick::Main() || Joystick::Main()->Direction() == Vec2(0);
 }
@@ -32,7 +39,7 @@ bool IsJoystickAtRest() {
 
 bool CanOpenWorldOffer() {
     if (Input::IsTouched() || UpgradeWatcher::IsHeld()) return false;
-    if (SaveFile::Instance().tutorialStepName() != progression::TutorialListSO::kCompletedStep) return false;
+    if (IsTutorialRunning()) return false;
     const Joystick* joystick = Joystick::Main();
     if (!joystick || !joystick->IsEnabled() || !joystick->IsReachable()) return false;
     const Handle<RewardedPanel> panel = Shared<RewardedPanelRefSO>().Instance();

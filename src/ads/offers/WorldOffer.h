@@ -94,8 +94,9 @@ private:
     bool _playerInRadius = false;
 };
 
-/// Whether an offer that the hero stands on may open its popup now: he has stopped on it, the tutorial is behind him,
-/// and no popup, lesson or camera cut has his attention. An offer that turns up under him waits for the same.
+/// Whether an offer that the hero stands on may open its popup now: he has stopped on it, the ranch's tutorial, where
+/// it has one, is behind him, and no popup, lesson or camera cut has his attention. An offer that turns up under him
+/// waits for the same.
 bool CanOpenWorldOffer();
 
 /// Plays the three states that every offer's model has.
