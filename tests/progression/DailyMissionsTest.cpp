@@ -5,6 +5,7 @@
 #include "core/events/Channels.h"
 #include "core/save/SaveFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/dioramas/DioramasRoot.h"
 #include "meta/skins/SkinData.h"
@@ -14,6 +15,7 @@
 #include "progression/daily/DailyMissionsManager.h"
 #include "progression/daily/DailyMissionsView.h"
 #include "progression/daily/DailyReward.h"
+#include "scenes/skins/Skins.h"
 #include "support/GameTest.h"
 
 namespace progression {
@@ -287,6 +289,17 @@ TEST_F(DailyMissionsTest, TheCalendarGivesOneRewardEachLocalDayAndAClaimAYearLat
     EXPECT_EQ(save.playerSkin, "Cowboy") << "and puts it on";
     EXPECT_FALSE(calendar.HasItems());
     EXPECT_FALSE(claim()) << "nothing is left to give";
+
+    // Its tile shows the skin as the skins shop draws it, also when the calendar is set up again.
+    const Sprite cowboy = scenes::SkinPicture("Cowboy");
+    ASSERT_TRUE(cowboy);
+    for (int start = 0; start < 2; ++start) {
+        const DailyItemUI& tile = *The<DailyRewardUI>().Items()[2];
+        ASSERT_TRUE(tile.Preview()) << "after " << start << " restarts";
+        EXPECT_EQ(tile.Preview()->Sprite(), cowboy);
+        EXPECT_FALSE(The<DailyRewardUI>().Items()[0]->Preview()) << "a day of nuggets has none";
+        if (start == 0) Restart();
+    }
 }
 
 TEST_F(DailyMissionsTest, ASaveWithOnlyTheMonthAndDayOfTheLastClaimStillCountsIt) {

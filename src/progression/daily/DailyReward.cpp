@@ -99,8 +99,15 @@ void DailyItemUI::SetAsClaimed() {
 }
 
 void DailyItemUI::ShowPreview(const std::string& skinName) {
+    Sprite picture = _setup.skinPicture ? _setup.skinPicture(skinName) : Sprite();
+    if (!picture) return;
+    _setup.preview->SetSprite(std::move(picture));
     _setup.preview->Object().SetActive(true);
-    _setup.preview->SetText(Shared<LocalizerSyncer>().GetLocalizationByValue(skinName));
+    _setup.itemImage->Object().SetActive(false);
+}
+
+const Image* DailyItemUI::Preview() const {
+    return _setup.preview->Object().IsActiveSelf() ? _setup.preview.Get() : nullptr;
 }
 
 void DailyItemUI::ShowAmounts(const IDailyReward& reward) {

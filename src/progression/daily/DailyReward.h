@@ -32,7 +32,8 @@ public:
 class DailyItemUI : public Component {
 public:
     struct Setup {
-        Handle<Text> preview;  ///< The name of the skin won.
+        Handle<Image> preview;  ///< The picture of the skin won, in place of the item's while it shows.
+        std::function<Sprite(const std::string& skin)> skinPicture;
         Handle<Image> itemImage;
         Handle<Button> button;
         Handle<GameObject> claimed;  ///< The stamp.
@@ -59,6 +60,8 @@ public:
 
     bool IsClaimed() const { return _setup.claimed->IsActiveSelf(); }
     bool IsToday() const { return _isToday; }
+    /// The skin's picture once it was won, else none.
+    const Image* Preview() const;
     Button& GetButton() const { return *_setup.button; }
 
 private:

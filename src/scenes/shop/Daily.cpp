@@ -20,6 +20,7 @@
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/quests/Pointers.h"
+#include "scenes/skins/Skins.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -359,7 +360,6 @@ progression::DailyItemUI& AddTile(ui::Parent grid, const DayReward& day, int ind
         ui::Picture(card, art::sprites::Sunburst(), UiPlace::Centered({130, 130}, {0, 10}), art::kGold.WithAlpha(0.5f));
     const Sprite icon = DayIcon(day);
     Image& item = ui::Icon(card, icon, UiPlace::Centered({72, 72}, {0, 10}));
-    Text& preview = ui::Label(card, "", ui::kNote.Sized(18), UiPlace::At(anchor::kBottom, {0, 50}, {130, 26}));
 
     const bool several = day.Rewards().size() > 1;
     Layout& amounts = ui::Column(card, 0, UiPlace::At(anchor::kBottom, {0, 34}, {130, 60}));
@@ -372,10 +372,13 @@ progression::DailyItemUI& AddTile(ui::Parent grid, const DayReward& day, int ind
 
     Image& shade = ui::Picture(card, art::sprites::Card(), UiPlace::Fill(), art::kInk.WithAlpha(0.35f));
     GameObject& stamp = ui::Icon(card, art::sprites::Tick(), UiPlace::Centered({84, 84}, {0, 10})).Object();
+    // The skin won, drawn as its card in the skins shop draws it, in front of the stamp and the shade.
+    Image& preview = ui::Picture(card, {}, UiPlace::Centered({108, 108}, {0, 4}));
     Button& tap = ui::TapArea(card);
     tap.Object().SetName("Day " + std::to_string(index + 1) + " button");
 
     progression::DailyItemUI::Setup setup{.preview = preview,
+                                          .skinPicture = SkinPicture,
                                           .itemImage = item,
                                           .button = tap,
                                           .claimed = stamp,

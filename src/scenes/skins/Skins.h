@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/people/People.h"
+#include "engine/ui/Sprite.h"
 #include "meta/skins/PlayerSkinChanger.h"
 #include "scenes/ranch/Ranch.h"
 
@@ -21,6 +22,10 @@ void AddHorseSkins(GameObject& self, ModelRenderer& horse);
 void AddTrolleySkins(GameObject& self, ModelRenderer& handCar, ModelRenderer& coach);
 void AddWorkerSkins(GameObject& self, ModelRenderer& figure, art::Person person);
 void AddHouseSkins(GameObject& self, ModelRenderer& house);
+
+/// A skin's picture, as its card in the skins shop shows it: the hero in the look, the saddled horse in the coat, the
+/// decoration, or the hero in a pack's look. The same picture each time; none for a name that no catalogue holds.
+engine::Sprite SkinPicture(const std::string& name);
 
 /// The skins house: the main house on the ranch, through whose doorway its room is seen, and the skins shop inside.
 void AddSkinsHousePrefabs(PrefabCatalogue& prefabs);

@@ -54,6 +54,31 @@ constexpr Decoration kDecorations[] = {
     {"Table", "SkinTable", art::TeaTable, {-4.4f, 0, -2.0f}, 0},
 };
 
+Sprite HeroPicture(art::HeroLook look) {
+    static std::map<art::HeroLook, Sprite> pictures;
+    auto [picture, added] = pictures.try_emplace(look);
+    if (added) picture->second = art::sprites::ModelIcon([look] { return art::HeroModel(look); }, {.yaw = 200});
+    return picture->second;
+}
+
+Sprite HorsePicture(art::HorseCoat coat) {
+    static std::map<art::HorseCoat, Sprite> pictures;
+    auto [picture, added] = pictures.try_emplace(coat);
+    if (added) picture->second = art::sprites::ModelIcon([coat] { return art::SaddledHorse(coat); }, {.yaw = 120});
+    return picture->second;
+}
+
+Sprite DecorationPicture(ModelRef (*model)()) {
+    static std::map<ModelRef (*)(), Sprite> pictures;
+    auto [picture, added] = pictures.try_emplace(model);
+    if (added) picture->second = art::sprites::ModelIcon(model, {.yaw = 200});
+    return picture->second;
+}
+
+art::HeroLook LookOf(const BaseSkinData& skin) {
+    return ParseEnum<art::HeroLook>(skin.Look).value_or(art::HeroLook::Rancher);
+}
+
 GameObject& Spot(GameObject& parent, std::string name, Vec3 at, float yaw) {
     return parent.AddChild(std::move(name), at, Yaw(yaw));
 }
@@ -159,33 +184,15 @@ Screen BuildScreen(GameObject& self, const std::vector<HouseVisualSkinInfo>& vis
     setup.showDioramaViewButton = view.button.Object();
 
     // The cards.
-    setup.playerItem = [](GameObject& card) {
-        const std::string name = card.Name().substr(5);
-        const auto* skin = Shared<SkinCatalogues>().Hero.GetSkinByName(name);
-        const art::HeroLook look = ParseEnum<art::HeroLook>(skin->Look).value_or(art::HeroLook::Rancher);
-        card.Add<SkinItem>(
-            AddCard(card, art::sprites::ModelIcon([look] { return art::HeroModel(look); }, {.yaw = 200})));
-    };
+    setup.playerItem = [](GameObject& card) { card.Add<SkinItem>(AddCard(card, SkinPicture(card.Name().substr(5)))); };
     setup.horseItem = [](GameObject& card) {
-        const std::string name = card.Name().substr(5);
-        const auto* skin = Shared<SkinCatalogues>().Horse.GetSkinByName(name);
-        const art::HorseCoat coat = ParseEnum<art::HorseCoat>(skin->Look).value_or(art::HorseCoat::Chestnut);
-        card.Add<HorseSkinItemUI>(
-            AddCard(card, art::sprites::ModelIcon([coat] { return art::SaddledHorse(coat); }, {.yaw = 120})));
+        card.Add<HorseSkinItemUI>(AddCard(card, SkinPicture(card.Name().substr(5))));
     };
     setup.houseItem = [](GameObject& card) {
-        const std::string name = card.Name().substr(5);
-        ModelRef (*model)() = art::TeaTable;
-        for (const Decoration& each : kDecorations) {
-            if (name == each.name) model = each.model;
-        }
-        card.Add<HouseVisualSkinItem>(AddCard(card, art::sprites::ModelIcon(model, {.yaw = 200})));
+        card.Add<HouseVisualSkinItem>(AddCard(card, SkinPicture(card.Name().substr(5))));
     };
     setup.dioramaItem = [](GameObject& card) {
-        const std::string name = card.Name().substr(5);
-        const auto* pack = Shared<SkinCatalogues>().Packs.GetSkinByName<DioramaSkinData>(name);
-        const art::HeroLook look = ParseEnum<art::HeroLook>(pack->PlayerSkin->Look).value_or(art::HeroLook::Rancher);
-        SkinCard parts = AddCard(card, art::sprites::ModelIcon([look] { return art::HeroModel(look); }, {.yaw = 200}));
+        SkinCard parts = AddCard(card, SkinPicture(card.Name().substr(5)));
         parts.cost->Object().Parent()->SetActive(false);
         GameObject& locked = ui::Group(*parts.button, UiPlace::Fill()).Object();
         ui::Icon(locked, art::sprites::Lock(), UiPlace::At(anchor::kTopLeft, {22, -22}, {40, 40}));
@@ -358,6 +365,21 @@ void SkinsHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) 
 }
 
 }  // namespace
+
+Sprite SkinPicture(const std::string& name) {
+    const SkinCatalogues& catalogues = Shared<SkinCatalogues>();
+    if (const BaseSkinData* skin = catalogues.Hero.GetSkinByName(name)) return HeroPicture(LookOf(*skin));
+    if (const BaseSkinData* skin = catalogues.Horse.GetSkinByName(name)) {
+        return HorsePicture(ParseEnum<art::HorseCoat>(skin->Look).value_or(art::HorseCoat::Chestnut));
+    }
+    if (const auto* pack = catalogues.Packs.GetSkinByName<DioramaSkinData>(name); pack && pack->PlayerSkin) {
+        return HeroPicture(LookOf(*pack->PlayerSkin));
+    }
+    for (const Decoration& each : kDecorations) {
+        if (name == each.name) return DecorationPicture(each.model);
+    }
+    return {};
+}
 
 void AddSkinsHousePrefabs(PrefabCatalogue& prefabs) {
     prefabs["SkinsHouse"] = SkinsHousePrefab;
