@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/progress/SimpleProgressCaller.h"
 #include "meta/dioramas/DioramasRoot.h"
 #include "meta/skins/SkinData.h"
 #include "platform/WallClock.h"
@@ -15,6 +16,7 @@
 #include "progression/daily/DailyMissionsManager.h"
 #include "progression/daily/DailyMissionsView.h"
 #include "progression/daily/DailyReward.h"
+#include "progression/quests/QuestTargets.h"
 #include "scenes/skins/Skins.h"
 #include "support/GameTest.h"
 
@@ -42,6 +44,7 @@ protected:
                "  firstInclude: [Feed]\n"
                "  firstExclude: [Money]\n"
                "  notifications: {reminder: [19, 0], interval: [6, 0]}\n"
+               "  tutorial: {quest: QuestDaily, opened: Daily Opened, claimed: Daily Claimed}\n"
                "  definitions:\n"
                "    - {id: Money, kind: simple, counts: MoneyEarned, difficulty: Easy, target: 100, reward: 3,\n"
                "       icon: Money, text: \"Earn {x} money\"}\n"
@@ -54,6 +57,7 @@ protected:
                "  pools: {texas: "
             << pool << ", arizona: " << pool << ", frontier: " << pool
             << "}\n"
+               "button: {firstRanchShowsAfter: QuestCalendar, progressOnClick: Calendar Opened}\n"
                "calendar:\n"
                "  - {name: Day 1, rewards: [{nuggets: 10}]}\n"
                "  - {name: Day 2, rewards: [{money: 500}, {tickets: 1}]}\n"
@@ -225,6 +229,31 @@ TEST_F(DailyMissionsTest, AtMidnightTheRanchBeingPlayedRedrawsAndTheOthersDrawWh
     }
 }
 
+TEST_F(DailyMissionsTest, DuringItsQuestAFingerPointsAtAMissionToClaimAndTheQuestLeadsToTheBoard) {
+    StartUnlocked({{.Id = "Money", .Counter = 10}, {.Id = "Milk"}, {.Id = "Feed", .Counter = 4}});
+    GameObject& plate = Thing("house").Child("House").Child("Activation plate");
+    for (const char* key : {"Daily Opened", "Daily Claimed"}) {
+        EXPECT_EQ(Shared<QuestTargets>().TargetOf(key, 1), &plate) << key;
+    }
+    DailyMissionsView& page = The<DailyMissionsView>();
+    OpenMissions();
+    EXPECT_EQ(Progress("Daily Opened"), 1);
+    EXPECT_FALSE(page.IsTutorialFingerShown()) << "not outside its quest";
+
+    The<ads::ShopPanel>().CloseShopWindow();
+    RunFor(0.5f);
+    SaveFile::Instance().quest() = "QuestDaily";
+    OpenDailyMissionsPage();
+    RunFor(0.5f);
+    ASSERT_TRUE(page.IsTutorialFingerShown());
+    DailyMissionView& feed = Row("Feed");
+    EXPECT_EQ(page.TutorialFingerTarget(), &feed.ClaimButton().Object()) << "on the first that can be claimed";
+    Tap(feed.ClaimButton().GetButton());
+    RunFor(0.2f);
+    EXPECT_FALSE(page.IsTutorialFingerShown()) << "a claim puts it away";
+    EXPECT_EQ(Progress("Daily Claimed"), 1);
+}
+
 TEST_F(DailyMissionsTest, GetBadgesInTheDioramaHouseOpensTheMissionsPage) {
     StartUnlocked();
     Shared<SheriffBadgesSO>().SetValue(-1);
@@ -300,6 +329,39 @@ TEST_F(DailyMissionsTest, TheCalendarGivesOneRewardEachLocalDayAndAClaimAYearLat
         EXPECT_FALSE(The<DailyRewardUI>().Items()[0]->Preview()) << "a day of nuggets has none";
         if (start == 0) Restart();
     }
+}
+
+TEST_F(DailyMissionsTest, TheCalendarsButtonWaitsForItsKeyOnlyAtTheFirstStartAndIsMarkedWhileARewardWaits) {
+    Start();
+    DailyRewardButton& button = The<DailyRewardButton>();
+    EXPECT_FALSE(button.IsShown()) << "a new player finds it at its key";
+    level::ReportProgress("QuestCalendar");
+    ASSERT_TRUE(button.IsShown());
+    RunFor(1.1f);
+    EXPECT_TRUE(button.IsMarked()) << "the first day waits";
+
+    Shared<OnPaintingChangedEvent>().Invoke(true);
+    EXPECT_FALSE(button.IsShown()) << "while painting";
+    Shared<OnPaintingChangedEvent>().Invoke(false);
+    Shared<OnSkinsHouseChangingEvent>().Invoke(true);
+    EXPECT_FALSE(button.IsShown()) << "in the skins house";
+    Shared<OnSkinsHouseChangingEvent>().Invoke(false);
+    ASSERT_TRUE(button.IsShown());
+
+    Tap(button.GetButton());
+    ASSERT_TRUE(RunUntil([] { return The<DailyRewardUI>().IsShown(); }, 3)) << "a press opens the calendar";
+    EXPECT_EQ(Progress("Calendar Opened"), 1);
+    The<DailyRewardUI>().OnClickClaimCurrent();
+    RunFor(1.1f);
+    EXPECT_FALSE(button.IsMarked()) << "today's is claimed";
+
+    // A player who has played before sees it at once, wherever the key stands.
+    Start([] {
+        SetProgress("QuestCalendar", 0);
+        SetProgress("Calendar Opened", 0);
+        SaveFile::Instance().playMinutes = 3;
+    });
+    EXPECT_TRUE(The<DailyRewardButton>().IsShown());
 }
 
 TEST_F(DailyMissionsTest, ASaveWithOnlyTheMonthAndDayOfTheLastClaimStillCountsIt) {

@@ -78,6 +78,8 @@ Sprite Vibration();
 Sprite Globe();
 /// A shopping bag with a star on it: the shop.
 Sprite ShopBag();
+/// A page of a calendar, with a star for the day's reward.
+Sprite Calendar();
 /// A video struck through: no more adverts.
 Sprite NoAds();
 /// Its fingertip is at `kHandTip`, as a share of its size.

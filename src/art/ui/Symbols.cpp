@@ -148,6 +148,16 @@ Sprite ShopBag() {
     return sprite;
 }
 
+Sprite Calendar() {
+    static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
+        Ink(p, Figure::Box({36, 32}, 5, {0, -3}), Hue::Red);
+        p.Fill(Figure::Box({29, 19}, 2.5f, {0, -8}), kParchment);
+        for (float x : {-9.f, 9.f}) p.Fill(Figure::Line({{x, 10}, {x, 18}}, 4), kInk);
+        Ink(p, Figure::Polygon(StarOutline(8, 4)).Moved({0, -8.5f}), Hue::Gold);
+    });
+    return sprite;
+}
+
 Sprite NoAds() {
     static const Sprite sprite = Painted(kSymbolSize, [](Painter& p) {
         Ink(p, Figure::Box({36, 26}, 5), Hue::Blue);

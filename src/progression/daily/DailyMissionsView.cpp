@@ -254,21 +254,37 @@ void DailyMissionsView::Show() {
     level::Call(_setup.openDailyMissionsProgressCaller);
     _setup.page->SetActive(true);
     if (_sortRequested) Sort();
-    if (!_setup.quest.empty() && SaveFile::Instance().quest() == _setup.quest) {
-        GameObject& finger = *_setup.tutorialFinger;
-        finger.SetActive(true);
-        finger.SetLocalScale(1.f);
-        _finger.Kill();
-        _finger = Tween::Value(finger, 1.f, 1.15f, 0.35f, [&finger](float s) { finger.SetLocalScale(s); })
-                      .SetEase(Ease::InOutQuad)
-                      .SetLoops(kForever, Loop::BackAndForth);
-    }
+    if (!_setup.quest.empty() && SaveFile::Instance().quest() == _setup.quest) ShowTutorialFinger();
     UpdateMissionsState();
     for (const Handle<DailyMissionView>& slot : _setup.dailyMissionsViews) {
         if (slot->Settings() && slot->ChangeMissionButton().Object().IsActiveSelf()) {
             ads::AdsService::OnRewardedSuggested(RewardedType::ChangeDailyMission, slot->AnalyticsParameters());
         }
     }
+}
+
+void DailyMissionsView::ShowTutorialFinger() {
+    // On the first row that can be claimed; with none, the finger waits for another opening of the page.
+    const auto claimable = std::ranges::find_if(_setup.dailyMissionsViews, [](const Handle<DailyMissionView>& slot) {
+        return slot->Settings() && !slot->IsClaimed() && slot->ClaimButton().Object().IsActiveSelf();
+    });
+    if (claimable == _setup.dailyMissionsViews.end()) return;
+    _fingerTarget = (*claimable)->ClaimButton().Object();
+    GameObject& finger = *_setup.tutorialFinger;
+    finger.SetActive(true);
+    OnLateFrame();
+    finger.SetLocalScale(1.f);
+    _finger.Kill();
+    _finger = Tween::Value(finger, 1.f, 1.15f, 0.35f, [&finger](float s) { finger.SetLocalScale(s); })
+                  .SetEase(Ease::InOutQuad)
+                  .SetLoops(kForever, Loop::BackAndForth);
+}
+
+void DailyMissionsView::OnLateFrame() {
+    GameObject& finger = *_setup.tutorialFinger;
+    if (!finger.IsActiveSelf() || !_fingerTarget) return;
+    const Vec2 tip = Vec2(_fingerTarget->Position()) + _setup.fingerOffset * Canvas::ScaleFactor();
+    finger.SetPosition({tip.x, tip.y, finger.Position().z});
 }
 
 void DailyMissionsView::Hide() {
@@ -301,6 +317,10 @@ void DailyMissionsView::HideTutorialFingerIfNeeded() {
     _finger.Kill();
 }
 
+bool DailyMissionsView::IsTutorialFingerShown() const {
+    return _setup.tutorialFinger->IsActive();
+}
+
 void DailyMissionsView::CleanUp() {
     for (const Handle<DailyMissionView>& slot : _setup.dailyMissionsViews) {
         if (slot) slot->Claimed.UnsubscribeAll(this);
@@ -331,6 +351,7 @@ void DailyMissionsHouse::OnFirstFrame() {
 
 void DailyMissionsHouse::Reveal(bool pop) {
     _setup.house->SetActive(true);
+    level::Call(_setup.onShown);
     if (pop) DoPopUp(*_setup.house, {.duration = 0.3f});
 }
 

@@ -117,8 +117,9 @@ public:
         Handle<DailyMissionRewardEffect> effect;
         Handle<UiRect> badgesIcon;  ///< Where the badges fly.
         std::vector<Handle<DailyMissionView>> dailyMissionsViews;
-        Handle<GameObject> tutorialFinger;
-        std::string quest;  ///< During which the finger shows.
+        Handle<GameObject> tutorialFinger;  ///< Its pivot is its tip.
+        Vec2 fingerOffset{64, -22};         ///< Where the tip points, from the middle of a claim button.
+        std::string quest;                  ///< During which the finger shows.
         Handle<level::SimpleProgressCaller> openDailyMissionsProgressCaller;
         Handle<GameObject> lockedNote;  ///< Shown while the missions are locked.
     };
@@ -135,6 +136,9 @@ public:
     void UpdateTimeLeft(int hours, int minutes, int seconds);
     void UpdateMissionsState();
     void HideTutorialFingerIfNeeded();
+    bool IsTutorialFingerShown() const;
+    /// The claim button that the finger points at, if any.
+    const GameObject* TutorialFingerTarget() const { return _fingerTarget.Get(); }
     void CleanUp();
     float MinimumEffectDuration() const;
     void SetUnlocked(bool unlocked);
@@ -145,13 +149,16 @@ public:
 
 private:
     void OnCreated() override;
+    void OnLateFrame() override;
     void Sort();
+    void ShowTutorialFinger();
     void OnSlotClaimed(DailyMissionView& view);
 
     Setup _setup;
     std::vector<DailyMissionView*> _notUsedViews;
     bool _sortRequested = true;
     Tween _finger;
+    Handle<GameObject> _fingerTarget;
 };
 
 using DailyMissionsViewRefSO = BaseRefSO<DailyMissionsView>;
@@ -162,7 +169,8 @@ class DailyMissionsHouse final : public Component {
 public:
     struct Setup {
         Handle<level::ActivationPlate> enterTrigger;
-        Handle<GameObject> house;  ///< Hidden until the missions unlock.
+        Handle<GameObject> house;                     ///< Hidden until the missions unlock.
+        Handle<level::SimpleProgressCaller> onShown;  ///< Called whenever it stands; may be none.
     };
 
     explicit DailyMissionsHouse(Setup setup) : _setup(std::move(setup)) {}

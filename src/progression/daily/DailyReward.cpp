@@ -5,15 +5,19 @@
 #include "ads/rewards/RewardController.h"
 #include "ads/shop/Shop.h"
 #include "core/analytics/Analytics.h"
+#include "core/events/Channels.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/pops/Pops.h"
 #include "core/save/SaveFile.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "level/progress/SimpleProgressCaller.h"
+#include "meta/map/MapController.h"
 #include "meta/skins/PlayerSkinChanger.h"
 #include "meta/skins/SkinChanger.h"
 #include "platform/WallClock.h"
@@ -336,6 +340,72 @@ void DailyRewardOpener::OnFirstFrame() {
         calendar->SetOpenedFromStart();
         (void)self;
     }(this));
+}
+
+// The HUD's button
+
+void DailyRewardButton::OnCreated() {
+    Shared<OnPaintingChangedEvent>().Subscribe(this, [this](bool on) {
+        _painting = on;
+        Refresh();
+    });
+    Shared<OnSkinsHouseChangingEvent>().Subscribe(this, [this](bool in) {
+        _inSkinsHouse = in;
+        Refresh();
+    });
+    _setup.button->OnClick.Subscribe(this, &DailyRewardButton::OnClick);
+
+    // Only the first start of all waits for the key: a later one is asked to show the calendar.
+    SaveFile& save = SaveFile::Instance();
+    const bool pressedBefore = _setup.progressOnClick && _setup.progressOnClick->GetProgress() > 0;
+    _waitsForKey = !_setup.progressToShow.empty() && !save.showDaily && save.GetProgress(_setup.progressToShow) == 0 &&
+                   !pressedBefore;
+    if (_waitsForKey) Shared<ProgressEvent>().Subscribe(this, &DailyRewardButton::OnProgress);
+    _setup.notify->SetActive(false);
+    Refresh();
+}
+
+void DailyRewardButton::OnFirstFrame() {
+    StartRoutine([](DailyRewardButton* self) -> Routine {
+        co_await Until([] { return bool(Shared<meta::MapControllerRefSO>().Instance()); });
+        Shared<meta::MapControllerRefSO>().Instance()->AddCanvasToHideList(*self->_setup.mapGroup);
+    }(this));
+}
+
+void DailyRewardButton::OnFrame() {
+    if (Time::Now() < _nextTimerUpdate) return;
+    _nextTimerUpdate = Time::Now() + 1;
+    const Handle<DailyRewardUI> calendar = Shared<DailyRewardUIRefSO>().Instance();
+    _setup.notify->SetActive(calendar && DailyRewardUI::IsNewDay() && calendar->HasItems());
+}
+
+void DailyRewardButton::OnProgress(const std::string& /*key*/) {
+    if (SaveFile::Instance().GetProgress(_setup.progressToShow) == 0) return;
+    _waitsForKey = false;
+    Shared<ProgressEvent>().UnsubscribeAll(this);
+    Refresh();
+}
+
+void DailyRewardButton::Refresh() {
+    const bool shown = !_waitsForKey && !_painting && !_inSkinsHouse;
+    _setup.canvasGroup->SetAlpha(shown ? 1.f : 0.f);
+    _setup.button->SetInteractable(shown);
+}
+
+bool DailyRewardButton::IsShown() const {
+    return _setup.canvasGroup->Alpha() > 0 && _setup.button->IsInteractable();
+}
+
+bool DailyRewardButton::IsMarked() const {
+    return _setup.notify->IsActiveSelf();
+}
+
+void DailyRewardButton::OnClick() {
+    level::Call(_setup.progressOnClick);
+    const Handle<ads::ShopPanel> shop = Shared<ads::ShopPanelRefSO>().Instance();
+    if (!shop) return;
+    shop->OpenShopWindow();
+    shop->Selection().ShowDailyFromStart();
 }
 
 }  // namespace progression

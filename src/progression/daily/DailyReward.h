@@ -12,6 +12,10 @@ class ScrollView;
 class Text;
 }  // namespace engine
 
+namespace level {
+class SimpleProgressCaller;
+}
+
 namespace meta {
 class SkinsHolder;
 }
@@ -133,6 +137,43 @@ private:
 
 using DailyRewardUIRefSO = BaseRefSO<DailyRewardUI>;
 using DailyRewardUIRefSetter = BaseRefSetter<DailyRewardUI>;
+
+/// The calendar's button on the HUD, which opens the shop on its page. It gives way to painting, the skins house and
+/// the map, and wears its mark while today's reward waits. A player new to the game may find it only once a key of the
+/// ranch is reached.
+class DailyRewardButton final : public Component {
+public:
+    struct Setup {
+        Handle<Button> button;
+        Handle<CanvasGroup> canvasGroup;  ///< Its own: out of sight while it gives way or waits for the key.
+        Handle<CanvasGroup> mapGroup;     ///< The one that the map fades.
+        Handle<GameObject> notify;        ///< The mark.
+        std::string progressToShow;       ///< Empty: it stands from the start.
+        Handle<level::SimpleProgressCaller> progressOnClick;
+    };
+
+    explicit DailyRewardButton(Setup setup) : _setup(std::move(setup)) {}
+
+    void OnClick();
+    /// Seen and pressable.
+    bool IsShown() const;
+    bool IsMarked() const;
+    Button& GetButton() const { return *_setup.button; }
+
+private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void OnProgress(const std::string& key);
+    void Refresh();
+
+    Setup _setup;
+    bool _waitsForKey = false;
+    bool _painting = false;
+    bool _inSkinsHouse = false;
+    double _nextTimerUpdate = 0;
+};
 
 /// Opens the shop on the calendar at a ranch's start when today's reward waits for a player who played before.
 class DailyRewardOpener final : public Component {

@@ -5,18 +5,23 @@
 #include "core/currencies/Currencies.h"
 #include "core/currencies/CurrencyViews.h"
 #include "core/localisation/TextLocalizer.h"
+#include "core/popups/GivesWayToPopups.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
 #include "core/tuning/Tuning.h"
 #include "engine/content/Content.h"
 #include "engine/navigation/NavObstacle.h"
 #include "level/plates/ActivationPlate.h"
+#include "level/progress/SimpleProgressCaller.h"
+#include "level/visuals/PlainSight.h"
 #include "meta/dioramas/DioramasRoot.h"
 #include "progression/daily/DailyMissionsManager.h"
 #include "progression/daily/DailyMissionsNotifications.h"
 #include "progression/daily/DailyMissionsView.h"
 #include "progression/daily/DailyReward.h"
 #include "progression/daily/MissionTrackers.h"
+#include "progression/quests/QuestTargets.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Purchases.h"
 #include "scenes/quests/Pointers.h"
@@ -35,6 +40,10 @@ constexpr Vec2 kRowSize{604, 150};
 constexpr Vec2 kRowButton{190, 72};
 constexpr Vec2 kTileSize{140, 196};
 constexpr float kHeaderHeight = 78;
+/// The calendar's button on the HUD: on an upright screen under the counters of tickets and badges, clear of the round
+/// buttons and of the offers below them; on a wide one in the top bar, left of the shop's.
+constexpr Vec2 kCalendarButtonTall{-176, -360};
+constexpr Vec2 kCalendarButtonWide{-544, -63};
 
 /// Shows a mark that asks for attention while there is something to claim, looking again twice a second.
 class NoticeMark final : public Component {
@@ -199,6 +208,13 @@ std::shared_ptr<const progression::GeneralDailyMissionsSettings> MissionSettings
     return settings;
 }
 
+/// Of the quest that teaches the missions: its name, and the keys of its steps, opening their page and claiming one.
+/// Empty where content names none.
+std::string Tutorial(const char* name) {
+    const ContentNode missions = Shared<Content>().Load("daily.yaml")["missions"];
+    return missions.Has("tutorial") ? missions["tutorial"].Or(name, std::string()) : std::string();
+}
+
 progression::DailyMissionsNotificationsSettings NotificationSettings() {
     const ContentNode node = Shared<Content>().Load("daily.yaml")["missions"]["notifications"];
     const auto reminder = node["reminder"].As<std::vector<int>>();
@@ -282,7 +298,10 @@ GameObject& BuildMissionsPage(GameObject& root, UiRect& body, float tabsTop, Gam
 
     Text& locked = ui::Label(page, "", ui::kParagraph, UiPlace::At(anchor::kTop, {0, -260}, {520, 140}));
     Localize(locked, "daily.locked");
-    Image& finger = ui::Icon(page, art::sprites::Hand(), UiPlace::At(anchor::kTopRight, {-60, -140}, {72, 72}));
+    // Over the rows, at the claim button that it points at.
+    Image& finger = ui::Icon(page, art::sprites::Hand(), UiPlace::Centered({88, 88}).Pivoted(art::sprites::kHandTip));
+    auto& opened =
+        page.Add<level::SimpleProgressCaller>({.progress = Tutorial("opened"), .setTargetTransformOnAwake = false});
 
     auto& effect = flights.Add<progression::DailyMissionRewardEffect>({.badgeIcon = FlyingBadge});
     auto& view = page.Add<progression::DailyMissionsView>({.page = page,
@@ -291,12 +310,16 @@ GameObject& BuildMissionsPage(GameObject& root, UiRect& body, float tabsTop, Gam
                                                            .badgesIcon = badges.icon.Object().Get<UiRect>(),
                                                            .dailyMissionsViews = rows,
                                                            .tutorialFinger = finger.Object(),
+                                                           .quest = Tutorial("quest"),
+                                                           .openDailyMissionsProgressCaller = opened,
                                                            .lockedNote = locked.Object()});
     page.Add<progression::DailyMissionsViewRefSetter>();
     (void)timerBox;
 
     GameObject& missions = root.AddChild("Daily missions");
-    missions.Add<progression::DailyMissionsManager>({.settings = MissionSettings()});
+    auto& claimed = missions.Add<level::SimpleProgressCaller>(
+        {.progress = Tutorial("claimed"), .setTargetTransformOnAwake = false});
+    missions.Add<progression::DailyMissionsManager>({.settings = MissionSettings(), .simpleProgressCaller = claimed});
     missions.Add<progression::DailyMissionsManagerRefSetter>();
     missions.Add<progression::DailyMissionsNotificationsManager>({.settings = NotificationSettings()});
     missions.Add<progression::EarnMoneyMissionTracker>(
@@ -430,6 +453,46 @@ GameObject& BuildCalendarPage(UiRect& body, float tabsTop) {
     return page;
 }
 
+void AddCalendarButton(GameObject& root) {
+    Hud& hud = Hud::Of(root);
+    CanvasGroup& map = ui::FadingGroup(hud.Screen(), UiPlace::Centered(ui::kRoundButtonSize));
+    map.Object().SetName("Calendar button");
+    ui::PlacedByShape(map.Object().Get<UiRect>(),
+                      UiPlace::At(anchor::kTopRight, kCalendarButtonTall, ui::kRoundButtonSize),
+                      UiPlace::At(anchor::kTopRight, kCalendarButtonWide, ui::kRoundButtonSize));
+    // Like the round buttons down the side, it fades out under a popup.
+    CanvasGroup& popups = ui::FadingGroup(map);
+    popups.Object().Add<GivesWayToPopups>({.group = popups});
+    CanvasGroup& own = ui::FadingGroup(popups);
+    Button& button = ui::RoundButton(own, art::sprites::Calendar(), UiPlace::Fill());
+    UiRect& face = button.Object().Get<UiRect>();
+    ui::KeepSignsOff(face);
+    button.Object().Add<level::GiveWayToGround>(
+        {.piece = face, .group = button.Object().Add<CanvasGroup>(), .reach = level::GiveWayToGround::kNearHero});
+    Image& mark = ui::AlertBadge(button);
+    mark.Object().SetName("Notice");
+
+    // A new player, who starts on the first ranch, finds it as he finds the shop's.
+    const SaveFile& save = SaveFile::Instance();
+    const bool firstRanch = save.level == 0 && !save.isGrindLevel;
+    const ContentNode file = Shared<Content>().Load("daily.yaml");
+    std::string showAfter;
+    std::string onClick;
+    if (file.Has("button")) {
+        const ContentNode settings = file["button"];
+        if (firstRanch) showAfter = settings["firstRanchShowsAfter"].As<std::string>();
+        onClick = settings["progressOnClick"].As<std::string>();
+    }
+    auto& pressed =
+        map.Object().Add<level::SimpleProgressCaller>({.progress = onClick, .setTargetTransformOnAwake = false});
+    map.Object().Add<progression::DailyRewardButton>({.button = button,
+                                                      .canvasGroup = own,
+                                                      .mapGroup = map,
+                                                      .notify = mark.Object(),
+                                                      .progressToShow = showAfter,
+                                                      .progressOnClick = pressed});
+}
+
 void DailyMissionsHousePrefab(GameObject& self, const ContentNode& /*thing*/, Ranch& ranch) {
     const Vec2 size = art::kDailyMissionsHouseSize;
     GameObject& house = self.AddChild("House");
@@ -439,7 +502,10 @@ void DailyMissionsHousePrefab(GameObject& self, const ContentNode& /*thing*/, Ra
     const Vec3 entrance{0, 0, -size.y / 2 - 1.7f};
     level::ActivationPlate& plate = AddActivationPlate(house, entrance, GoodIcon(art::Good::Badge));
     ranch.Clear(self, Vec2(kPlateSize), entrance);
-    self.Add<progression::DailyMissionsHouse>({.enterTrigger = plate, .house = house});
+    // The quest that teaches the missions comes only where the board stands.
+    auto& shown =
+        self.Add<level::SimpleProgressCaller>({.progress = Tutorial("boardShown"), .setTargetTransformOnAwake = false});
+    self.Add<progression::DailyMissionsHouse>({.enterTrigger = plate, .house = house, .onShown = shown});
     // Over the board, while a mission waits to be claimed.
     Canvas& sign = ui::Sign(house, {0, 4.2f, 0}, {96, 104});
     sign.Object().SetName("Claim sign");
@@ -447,6 +513,11 @@ void DailyMissionsHousePrefab(GameObject& self, const ContentNode& /*thing*/, Ra
     bubble.Object().SetName("Notice");
     house.Add<NoticeMark>({.mark = bubble.Object(), .shows = MissionsToClaim});
     SetPointerTipOverSquare(plate.Object(), kPlateSize);
+    // The quest that teaches the missions leads here, to open their page and to claim one.
+    for (const char* step : {"opened", "claimed"}) {
+        const std::string key = Tutorial(step);
+        if (!key.empty()) Shared<progression::QuestTargets>().SetTargetTransformByCondition(plate.Object(), key);
+    }
 }
 
 }  // namespace
@@ -475,6 +546,7 @@ std::vector<ads::PanelsSelection::Tab> BuildDailyPages(GameObject& root, UiRect&
     calendarTab.onHidden = [daily] {
         if (daily) daily->Hide();
     };
+    AddCalendarButton(root);
     return {missionsTab, calendarTab};
 }
 
