@@ -237,6 +237,11 @@ void ModelBuilder::Marker(std::string_view name, const Place& place) {
 }
 
 ModelRef ModelBuilder::Finish() {
+    // The lists grew by doubling while the model was drawn; a model lasts, and so would their spare room.
+    for (ModelPart& part : _model.parts) {
+        part.mesh.vertices.shrink_to_fit();
+        part.mesh.indices.shrink_to_fit();
+    }
     return std::make_shared<const Model>(std::move(_model));
 }
 

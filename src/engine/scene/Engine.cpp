@@ -25,6 +25,7 @@ Engine* running = nullptr;
 Engine::Engine(std::uint64_t seed) : _world(std::make_unique<engine::World>()), _random(seed) {
     if (running) throw std::logic_error("An engine is already running");
     running = this;
+    KeepLargeBlocksApart();
     Shared<Scenes>();
 }
 
