@@ -3,7 +3,9 @@
 #include <fstream>
 #include <set>
 
+#include "ads/inapp/InAppOffers.h"
 #include "ads/offers/DefaultRv.h"
+#include "ads/offers/HudGauges.h"
 #include "ads/offers/RewardedPanel.h"
 #include "ads/shop/Shop.h"
 #include "core/currencies/Currencies.h"
@@ -32,7 +34,7 @@ using core::SheriffBadgesSO;
 const std::string kKey = "QuestDiorama";
 
 /// Texas with the player by a diorama house, whose first diorama has parts of 3 and 2 badges and whose second one of 1,
-/// and a HUD offer that comes up a second into the advert clock.
+/// a HUD offer that comes up a second into the advert clock, and a gauge of the troughs.
 class DioramasTest : public support::GameTest {
 protected:
     void SetUp() override {
@@ -40,7 +42,8 @@ protected:
             "- {prefab: Player, id: player, at: [-7, -1]}\n"
             "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n"
             "- {prefab: SkinsHouse, id: skins, at: [14, 9], showAfter: QuestSkins}\n"
-            "- {prefab: ProductivityBoost, id: boost, appearances: [[1, 100]]}\n");
+            "- {prefab: ProductivityBoost, id: boost, appearances: [[1, 100]]}\n"
+            "- {prefab: HudGauges, id: gauges, food: {}}\n");
         std::ofstream(content / "dioramas.yaml")
             << "settings: {unlockLevel: 2, spawnDelay: 0.2, flyDuration: [0.8, 0.8], midPointOffset: [-50, 50]}\n"
                "dioramas:\n"
@@ -156,16 +159,24 @@ TEST_F(DioramasTest, TheHudAndItsOffersGoAwayWhileTheScreenIsOpenAndComeBackWhen
     const ads::DefaultRvView& card =
         The<ads::RewardedPanel>().GetViewByType<ads::DefaultRvView>(RewardedType::ProductivityBoost);
     ASSERT_TRUE(card.Visible());
+    const CanvasGroup& offerButtons = The<ads::InAppsButtonsManager>().Object().Get<CanvasGroup>();
+    const ads::FoodView& gauge = The<ads::FoodView>();
+    ASSERT_EQ(offerButtons.Alpha(), 1);
+    ASSERT_TRUE(gauge.IsShown());
 
     Open();
     EXPECT_EQ(hud.Alpha(), 0);
     EXPECT_FALSE(hud.BlocksInput()) << "nothing of the HUD is left to tap over the diorama";
     EXPECT_FALSE(card.Visible()) << "the offers would show through the diorama";
+    EXPECT_EQ(offerButtons.Alpha(), 0) << "and so would the shop's offers";
+    EXPECT_FALSE(gauge.IsShown()) << "and the gauges";
     Tap(Root().Parts().closeButton->GetButton());
     RunFor(0.3f);
     EXPECT_EQ(hud.Alpha(), 1);
     EXPECT_TRUE(hud.BlocksInput());
     EXPECT_TRUE(card.Visible());
+    EXPECT_EQ(offerButtons.Alpha(), 1);
+    EXPECT_TRUE(gauge.IsShown());
 }
 
 TEST_F(DioramasTest, ThePricesComeUpOneAfterAnotherAsTheScreenOpens) {

@@ -161,7 +161,8 @@ void InAppsButtonsManager::OnCreated() {
             if (RvTicketsButton* button = GetRvTicketsButton()) button->Hide();
         });
     }
-    Shared<OnSkinsHouseChangingEvent>().Subscribe(this, &InAppsButtonsManager::OnSkinsHouseChanging);
+    Shared<OnSkinsHouseChangingEvent>().Subscribe(this, &InAppsButtonsManager::OnCovered);
+    Shared<DioramasVisibilityChangedEvent>().Subscribe(this, &InAppsButtonsManager::OnCovered);
 }
 
 void InAppsButtonsManager::OnNoAdsShowRequest() {
@@ -180,7 +181,7 @@ void InAppsButtonsManager::OnTicketsShowRequest() {
     if (RvTicketsButton* tickets = GetRvTicketsButton()) tickets->Show();
 }
 
-void InAppsButtonsManager::OnSkinsHouseChanging(bool isOpen) {
+void InAppsButtonsManager::OnCovered(bool isOpen) {
     CanvasGroup& group = *_setup.canvasGroup;
     group.SetAlpha(isOpen ? 0 : 1);
     group.SetInteractable(!isOpen);

@@ -119,7 +119,8 @@ private:
     void OnNoAdsShowRequest();
     void OnNoAdsHideRequest();
     void OnTicketsShowRequest();
-    void OnSkinsHouseChanging(bool isOpen);
+    /// The skins house or the diorama screen takes the whole screen, and the buttons go while it does.
+    void OnCovered(bool isOpen);
 
     Setup _setup;
 };

@@ -86,6 +86,7 @@ struct PlayerEnteredMapEvent : BaseEventSO<> {};
 struct PlayerExitedMapEvent : BaseEventSO<> {};
 /// Whether the player sits in a trolley, riding in to a ranch or out of it.
 struct PlayerTrolleyRideEvent : BaseEventSO<bool> {};
+struct DioramasVisibilityChangedEvent : BaseEventSO<bool> {};
 struct PlayerOpenedDioramasEvent : BaseEventSO<> {};
 struct PlayerClosedDioramasEvent : BaseEventSO<> {};
 

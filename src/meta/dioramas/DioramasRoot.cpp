@@ -118,6 +118,7 @@ void DioramasRoot::Show() {
     _queue = core::UpgradeWatcher::HoldForWindow();
     _setup.screen->SetActive(true);
     ShowHud(false);
+    Shared<DioramasVisibilityChangedEvent>().Invoke(true);
     Shared<PlayerOpenedDioramasEvent>().Invoke();
     FocusCamera();
     Render();
@@ -299,6 +300,7 @@ void DioramasRoot::OnClosePressed() {
     StopPackPulse();
     _setup.screen->SetActive(false);
     ShowHud(true);
+    Shared<DioramasVisibilityChangedEvent>().Invoke(false);
     Shared<PlayerClosedDioramasEvent>().Invoke();
     FocusCamera();
     UpdatePrices();

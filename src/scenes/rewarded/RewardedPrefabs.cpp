@@ -465,7 +465,7 @@ UiRect& GaugeRoot(GameObject& self, int row) {
 
 std::vector<BaseEventSO<bool>*> GaugeHideEvents() {
     return {&Shared<OnPaintingChangedEvent>(), &Shared<OnSkinsHouseChangingEvent>(),
-            &Shared<MapVisibilityChangedEvent>()};
+            &Shared<MapVisibilityChangedEvent>(), &Shared<DioramasVisibilityChangedEvent>()};
 }
 
 ads::GaugeUnlock ReadUnlock(const ContentNode& gauge) {
