@@ -95,6 +95,7 @@ public:
     explicit DefaultRvController(Setup setup) : _setup(setup) {}
 
     RewardedType Type() const override { return _setup.rewardedType; }
+    const DefaultRvSettings& Settings() const { return *_setup.settings; }
     float ActiveTimeLeft() const override;
     void ShowSuggestedView() override;
     void HideSuggestedView() override;

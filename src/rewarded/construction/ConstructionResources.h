@@ -115,6 +115,7 @@ public:
     explicit ConstructionResourcesManager(Setup setup) : _setup(std::move(setup)) {}
 
     bool ResourcesCanBeVisible() const { return _resourcesCanBeVisible; }
+    const ConstructionResourcesSettings& Settings() const { return *_setup.settings; }
 
 private:
     void OnCreated() override;

@@ -105,10 +105,7 @@ rewarded::ConstructionResourcePile& AddPile(GameObject& self, ResourceType type)
 void ConstructionPilesPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ranch.ClaimSaveId(thing, "construction piles", "piles");
     const ConstructionResourcesSettings* settings = AllPiles().Level(CampaignLevel(ranch.Name()));
-    if (!settings) {
-        static std::deque<ConstructionResourcesSettings> outside;
-        settings = &outside.emplace_back(ReadPiles(thing));
-    }
+    if (!settings) settings = &KeptSettings<ConstructionResourcesSettings>(ranch, [&] { return ReadPiles(thing); });
     std::vector<Handle<rewarded::ConstructionResourcePile>> piles;
     for (const ResourceType type : thing["goods"].As<std::vector<ResourceType>>()) {
         piles.emplace_back(AddPile(self.AddChild(NameOf(type)), type));

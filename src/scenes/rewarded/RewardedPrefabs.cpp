@@ -345,8 +345,8 @@ void ProductivityBoostPrefab(GameObject& self, const ContentNode& thing, Ranch& 
     ranch.ClaimSaveId(thing, "productivity boost", "offer");
     const rewarded::ProductivityBoostSettings* settings = AllProductivityBoosts().Level(CampaignLevel(ranch.Name()));
     if (!settings) {
-        static std::deque<rewarded::ProductivityBoostSettings> outside;
-        settings = &outside.emplace_back(ReadProductivityBoost(thing));
+        settings =
+            &KeptSettings<rewarded::ProductivityBoostSettings>(ranch, [&] { return ReadProductivityBoost(thing); });
     }
     auto& reward = self.Add<rewarded::ProductivityBoostReward>(*settings);
     auto& controller = self.Add<ads::DefaultRvController>(
@@ -375,16 +375,17 @@ void EndlessStackPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
 /// A HUD offer that fills every trough and feeder at once, by its own steps. Its settings outlive the ranch.
 void FeedAllPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
     ranch.ClaimSaveId(thing, "feed all", "offer");
-    static std::deque<ads::DefaultRvSettings> kept;
-    ads::DefaultRvSettings& settings =
-        kept.emplace_back(ads::DefaultRvSettings{.offer = {.Title = "Feed them all",
-                                                           .Duration = 0,
-                                                           .Sprite = GoodIcon(art::Good::Hay),
-                                                           .Description = "Every trough and feeder is filled at once"},
-                                                 .appearances = {}});
-    for (const rewarded::BootsAppearance& step : ReadAppearances(thing)) {
-        settings.appearances.push_back({.ShowDelay = step.showDelay, .ShowDuration = step.showDuration});
-    }
+    const ads::DefaultRvSettings& settings = KeptSettings<ads::DefaultRvSettings>(ranch, [&] {
+        ads::DefaultRvSettings read{.offer = {.Title = "Feed them all",
+                                              .Duration = 0,
+                                              .Sprite = GoodIcon(art::Good::Hay),
+                                              .Description = "Every trough and feeder is filled at once"},
+                                    .appearances = {}};
+        for (const rewarded::BootsAppearance& step : ReadAppearances(thing)) {
+            read.appearances.push_back({.ShowDelay = step.showDelay, .ShowDuration = step.showDuration});
+        }
+        return read;
+    });
     auto& reward = self.Add<rewarded::FeedAllReward>();
     auto& controller = self.Add<ads::DefaultRvController>(
         {.rewardedType = RewardedType::FeedAll, .settings = &settings, .reward = &reward});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "engine/scene/Shared.h"
 #include "scenes/ranch/Catalogue.h"
 
 namespace ads {
@@ -42,5 +45,23 @@ std::vector<ads::LoadableConfig*> RewardedLoadables();
 int CampaignLevel(std::string_view ranch);
 /// Calls `read(level number, thing)` for each thing of the prefab in the built ranches of the campaign, in order.
 void ForEachCampaignThing(std::string_view prefab, const std::function<void(int, const ContentNode&)>& read);
+
+namespace detail {
+template <class T>
+struct KeptSettingsStore {
+    std::map<std::string, T, std::less<>> byRanch;
+};
+}  // namespace detail
+
+/// The settings of an offer that its components point at, for a ranch whose offer the remote values do not tune:
+/// read on the ranch's first visit and kept until the game ends, so that coming back reads and adds nothing. A ranch
+/// has one thing of each such kind.
+template <class T, class Read>
+const T& KeptSettings(const Ranch& ranch, Read&& read) {
+    auto& kept = Shared<detail::KeptSettingsStore<T>>().byRanch;
+    auto found = kept.find(ranch.Name());
+    if (found == kept.end()) found = kept.emplace(ranch.Name(), std::forward<Read>(read)()).first;
+    return found->second;
+}
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "animals/feeders/Feeder.h"
 #include "economy/market/MarketController.h"
 #include "economy/town/BuildingsManager.h"
+#include "level/flow/LevelLoader.h"
 #include "rewarded/boosts/EndlessStack.h"
 #include "rewarded/construction/ConstructionResources.h"
 #include "rewarded/feeders/FeederWorkers.h"
@@ -37,6 +38,29 @@ TEST_P(RanchTest, EveryRanchHasTheHudOffersAndTheHandsThatWhatItRaisesCallsFor) 
                   CountOf<animals::Feeder>() + CountOf<animals::BirdFeeder>() > 0 ? 1 : 0);
         EXPECT_EQ(CountOf<rewarded::Sheriff>(), CountOf<units::BanditsSpawner>());
         EXPECT_EQ(CountOf<rewarded::ConstructionResourcesManager>(), CountOf<economy::BuildingsManager>());
+    });
+}
+
+/// Where the ranch's HUD offers and building piles find their settings, which outlive the ranch.
+std::vector<const void*> KeptSettings() {
+    std::vector<const void*> kept;
+    for (const auto* offer : Shared<Scenes>().FindAll<ads::DefaultRvController>()) kept.push_back(&offer->Settings());
+    for (const auto* piles : Shared<Scenes>().FindAll<rewarded::ConstructionResourcesManager>()) {
+        kept.push_back(&piles->Settings());
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+TEST_P(RanchTest, ComingBackToARanchAddsNothingToTheSettingsKeptForItsOffers) {
+    ForThisRanch([this](const TuningAssets&) {
+        const std::vector<const void*> first = KeptSettings();
+        ASSERT_FALSE(first.empty());
+        for (const int visit : {2, 3}) {
+            Shared<level::LevelLoaderRefSO>().Instance()->LoadNextScene();
+            WaitForRanch();
+            EXPECT_EQ(KeptSettings(), first) << "visit " << visit << " read its own";
+        }
     });
 }
 
