@@ -67,6 +67,31 @@ private:
     double _nextLook = 0;
 };
 
+/// Lays the calendar's days out in as many columns as its list has room for, at least `fewest`, so that a window made
+/// wide for a wide screen shows them all at once.
+class DaysToTheRoom final : public Component {
+public:
+    struct Setup {
+        Handle<Layout> days;
+        Handle<UiRect> room;
+        float dayWidth = 0;
+        float spacing = 0;
+        int fewest = 1;
+    };
+
+    explicit DaysToTheRoom(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    void OnLateFrame() override {
+        const int fit = int((_setup.room->Size().x + _setup.spacing) / (_setup.dayWidth + _setup.spacing));
+        const int columns =
+            std::clamp(fit, _setup.fewest, std::max(_setup.fewest, Count(_setup.days->Object().Children())));
+        if (columns != _setup.days->Columns()) _setup.days->SetColumns(columns);
+    }
+
+    Setup _setup;
+};
+
 bool MissionsToClaim() {
     const Handle<progression::DailyMissionsManager> manager =
         Shared<progression::DailyMissionsManagerRefSO>().Instance();
@@ -423,7 +448,13 @@ GameObject& BuildCalendarPage(UiRect& body, float tabsTop) {
     Localize(ui::Label(page, "", ui::kParagraph, UiPlace::At(anchor::kTop, {0, -40}, {560, 60})), "daily.calendar");
 
     const std::vector<std::unique_ptr<DayReward>>& days = CalendarDays();
-    ScrollView& scroll = ui::ScrollList(page, 12, UiPlace::Fill({.bottom = 150, .top = 84}), 4);
+    constexpr float spacing = 12;
+    ScrollView& scroll = ui::ScrollList(page, spacing, UiPlace::Fill({.bottom = 150, .top = 84}), 4);
+    scroll.Object().Add<DaysToTheRoom>({.days = scroll.Content().Object().Get<Layout>(),
+                                        .room = scroll.Object().Get<UiRect>(),
+                                        .dayWidth = kTileSize.x,
+                                        .spacing = spacing,
+                                        .fewest = 4});
     std::vector<Handle<progression::DailyItemUI>> tiles;
     std::vector<const progression::IDailyReward*> rewards;
     for (int i = 0; i < Count(days); ++i) {
