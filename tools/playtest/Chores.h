@@ -158,7 +158,7 @@ void JailCaptives(const Survey& ranch, Errands& errands);
 void TakeWorldOffers(const Survey& ranch, Errands& errands);
 /// Sells the golden newborn in his arms, for a ticket or a video, as soon as the HUD offers it.
 void SellGoldenBaby(const Survey& ranch, Errands& errands);
-/// Digs a golden pit for a ticket or a video.
+/// Digs a golden pit and catches the golden pig, and takes them for a ticket or a video.
 void TakeGoldenOffers(const Survey& ranch, Errands& errands);
 /// Once an offer's popup is open, whichever of the two, within `patience` seconds: takes it with a ticket when he has
 /// one, or else watches the video, and waits for it to close. Says whether it opened.

@@ -6,6 +6,7 @@
 #include "playtest/Chores.h"
 #include "rewarded/golden/GoldenBaby.h"
 #include "rewarded/golden/GoldenPit.h"
+#include "rewarded/pig/RvPig.h"
 
 namespace tools {
 namespace {
@@ -18,6 +19,7 @@ constexpr float kWaitForButton = 2;
 constexpr float kWaitForDig = 6;
 constexpr float kLongestWalk = 40;
 constexpr float kReach = 0.3f;
+constexpr float kLongestChase = 40;
 
 /// Walks into the golden pit, whose popup then opens: he takes it, with a ticket when he has one, and waits for the
 /// dig. The popup covers the screen, so the walk is part of what he does rather than the errand's place.
@@ -32,6 +34,21 @@ void DigGoldenPit(Hands& hands, const Handle<rewarded::GoldenPit>& golden) {
     hands.Tap(&accept, kWaitForButton);
     hands.WaitUntil([&] { return !panel || !panel->IsOfferOpened(); }, kWaitForAdvert);
     hands.WaitUntil([&] { return !golden; }, kWaitForDig);
+}
+
+/// Runs after the golden pig until it is caught, and takes all it is worth in its window, with a ticket when he has
+/// one.
+void CatchGoldenPig(Hands& hands, const Handle<rewarded::RvPig>& pig) {
+    hands.Chase([&] { return pig ? pig->Position() : Hero().Position(); }, kLongestChase,
+                [&] { return !pig || pig->IsCaught(); });
+    const Handle<ads::RewardedPanel> panel = Shared<ads::RewardedPanelRefSO>().Instance();
+    if (!pig || !panel) return;
+    const Handle<rewarded::RvPigView> view = panel->GetViewByType<rewarded::RvPigView>(core::RewardedType::Pig);
+    if (!hands.WaitUntil([&] { return !view || view->Visible(); }, kWaitForOffer) || !view) return;
+    Button& take = view->TicketButton().IsReachable() ? view->TicketButton() : view->FullButton();
+    hands.Tap(&take, kWaitForButton);
+    hands.WaitUntil([&] { return !view || !view->Visible(); }, kWaitForAdvert);
+    hands.WaitUntil([&] { return !pig; }, kWaitForButton);  // It leaves his arms.
 }
 
 }  // namespace
@@ -56,6 +73,16 @@ void SellGoldenBaby(const Survey& ranch, Errands& errands) {
 }
 
 void TakeGoldenOffers(const Survey& ranch, Errands& errands) {
+    if (ranch.tastes.Likes(core::RewardedType::Pig)) {
+        for (rewarded::RvPigSpot* spot : ranch.All<rewarded::RvPigSpot>()) {
+            rewarded::RvPig* pig = spot->Pig();
+            if (!pig || pig->IsCaught()) continue;
+            const Handle<rewarded::RvPig> loose = pig;
+            errands.push_back({.name = "catch the golden pig",
+                               .isDone = [loose] { return !loose; },
+                               .act = [loose](Hands& hands) { CatchGoldenPig(hands, loose); }});
+        }
+    }
     if (!ranch.tastes.Likes(core::RewardedType::GoldenPit)) return;
     for (rewarded::GoldenPit* pit : ranch.All<rewarded::GoldenPit>()) {
         if (pit->IsDestroyRequested()) continue;

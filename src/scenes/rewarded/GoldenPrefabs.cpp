@@ -1,9 +1,14 @@
 #include "scenes/rewarded/GoldenPrefabs.h"
 
+#include <fmt/core.h>
+
+#include "ads/offers/RewardedPanel.h"
 #include "ads/offers/WorldOffer.h"
 #include "animals/herd/BaseAnimal.h"
 #include "art/Palette.h"
+#include "art/animals/Animals.h"
 #include "art/goods/Goods.h"
+#include "art/rewarded/GoldenPig.h"
 #include "art/rewarded/GoldenPit.h"
 #include "art/trade/TradeModels.h"
 #include "art/ui/Sprites.h"
@@ -13,6 +18,8 @@
 #include "core/sound/Sounds.h"
 #include "economy/pits/Pit.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -22,8 +29,15 @@
 #include "level/zones/FillBarInteractable.h"
 #include "rewarded/golden/GoldenBaby.h"
 #include "rewarded/golden/GoldenPit.h"
+#include "rewarded/pig/RvPig.h"
+#include "rewarded/safes/BuyZoneMoneySafe.h"
+#include "rewarded/safes/MoneySafe.h"
+#include "scenes/effects/BlobShadow.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
+#include "scenes/hud/Popups.h"
+#include "scenes/hud/WorldBars.h"
+#include "scenes/level/Purchases.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -173,6 +187,112 @@ GoldenBabiesData& GoldenBabies() {
         GoldenBabiesData{.loadable = rewarded::AllGoldenBabiesLoadable(std::move(data)), .first = std::move(first)}));
 }
 
+/// How near the hero must stay to catch the golden pig.
+constexpr float kPigCatchReach = 2.2f;
+constexpr float kPigBarHeight = 1.5f;
+constexpr Vec2 kPigWindowSize{560, 560};
+const Sprite& GoldenPigIcon() {
+    static const Sprite icon = art::sprites::ModelIcon(art::GoldenPigModel, {.yaw = 200});
+    return icon;
+}
+
+/// The golden pig, made each time one runs loose.
+void GoldenPigFigure(GameObject& self) {
+    NavAgent& agent = self.Add<NavAgent>({.speed = 3, .angularSpeed = 720, .acceleration = 30, .radius = 0.3f});
+    agent.SetEnabled(false);
+    GameObject& body = self.AddChild("Model");
+    ModelRenderer& figure = AddModel(body, art::GoldenPigModel());
+    Animator& animator = figure.Object().Add<Animator>({.graph = art::GoldenPigGraph()});
+    AddBlobShadow(figure.Object(), kFourLeggedBlob * 0.6f);
+    AddEffect(self, GoldenShine()).Play();
+    Collider& reach =
+        self.Add<Collider>({.shape = Shape::Sphere(kPigCatchReach, {0, 0.5f, 0}), .mask = MaskOf(layer::kPlayer)});
+    self.Add<rewarded::RvPig>({.itemType = ResourceType::ChildPig,
+                               .catchFillBar = AddFillBar(self, kUp * kPigBarHeight, GoodIcon(art::Good::Lasso)),
+                               .animator = animator,
+                               .collider = reach,
+                               .agent = agent});
+}
+
+/// The window for the caught pig: a part of its worth for nothing, or all of it for a video or a ticket.
+rewarded::RvPigView& AddPigWindow(GameObject& self) {
+    Canvas& screen = ui::Screen(self, "Golden pig offer", ui::order::kPopup);
+    GameObject& root = ui::Group(screen).Object();
+    CloseBackground& background = AddCloseBackground(root);
+    const ui::WindowParts window = ui::Window(root, "", kPigWindowSize);
+    Localize(window.title, "offers.golden_pig");
+    ui::Picture(window.body, art::sprites::Sunburst(), UiPlace::At(anchor::kTop, {0, -130}, {260, 260}), Rgb(0xF6D77A));
+    ui::Icon(window.body, GoldenPigIcon(), UiPlace::At(anchor::kTop, {0, -130}, {200, 200}));
+    const UiPlace fullPlace = UiPlace::At(anchor::kBottom, {0, 130}, {340, 96});
+    const ui::ButtonParts video = ui::TextButton(window.body, "", ui::Hue::Blue, fullPlace, art::sprites::Video());
+    const ui::ButtonParts ticket = ui::TextButton(window.body, "", ui::Hue::Purple, fullPlace, art::sprites::Ticket());
+    const ui::ButtonParts partial = ui::TextButton(
+        window.body, "", ui::Hue::Green, UiPlace::At(anchor::kBottom, {0, 24}, {280, 80}), GoodIcon(art::Good::Money));
+    return root.Add<rewarded::RvPigView>({.closeBackground = background,
+                                          .partialRewardButton = partial.button,
+                                          .fullRewardButton = video.button,
+                                          .ticketRewardButton = ticket.button,
+                                          .partialReward = partial.text,
+                                          .fullRewards = {video.text, ticket.text},
+                                          .window = window.root});
+}
+
+/// The arrow at the border of the screen towards the pig.
+rewarded::PigPointer& AddPigPointer(GameObject& self) {
+    Canvas& screen = ui::Screen(self, "Golden pig pointer");
+    CanvasGroup& group = ui::FadingGroup(screen);
+    UiRect& pointer = ui::Group(group, UiPlace::Centered(Vec2(96)));
+    ui::Picture(pointer, art::sprites::RoundButton(), UiPlace::Centered(Vec2(84)));
+    ui::Icon(pointer, GoldenPigIcon(), 62);
+    UiRect& arrow = ui::Group(pointer);
+    ui::Icon(arrow, art::sprites::GuideArrow(), 44, {0, 62});
+    return group.Object().Add<rewarded::PigPointer>(
+        {.pointer = pointer.Object(), .arrow = arrow.Object(), .screenOffset = {100, 250}, .canvasGroup = group});
+}
+
+Bounds ReadArea(const ContentNode& area) {
+    const auto corners = area.As<std::vector<float>>();
+    if (corners.size() != 4) area.Fail("expected [west, south, east, north]");
+    return {{corners[0], -1, corners[1]}, {corners[2], 1, corners[3]}};
+}
+
+/// A golden pig that runs loose from time to time in its `areas` ([west, south, east, north] on the ranch), let out at
+/// one of its `spawns`, with `appearances` each the seconds of the advert clock from the last one's end. Caught, it
+/// is worth a share of what the ranch's `chests` or `purchaseChests` pay.
+void GoldenPigPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
+    rewarded::RvPigSpotSettings settings{.PigSettings = {.WalkSpeed = {2.5f, 3},
+                                                         .RunSpeed = {4, 4.6f},
+                                                         .MaxWalkToPointDuration = {3, 4},
+                                                         .IdleStayingDuration = {1, 3}}};
+    settings.AppearanceSettings.clear();
+    for (const float delay : thing["appearances"].As<std::vector<float>>()) {
+        settings.AppearanceSettings.push_back({.ShowDelay = delay});
+    }
+    if (settings.AppearanceSettings.empty()) thing.Fail("expected at least one of its appearances");
+    std::vector<Bounds> areas;
+    for (const ContentNode& area : thing.Items("areas")) areas.push_back(ReadArea(area));
+    std::vector<Handle<GameObject>> spawns;
+    for (const ContentNode& spawn : thing.Items("spawns")) {
+        GameObject& point =
+            ranch.AddWalkPoint(self, fmt::format("Spawn {}", Count(spawns)), spawn.As<Vec3>() - self.Position());
+        ranch.MustBeReachable(point);
+        spawns.emplace_back(point);
+    }
+    GameObject& camera = AddShowCamera(self, self, 24);
+    auto& view = AddPigWindow(self);
+    self.SceneRoot().Child("Adverts").Get<ads::RewardedPanel>().AddView(view);
+    self.Add<rewarded::RvPigSpot>(
+        {.settings = std::move(settings),
+         .pigTemplate = GoldenPigFigure,
+         .camera = camera.Get<VirtualCamera>(),
+         .pointer = AddPigPointer(self),
+         .moneySafeManager = ranch.Thing(thing["chests"]).FindInChildren<rewarded::MoneySafeManager>(),
+         .buyZoneSafeManager = ranch.Thing(thing["purchaseChests"]).FindInChildren<rewarded::BuyZoneMoneySafeManager>(),
+         .bounds = std::move(areas),
+         .spawnPoints = std::move(spawns),
+         .money = Hud::Of(self).MoneyReward()});
+}
+
 }  // namespace
 
 ads::LoadableConfig& GoldenBabiesLoadable() {
@@ -212,6 +332,7 @@ void AddGoldenBaby(animals::BaseAnimal& animal, ModelRenderer& youngFigure) {
 
 void AddGoldenPrefabs(PrefabCatalogue& prefabs) {
     prefabs["GoldenPit"] = GoldenPitPrefab;
+    prefabs["GoldenPig"] = GoldenPigPrefab;
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "art/goods/Goods.h"
 #include "art/rewarded/GoldenBoots.h"
+#include "art/rewarded/GoldenPig.h"
 #include "art/rewarded/GoldenPit.h"
 #include "art/rewarded/MoneyChest.h"
 #include "art/rewarded/SheriffStand.h"
@@ -15,6 +16,7 @@ Sheets GoodsSheets() {
     sheet.exhibits.push_back({art::MoneyChest()});
     sheet.exhibits.push_back({art::GoldenBootsPair()});
     sheet.exhibits.push_back({art::GoldenPitModel()});
+    sheet.exhibits.push_back({art::GoldenPigModel(), {.yaw = 200}});
     sheet.exhibits.push_back({art::SheriffStand()});
     return {sheet};
 }
