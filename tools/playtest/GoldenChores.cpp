@@ -69,6 +69,7 @@ void SellGoldenBaby(const Survey& ranch, Errands& errands) {
                                Button& sell =
                                    view->TicketButton().IsReachable() ? view->TicketButton() : view->WatchButton();
                                hands.Tap(&sell, kWaitForButton);
+                               hands.WaitUntil([view] { return !view || !view->Visible(); }, kWaitForAdvert);
                            }});
 }
 
