@@ -182,6 +182,20 @@ TEST_F(AdvertsTest, AnOfferTakesATicketIfThereIsOneAndOnlyItsOwnerClosesIt) {
                 testing::Contains(testing::Property(&Text::String, "1 Min.")));
 }
 
+TEST_F(AdvertsTest, AnOfferClosedAsTheGameIsPausedDoesNotStayOverWhatComesNext) {
+    Start();
+    RewardedPanel& panel = The<RewardedPanel>();
+    RewardedOfferView& offer = panel.RewardedOfferView();
+    offer.Show(&panel, {}, Request(), true);
+    RunFor(0.5f);
+    const Handle<OfferWindow> window = offer.Window();
+    offer.TryClose(&panel);
+    // As the rating prompt comes next and stops the game's clock.
+    const Hold pause = Time::HoldPause();
+    RunFor(1);
+    EXPECT_FALSE(window->Object().IsActive()) << "it would cover the prompt for good";
+}
+
 TEST_F(AdvertsTest, AnOfferWithoutATimerClosesUpAboveItsButton) {
     Start();
     RewardedPanel& panel = The<RewardedPanel>();

@@ -22,7 +22,8 @@ TicketsService& Tickets() {
 
 void OfferWindow::Show(const RewardedOfferSettings& settings, bool forTicket) {
     Object().SetActive(true);
-    DoPopUp(Object(), {.target = kOne});
+    // On the unscaled clock, as the rating prompt that may follow it pauses the game's.
+    DoPopUp(Object(), {.target = kOne}).SetUnscaled();
     SetInteractable(true);
     Twinkle(true);
     _setup.acceptButton->Object().SetActive(!forTicket);
@@ -44,7 +45,7 @@ void OfferWindow::Show(const RewardedOfferSettings& settings, bool forTicket) {
 void OfferWindow::Close() {
     SetInteractable(false);
     Twinkle(false);
-    DoPopDown(Object()).OnComplete([this] { Object().SetActive(false); });
+    DoPopDown(Object()).SetUnscaled().OnComplete([this] { Object().SetActive(false); });
 }
 
 void OfferWindow::SetReward(int reward) {
