@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kHideDuration = 0.3f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
 }  // namespace
 
 const DefaultRvAppearanceSettings& DefaultRvSettings::GetSettingsByIndex(int index) const {

@@ -15,14 +15,6 @@ namespace {
 
 constexpr float kHideDuration = 0.3f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
-RewardedPanel& Panel() {
-    return *Shared<RewardedPanelRefSO>().Instance();
-}
-
 }  // namespace
 
 void Beckon(engine::Animator& figure, bool beckons) {

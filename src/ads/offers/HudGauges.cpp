@@ -21,10 +21,6 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseDuration = 0.5f;
 constexpr float kStorageFillDuration = 0.1f;
 
-RewardedPanel& Panel() {
-    return *Shared<RewardedPanelRefSO>().Instance();
-}
-
 bool Reached(const std::string& progress, int level) {
     return progress.empty() || SaveFile::Instance().GetProgress(progress) >= level;
 }

@@ -44,4 +44,9 @@ private:
 
 using RewardedPanelRefSO = BaseRefSO<RewardedPanel>;
 
+/// The ranch's panel; a placement asks for it only while its ranch is loaded.
+RewardedPanel& Panel();
+/// The ranch's advert clock: seconds of free play on it, kept in the save, which every placement times its offers by.
+float AdvertClock();
+
 }  // namespace ads

@@ -15,10 +15,6 @@ namespace {
 constexpr RewardedType kType = RewardedType::SpawnMaxAnimals;
 constexpr float kBannerDuration = 0.25f;
 
-ads::RewardedPanel& Panel() {
-    return *Shared<ads::RewardedPanelRefSO>().Instance();
-}
-
 }  // namespace
 
 int MaxBirdsSpawner::SpawnAmount() const {
@@ -35,7 +31,7 @@ void MaxBirdsSpawner::OnCreated() {
     ads::PlayerStayingTrigger& staying = *_setup.staying;
     staying.Stopped.Subscribe(this, &MaxBirdsSpawner::OpenOffer);
     staying.TargetInRadiusChanged.Subscribe(this, [this](bool inRadius) {
-        if (!inRadius) Panel().RewardedOfferView().TryClose(this);
+        if (!inRadius) ads::Panel().RewardedOfferView().TryClose(this);
     });
 }
 
@@ -77,12 +73,12 @@ void MaxBirdsSpawner::Hide() {
     GameObject& prize = *_setup.prize;
     DoPopDown(prize).OnComplete([&prize] { prize.SetActive(false); });
     _setup.view->Hide(kBannerDuration);
-    if (Shared<ads::RewardedPanelRefSO>().Instance()) Panel().RewardedOfferView().TryClose(this);
+    if (Shared<ads::RewardedPanelRefSO>().Instance()) ads::Panel().RewardedOfferView().TryClose(this);
 }
 
 void MaxBirdsSpawner::OpenOffer() {
-    if (!_visible || Panel().IsOfferOpened()) return;
-    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
+    if (!_visible || ads::Panel().IsOfferOpened()) return;
+    ads::RewardedOfferView& offer = ads::Panel().RewardedOfferView();
     const Handle<MaxBirdsSpawner> self = this;
     offer.Show(this, _setup.settings.offer,
                {.type = kType,

@@ -21,10 +21,6 @@ namespace {
 
 constexpr float kHideDuration = 0.3f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
 struct EndlessStackSettingsDto {
     float Duration = 30;
     float DropTakeSpeed = 3;
@@ -52,7 +48,7 @@ void EndlessStackReward::Deactivate() {
 }
 
 float EndlessStackController::ActiveTimeLeft() const {
-    return _setup.settings->offer.Duration + _activationTime - AdvertClock();
+    return _setup.settings->offer.Duration + _activationTime - ads::AdvertClock();
 }
 
 void EndlessStackController::ShowSuggestedView() {
@@ -85,7 +81,7 @@ void EndlessStackController::OnFirstFrame() {
 
 void EndlessStackController::OnFrame() {
     const EndlessStackSettings& settings = *_setup.settings;
-    const float clock = AdvertClock();
+    const float clock = ads::AdvertClock();
     if (!_canBeVisible) {
         if (clock - _visibilityChangeTime < settings.ShowCooldownAfterHide || !ads::RewardedSuccessGatePasses() ||
             !AllAtLeast(settings.WarehousesFullnessPercentToShow)) {
@@ -147,7 +143,7 @@ void EndlessStackController::OnRvButtonClicked() {
 void EndlessStackController::ActivateRv() {
     _view->DisableInteractions();
     _active = true;
-    _activationTime = AdvertClock();
+    _activationTime = ads::AdvertClock();
     _setup.reward->Activate();
     InvokeActivated();
 }

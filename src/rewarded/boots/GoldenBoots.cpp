@@ -18,23 +18,15 @@ namespace {
 constexpr RewardedType kType = RewardedType::GoldenBoots;
 constexpr float kPopDuration = 0.3f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
-ads::RewardedPanel& Panel() {
-    return *Shared<ads::RewardedPanelRefSO>().Instance();
-}
-
 }  // namespace
 
 float GoldenBoots::ActiveTimeLeft() const {
-    return _activationTime + _duration - AdvertClock();
+    return _activationTime + _duration - ads::AdvertClock();
 }
 
 void GoldenBoots::StartBoost(const GoldenBootsSettings& settings) {
     _active = true;
-    _activationTime = AdvertClock();
+    _activationTime = ads::AdvertClock();
     _duration = settings.offer.Duration;
     _setup.movement->ModifySpeed(settings.speedBoostMultiplier);
     _setup.aura->AddSupporter(*this);
@@ -78,7 +70,7 @@ void GoldenBootsPickUp::OnCreated() {
     ads::PlayerStayingTrigger& staying = *_setup.staying;
     staying.Stopped.Subscribe(this, &GoldenBootsPickUp::OpenOffer);
     staying.TargetInRadiusChanged.Subscribe(this, [this](bool inRadius) {
-        if (!inRadius) Panel().RewardedOfferView().TryClose(this);
+        if (!inRadius) ads::Panel().RewardedOfferView().TryClose(this);
     });
 }
 
@@ -87,15 +79,15 @@ void GoldenBootsPickUp::OnFirstFrame() {
 }
 
 void GoldenBootsPickUp::OnFrame() {
-    if (!_record || AdvertClock() < _record->ChangeStateTime) return;
+    if (!_record || ads::AdvertClock() < _record->ChangeStateTime) return;
     if (_record->IsShowing) return Hide(true, kPopDuration);
     _record->IsShowing = true;
-    _record->ChangeStateTime = AdvertClock() + Step().showDuration;
+    _record->ChangeStateTime = ads::AdvertClock() + Step().showDuration;
     Show();
 }
 
 void GoldenBootsPickUp::OpenOffer() {
-    ads::RewardedOfferView& offer = Panel().RewardedOfferView();
+    ads::RewardedOfferView& offer = ads::Panel().RewardedOfferView();
     const Handle<GoldenBootsPickUp> self = this;
     offer.Show(this, _settings->offer,
                {.type = kType,
@@ -127,12 +119,12 @@ void GoldenBootsPickUp::Hide(bool updateRecord, float duration) {
     _setup.obstacle->SetEnabled(false);
     GameObject& prize = *_setup.prize;
     DoPopDown(prize, {.duration = duration}).OnComplete([&prize] { prize.SetActive(false); });
-    if (Shared<ads::RewardedPanelRefSO>().Instance()) Panel().RewardedOfferView().TryClose(this);
+    if (Shared<ads::RewardedPanelRefSO>().Instance()) ads::Panel().RewardedOfferView().TryClose(this);
     if (!updateRecord) return;
 
     _record->IsShowing = false;
     _record->CurrentIndex = std::min(_record->CurrentIndex + 1, Count(_setup.appearances) - 1);
-    _record->ChangeStateTime = AdvertClock() + Step().showDelay;
+    _record->ChangeStateTime = ads::AdvertClock() + Step().showDelay;
 }
 
 /// A volume switched off tells nobody that they have left it; switched on again, it tells whoever is in it.
@@ -170,7 +162,7 @@ void GoldenBootsManager::OnCreated() {
 }
 
 void GoldenBootsManager::OnFirstFrame() {
-    _view = Panel().GetActiveView(kType);
+    _view = ads::Panel().GetActiveView(kType);
     for (const Handle<GoldenBootsPickUp>& pickup : _setup.pickups) pickup->Init();
 }
 

@@ -23,14 +23,6 @@ constexpr float kBannerDuration = 0.25f;
 /// The name that the save gives the town once every building stands.
 constexpr std::string_view kCompleted = "Completed";
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
-ads::RewardedPanel& Panel() {
-    return *Shared<ads::RewardedPanelRefSO>().Instance();
-}
-
 core::BuildingSaveData& Building() {
     return SaveFile::Instance().buildingData();
 }
@@ -89,10 +81,10 @@ void ConstructionResourcePile::OnCreated() {
     InstantHide();
     ads::PlayerStayingTrigger& staying = *_setup.staying;
     staying.Stopped.Subscribe(this, [this] {
-        if (!Panel().IsOfferOpened()) OpenOffer();
+        if (!ads::Panel().IsOfferOpened()) OpenOffer();
     });
     staying.TargetInRadiusChanged.Subscribe(this, [this](bool inRadius) {
-        if (!inRadius) Panel().RewardedOfferView().TryClose(this);
+        if (!inRadius) ads::Panel().RewardedOfferView().TryClose(this);
     });
 }
 
@@ -150,7 +142,7 @@ void ConstructionResourcePile::TryHide(float delay) {
 
 void ConstructionResourcePile::OpenOffer() {
     if (!_settings) return;
-    ads::RewardedOfferView& view = Panel().RewardedOfferView();
+    ads::RewardedOfferView& view = ads::Panel().RewardedOfferView();
     const Handle<ConstructionResourcePile> self = this;
     view.Show(this, _settings->offerSettings,
               {.type = kType,
@@ -176,7 +168,7 @@ void ConstructionResourcesManager::OnCreated() {
     if (!Shared<ads::RewardedConfig>().IsEnabled(kType) || TownCompleted()) return Object().Destroy();
     core::ConstructionResourcesSaveData& record = SaveFile::Instance().constructionResourcesSaveData();
     if (record.AllowedToShowTime < 0)
-        record.AllowedToShowTime = AdvertClock() + _setup.settings->MinimumTimeBeforeFirstShow;
+        record.AllowedToShowTime = ads::AdvertClock() + _setup.settings->MinimumTimeBeforeFirstShow;
     for (const Handle<ConstructionResourcePile>& pile : _setup.piles) {
         const ConstructionResourcesInstanceSettings* settings = _setup.settings->Find(pile->Type());
         if (!settings) continue;
@@ -201,7 +193,7 @@ void ConstructionResourcesManager::OnFirstFrame() {
 void ConstructionResourcesManager::OnFrame() {
     if (_resourcesCanBeVisible) return;
     const core::ConstructionResourcesSaveData& record = SaveFile::Instance().constructionResourcesSaveData();
-    if (Building().StageIndex == record.PickedOnStageIndex || AdvertClock() < record.AllowedToShowTime) return;
+    if (Building().StageIndex == record.PickedOnStageIndex || ads::AdvertClock() < record.AllowedToShowTime) return;
     if (!ads::RewardedSuccessGatePasses()) return;
     ShowResources();
 }
@@ -248,7 +240,7 @@ void ConstructionResourcesManager::OnResourcesReadyToBeGiven(ResourceType type) 
     _resourcesCanBeVisible = false;
     core::ConstructionResourcesSaveData& record = SaveFile::Instance().constructionResourcesSaveData();
     record.PickedOnStageIndex = Building().StageIndex;
-    record.AllowedToShowTime = AdvertClock() + _setup.settings->MinimumTimeBetweenShows;
+    record.AllowedToShowTime = ads::AdvertClock() + _setup.settings->MinimumTimeBetweenShows;
     for (const Handle<ConstructionResourcePile>& pile : _setup.piles) {
         if (pile->Type() == type) pile->Hide(_setup.settings->HideDelayAfterActivating);
     }

@@ -43,10 +43,6 @@ struct GoldenBabySettingsDto {
     JSON_MEMBERS(Type, Chance, Reward, Playtime, TimeToIncreaseReward);
 };
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
 level::Player& ThePlayer() {
     return *Shared<level::PlayerRefSO>().Instance();
 }
@@ -133,7 +129,7 @@ void GoldenBaby::OnFirstFrame() {
 }
 
 void GoldenBaby::OnFrame() {
-    if (!_isGolden || _isOffered || AdvertClock() - _goldenSince < kUnclaimedSeconds) return;
+    if (!_isGolden || _isOffered || ads::AdvertClock() - _goldenSince < kUnclaimedSeconds) return;
     Unsubscribe();
     RevertGolden();
 }
@@ -145,13 +141,13 @@ void GoldenBaby::OnDestroyed() {
 
 bool GoldenBaby::CanBecomeGolden() const {
     return !HasAnyGoldenBaby() && Shared<ads::RewardedConfig>().IsEnabled(kType) &&
-           AdvertClock() >= _activeSettings->MinimumPlaytimeForSpawn && _setup.animal->IsIn<animals::BornState>() &&
-           _activeSettings->ProgressToActivate.IsReached();
+           ads::AdvertClock() >= _activeSettings->MinimumPlaytimeForSpawn &&
+           _setup.animal->IsIn<animals::BornState>() && _activeSettings->ProgressToActivate.IsReached();
 }
 
 void GoldenBaby::BecomeGolden() {
     _isGolden = true;
-    _goldenSince = AdvertClock();
+    _goldenSince = ads::AdvertClock();
     Shared<GoldenBabies>().hasAny = true;
     ads::AdsService::OnRewardedSuggested(kType, _parameters);
     _setup.shineEffect->Play();
@@ -174,7 +170,7 @@ void GoldenBaby::OnFillBarFilled() {
     player.TakingFromHolder.Subscribe(this, &GoldenBaby::OnTakingFromHolder);
     _view->GoldenBabyButtonClicked.Subscribe(this, &GoldenBaby::Watch);
     _view->GoldenBabyTicketsButtonClicked.Subscribe(this, &GoldenBaby::UseTicket);
-    _cachedReward = _activeSettings->GetReward(AdvertClock());
+    _cachedReward = _activeSettings->GetReward(ads::AdvertClock());
     _view->SetReward(_cachedReward);
     _view->Show();
     Analytics::Design("RV_offer_opened", "Type", "Golden Baby");

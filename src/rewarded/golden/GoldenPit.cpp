@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kBannerDuration = 0.25f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
 GoldenPitSaveData& Saved() {
     return SaveFile::Instance().goldenPitSaveData();
 }
@@ -183,12 +179,12 @@ void GoldenPitManager::OnFrame() {
     if (saved.IsShowing && !_goldenPit) {
         // One that stood when the game was left comes back on the pit that the search finds now, for the rest of its
         // window; while no pit is active it waits for one.
-        if (AdvertClock() >= saved.ChangeStateTime) return NextStep();
+        if (ads::AdvertClock() >= saved.ChangeStateTime) return NextStep();
         if (economy::Pit* pit = SearchPit()) Place(*pit);
         return;
     }
     if (SaveFile::Instance().pitsData().DugUpCount < _setup.settings.PitsToDigBeforeFirstGolden ||
-        AdvertClock() < saved.ChangeStateTime) {
+        ads::AdvertClock() < saved.ChangeStateTime) {
         return;
     }
     if (saved.IsShowing) {
@@ -199,7 +195,7 @@ void GoldenPitManager::OnFrame() {
     economy::Pit* pit = SearchPit();
     if (!pit) return;
     saved.IsShowing = true;
-    saved.ChangeStateTime = AdvertClock() + _instanceSettings->ShowDuration;
+    saved.ChangeStateTime = ads::AdvertClock() + _instanceSettings->ShowDuration;
     Place(*pit);
 }
 
@@ -222,7 +218,7 @@ void GoldenPitManager::NextStep() {
     saved.IsShowing = false;
     saved.CurrentIndex = std::min(saved.CurrentIndex + 1, _setup.settings.MaxIndex());
     _instanceSettings = &_setup.settings.GetSettingsByIndex(saved.CurrentIndex);
-    saved.ChangeStateTime = AdvertClock() + _instanceSettings->ShowDelay;
+    saved.ChangeStateTime = ads::AdvertClock() + _instanceSettings->ShowDelay;
 }
 
 }  // namespace rewarded

@@ -41,10 +41,6 @@ constexpr float kArrival = 0.5f;
 /// Of the navigation mesh around a point that is tried.
 constexpr float kSampleReach = 0.1f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
 RvPigSaveData& Saved() {
     return SaveFile::Instance().rvPigSaveData();
 }
@@ -320,7 +316,7 @@ void PigPointer::OnFrame() {
 }
 
 bool RvPigSpot::CanSpawnPig() const {
-    return !_pig && AdvertClock() >= Saved().ChangeStateTime;
+    return !_pig && ads::AdvertClock() >= Saved().ChangeStateTime;
 }
 
 int RvPigSpot::BaseReward() const {
@@ -333,7 +329,7 @@ void RvPigSpot::OnCreated() {
     if (!Shared<ads::RewardedConfig>().IsEnabled(kRewardedType)) return Object().Destroy();
     RvPigSaveData& saved = Saved();
     _appearance = &_setup.settings.GetSettingsByIndex(saved.CurrentIndex);
-    if (saved.ChangeStateTime < 0) saved.ChangeStateTime = AdvertClock() + _appearance->ShowDelay;
+    if (saved.ChangeStateTime < 0) saved.ChangeStateTime = ads::AdvertClock() + _appearance->ShowDelay;
 }
 
 void RvPigSpot::OnFirstFrame() {
@@ -454,7 +450,7 @@ void RvPigSpot::Finish() {
     saved.IsEnabled = false;
     saved.CurrentIndex = std::min(saved.CurrentIndex + 1, _setup.settings.MaxIndex());
     _appearance = &_setup.settings.GetSettingsByIndex(saved.CurrentIndex);
-    saved.ChangeStateTime = AdvertClock() + _appearance->ShowDelay;
+    saved.ChangeStateTime = ads::AdvertClock() + _appearance->ShowDelay;
     _view->Hide(kPopDuration);
 }
 

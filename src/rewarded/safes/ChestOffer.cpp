@@ -9,13 +9,6 @@
 #include "rewarded/safes/SafeReward.h"
 
 namespace rewarded {
-namespace {
-
-ads::RewardedPanel& Panel() {
-    return *Shared<ads::RewardedPanelRefSO>().Instance();
-}
-
-}  // namespace
 
 int ChestOffer::Offered(int reward) const {
     return _multiplied && IsHighValue() ? int(Ruvel::HvaRewardMultiplier() * reward) : reward;
@@ -65,8 +58,8 @@ void ChestOffer::Open(Component& chest, const ads::RewardedOfferSettings& settin
     _showingAd = true;
     _cachedReward = Offered(reward);
     ads::IRewardedOfferView& offer = IsHighValue()
-                                         ? static_cast<ads::IRewardedOfferView&>(Panel().HvaRewardedOfferView())
-                                         : Panel().RewardedOfferView();
+                                         ? static_cast<ads::IRewardedOfferView&>(ads::Panel().HvaRewardedOfferView())
+                                         : ads::Panel().RewardedOfferView();
     _activeOfferView = offer;
     const Handle<Component> owner = chest;
     offer.Show(&chest, settings,
@@ -104,7 +97,7 @@ void ChestOffer::SinkAway() {
 }
 
 bool ChestOffer::IsHighValue() const {
-    return Panel().IsHighValueOffer(_type);
+    return ads::Panel().IsHighValueOffer(_type);
 }
 
 void ChestOffer::DisableReach() {

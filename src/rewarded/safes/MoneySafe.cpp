@@ -7,13 +7,6 @@
 #include "core/tickets/TicketsService.h"
 
 namespace rewarded {
-namespace {
-
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
-}  // namespace
 
 void MoneySafe::Init() {
     // A chest waiting for its turn is not seen.
@@ -97,7 +90,7 @@ void MoneySafeManager::OnCreated() {
     // A line that the ranch has since shortened is over.
     if (saved.CurrentIndex < 0 || saved.CurrentIndex >= int(_setup.safes.size())) saved.Completed = true;
     if (!saved.Completed && saved.ChangeStateTime < 0) {
-        saved.ChangeStateTime = AdvertClock() + CurrentSafe().Settings().timeBeforeShow;
+        saved.ChangeStateTime = ads::AdvertClock() + CurrentSafe().Settings().timeBeforeShow;
     }
     for (const Handle<MoneySafe>& safe : _setup.safes) safe->Construct(_setup.rewardedType);
 }
@@ -120,11 +113,11 @@ void MoneySafeManager::OnFirstFrame() {
 void MoneySafeManager::OnFrame() {
     MoneySafeSaveData& saved = Saved();
     // A chest that has paid is over for the record, but the next waits until it has gone.
-    if (saved.Completed || _advanced || AdvertClock() < saved.ChangeStateTime) return;
+    if (saved.Completed || _advanced || ads::AdvertClock() < saved.ChangeStateTime) return;
     MoneySafe& safe = CurrentSafe();
     if (!saved.IsActive) {
         saved.IsActive = true;
-        saved.ChangeStateTime = AdvertClock() + safe.Settings().timeBeforeHide;
+        saved.ChangeStateTime = ads::AdvertClock() + safe.Settings().timeBeforeHide;
         return ShowCurrentSafe();
     }
     // A chest whose popup is open or whose video plays stays until that is over, however late.
@@ -141,7 +134,7 @@ void MoneySafeManager::ShowCurrentSafe() {
 
 void MoneySafeManager::OnLinkedProgress() {
     MoneySafeSaveData& saved = Saved();
-    saved.ChangeStateTime = AdvertClock() + CurrentSafe().Settings().timeBeforeHide;
+    saved.ChangeStateTime = ads::AdvertClock() + CurrentSafe().Settings().timeBeforeHide;
     if (std::exchange(saved.IsActive, true)) return;
     ShowCurrentSafe();
 }
@@ -170,7 +163,7 @@ void MoneySafeManager::Advance() {
         return;
     }
     ++saved.CurrentIndex;
-    saved.ChangeStateTime = AdvertClock() + CurrentSafe().Settings().timeBeforeShow;
+    saved.ChangeStateTime = ads::AdvertClock() + CurrentSafe().Settings().timeBeforeShow;
     if (_setup.highValue) _setup.highValue->UpdateReward(CurrentSafe().Settings().reward);
 }
 

@@ -23,14 +23,6 @@ namespace {
 
 constexpr float kHideDuration = 0.3f;
 
-float AdvertClock() {
-    return SaveFile::Instance().adsTimeOnLevel();
-}
-
-ads::RewardedPanel& Panel() {
-    return *Shared<ads::RewardedPanelRefSO>().Instance();
-}
-
 struct SheriffSettingsDto {
     float SpawnMultiplier = 1.1f;
     float BanditsDelay = 1;
@@ -117,7 +109,7 @@ void SheriffWalker::Show() {
 }
 
 float Sheriff::ActiveTimeLeft() const {
-    return SaveFile::Instance().sheriffSaveData().ChangeStateTime - AdvertClock();
+    return SaveFile::Instance().sheriffSaveData().ChangeStateTime - ads::AdvertClock();
 }
 
 void Sheriff::ShowActiveView() {
@@ -139,21 +131,21 @@ bool Sheriff::IsEnabled() const {
 void Sheriff::OnCreated() {
     if (!Shared<ads::RewardedConfig>().IsEnabled(Type())) return Object().Destroy();
     core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
-    if (record.ChangeStateTime < 0) record.ChangeStateTime = AdvertClock() + Step().MinimumTimeBeforeShow;
+    if (record.ChangeStateTime < 0) record.ChangeStateTime = ads::AdvertClock() + Step().MinimumTimeBeforeShow;
     _setup.catcher->SetSettings(*_setup.settings);
     _setup.catcher->SetCanCatch(false);
 
     ads::PlayerStayingTrigger& staying = *_setup.staying;
     staying.Stopped.Subscribe(this, [this] {
-        if (!Panel().IsOfferOpened()) OpenOffer();
+        if (!ads::Panel().IsOfferOpened()) OpenOffer();
     });
     staying.TargetInRadiusChanged.Subscribe(this, [this](bool inRadius) {
-        if (!inRadius) Panel().RewardedOfferView().TryClose(this);
+        if (!inRadius) ads::Panel().RewardedOfferView().TryClose(this);
     });
 }
 
 void Sheriff::OnFirstFrame() {
-    _activeView = Panel().GetActiveView(Type());
+    _activeView = ads::Panel().GetActiveView(Type());
     const core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
     if (record.IsEnabled) {
         // A hire is not resumed after a restart.
@@ -212,12 +204,12 @@ bool Sheriff::CaughtEnoughPrisoners() const {
 
 bool Sheriff::CanShow() const {
     const core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
-    return !record.IsShowing && CaughtEnoughPrisoners() && AdvertClock() >= record.ChangeStateTime;
+    return !record.IsShowing && CaughtEnoughPrisoners() && ads::AdvertClock() >= record.ChangeStateTime;
 }
 
 bool Sheriff::CanHide() const {
     const core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
-    if (AdvertClock() < record.ChangeStateTime) return false;
+    if (ads::AdvertClock() < record.ChangeStateTime) return false;
     if (record.IsEnabled) return _setup.catcher->CaughtAmount() == 0 && !_setup.catcher->IsCatching();
     return record.IsShowing;
 }
@@ -225,7 +217,7 @@ bool Sheriff::CanHide() const {
 void Sheriff::Show() {
     core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
     record.IsShowing = true;
-    record.ChangeStateTime = AdvertClock() + Step().ShowDuration;
+    record.ChangeStateTime = ads::AdvertClock() + Step().ShowDuration;
     SwitchSpot(true);
     const Handle<NavObstacle> obstacle = _setup.obstacle;
     DoPopUp(*_setup.figure, {.target = kOne}).OnComplete([obstacle] {
@@ -237,7 +229,7 @@ void Sheriff::Show() {
 void Sheriff::Hide(bool updateSaveData, float duration) {
     _setup.obstacle->SetEnabled(false);
     SwitchSpot(false);
-    Panel().RewardedOfferView().TryClose(this);
+    ads::Panel().RewardedOfferView().TryClose(this);
     core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
     if (std::exchange(record.IsEnabled, false)) {
         _setup.catcher->SetCanCatch(false);
@@ -261,7 +253,7 @@ void Sheriff::UpdateSaveData() {
     core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
     record.IsShowing = false;
     record.CurrentIndex = std::min(record.CurrentIndex + 1, _setup.settings->MaxIndex());
-    record.ChangeStateTime = AdvertClock() + Step().MinimumTimeBeforeShow;
+    record.ChangeStateTime = ads::AdvertClock() + Step().MinimumTimeBeforeShow;
     record.CaughtPrisonersAmount = 0;
 }
 
@@ -274,7 +266,7 @@ void Sheriff::SwitchSpot(bool on) {
 }
 
 void Sheriff::OpenOffer() {
-    ads::RewardedOfferView& view = Panel().RewardedOfferView();
+    ads::RewardedOfferView& view = ads::Panel().RewardedOfferView();
     const Handle<Sheriff> self = this;
     view.Show(this, _setup.settings->offer,
               {.type = Type(),
@@ -289,7 +281,7 @@ void Sheriff::OpenOffer() {
 void Sheriff::EnableCatcher() {
     core::SheriffSaveData& record = SaveFile::Instance().sheriffSaveData();
     if (!record.IsShowing) Show();
-    record.ChangeStateTime = AdvertClock() + _setup.settings->offer.Duration;
+    record.ChangeStateTime = ads::AdvertClock() + _setup.settings->offer.Duration;
     record.IsEnabled = true;
     _setup.obstacle->SetEnabled(false);
     _setup.stand->SetActive(false);
