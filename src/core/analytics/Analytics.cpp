@@ -1,9 +1,12 @@
 #include "core/analytics/Analytics.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <deque>
 
 #include "core/save/SaveFile.h"
+#include "engine/base/Log.h"
 #include "platform/WallClock.h"
 
 namespace core {
@@ -14,6 +17,10 @@ using platform::ZelvoMorsk;
 
 constexpr double kSecondsBetweenFlushes = 30;
 constexpr float kSecondsBetweenFlows = 1;
+/// Reports wait only while the publisher's service is not ready, which on a device without a network may last a whole
+/// session: past so many the oldest go, so that a long session does not pile them up without end. A thousand hold
+/// some hours of play, and once the service is ready they are sent within a few seconds.
+constexpr std::size_t kMostWaitingEvents = 1000;
 
 struct ResourceFlowItem {
     struct Kind {
@@ -35,6 +42,7 @@ struct Outbox {
     std::deque<Action> EventsQueue;
     std::deque<ResourceFlowItem> ResourceFlowEvents;
     double lastFlushTime = 0;
+    int droppedEvents = 0;
 };
 
 /// As in a dictionary: "index" comes before "Level".
@@ -139,7 +147,23 @@ void Analytics::TrackRetention() {
 }
 
 void Analytics::Enqueue(Action send) {
-    Shared<Outbox>().EventsQueue.push_back(std::move(send));
+    Outbox& outbox = Shared<Outbox>();
+    if (outbox.EventsQueue.size() >= kMostWaitingEvents) {
+        outbox.EventsQueue.pop_front();
+        if (outbox.droppedEvents++ == 0) {
+            Log(LogLevel::Warning,
+                fmt::format("Analytics: more than {} reports waiting, the oldest are dropped", kMostWaitingEvents));
+        }
+    }
+    outbox.EventsQueue.push_back(std::move(send));
+}
+
+int Analytics::WaitingEvents() {
+    return Count(Shared<Outbox>().EventsQueue);
+}
+
+int Analytics::DroppedEvents() {
+    return Shared<Outbox>().droppedEvents;
 }
 
 std::string Analytics::Underscored(std::string name) {

@@ -11,7 +11,8 @@ using platform::ProgressionStatus;
 using platform::ResourceFlowType;
 
 /// The one door through which gameplay reports what the player does. A call takes its values at once and waits in a
-/// queue that the level loader empties, one event a frame. Equal flows of money are summed and sent every half minute.
+/// queue that the level loader empties, one event a frame, once the publisher's service is ready; of those that wait
+/// longer only the latest thousand are kept. Equal flows of money are summed and sent every half minute.
 /// Every event carries the save's first version and, unless told not to, its level and minutes of play.
 class Analytics {
 public:
@@ -34,6 +35,9 @@ public:
     static void TrackRetention();
     /// Gives any other report its turn in the queue.
     static void Enqueue(Action send);
+    static int WaitingEvents();
+    /// The reports that went unsent to make room for later ones.
+    static int DroppedEvents();
 
     /// A name as reports want it: with an underscore for each blank.
     static std::string Underscored(std::string name);

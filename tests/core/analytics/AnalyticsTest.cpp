@@ -45,6 +45,23 @@ TEST_F(AnalyticsTest, EventsLeaveOneByOneWithTheValuesOfTheirMoment) {
     EXPECT_EQ(Publisher()[0].parameters, dimensions);
 }
 
+TEST_F(AnalyticsTest, ReportsThatNobodySendsKeepTheLatestThousand) {
+    for (int n = 0; n < 1005; ++n) Analytics::Custom(std::to_string(n), {});
+    EXPECT_EQ(Analytics::WaitingEvents(), 1000);
+    EXPECT_EQ(Analytics::DroppedEvents(), 5);
+    EXPECT_EQ(logged.size(), 1u);
+
+    while (Analytics::WaitingEvents() > 0) Analytics::SendNextEvent();
+    ASSERT_EQ(Custom().size(), 1000u);
+    EXPECT_EQ(Custom().front().name, "5");
+    EXPECT_EQ(Custom().back().name, "1004");
+
+    Analytics::Custom("Later", {});
+    Analytics::SendNextEvent();
+    EXPECT_EQ(Custom().back().name, "Later");
+    EXPECT_EQ(Analytics::DroppedEvents(), 5);
+}
+
 TEST_F(AnalyticsTest, SpendingRestartsTheSavingClock) {
     SaveFile::Instance().collectingMoneyTimer = 12.9f;
     for (int n = 0; n < 2; ++n) {
