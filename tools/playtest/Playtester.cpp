@@ -107,12 +107,10 @@ bool IsScreenCovered() {
     return !Joystick::Main() || !Joystick::Main()->IsReachable();
 }
 
-/// Back on a ranch that was left for a later one, where nothing is left to do but ride on. So is a ranch whose fare
-/// is paid when the game was closed during the ride: the campaign's last one, unlike the others, does not open the map
-/// again as it loads, and he opens it himself.
+/// Back on a ranch that was left for a later one, where nothing is left to do but ride on.
 bool IsRevisit() {
     const SaveFile& save = SaveFile::Instance();
-    return !save.isGrindLevel && (save.level + 1 < Count(save.levelData) || save.newOpenedLevel > save.level);
+    return !save.isGrindLevel && save.level + 1 < Count(save.levelData);
 }
 
 /// Worth riding to: a later ranch than this, unless the map offers no way on.

@@ -14,7 +14,8 @@ class CloudsTransitionEffect;
 
 /// The map of the West, on which the player rides from ranch to ranch. It lies hidden beside every ranch, which goes
 /// on working meanwhile, and comes and goes behind a sweep of clouds. It opens by itself while a newly opened ranch
-/// waits to be entered.
+/// waits to be entered, and as the game starts on the campaign's last ranch whose fare has been paid, until the grind
+/// level that it opens has been entered.
 class MapController final : public Component {
 public:
     struct Setup {
@@ -57,6 +58,7 @@ private:
     void OnFrame() override;
 
     Routine ShowIfLevelWaits();
+    static bool IsFarePaid();
     void PlaceRider();
     void OnCloudsMiddle();
     void OnCloudsEnd();
