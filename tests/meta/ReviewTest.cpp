@@ -1,5 +1,8 @@
+#include "ads/offers/RewardedPanel.h"
 #include "ads/service/AdvertPacing.h"
+#include "core/popups/CloseBackground.h"
 #include "core/save/SaveFile.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "level/progress/SimpleProgressCaller.h"
 #include "meta/map/MapController.h"
@@ -114,6 +117,34 @@ TEST_F(ReviewTest, AfterACloseTheNextPromptWaitsForItsPlayTimeAndInterstitialsWa
     RunFor(0.5f);
     EXPECT_TRUE(Panel().Visible());
     EXPECT_EQ(Sent("review_open").back().parameters.At("shown_count"), "1");
+}
+
+// The prompt's turn may come while an offer's popup stands open: a chest's, a hand's hire, a card of the HUD, or the
+// high-value window. It waits, the player can still turn the offer down with a tap beside its window, and then it
+// comes.
+TEST_F(ReviewTest, ThePromptWaitsForAnOpenOfferToCloseAndLeavesItsWayOutInReach) {
+    for (const bool highValue : {false, true}) {
+        SCOPED_TRACE(highValue ? "the high-value window" : "the offer's popup");
+        Start([] { Saved() = {}; });
+        ads::RewardedPanel& panel = The<ads::RewardedPanel>();
+        ads::IRewardedOfferView& offer =
+            highValue ? static_cast<ads::IRewardedOfferView&>(panel.HvaRewardedOfferView()) : panel.RewardedOfferView();
+        offer.Show(&panel, {}, {.type = RewardedType::MoneySafe}, true);
+        RunFor(0.5f);
+        ReportProgress(Settings().ReviewStep);
+        RunFor(2);
+        EXPECT_FALSE(Panel().Visible()) << "it came over the offer";
+        EXPECT_FALSE(Time::IsPaused());
+
+        const Vec2 beside(24, Input::ScreenSize().y / 2);
+        EXPECT_TRUE(The<CloseBackground>(offer.Object()).Button().IsReachableAt(beside));
+        hands.Tap(beside);
+        RunFor(0.5f);
+        EXPECT_FALSE(offer.IsOpened()) << "the offer cannot be closed";
+        EXPECT_TRUE(RunUntil([] { return Panel().Visible(); }, 2)) << "it did not come after the offer";
+        EXPECT_TRUE(Time::IsPaused());
+        EXPECT_EQ(Saved().ShownCount, 1);
+    }
 }
 
 struct RatingCase {

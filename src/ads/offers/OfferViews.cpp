@@ -4,6 +4,7 @@
 #include "core/analytics/Analytics.h"
 #include "core/localisation/LocalizerSyncer.h"
 #include "core/popups/CloseBackground.h"
+#include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/tickets/TicketsService.h"
 #include "engine/ui/Button.h"
@@ -86,6 +87,7 @@ void IRewardedOfferView::Show(Component* owner, const RewardedOfferSettings& set
     _owner = owner;
     _request = std::move(request);
     _active = window;
+    if (!_queue.IsHolding()) _queue = UpgradeWatcher::HoldForWindow();
     window.Show(settings, !IsHighValue() && Tickets().HasTickets(1));
     _setup.closeBackground->Show();
     ReportOpening(sendRvBannerWorldAnalytics);
@@ -129,6 +131,7 @@ void IRewardedOfferView::Close() {
     if (!IsOpened()) return;
     _owner = nullptr;
     _request.reset();
+    _queue.Release();
     Window().Close();
     _setup.closeBackground->Hide();
     Closed.Invoke();

@@ -104,6 +104,7 @@ private:
     Handle<OfferWindow> _active;
     Handle<Component> _owner;
     std::optional<RewardedRequest> _request;
+    Hold _queue;  ///< The popup queue, while it is open.
 };
 
 /// Offers the reward for a ticket if the player has one, and otherwise for a video.

@@ -1,6 +1,8 @@
 #include "scenes/ranch/RanchTest.h"
 
+#include "ads/offers/RewardedPanel.h"
 #include "core/popups/CloseBackground.h"
+#include "core/popups/UpgradeWatcher.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/ModelRenderer.h"
@@ -531,18 +533,35 @@ TEST_F(PointerOverPlaceTest, TheTutorialsPointersLeaveTheIconsAndWordsOfTheirPla
 // by it, before the purchase and after, its banner is drawn clear of every square near him, on all three screens.
 TEST_P(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStandsByIt) {
     const float kNearHero = level::SignsKeepOffSquares::Setup().reach;
-    constexpr float kBannerShows = 6;  ///< Metres from the chest.
+    constexpr float kBannerShows = 6;       ///< Metres from the chest.
+    constexpr float kBesideTheWindow = 24;  ///< Pixels in from the left edge, where a tap closes an open offer.
     const rewarded::BuyZoneMoneySafeInstanceSettings atOnce;
     int seen = 0;
+    // The camera shows that wait in the popup queue, such as those of a purchase, which an open offer holds back,
+    // play out: the banner is judged as the hero sees it at play.
+    const auto letTheShowsPlayOut = [&] {
+        float quiet = 0;
+        for (float played = 0; quiet < 0.5f && played < kAllCameraShows; played += 0.1f) {
+            RunFor(0.1f);
+            quiet = UpgradeWatcher::IsBlocked() ? 0 : quiet + 0.1f;
+        }
+        EXPECT_FALSE(UpgradeWatcher::IsBlocked()) << "the camera shows go on and on";
+    };
     ForThisRanch([&](const TuningAssets&) {
         RunFor(kAllCameraShows);
         SetMoney(0);  // Standing on a plate buys nothing, so no camera goes off to show it.
+        const ads::RewardedPanel& offers = *Shared<ads::RewardedPanelRefSO>().Instance();
         for (const ChestPlace& chest : PurchaseChestPlaces()) {
             chest.safe->Show(100, *chest.place, atOnce);
             for (const bool bought : {false, true}) {
                 if (bought) {
+                    // He turns down the chest's offer, if it stands open, to go and buy.
+                    if (offers.IsOfferOpened()) hands.Tap(Vec2(kBesideTheWindow, Input::ScreenSize().y / 2));
+                    RunFor(0.5f);
+                    EXPECT_FALSE(offers.IsOfferOpened());
                     chest.module->Unlock();
-                    RunFor(6);  // What was bought shows, and the camera that shows it comes back.
+                    letTheShowsPlayOut();
+                    RunFor(2);  // The camera comes back.
                 }
                 // In front of the chest, and on each square from which its banner shows.
                 std::vector<Vec3> spots{chest.place->Child("Front").Position()};
@@ -560,6 +579,7 @@ TEST_P(RanchTest, EveryPurchaseChestsBannerKeepsOffTheSquaresNearTheHeroWhoStand
                         SCOPED_TRACE(fmt::format("{} {} at ({:.1f}, {:.1f}) on {}x{}", chest.place->Path(),
                                                  bought ? "bought" : "not bought", spot.x, spot.z, screen.x, screen.y));
                         Shared<Input>().SetScreenSize(screen);
+                        letTheShowsPlayOut();
                         RunFor(2);  // The camera catches up, and the banner pops up and settles.
                         // Its body: the tail points down at the chest, whatever lies there.
                         const Image& body =
