@@ -1,6 +1,7 @@
 #include "scenes/ads/AdvertPrefabs.h"
 
 #include "ads/offers/DefaultRv.h"
+#include "ads/offers/OfferCardRow.h"
 #include "ads/offers/OfferTimerColumn.h"
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/UiRvManager.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "level/visuals/ScaleAndRotate.h"
 #include "platform/desktop/DesktopAdverts.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/hud/Popups.h"
 #include "scenes/rewarded/GoldenPrefabs.h"
@@ -37,6 +39,11 @@ constexpr float kTimerWidth = 170;
 /// The top place of the offers' timers, under the panel of the quest or the tutorial, which clears them also as it
 /// throbs; those below it follow on down.
 constexpr Vec2 kTimersTop{110, -262};
+/// An offer's card on the HUD: its button, and its countdown over the button's foot.
+constexpr Vec2 kCardSize{128, 136};
+constexpr float kCardButton = 104;
+constexpr float kCardTimerHeight = 40;
+constexpr float kCardTimerWidth = 116;
 /// How far a timer's icon reaches out of its pill on the left.
 constexpr float kTimerIconOverhang = 25;
 /// Above the middle of the screen, where the gauges' column by the left edge begins.
@@ -210,17 +217,21 @@ ads::ActiveRvView& AddBootsTimer(GameObject& self) {
     return AddOfferTimer(screen, RewardedType::GoldenBoots, bootsIcon);
 }
 
-/// A timed offer's card on the HUD, down the right edge: its picture on a round button with the video's badge, and
-/// under it how long it stays on offer.
-ads::DefaultRvView& AddOfferCard(Canvas& screen, RewardedType type, const Sprite& icon, int row) {
-    UiRect& root = ui::Group(screen, UiPlace::At(anchor::kRight, {-84, 150 - row * 170.f}, {140, 160}));
+/// A timed offer's card on the HUD, in the row of them (`OfferCardRow`): its picture on a round button with the
+/// video's badge, and over the button's foot how long it stays on offer.
+ads::OfferCardRow::Card AddOfferCard(Canvas& screen, RewardedType type, const Sprite& icon) {
+    UiRect& root = ui::Group(screen, UiPlace::At(anchor::kTopLeft, {0, 0}, kCardSize));
     ui::KeepSignsOff(root);
-    Button& button = ui::RoundButton(root, icon, UiPlace::At(anchor::kTop, {0, 0}, {116, 116}));
-    ui::Icon(button, art::sprites::Video(), UiPlace::At(anchor::kBottomRight, {-14, 14}, {46, 46}));
-    const ui::IconAndText timer =
-        ui::Counter(root, art::sprites::Clock(), UiPlace::At(anchor::kBottom, {0, 0}, {136, 46}));
-    return root.Object().Add<ads::DefaultRvView>(
-        {.rewardedType = type, .rvButton = button, .timerText = timer.text, .timerParent = timer.root});
+    CanvasGroup& group = root.Object().Add<CanvasGroup>();
+    Button& button = ui::RoundButton(root, icon, UiPlace::At(anchor::kTop, {0, -kCardButton / 2}, Vec2(kCardButton)));
+    ui::Icon(button, art::sprites::Video(), UiPlace::At(anchor::kBottomRight, {-8, 30}, {42, 42}));
+    Image& pill =
+        ui::Panel(root, UiPlace::At(anchor::kBottom, {0, kCardTimerHeight / 2}, {kCardTimerWidth, kCardTimerHeight}));
+    ui::Icon(pill, art::sprites::Clock(), UiPlace::At(anchor::kLeft, {24, 1}, {44, 44}));
+    Text& timer = ui::Label(pill, "", ui::kBody.Sized(26).Aligned(anchor::kRight), UiPlace::Fill({48, 4, 14, 2}));
+    auto& view = root.Object().Add<ads::DefaultRvView>(
+        {.rewardedType = type, .rvButton = button, .timerText = timer, .timerParent = pill.Object()});
+    return {.view = view, .group = group};
 }
 
 }  // namespace
@@ -253,11 +264,13 @@ void BuildRanchAdverts(GameObject& root) {
     std::vector<Handle<ads::ActiveRvView>> timers{AddBootsTimer(self)};
     Canvas& cards = ui::Screen(self, "Offer cards");
     const Sprite& boost = art::sprites::ProductivityBoost();
-    panel.AddView(AddOfferCard(cards, RewardedType::ProductivityBoost, boost, 0));
-    // The two below share a place, and the queue shows only one of them at a time.
     const Sprite& stack = art::sprites::EndlessStack();
-    panel.AddView(AddOfferCard(cards, RewardedType::FeedAll, GoodIcon(art::Good::Hay), 1));
-    panel.AddView(AddOfferCard(cards, RewardedType::EndlessStack, stack, 1));
+    // The queue shows two at most, and never these last two together.
+    std::vector<ads::OfferCardRow::Card> row{AddOfferCard(cards, RewardedType::ProductivityBoost, boost),
+                                             AddOfferCard(cards, RewardedType::EndlessStack, stack),
+                                             AddOfferCard(cards, RewardedType::FeedAll, GoodIcon(art::Good::Hay))};
+    for (const ads::OfferCardRow::Card& card : row) panel.AddView(*card.view);
+    Hud::Of(root).PlaceOfferCards(self.Add<ads::OfferCardRow>({.cards = std::move(row), .size = kCardSize}));
     timers.emplace_back(AddOfferTimer(cards, RewardedType::EndlessStack, stack));
     timers.emplace_back(AddOfferTimer(cards, RewardedType::ProductivityBoost, boost));
     // The hands hired at their spots on the ranch count their time down among the others.
@@ -278,7 +291,7 @@ void BuildRanchAdverts(GameObject& root) {
                                      .lowestAboveMiddle = kTimersLowestAboveMiddle});
     self.Add<BaseRefSetter<ads::RewardedPanel>>();
     // The upgrades, the map and the diorama screen cover the HUD, and its offers keep out of sight meanwhile.
-    // Feeding them all and the endless stack share a place on the HUD.
+    // Feeding them all and the endless stack are not offered together.
     ads::UiRvManagerSettings queue;
     queue.RvsWithExceptions[RewardedType::FeedAll] = {RewardedType::EndlessStack};
     queue.CreateMissingSettings();

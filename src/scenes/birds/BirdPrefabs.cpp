@@ -250,8 +250,10 @@ Text& AddPopulationSign(GameObject& yard, Vec3 position, ResourceType bird) {
 }
 
 void AddReleaseButton(GameObject& self, ResourceType bird) {
-    Button& button = ui::RoundButton(Hud::Of(self).Screen(), ResourceIcon(bird),
-                                     UiPlace::At(anchor::kBottomRight, {-92, 450}, {128, 128}));
+    Hud& hud = Hud::Of(self);
+    Button& button =
+        ui::RoundButton(hud.Screen(), ResourceIcon(bird), UiPlace::At(anchor::kBottomRight, {-92, 450}, {128, 128}));
+    hud.KeepOffersClearOf(button.Object().Get<UiRect>());
     ui::Icon(button, art::sprites::GuideArrow(), 62, {40, -40});
     button.OnClick.Subscribe(&button.Object().Add<ReleaseBirdsButton>(button), &ReleaseBirdsButton::OnClick);
 }

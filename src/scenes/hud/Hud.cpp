@@ -1,5 +1,6 @@
 #include "scenes/hud/Hud.h"
 
+#include "ads/offers/OfferCardRow.h"
 #include "art/people/People.h"
 #include "art/ui/Sprites.h"
 #include "core/currencies/CurrencyViews.h"
@@ -75,7 +76,8 @@ View& AddCounter(ui::Parent parent, Sprite icon, const UiPlace& place) {
     return view;
 }
 
-void BuildCounters(GameObject& root, Canvas& screen) {
+/// The counters, in the top right corner.
+std::vector<UiRect*> BuildCounters(GameObject& root, Canvas& screen) {
     const auto at = [](float x, float y, float width) {
         return UiPlace::At(anchor::kTopRight, {x, y}, {width, kCounterHeight});
     };
@@ -84,11 +86,13 @@ void BuildCounters(GameObject& root, Canvas& screen) {
     badges.Object().Add<SheriffBadgesViewActivator>({.view = badges});
     auto& tickets = AddCounter<RvTicketsView>(screen, art::sprites::Ticket(), at(-176, -162, 122));
     auto& ticketsActivator = tickets.Object().Add<RvTicketsViewActivator>({.view = tickets});
-    AddCounter<Money>(screen, GoodIcon(Good::Money), at(-262, -63, 170));
+    auto& money = AddCounter<Money>(screen, GoodIcon(Good::Money), at(-262, -63, 170));
     auto& nuggets = AddCounter<GoldNuggetsView>(screen, GoodIcon(Good::GoldenNugget), at(-78, -63, 126));
     nuggets.Object().Add<GoldNuggetsViewRefSetter>();
 
     BuildTicketsTutorial(root, ticketsActivator, tickets.IconTransform().Get<UiRect>());
+    return {&badges.Object().Get<UiRect>(), &tickets.Object().Get<UiRect>(), &money.Object().Get<UiRect>(),
+            &nuggets.Object().Get<UiRect>()};
 }
 
 void BanknoteBurst(GameObject& self) {
@@ -152,6 +156,22 @@ Button& Hud::AddRoundButton(Sprite icon) {
     return button;
 }
 
+void Hud::KeepOffersClearOf(UiRect& piece) {
+    if (_offerCards) {
+        _offerCards->KeepClearOf(piece);
+    } else {
+        _offersKeepClearOf.emplace_back(piece);
+    }
+}
+
+void Hud::PlaceOfferCards(ads::OfferCardRow& cards) {
+    _offerCards = cards;
+    cards.StandUnder(*_setup.buttons);
+    for (const Handle<UiRect>& piece : std::exchange(_offersKeepClearOf, {})) {
+        if (piece) cards.KeepClearOf(*piece);
+    }
+}
+
 Button* Hud::AddDebugButton(std::string text, Action onClick, Sprite icon) {
     if (!_setup.debugButtons) return nullptr;
 
@@ -176,7 +196,7 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
     Layout& buttons = ui::Column(screen, 0, UiPlace::At(anchor::kTopRight, {-52, -108}, {88, 0}), anchor::kTop);
     buttons.Object().Add<GivesWayToPopups>({.group = buttons.Object().Add<CanvasGroup>()});
     BuildXpBar(screen);
-    BuildCounters(self, screen);
+    const std::vector<UiRect*> counters = BuildCounters(self, screen);
     BuildToolBar(screen);
     BuildFeedbackBanner(screen);
 
@@ -186,6 +206,7 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
                               .debugButtons = withDebugPanel ? &BuildDebugPanel(self) : nullptr,
                               .miniMoneyReward = self.Add<MiniMoneyReward>({.burst = BanknoteBurst}),
                               .group = screen.Object().Add<CanvasGroup>()});
+    for (UiRect* counter : counters) hud.KeepOffersClearOf(*counter);
     if (withDebugPanel) AddCheats(hud);
     return hud;
 }

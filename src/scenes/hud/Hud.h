@@ -2,6 +2,9 @@
 
 #include "scenes/ui/Widgets.h"
 
+namespace ads {
+class OfferCardRow;
+}
 namespace core {
 class MiniMoneyReward;
 }
@@ -33,11 +36,17 @@ public:
 
     /// The next round button down the right edge. The column closes up over those that are inactive.
     Button& AddRoundButton(Sprite icon);
+    /// A piece by the right edge, at the top or the bottom, that the cards of the offers keep clear of.
+    void KeepOffersClearOf(UiRect& piece);
+    /// Where the cards of the offers stand: under the round buttons, and clear of what was named above.
+    void PlaceOfferCards(ads::OfferCardRow& cards);
     /// A button of the debug panel; none when there is no panel.
     Button* AddDebugButton(std::string text, Action onClick, Sprite icon = {});
 
 private:
     Setup _setup;
+    Handle<ads::OfferCardRow> _offerCards;
+    std::vector<Handle<UiRect>> _offersKeepClearOf;  ///< Until the cards are placed.
 };
 
 /// Adds a level's HUD, together with its popup queue, ticket service and XP rules. Comes before the features that use

@@ -67,6 +67,7 @@ void AddDismountButton(Hud& hud) {
     const UiPlace beside = UiPlace::At(anchor::kBottomRight, {-240, 300}, {128, 128});
     Button& button = ui::RoundButton(hud.Screen(), HorseIcon(), above);
     ui::PlacedByShape(button.Object().Get<UiRect>(), above, beside);
+    hud.KeepOffersClearOf(button.Object().Get<UiRect>());
     Image& arrow = ui::Icon(button, art::sprites::GuideArrow(), 62, {40, -40});
     arrow.Object().SetLocalRotation(Euler({0, 0, 180}));
     button.OnClick.Subscribe(&button.Object().Add<DismountButton>(DismountButton::Setup{}), &DismountButton::OnClick);

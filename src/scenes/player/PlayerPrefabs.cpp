@@ -124,6 +124,7 @@ void AddLetGoButton(Hud& hud, Player& player) {
                                     UiPlace::At(anchor::kBottomRight, {-92, 300}, Vec2(kSize)));
     Image& portrait = ui::Icon(button, {}, kSize * 0.545f, {0, 1});
     ui::Icon(button, art::sprites::Close(), 54, {40, -40});
+    hud.KeepOffersClearOf(button.Object().Get<UiRect>());
     button.OnClick.Subscribe(
         &button.Object().Add<LetGoButton>({.player = player, .portrait = portrait, .portraitOf = AnimalIcon}),
         &LetGoButton::OnClick);

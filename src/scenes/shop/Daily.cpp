@@ -498,6 +498,7 @@ void AddCalendarButton(GameObject& root) {
     Button& button = ui::RoundButton(own, art::sprites::Calendar(), UiPlace::Fill());
     UiRect& face = button.Object().Get<UiRect>();
     ui::KeepSignsOff(face);
+    hud.KeepOffersClearOf(face);
     button.Object().Add<level::GiveWayToGround>(
         {.piece = face, .group = button.Object().Add<CanvasGroup>(), .reach = level::GiveWayToGround::kNearHero});
     Image& mark = ui::AlertBadge(button);

@@ -1,5 +1,6 @@
 #include "scenes/ranch/RanchTest.h"
 
+#include "ads/offers/DefaultRv.h"
 #include "ads/offers/HudGauges.h"
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/RewardedView.h"
@@ -64,6 +65,10 @@ TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
             timer.Show();
             timer.Object().SetLocalScale(1);
         }
+        // Every offer's card on the HUD, though its queue shows no more than two at a time; the HUD keeps signs off
+        // them already.
+        const std::vector<ads::DefaultRvView*> cards = Shared<Scenes>().FindAll<ads::DefaultRvView>();
+        for (ads::DefaultRvView* card : cards) card->Show();
         for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
             counter->ManualActivate();
         }
@@ -75,10 +80,17 @@ TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
         for (InventoryView* tools : Shared<Scenes>().FindAll<InventoryView>()) {
             tools->Object().Get<CanvasGroup>().SetAlpha(1);
         }
+        RunFor(0.5f);  // Popped up.
         for (const Vec2& screen : kScreens) {
             SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
             Shared<Input>().SetScreenSize(screen);
             RunFor(0.1f);
+            // Those that find no place fade out, but never so many that fewer show than the queue would.
+            const auto drawn = std::ranges::count_if(cards, [](const ads::DefaultRvView* card) {
+                const CanvasGroup* group = card->Object().Find<CanvasGroup>();
+                return !group || group->Alpha() > 0;
+            });
+            EXPECT_GE(drawn, ads::UiRvManagerSettings().SuggestedRvsToShow);
             std::vector<Rect> areas = Shared<UiSystem>().SignFreeAreas();
             for (const GameObject* piece : pieces) {
                 const UiRect& rect = piece->Get<UiRect>();
