@@ -1,6 +1,7 @@
 #include "level/lasso/LassoHud.h"
 
 #include "core/pops/Pops.h"
+#include "core/widgets/BorderPointers.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -118,9 +119,10 @@ void CatchablePointerUI::Place(TargetInfo& info, Vec3 target, std::vector<Rect>&
     const bool isOver = info.Aim && IsInFrame(viewport);
     const Vec2 spot(camera.WorldToScreen(target));
     const float reach = _setup.aimReach * Canvas::ScaleFactor();
-    const Vec3 place(
-        isOver ? OverSpot(spot, size, reach, camera, taken) : ClearOfGround(BorderPoint(viewport), size, camera, taken),
-        0);
+    const Vec3 place(isOver
+                         ? OverSpot(spot, size, reach, camera, taken)
+                         : ClearOfGround(BorderPoint(viewport, ScreenBorder(_setup.screenOffset)), size, camera, taken),
+                     0);
     taken.push_back(Rect::Around(Vec2(place), size));
     const bool jumps = std::exchange(info.WasDisabled, false);
     pointer.SetPosition(jumps ? place : Lerp(pointer.Position(), place, Time::Delta() * _setup.pointerSpeed));
@@ -136,38 +138,14 @@ void CatchablePointerUI::Place(TargetInfo& info, Vec3 target, std::vector<Rect>&
     pointer.SetLocalRotation(Euler({0, 0, heading}));
 }
 
-Vec2 CatchablePointerUI::BorderPoint(Vec3 viewport) const {
-    const Vec2 fromCentre = (Vec2(viewport) - 0.5f) * (viewport.z < 0 ? -1.f : 1.f);
-    const float reach = std::max({std::abs(fromCentre.x), std::abs(fromCentre.y), 1e-5f});
-    const Rect border = Border();
-    return glm::clamp((fromCentre / (2 * reach) + 0.5f) * Input::ScreenSize(), border.min, border.max);
-}
-
-Rect CatchablePointerUI::Border() const {
-    const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
-    return {margin, Input::ScreenSize() - margin};
-}
-
 Vec2 CatchablePointerUI::ClearOfGround(Vec2 point, Vec2 size, const Camera& camera,
                                        const std::vector<Rect>& taken) const {
     std::vector<Rect> ground = Shared<PlainSightList>().SeenBy(camera, _setup.catcher->Position());
     ground.insert(ground.end(), taken.begin(), taken.end());
     if (ground.empty()) return point;
-    const auto isClear = [&](Vec2 at) { return IsClear(at, size, ground); };
-    const Rect border = Border();
-    if (border.IsEmpty() || isClear(point)) return point;
-    // Along the side it is on: up and down at the left and right, across at the top and bottom.
-    const bool isOnASide = point.x <= border.min.x || point.x >= border.max.x;
-    const Vec2 along = isOnASide ? Vec2(0, 1) : Vec2(1, 0);
-    const float step = kSlideStep * std::max(isOnASide ? size.y : size.x, 1.f);
-    const float length = glm::dot(border.Size(), along);
-    for (float distance = step; distance <= length; distance += step) {
-        for (const float way : {1.f, -1.f}) {
-            const Vec2 tried = glm::clamp(point + along * distance * way, border.min, border.max);
-            if (isClear(tried)) return tried;
-        }
-    }
-    return point;
+    const float step = kSlideStep * std::max({size.x, size.y, 1.f});
+    return ClearAlongBorder(point, Rect::Around(Vec2(0), size), ScreenBorder(_setup.screenOffset), ground, step)
+        .value_or(point);
 }
 
 Vec2 CatchablePointerUI::OverSpot(Vec2 spot, Vec2 size, float reach, const Camera& camera,

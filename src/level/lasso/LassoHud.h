@@ -47,16 +47,13 @@ private:
     void RemovePointer(ICatchable& catchable);
     /// `taken` holds the pixels of the markers placed before it in this frame, and gets its own.
     void Place(TargetInfo& info, Vec3 target, std::vector<Rect>& taken) const;
-    Vec2 BorderPoint(Vec3 viewport) const;
     /// The nearest point along the border to `point` where a marker of `size` pixels leaves every plate, zone and
-    /// queue in view and every marker in `taken` clear.
+    /// queue in view and every marker in `taken` clear; `point` itself when there is none.
     Vec2 ClearOfGround(Vec2 point, Vec2 size, const Camera& camera, const std::vector<Rect>& taken) const;
     /// Where a marker of `size` pixels stands over the pixel `spot`, where a hidden target is, with the tip of its aim
     /// `reach` pixels below its middle; or else the nearest place on the screen that leaves clear what `ClearOfGround`
     /// does, and the HUD and the hero as well.
     Vec2 OverSpot(Vec2 spot, Vec2 size, float reach, const Camera& camera, const std::vector<Rect>& taken) const;
-    /// The margins' rectangle, inside which the middles of the markers stand.
-    Rect Border() const;
 
     Setup _setup;
     Handle<GameObject> _releaseTransform;

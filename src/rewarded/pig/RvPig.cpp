@@ -16,6 +16,7 @@
 #include "core/save/SaveFile.h"
 #include "core/sound/Sounds.h"
 #include "core/tickets/TicketsService.h"
+#include "core/widgets/BorderPointers.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -26,7 +27,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "level/player/Player.h"
+#include "level/visuals/PlainSight.h"
 #include "meta/map/MapController.h"
 #include "rewarded/safes/BuyZoneMoneySafe.h"
 #include "rewarded/safes/MoneySafe.h"
@@ -40,6 +44,8 @@ constexpr float kPopOvershoot = 1.1f;
 constexpr float kArrival = 0.5f;
 /// Of the navigation mesh around a point that is tried.
 constexpr float kSampleReach = 0.1f;
+/// Of the pointer's size, the steps by which it tries places along the border.
+constexpr float kBorderStep = 0.25f;
 
 RvPigSaveData& Saved() {
     return SaveFile::Instance().rvPigSaveData();
@@ -298,21 +304,53 @@ void PigPointer::OnFrame() {
         pointer.SetActive(true);
         info.Tween = DoPopUp(pointer, {.target = kOne}).OnComplete([&info] { info.Tween = {}; });
     }
-    // The point of the border in the pig's direction; behind the camera the viewport is mirrored.
-    const bool behind = glm::dot(Normalized(target - camera->Position()), camera->Object().Forward()) < 0;
-    Vec2 fromCentre = (Vec2(viewport) - 0.5f) * 2.f;
-    if (behind) fromCentre = -fromCentre;
-    const float reach = std::max({std::abs(fromCentre.x), std::abs(fromCentre.y), 1e-5f});
-    const Vec2 screen = Input::ScreenSize();
-    const Vec2 margin = _setup.screenOffset * Canvas::ScaleFactor();
-    const Vec2 place = glm::clamp((fromCentre / (2 * reach) + 0.5f) * screen, margin, screen - margin);
-    if (std::exchange(info.WasDisabled, false)) pointer.SetPosition(Vec3(place, 0));
-    pointer.SetPosition(Lerp(pointer.Position(), Vec3(place, 0), Clamp01(Time::Delta() * _setup.pointerSpeed)));
-    if (!info.Rotate) return;
     const Handle<GameObject> hero = Shared<level::PlayerRefSO>().Object();
     const Vec3 way = Normalized(target - (hero ? hero->Position() : camera->Position()));
     const float heading = glm::degrees(std::atan2(way.z, way.x)) - 90 + EulerAngles(camera->Object().Rotation()).y;
-    _setup.arrow->SetLocalRotation(Euler({0, 0, heading}));
+    // The point of the border in the pig's direction, or the nearest one along it that leaves the HUD clear, and
+    // what the player must see near his hero as well where some point does.
+    const Rect border = ScreenBorder(_setup.screenOffset);
+    Vec2 place = BorderPoint(viewport, border);
+    const Rect shape = DrawnArea(heading);
+    const std::vector<Rect> kept = HudAreas();
+    const float step = kBorderStep * std::max(shape.Size().x, shape.Size().y);
+    std::vector<Rect> all = kept;
+    if (hero)
+        std::ranges::copy(Shared<level::PlainSightList>().SeenBy(*camera, hero->Position()), std::back_inserter(all));
+    if (const std::optional<Vec2> clear = ClearAlongBorder(place, shape, border, all, step)) {
+        place = *clear;
+    } else if (const std::optional<Vec2> clearOfHud = ClearAlongBorder(place, shape, border, kept, step)) {
+        place = *clearOfHud;
+    }
+    if (std::exchange(info.WasDisabled, false)) pointer.SetPosition(Vec3(place, 0));
+    pointer.SetPosition(Lerp(pointer.Position(), Vec3(place, 0), Clamp01(Time::Delta() * _setup.pointerSpeed)));
+    if (info.Rotate) _setup.arrow->SetLocalRotation(Euler({0, 0, heading}));
+}
+
+Rect PigPointer::DrawnArea(float heading) const {
+    const float scale = Canvas::ScaleFactor();
+    Rect shape = Rect::Around(Vec2(0), _setup.pointer->Get<UiRect>().Area().Size() * scale);
+    const Quat turn = Euler({0, 0, heading});
+    for (const GameObject* part : _setup.arrow->Children()) {
+        const UiRect* rect = part->Find<UiRect>();
+        if (!rect) continue;
+        const Vec2 middle(turn * (part->LocalPosition() + Vec3(rect->Area().Center(), 0)) * scale);
+        // Upright round its middle however it turns.
+        const Rect drawn = Rect::Around(middle, Vec2(glm::length(rect->Area().Size()) * scale));
+        shape = {glm::min(shape.min, drawn.min), glm::max(shape.max, drawn.max)};
+    }
+    return shape;
+}
+
+std::vector<Rect> PigPointer::HudAreas() const {
+    std::vector<Rect> kept = Shared<UiSystem>().SignFreeAreas();
+    if (!_setup.hud) return kept;
+    for (const Button* button : _setup.hud->Object().FindAllInChildren<Button>()) {
+        if (button->Object().IsActive() && button->Object().WorldScale().x > 0) {
+            kept.push_back(button->Object().Get<UiRect>().ScreenArea());
+        }
+    }
+    return kept;
 }
 
 bool RvPigSpot::CanSpawnPig() const {

@@ -4,12 +4,14 @@
 #include "core/common/Ranges.h"
 #include "core/kinds/ResourceType.h"
 #include "core/widgets/TargetInfo.h"
+#include "engine/ui/Rect.h"
 #include "platform/AnalyticsServices.h"
 
 namespace engine {
 class Animator;
 class Button;
 class Camera;
+class Canvas;
 class CanvasGroup;
 class Collider;
 class NavAgent;
@@ -165,7 +167,9 @@ private:
     Hold _window;  ///< Of the popup queue, while it is open.
 };
 
-/// An arrow at the border of the screen that points at the pig while it is out of sight.
+/// An arrow at the border of the screen that points at the pig while it is out of sight. It keeps clear of the HUD: of
+/// what signs keep off and of every button that shows, going along the border round them, and where it can of what
+/// the player must see on the ground near his hero too.
 class PigPointer final : public Component {
 public:
     struct Setup {
@@ -174,6 +178,7 @@ public:
         Vec2 screenOffset{40, 40};  ///< The margin, in canvas units.
         float pointerSpeed = 8;
         Handle<CanvasGroup> canvasGroup;
+        Handle<Canvas> hud;  ///< Whose buttons it keeps clear of.
     };
 
     explicit PigPointer(Setup setup) : _setup(std::move(setup)) {}
@@ -186,6 +191,11 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+
+    /// Where it draws about its middle, in pixels, with its arrow turned by `heading` degrees.
+    Rect DrawnArea(float heading) const;
+    /// What it keeps clear of first, and what it keeps clear of where it can.
+    std::vector<Rect> HudAreas() const;
 
     Setup _setup;
     Handle<GameObject> _target;
@@ -214,6 +224,7 @@ public:
     explicit RvPigSpot(Setup setup) : _setup(std::move(setup)) {}
 
     RvPig* Pig() const { return _pig.Get(); }
+    const std::vector<Bounds>& Areas() const { return _setup.bounds; }
     bool CanSpawnPig() const;
     /// What the chests pay now, that the pig's rewards are reckoned from.
     int BaseReward() const;

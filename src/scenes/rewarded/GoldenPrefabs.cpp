@@ -246,8 +246,11 @@ rewarded::PigPointer& AddPigPointer(GameObject& self) {
     ui::Icon(pointer, GoldenPigIcon(), 62);
     UiRect& arrow = ui::Group(pointer);
     ui::Icon(arrow, art::sprites::GuideArrow(), 44, {0, 62});
-    return group.Object().Add<rewarded::PigPointer>(
-        {.pointer = pointer.Object(), .arrow = arrow.Object(), .screenOffset = {100, 250}, .canvasGroup = group});
+    return group.Object().Add<rewarded::PigPointer>({.pointer = pointer.Object(),
+                                                     .arrow = arrow.Object(),
+                                                     .screenOffset = {100, 250},
+                                                     .canvasGroup = group,
+                                                     .hud = Hud::Of(self).Screen()});
 }
 
 Bounds ReadArea(const ContentNode& area) {

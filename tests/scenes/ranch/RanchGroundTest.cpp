@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/ModelRenderer.h"
+#include "rewarded/pig/RvPig.h"
 #include "scenes/land/LandPlan.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/player/PlayerPrefabs.h"
@@ -385,6 +386,52 @@ TEST_P(RanchTest, AtEveryStageOfBuyingNoSquareOnTheGroundIsWithinTheHerosReachOf
             }
         };
         ForEachStageOfBuying(expectApart);
+    });
+}
+
+/// West, south, east and north of a stretch of ground.
+std::string DescribeGround(const Bounds& area) {
+    return fmt::format("[{}, {}, {}, {}]", area.min.x, area.min.z, area.max.x, area.max.z);
+}
+
+/// The golden pig runs loose on every ranch, over open ground that the hero can reach, and where he chases it he sets
+/// off no square at any stage of buying. It may run among the pits, which only a hero who stops on one digs.
+TEST_P(RanchTest, TheGoldenPigRoamsGroundThatTheHeroReachesClearOfTheSquares) {
+    constexpr float kStep = 1;
+    constexpr float kShareOfGround = 0.85f;
+    ForThisRanch([this](const TuningAssets&) {
+        const std::vector<rewarded::RvPigSpot*> spots = Shared<Scenes>().FindAll<rewarded::RvPigSpot>();
+        ASSERT_EQ(spots.size(), 1);
+        const std::vector<Bounds> areas = spots[0]->Areas();
+        ASSERT_FALSE(areas.empty());
+        ForEachStageOfBuying([&](const std::string& stage) {
+            for (const Collider* square : ActiveCards()) {
+                if (square->Object().FindInParents<economy::Pit>()) continue;
+                for (const Bounds& area : areas) {
+                    EXPECT_GT(GapXZ(square->WorldBounds(), area), kHeroReach)
+                        << square->Object().Path() << " at " << DescribeGround(square->WorldBounds())
+                        << " by the pig's ground " << DescribeGround(area) << " " << stage;
+                }
+            }
+        });
+        // Everything is bought now: the pig draws its points from the navigation mesh at the ground's height, and
+        // the hero must be able to come to them past all that has been built.
+        const Stops stops = Stops::Now();
+        for (const Bounds& area : areas) {
+            int points = 0, open = 0;
+            for (float x = area.min.x; x <= area.max.x; x += kStep) {
+                for (float z = area.min.z; z <= area.max.z; z += kStep) {
+                    const Vec3 at{x, 0, z};
+                    ++points;
+                    if (Navigation::SamplePosition(at, 0.1f) && stops.DistanceTo(at) > kHeroBodyRadius &&
+                        Navigation::CanReach(Hero().Position(), at, 0.2f)) {
+                        ++open;
+                    }
+                }
+            }
+            EXPECT_GE(float(open), kShareOfGround * float(points))
+                << open << " of " << points << " points of the pig's ground " << DescribeGround(area) << " are open";
+        }
     });
 }
 

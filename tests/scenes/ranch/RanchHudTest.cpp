@@ -10,6 +10,8 @@
 #include "core/currencies/CurrencyViews.h"
 #include "core/events/Channels.h"
 #include "core/inventory/InventoryViews.h"
+#include "core/popups/UpgradeWatcher.h"
+#include "core/save/SaveFile.h"
 #include "core/widgets/FeedbackBanner.h"
 #include "economy/town/Building.h"
 #include "engine/camera/VirtualCamera.h"
@@ -23,6 +25,7 @@
 #include "level/ropes/LetGoButton.h"
 #include "level/visuals/PlainSight.h"
 #include "meta/map/MapOpenButton.h"
+#include "rewarded/pig/RvPig.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
 #include "scenes/level/Items.h"
@@ -35,22 +38,27 @@ namespace {
 /// In screen canvas units, how far two pieces of the HUD may overlap at their edges.
 constexpr float kTouchingEdges = 2.5f;
 
+/// Shows every piece of the HUD of those kinds, popped up, and gives them.
+template <class... Kinds>
+std::vector<const GameObject*> ShowAll() {
+    std::vector<const GameObject*> pieces;
+    const auto show = [&]<class T>(std::type_identity<T>) {
+        for (T* piece : Shared<Scenes>().FindAll<T>()) {
+            piece->Object().SetActive(true);
+            piece->Object().SetLocalScale(1);
+            pieces.push_back(&piece->Object());
+        }
+    };
+    (show(std::type_identity<Kinds>()), ...);
+    return pieces;
+}
+
 TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScreen) {
     ForThisRanch([this](const TuningAssets&) {
         BuyEverything();
         // Those that show only at times, all at once.
-        std::vector<const GameObject*> pieces;
-        const auto showAll = [&]<class T>(std::type_identity<T>) {
-            for (T* piece : Shared<Scenes>().FindAll<T>()) {
-                piece->Object().SetActive(true);
-                piece->Object().SetLocalScale(1);  // Popped up.
-                pieces.push_back(&piece->Object());
-            }
-        };
-        showAll(std::type_identity<level::LetGoButton>());
-        showAll(std::type_identity<level::DismountButton>());
-        showAll(std::type_identity<animals::ReleaseBirdsButton>());
-        showAll(std::type_identity<FeedbackBanner>());
+        std::vector<const GameObject*> pieces =
+            ShowAll<level::LetGoButton, level::DismountButton, animals::ReleaseBirdsButton, FeedbackBanner>();
         // The HUD keeps signs off the gauges already.
         for (ads::HudGauge* gauge : Shared<Scenes>().FindAll<ads::HudGauge>()) {
             gauge->Object().SetActive(true);
@@ -258,6 +266,12 @@ TEST_P(RanchTest, WithEverythingBoughtNoPieceOfTheHudHidesAnEmblemFromASquareNea
             for (const Vec2& screen : kSizes) {
                 Shared<Input>().SetScreenSize(screen);
                 RunFor(1.5f);  // The camera follows, and then the HUD fades.
+                // A close-up that cuts in meanwhile, such as the golden pig's as it runs loose, shows him something
+                // else for a moment: what he sees from the square is seen once the camera is back with him.
+                if (UpgradeWatcher::IsBlocked()) {
+                    EXPECT_TRUE(RunUntil([] { return !UpgradeWatcher::IsBlocked(); }, kAllCameraShows));
+                    RunFor(1.5f);
+                }
                 for (const level::PlainSight* emblem : emblems) {
                     if (!emblem->MattersAt(Hero().Position())) continue;
                     const std::optional<Rect> area = emblem->SeenBy(Camera::Main());
@@ -355,6 +369,70 @@ TEST_P(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) 
         RunFor(4);
         EXPECT_LT(Length(camera.AimOffset() - usualAim), 0.01f);
         EXPECT_LT(Length(camera.FollowOffset() - usualFollow), 0.01f);
+    });
+}
+
+/// The arrow that points at the golden pig from the border of the screen, wherever the pig is out of sight, covers no
+/// piece of the HUD on any screen: neither those that always show nor the round buttons that come at times.
+TEST_P(RanchTest, WithEverythingBoughtTheGoldenPigsPointerCoversNoPieceOfTheHudOnAnyScreen) {
+    constexpr int kWays = 24;
+    constexpr float kAway = 45;
+    ForThisRanch([this](const TuningAssets&) {
+        BuyEverything();
+        const std::vector<const GameObject*> pieces =
+            ShowAll<level::LetGoButton, level::DismountButton, animals::ReleaseBirdsButton>();
+        for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
+            counter->ManualActivate();
+        }
+        for (meta::MapOpenButton* button : Shared<Scenes>().FindAll<meta::MapOpenButton>()) {
+            button->Object().SetActive(true);
+        }
+        // It follows a mark of our own, that stands wherever the test puts it, and no pig runs loose meanwhile.
+        SaveFile::Instance().rvPigSaveData().ChangeStateTime = std::numeric_limits<float>::max();
+        rewarded::PigPointer& pointer = The<rewarded::PigPointer>();
+        GameObject& mark = Thing("golden-pig").AddChild("Mark");
+        pointer.StartFollowing(mark);
+        const Vec3 hero = Hero().Position();
+        for (const Vec2& screen : kScreens) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            RunFor(2);  // The camera glides over to frame the hero on this screen.
+            const float touching = kTouchingEdges * Canvas::ScaleFactor();
+            for (int way = 0; way < kWays; ++way) {
+                mark.SetPosition(hero + Yaw(360.f * float(way) / kWays) * kForward * kAway);
+                RunFor(0.5f);
+                const Vec3 seen = Camera::Main().WorldToViewport(mark.Position());
+                if (seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) continue;
+                EXPECT_TRUE(pointer.IsShown()) << "towards " << way * 360 / kWays;
+                // Where its place jumps along the border past a button, it glides there: it is measured once there.
+                const UiRect& face = pointer.Object().FindInChildren<Image>()->Object().Get<UiRect>();
+                Vec2 was{-1e6f};
+                int still = 0;
+                EXPECT_TRUE(RunUntil(
+                    [&] {
+                        const Vec2 now = face.ScreenPoint();
+                        still = glm::distance(std::exchange(was, now), now) < 0.5f ? still + 1 : 0;
+                        return still >= 10;
+                    },
+                    3))
+                    << "towards " << way * 360 / kWays << " it keeps on moving";
+                std::vector<Rect> hud = Shared<UiSystem>().SignFreeAreas();
+                for (const GameObject* piece : pieces) hud.push_back(piece->Get<UiRect>().ScreenArea());
+                for (const Image* picture : pointer.Object().FindAllInChildren<Image>()) {
+                    if (!picture->IsActiveAndEnabled()) continue;
+                    const UiRect& rect = picture->Object().Get<UiRect>();
+                    const Rect drawn = Rect::Around(rect.ScreenPoint(), rect.Area().Size() * Canvas::ScaleFactor())
+                                           .Inset(Insets::All(touching));
+                    EXPECT_EQ(drawn.Intersection({Vec2(0), screen}), drawn)
+                        << picture->Object().Path() << " at " << Describe(drawn) << " leaves the screen";
+                    for (const Rect& piece : hud) {
+                        EXPECT_FALSE(drawn.Overlaps(piece))
+                            << picture->Object().Path() << " at " << Describe(drawn) << " towards " << way * 360 / kWays
+                            << " covers " << Describe(piece);
+                    }
+                }
+            }
+        }
     });
 }
 
