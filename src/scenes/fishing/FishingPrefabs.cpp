@@ -124,6 +124,7 @@ void FishingSpotPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch)
     level::ActivationPlate& plate = AddActivationPlate(plateAt, kZero, GoodIcon(art::Good::FishingRod));
     ranch.Clear(plateAt, Vec2(kPlateSize));
 
+    GameObject& tankTake = AddZone(self, thing["tank"].As<Vec3>() - kForward * 1.6f, ResourceIcon(ResourceType::Fish));
     std::vector<std::string> catchKeys;
     thing.Optional("catch", catchKeys);
     FishingController& controller = spot.Add<FishingController>({.settings = settings,
@@ -131,6 +132,7 @@ void FishingSpotPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch)
                                                                  .fishColliders = {volume},
                                                                  .fishingCam = camera,
                                                                  .fishTank = tank,
+                                                                 .fishTankTake = tankTake,
                                                                  .fishingCanvas = screen.group,
                                                                  .exitButton = screen.exit,
                                                                  .playerExitPoint = exitPoint,
@@ -141,8 +143,7 @@ void FishingSpotPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch)
     FishingEnterPlate& enter =
         plateAt.Add<FishingEnterPlate>({.activationPlate = plate, .fishingController = controller});
     controller.SetEnterPlate(enter);
-    AddZone(self, thing["tank"].As<Vec3>() - kForward * 1.6f, ResourceIcon(ResourceType::Fish))
-        .Add<FishTank>({.base = {.base = {.factory = tank}}, .fishingController = controller});
+    tankTake.Add<FishTank>({.base = {.base = {.factory = tank}}, .fishingController = controller});
 }
 
 /// The rod, its float and line in a fisher's hands; the float lands ahead of `fisher`.

@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "level/piles/Warehouse.h"
 #include "level/progress/SimpleProgressCaller.h"
+#include "progression/quests/QuestTargets.h"
 #include "units/fishing/Fish.h"
 #include "units/fishing/FishingEnterPlate.h"
 #include "units/fishing/FishingTutorial.h"
@@ -30,6 +31,34 @@ void FishingController::OnCreated() {
     if (IsOpen()) return;
     Shared<ProgressEvent>().Subscribe(this, &FishingController::OpenWhenDue);
     Object().SetActive(false);
+}
+
+void FishingController::OnFirstFrame() {
+    if (_setup.catchProgress.empty() || !_setup.fishTank) return;
+    if (_setup.fishingEnterPlate) {
+        for (const std::string& key : _setup.catchProgress) {
+            Shared<progression::QuestTargets>().SetTargetTransformByCondition(_setup.fishingEnterPlate->Object(), key);
+        }
+    }
+    level::Warehouse& tank = *_setup.fishTank;
+    tank.OnItemAdded.Subscribe(this, &FishingController::LeadToTheTank);
+    tank.OnAddedFromFactory.Subscribe(this, &FishingController::LeadToTheTank);
+    tank.OnItemRemoved.Subscribe(this, &FishingController::LeadToTheTank);
+    LeadToTheTank();
+}
+
+/// A step that counts the catch asks for the key at its own level and is led to the plate. A delivery asks where its
+/// load is picked up at the first level, and so finds the tank over the plate while fish lie in it.
+void FishingController::LeadToTheTank() {
+    if (!_setup.fishTankTake) return;
+    progression::QuestTargets& targets = Shared<progression::QuestTargets>();
+    for (const std::string& key : _setup.catchProgress) {
+        if (_setup.fishTank->CanTake()) {
+            targets.SetTargetTransformByCondition(*_setup.fishTankTake, key, 1, false);
+        } else {
+            targets.Withdraw(*_setup.fishTankTake, key);
+        }
+    }
 }
 
 void FishingController::SetEnterPlate(FishingEnterPlate& plate) {

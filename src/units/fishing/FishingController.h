@@ -18,7 +18,8 @@ class FishingTutorial;
 
 /// A place on the shore to fish from. The player comes by its plate: he walks to the water, the camera closes in, and
 /// he fishes until he taps Exit; what he lands goes into the spot's tank. A hired fisher fishes at a spot of his own
-/// where he stands. A spot with a key waits for it: behind a dam, for the dam to open.
+/// where he stands. A spot with a key waits for it: behind a dam, for the dam to open. Once open, it is where the
+/// quests that want its catch lead: to its plate, or, for a delivery of fish, to the tank while it holds any.
 class FishingController final : public Component {
 public:
     struct Setup {
@@ -27,6 +28,7 @@ public:
         FishWaters fishColliders;
         Handle<GameObject> fishingCam;  ///< Inactive; it follows the player while he fishes.
         Handle<level::Warehouse> fishTank;
+        Handle<GameObject> fishTankTake;    ///< Where the player takes fish from the tank.
         Handle<CanvasGroup> fishingCanvas;  ///< The screen with Exit; none for a hired fisher's spot.
         Handle<Button> exitButton;
         Handle<GameObject> playerExitPoint;
@@ -57,8 +59,10 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFirstFrame() override;
 
     void OpenWhenDue();
+    void LeadToTheTank();
     void EnableCamera(GameObject* target);
 
     Setup _setup;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
 #include "level/piles/Warehouse.h"
+#include "progression/quests/Quest.h"
 #include "scenes/ranch/Catalogue.h"
 #include "support/GameTest.h"
 #include "units/fishing/Fish.h"
@@ -86,6 +87,30 @@ TEST_F(FishingTest, HeThrowsNoMoreWhileTheTankIsFull) {
     RunFor(15);
     EXPECT_FALSE(Fisher().HasThrown()) << "He waits for room in the tank";
     EXPECT_EQ(Tank().GetFreeCapacity(), 0);
+}
+
+// Feeding the young snakes wants fish, and so do the bears and the amulet works: a player who carries none is led to
+// the spot, where fish are to be had, and not left without an arrow while the hired fishermen's porter takes theirs.
+TEST_F(FishingTest, TheStepsThatWantFishLeadToThePlateAndToTheTankWhileItHoldsFish) {
+    ArriveAtThePond(true);
+    progression::QuestListSO& quests = Shared<progression::QuestListSO>();
+    const progression::QuestData& catching = *quests.FindQuestData("QuestCatchFish");
+    const progression::QuestData& feeding = *quests.FindQuestData("QuestFeedSnakes");
+    GameObject& plate = Spot().Child("Plate");
+    GameObject& tankTake = Thing("fishing").Child("Zone");
+    EXPECT_EQ(catching.Target(), &plate);
+    EXPECT_EQ(feeding.NextStop(), &plate) << "With the tank empty, fish are to be caught";
+
+    Tank().Fill(3, Thing("fishing"));
+    EXPECT_EQ(feeding.NextStop(), &tankTake);
+    EXPECT_EQ(catching.Target(), &plate) << "Fish taken from the tank are no catch";
+
+    StandAt(tankTake, 3);
+    ASSERT_EQ(Tank().ItemAmount(), 0);
+    EXPECT_GT(Stack().GetAmount(ResourceType::Fish), 0);
+    EXPECT_NE(feeding.NextStop(), &tankTake) << "With fish in hand, he is led on to the snakes";
+    Stack().ClearBackpack();
+    EXPECT_EQ(feeding.NextStop(), &plate);
 }
 
 TEST_F(FishingTest, ASpotWhoseCatchCanBringInNoFishDoesNotLoad) {
