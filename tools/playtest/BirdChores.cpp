@@ -63,6 +63,8 @@ void TendBirds(const Survey& ranch, Errands& errands) {
     if (wantsFood && Stack().CanTake(feeder->FoodType())) {
         const auto isFed = [=] { return feeder->NormalizedFill() > kWellFed || !Stack().CanTake(feeder->FoodType()); };
         errands.push_back({.name = "feed the chicks", .place = feeder->Object(), .isDone = isFed});
+    } else if (ranch.guidance.PointsAt(feeder->Object())) {
+        FetchForTheStack(ranch, feeder->FoodType(), errands);  // The quest asks for it, and he has none.
     }
     if (const Handle<BirdNest> nest = yard->GetNestWithEgg(0); nest && Stack().CanAdd()) {
         errands.push_back({.name = "take the egg of " + nest->Object().Path(),

@@ -72,7 +72,10 @@ void GoFishing(const Survey& ranch, Errands& errands) {
         const Handle<units::FishingController> spot = plate->Controller();
         if (!spot || !spot->Tank() || spot->Tank()->GetFreeCapacity() == 0) continue;
         const std::vector<std::string>& keys = spot->CatchProgress();
-        const bool isAsked = std::ranges::find(keys, ranch.guidance.key) != keys.end();
+        // Also when the arrows lead to the spot, as they do for fish to be delivered while the tank is empty and the
+        // hired fishermen's catch goes elsewhere.
+        const bool isAsked =
+            std::ranges::find(keys, ranch.guidance.key) != keys.end() || ranch.guidance.LeadsTo(plate->Object());
         if (!isAsked && !ArrowsWantFish(ranch)) continue;
         errands.push_back({.name = "fish at " + plate->Object().Path(),
                            .place = plate->Object(),

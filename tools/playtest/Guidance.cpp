@@ -20,6 +20,7 @@ Guidance Guidance::Read() {
                     // A step with nothing of its own to show yet, such as an old animal that is still to come,
                     // leads where the arrows do: to what it waits on in the meanwhile, like a hungry yard's trough.
                     .target = step.Target() ? step.Target() : step.NextStop(),
+                    .lead = step.NextStop(),
                     .isSavingUp = step.IsEarn};
     }
 
@@ -28,6 +29,7 @@ Guidance Guidance::Read() {
     if (!lesson || TutorialListSO::IsAwaitingActivation(*lesson)) return guidance;
     guidance.step = "tutorial step " + lesson->StepName;
     if (const TutorialStepController* place = tutorial.GetListener(lesson->StepName)) guidance.target = place->Object();
+    guidance.lead = guidance.target;
     return guidance;
 }
 
