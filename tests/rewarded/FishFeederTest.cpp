@@ -5,7 +5,9 @@
 
 #include <fstream>
 
+#include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
 #include "level/piles/Warehouse.h"
@@ -105,6 +107,33 @@ TEST_P(FishOfferOnTheCubTest, WhereAskedTheFirstCubBroughtInBringsHerOfferAndHir
 }
 
 INSTANTIATE_TEST_SUITE_P(Remote, FishOfferOnTheCubTest, ::testing::Bool());
+
+// The cub may come in during a camera show, or with another offer's popup open: her offer waits its turn.
+TEST_F(FishFeederTest, HerOfferOnTheCubWaitsForACameraShowOrAnotherOfferToEnd) {
+    for (const bool camera : {true, false}) {
+        SCOPED_TRACE(camera ? "a camera show" : "another offer");
+        UseRemoteValues(R"("B_HAY_FEEDER_POPUP_FEED_FOALS": true)");
+        ASSERT_NO_FATAL_FAILURE(StartWithBears("QuestBearCub"));
+        ads::RewardedPanel& panel = The<ads::RewardedPanel>();
+        ads::RewardedOfferView& offer = panel.RewardedOfferView();
+        ads::HvaRewardedOfferView& other = panel.HvaRewardedOfferView();
+        Hold show;
+        if (camera) {
+            show = UpgradeWatcher::HoldForMoment();
+        } else {
+            other.Show(&panel, {}, {.type = RewardedType::MoneySafe}, true);
+        }
+        level::ReportProgress("QuestBringBearCub");
+        RunFor(4);
+        EXPECT_FALSE(offer.IsOpened()) << "it opened over it";
+        if (camera) {
+            show.Release();
+        } else {
+            hands.Tap(Vec2(24, Input::ScreenSize().y / 2));  // Turned down, with a tap beside its window.
+        }
+        EXPECT_TRUE(RunUntil([&] { return offer.IsOpened(); }, 1)) << "it did not come after it";
+    }
+}
 
 }  // namespace
 }  // namespace rewarded

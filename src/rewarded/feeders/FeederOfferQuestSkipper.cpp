@@ -1,6 +1,7 @@
 #include "rewarded/feeders/FeederOfferQuestSkipper.h"
 
 #include "core/events/Channels.h"
+#include "core/popups/UpgradeWatcher.h"
 #include "core/remote/Ruvel.h"
 #include "core/save/SaveFile.h"
 #include "progression/quests/QuestsController.h"
@@ -20,10 +21,15 @@ void FeederOfferQuestSkipper::OnProgress(const std::string& key) {
 
 Routine FeederOfferQuestSkipper::OfferAfterDelay() {
     co_await Seconds(_setup.offerDelay);
+    // It waits its turn among the camera shows and the other popups; once open, the offer holds the queue itself.
+    UpgradeWatcher::Enqueue(*this, [this](Hold /*moment*/) { Offer(); });
+}
+
+void FeederOfferQuestSkipper::Offer() {
     const Handle<FoodManager> food = Shared<FoodManagerRefSO>().Instance();
     ads::IRvWorkerOffer* spot = food ? food->FeederSpot() : nullptr;
     // A hand already at work is not offered again.
-    if (!spot || spot->IsActive()) co_return;
+    if (!spot || spot->IsActive()) return;
     const Handle<FeederOfferQuestSkipper> self = this;
     spot->ShowOffer(
         [self] {

@@ -7,7 +7,8 @@ namespace rewarded {
 
 /// Where the remote values ask for it, the offer of the ranch's hired feeder opens by itself a moment after a step of
 /// the quests is reached, and hiring him there may finish the quest that he would do for the player, such as feeding
-/// the young that were just brought in.
+/// the young that were just brought in. The offer waits its turn in the popup queue, behind a camera show or another
+/// popup.
 class FeederOfferQuestSkipper final : public Component {
 public:
     struct Setup {
@@ -24,6 +25,7 @@ private:
 
     void OnProgress(const std::string& key);
     Routine OfferAfterDelay();
+    void Offer();
     void TrySkipQuest() const;
 
     Setup _setup;
