@@ -375,6 +375,68 @@ TEST_F(DioramasTest, GetBadgesOpensTheShopOnlyWithoutBadges) {
     EXPECT_TRUE(The<progression::DailyMissionsView>().Object().IsActive()) << "on the page where badges are earned";
 }
 
+/// The dioramas as the game has them, in a diorama house on Texas.
+class ShippedDioramasTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        OnlyTheseThingsInTexas(
+            "- {prefab: Player, id: player, at: [-7, -1]}\n"
+            "- {prefab: DioramaHouse, id: house, at: [-7, 9], key: QuestDiorama}\n");
+    }
+};
+
+TEST_F(ShippedDioramasTest, OnEveryShapeOfScreenThePricesKeepApartAndTheFingerStaysOnTheScreen) {
+    constexpr float kGap = 0.2f;  // Of a price's height, between any two.
+    const auto plate = [] { return &Thing("house").Child("House").Child("Activation plate"); };
+    for (int diorama = 0;; ++diorama) {
+        Start([diorama] {
+            SaveFile& save = SaveFile::Instance();
+            SetProgress(kKey, 1);
+            save.startedLevels = {0, 1};
+            save.dioramaSaveData = {.Unlocked = true, .OpenedDioramas = diorama};
+            save.sheriffBadges = 3;
+            save.sheriffBadgesActivated = true;
+        });
+        DioramasRoot& root = The<DioramasRoot>();
+        if (diorama >= Count(root.Holder().Dioramas())) break;
+        for (const Vec2& screen :
+             {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720), Vec2(2400, 1080), Vec2(720, 540)}) {
+            SCOPED_TRACE(fmt::format("diorama {} on {}x{}", diorama, screen.x, screen.y));
+            Shared<Input>().SetScreenSize(screen);
+            WalkTo(*plate());
+            ASSERT_TRUE(RunUntil([&] { return root.IsShown(); }, 6));
+            RunFor(1.5f);
+            const DioramasRoot::Setup& parts = root.Parts();
+            const Rect whole{Vec2(0), screen};
+            const Rect header = parts.name->Object().Parent()->Get<UiRect>().ScreenArea();
+            std::vector<Rect> prices;
+            for (const Handle<GameObject>& bubble : parts.bubbles) {
+                if (!bubble->IsActive()) continue;
+                prices.push_back(bubble->FindInChildren<UiRect>()->ScreenArea());
+                EXPECT_TRUE(whole.Contains(prices.back().min) && whole.Contains(prices.back().max)) << "off the screen";
+                EXPECT_FALSE(prices.back().Overlaps(header)) << "price " << prices.size() - 1 << " under the name";
+            }
+            EXPECT_GE(Count(prices), 2);
+            for (std::size_t a = 0; a < prices.size(); ++a) {
+                for (std::size_t b = a + 1; b < prices.size(); ++b) {
+                    const float margin = kGap * prices[a].Size().y;
+                    const Rect grown{prices[a].min - margin, prices[a].max + margin};
+                    EXPECT_FALSE(grown.Overlaps(prices[b])) << "prices " << a << " and " << b << " nearly touch";
+                }
+            }
+            if (diorama == 0) {
+                const GameObject& finger = *parts.tutorialFinger;
+                ASSERT_TRUE(finger.IsActive());
+                const Rect drawn = finger.Get<UiRect>().ScreenArea();
+                EXPECT_TRUE(whole.Contains(drawn.min) && whole.Contains(drawn.max))
+                    << "the finger reaches out of the screen to " << drawn.min.x << ", " << drawn.min.y;
+            }
+            Tap(parts.closeButton->GetButton());
+            WalkTo(Hero().Position() + Vec3(0, 0, -5));
+        }
+    }
+}
+
 TEST(CombinedFillTest, TheImagesOfABarFillOneAfterAnother) {
     const struct {
         float value;

@@ -7,6 +7,7 @@
 #include "core/localisation/TextLocalizer.h"
 #include "core/popups/PulseWindow.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +57,30 @@ struct Built {
     int mostParts = 0;
 };
 
+/// The point that a diorama's camera looks at. A wide screen has the diorama's name over it, so there it looks higher,
+/// which sets the diorama lower and keeps the prices over its tallest parts clear of the name.
+class DioramaAim final : public Component {
+public:
+    struct Setup {
+        float height = 1.5f;
+        float z = 0;
+    };
+
+    explicit DioramaAim(Setup setup) : _setup(setup) {}
+
+private:
+    static constexpr float kWideRaise = 2.5f;
+
+    void OnCreated() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        const Vec2 screen = Input::ScreenSize();
+        const float raise = screen.x > screen.y ? kWideRaise : 0;
+        Object().SetLocalPosition({0, _setup.height + raise, _setup.z});
+    }
+
+    Setup _setup;
+};
+
 Built BuildDioramas(GameObject& hall) {
     Built built;
     const ContentNode file = Shared<Content>().Load("dioramas.yaml");
@@ -83,7 +108,8 @@ Built BuildDioramas(GameObject& hall) {
         built.mostParts = std::max(built.mostParts, Count(parts));
 
         const ContentNode camera = entry["camera"];
-        GameObject& aim = root.AddChild("Aim", {0, camera.Or("aimHeight", 1.5f), camera.Or("aimZ", 0.f)});
+        GameObject& aim = root.AddChild("Aim");
+        aim.Add<DioramaAim>({.height = camera.Or("aimHeight", 1.5f), .z = camera.Or("aimZ", 0.f)});
         GameObject& eye = root.AddChild("Camera");
         eye.SetActive(false);
         built.cameras.emplace_back(
@@ -178,7 +204,7 @@ void DioramaHousePrefab(GameObject& self, const ContentNode& thing, Ranch& ranch
     const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 130}, kBuildSize);
     PressableButton& build = Labelled(page, "dioramas.build", ui::Hue::Green, bottom, GoodIcon(art::Good::Badge));
     Image& finger = ui::Icon(build.Object().Get<UiRect>(), art::sprites::Hand(),
-                             UiPlace::Centered({110, 110}, {120, -40}).Pivoted(art::sprites::kHandTip));
+                             UiPlace::Centered({110, 110}, {120, 10}).Pivoted(art::sprites::kHandTip));
     finger.Object().Add<core::PulseWindow>({.pulseScale = 1.15f, .pulseDuration = 0.7f});
     PressableButton& getBadges = Labelled(page, "dioramas.get", ui::Hue::Red, bottom);
     PressableButton& pack = Labelled(page, "dioramas.pack", ui::Hue::Blue, bottom, art::sprites::ShopBag());
