@@ -10,6 +10,8 @@
 #include "animals/yards/Gates.h"
 #include "animals/yards/Nursery.h"
 #include "economy/market/HorsesBuyer.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Button.h"
 #include "level/carrying/BackpackController.h"
 #include "level/player/Player.h"
@@ -27,6 +29,8 @@ constexpr float kBesideAnimal = 1.1f;
 /// How far from the nearest place to a trough he stops: its trigger reaches little beyond that place, wherever it is.
 constexpr float kBesideTrough = 0.5f;
 constexpr float kBehindGates = 3;
+/// How near to the buyer a rider who is not shut in the yard can come.
+constexpr float kNearBuyer = 3;
 constexpr float kLongestRide = 30;
 /// A trough filled item by item is left once it holds this share of a full one.
 constexpr float kWellFilled = 0.9f;
@@ -136,8 +140,11 @@ void RideToBuyerAndHome(const Survey& ranch, Errands& errands) {
         return std::none_of(values.begin(), values.end(),
                             [](AnimalType type) { return AnimalsManager::CountAnimalsInState<FollowState>(type) > 0; });
     };
-    const bool isInYard = gates->Object().ToLocal(Hero().Position()).z > 0;
-    if (isInYard && !gates->IsOpen()) {
+    // Shut in the yard, he has them opened on his way out. The horse may also wait outside the yard, past the line of
+    // its gates, and from there the buyer is reached without them.
+    const Vec3 buyer = ranch.First<economy::HorsesBuyer>()->Position();
+    const bool isShutIn = !Navigation::CanReach(Hero().Position(), buyer, kNearBuyer, Hero().Agent().Clearance());
+    if (isShutIn && !gates->IsOpen()) {
         errands.push_back(
             {.name = "open the gates", .place = gates->Object(), .isDone = [=] { return gates->IsOpen(); }});
     }

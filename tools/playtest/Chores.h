@@ -23,6 +23,7 @@ struct Errand {
     float patience = 4;               ///< Seconds to stand there.
     std::function<int()> count;       ///< While it rises, he stands there for another spell of patience.
     std::string key;                  ///< The progress key that it buys, if any.
+    bool servesStep = false;          ///< It makes what the step waits for, wherever its arrows point.
     std::function<void(Hands&)> act;  ///< Done on arrival, for what takes more than standing.
     std::string photo;                ///< Pictured on arrival under this name, when pictures are taken.
 };

@@ -34,6 +34,8 @@ constexpr float kAtHand = 4;
 constexpr float kAnywhere = 1000;
 constexpr float kLongestUnloading = 10;
 constexpr float kLongestPlowing = 20;
+/// Works that feed one another, beyond the first.
+constexpr int kLongestSupplyChain = 3;
 
 std::string Named(const char* verb, ResourceType goods) {
     return verb + std::string(NameOf(goods));
@@ -141,15 +143,19 @@ void AddHarvest(const Survey& ranch, ResourceType crop, Errands& errands, float 
 }
 
 /// What the factories that make the goods are short of: from the piles that hold it, such as another works' output or
-/// the ore by the mine's mouth, off the ground, or from the yard.
-void AddSupplies(const Survey& ranch, ResourceType goods, Errands& errands) {
+/// the ore by the mine's mouth, off the ground, or from the yard; where none of it is to be had, what the works that
+/// make that are short of in turn, as the gunsmith's iron bars come of the ore that the iron works wait for.
+void AddSupplies(const Survey& ranch, ResourceType goods, Errands& errands, int depth = 0) {
     for (const BaseConverter* factory : ranch.All<BaseConverter>()) {
         if (factory->OutputType() != goods || !factory->CanAddInput()) continue;
         const ResourceType input = factory->InputType();
         if (!Stack().CanTake(input)) {
+            const std::size_t before = errands.size();
             AddLoads(ranch, input, 1, errands);
             AddHarvest(ranch, input, errands);
-            return CatchBirdFor(ranch, input, errands);
+            CatchBirdFor(ranch, input, errands);
+            if (errands.size() == before && depth < kLongestSupplyChain) AddSupplies(ranch, input, errands, depth + 1);
+            return;
         }
         return errands.push_back(Unload(*factory->Object().FindInChildren<FactoryDrop>(), input));
     }
@@ -209,9 +215,14 @@ void FetchOrderedGoods(const Survey& ranch, Errands& errands) {
             errands.push_back(deliveries.front());
             continue;
         }
+        const std::size_t first = errands.size();
         AddLoads(ranch, goods, 2, errands);
         AddHarvest(ranch, goods, errands);
         AddSupplies(ranch, goods, errands);
+        // What the step waits for is made first, however far from where its arrows point.
+        if (isAsked) {
+            for (std::size_t each = first; each < errands.size(); ++each) errands[each].servesStep = true;
+        }
     }
 }
 

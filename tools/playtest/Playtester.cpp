@@ -139,6 +139,7 @@ Button* PointedAt(const std::vector<Button*>& buttons) {
 
 float WayFromTarget(const Errand& errand, const Guidance& guidance) {
     if (!errand.key.empty()) return errand.key == guidance.key ? 0 : kNearTarget;
+    if (errand.servesStep) return 0;
     if (!errand.place || !guidance.target) return kNearTarget;
     return DistanceXZ(errand.place->Position(), guidance.target->Position());
 }

@@ -81,7 +81,8 @@ void PutOnBoots(const Survey& ranch, Errands& errands) {
     for (rewarded::GoldenBootsPickUp* pickup : ranch.All<rewarded::GoldenBootsPickUp>()) {
         if (!pickup->IsShowing()) continue;
         const Handle<rewarded::GoldenBootsPickUp> handle = pickup;
-        AddOffer(errands, pickup->Object(), "put on " + pickup->Object().Path(),
+        // He stands on the spot in front of the pair, which keeps anyone off its middle.
+        AddOffer(errands, pickup->Object().Child("Front"), "put on " + pickup->Object().Path(),
                  [handle, boots] { return !handle || !handle->IsShowing() || (boots && boots->Active()); });
         errands.back().photo = pickup->Object().Path();
     }
