@@ -115,10 +115,19 @@ std::vector<Wordings> CodeWordings() {
     for (const auto* popup : scenes.FindAll<ads::AdsPopup>()) {
         all.push_back({.label = popup->Label(), .ids = {popup->TextId()}, .after = " 88"});
     }
+    // Any offer may open in any of the windows.
     for (const auto* offer : scenes.FindAll<ads::OfferWindow>()) {
-        all.push_back({.label = offer->TitleLabel(),
-                       .ids = {"offers.money_chest", "offers.purchase_chest", "offers.golden_boots"}});
-        all.push_back({.label = offer->DescriptionLabel(), .ids = {"offers.run_faster"}});
+        all.push_back(
+            {.label = offer->TitleLabel(),
+             .ids = {"offers.money_chest", "offers.purchase_chest", "offers.golden_boots", "offers.nugget_chest",
+                     "offers.productivity_boost", "offers.marketer", "offers.hay_hand", "offers.corn_hand",
+                     "offers.fish_hand", "offers.sheriff", "offers.endless_stack", "offers.feed_all",
+                     "offers.fill_the_yard", "offers.golden_pit", "offers.building_materials"}});
+        all.push_back(
+            {.label = offer->DescriptionLabel(),
+             .ids = {"offers.run_faster", "offers.produce_faster", "offers.stocks_the_stalls",
+                     "offers.fills_the_troughs", "offers.fills_the_feeders", "offers.fills_the_troughs_with_fish",
+                     "offers.lassoes_bandits", "offers.carry_more", "offers.fills_every_feeder"}});
     }
     return all;
 }
