@@ -27,7 +27,7 @@ using namespace economy;
 constexpr Vec2 kFootprint{art::kTownBuildingSize.x + 0.3f, art::kTownBuildingSize.y + art::kBoardwalkDepth};
 constexpr Vec3 kFootprintCenter{0, 0, -art::kBoardwalkDepth / 2};
 constexpr Vec3 kZoneAt{0, 0, -5.2f};
-constexpr Vec3 kExtraPileAt{3, 0, -5.2f};
+constexpr Vec3 kExtraPileAt{3.8f, 0, -5.2f};
 constexpr Vec3 kResidentAt{1.1f, 0, -3};
 /// From anywhere in the zone to the furthest part.
 constexpr float kBuildReach = 12;

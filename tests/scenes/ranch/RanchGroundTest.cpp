@@ -1,5 +1,6 @@
 #include "scenes/ranch/RanchTest.h"
 
+#include "ads/offers/DefaultRvWorkerSpot.h"
 #include "art/land/Ground.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -9,7 +10,12 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/ModelRenderer.h"
+#include "rewarded/birds/MaxBirdsSpawner.h"
+#include "rewarded/boots/GoldenBoots.h"
+#include "rewarded/construction/ConstructionResources.h"
 #include "rewarded/pig/RvPig.h"
+#include "rewarded/safes/MoneySafe.h"
+#include "rewarded/sheriff/Sheriff.h"
 #include "scenes/land/LandPlan.h"
 #include "scenes/level/GroundCards.h"
 #include "scenes/player/PlayerPrefabs.h"
@@ -432,6 +438,44 @@ TEST_P(RanchTest, TheGoldenPigRoamsGroundThatTheHeroReachesClearOfTheSquares) {
             EXPECT_GE(float(open), kShareOfGround * float(points))
                 << open << " of " << points << " points of the pig's ground " << DescribeGround(area) << " are open";
         }
+    });
+}
+
+/// The triggers of the offers that stand on the ground by the clock, whether they are on offer now or not: the lines'
+/// chests, the boots, the hands' spots, the building piles, the birds' spawners and the sheriff.
+std::vector<const Collider*> OfferSpots(const GameObject& hero) {
+    std::vector<const Collider*> spots;
+    const auto add = [&](const Component* owner) {
+        for (const Component* part : owner->Object().Components()) {
+            const auto* trigger = dynamic_cast<const Collider*>(part);
+            if (trigger && trigger->IsTrigger() && hero.IsIn(trigger->Mask())) spots.push_back(trigger);
+        }
+    };
+    const Scenes& scenes = Shared<Scenes>();
+    for (const auto* chest : scenes.FindAll<rewarded::MoneySafe>()) add(chest);
+    for (const auto* chest : scenes.FindAll<rewarded::HvaMoneySafe>()) add(chest);
+    for (const auto* boots : scenes.FindAll<rewarded::GoldenBootsPickUp>()) add(boots);
+    for (const auto* spot : scenes.FindAll<ads::DefaultRvWorkerSpot>()) add(spot);
+    for (const auto* pile : scenes.FindAll<rewarded::ConstructionResourcePile>()) add(pile);
+    for (const auto* spawner : scenes.FindAll<rewarded::MaxBirdsSpawner>()) add(spawner);
+    for (const auto* sheriff : scenes.FindAll<rewarded::Sheriff>()) add(sheriff);
+    return spots;
+}
+
+// A hero who stops at an offer's glow would else stand on a square as well, and the chest would sit on its plate.
+TEST_P(RanchTest, AtEveryStageOfBuyingNoOfferOnTheGroundIsWithinTheHerosReachOfASquare) {
+    ForThisRanch([this](const TuningAssets&) {
+        const std::vector<const Collider*> spots = OfferSpots(Hero());
+        EXPECT_FALSE(spots.empty());
+        ForEachStageOfBuying([&](const std::string& stage) {
+            for (const Collider* card : ActiveCards()) {
+                for (const Collider* spot : spots) {
+                    if (card->Object().IsUnder(spot->Object())) continue;
+                    EXPECT_GT(GapXZ(spot->WorldBounds(), card->WorldBounds()), 2 * kHeroBodyRadius)
+                        << spot->Object().Path() << " and " << card->Object().Path() << " " << stage;
+                }
+            }
+        });
     });
 }
 
