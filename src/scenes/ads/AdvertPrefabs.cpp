@@ -59,6 +59,8 @@ constexpr HighValueLook kHighValueOffers[] = {
     {RewardedType::GoldenNuggetsChest, Rgb(0xFFD75A), "offers.special_offer"},
     {RewardedType::HvaMoneySafe, Rgb(0xFFB020), "offers.double_money"},
 };
+/// How far down the window the ribbon of a high-value offer lies.
+constexpr float kRibbonDepth = 282;
 /// Where the stars twinkle round the picture of a high-value offer, from the top middle of its window, and how large.
 constexpr Vec3 kSparkles[] = {{-170, -200, 54}, {165, -235, 44}, {-150, -430, 40}, {175, -400, 56}, {20, -150, 36}};
 
@@ -153,6 +155,7 @@ ads::OfferWindow& AddOfferWindow(GameObject& parent, const HighValueLook* highVa
     const auto below = [](float depth, Vec2 size) { return UiPlace::At(anchor::kTop, {0, -depth}, size); };
     ui::Picture(window.body, art::sprites::Sunburst(), below(168, {330, 330}),
                 highValue ? highValue->burst : ui::kParchmentDark);
+    Image& picture = ui::Icon(window.body, {}, below(168, Vec2(240)));
     std::vector<Handle<GameObject>> sparkles;
     if (highValue) {
         for (const Vec3& sparkle : kSparkles) {
@@ -160,7 +163,8 @@ ads::OfferWindow& AddOfferWindow(GameObject& parent, const HighValueLook* highVa
                                            UiPlace::At(anchor::kTop, {sparkle.x, sparkle.y}, Vec2(sparkle.z)))
                                       .Object());
         }
-        Image& ribbon = ui::Picture(window.body, art::sprites::Pill(), below(112, {300, 50}), ui::kLoss);
+        // Across the foot of the picture, in front of it.
+        Image& ribbon = ui::Picture(window.body, art::sprites::Pill(), below(kRibbonDepth, {300, 50}), ui::kLoss);
         Localize(ui::Label(ribbon, "", ui::kOutlined.Sized(28), UiPlace::Fill({16, 4, 16, 4})), highValue->ribbon);
     }
     const UiPlace middle = below(370, {460, 90});
@@ -173,7 +177,7 @@ ads::OfferWindow& AddOfferWindow(GameObject& parent, const HighValueLook* highVa
     Localize(video.text, "upgrades.free");
     return window.root.Add<ads::OfferWindow>({.title = window.title,
                                               .description = ui::Label(window.body, "", ui::kParagraph, middle),
-                                              .mainImage = ui::Icon(window.body, {}, below(168, Vec2(240))),
+                                              .mainImage = picture,
                                               .timerParent = timer.root,
                                               .duration = timer.text,
                                               .rewardParent = reward.root,
