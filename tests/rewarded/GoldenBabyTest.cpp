@@ -94,7 +94,7 @@ TEST_F(GoldenBabyTest, OneNewbornTurnsGoldenAndCarriedItSellsForAVideoAtWhatTheT
     PickUp(*golden);
     ASSERT_TRUE(View().Visible());
     const auto texts = View().Object().FindAllInChildren<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [](const Text* text) { return text->String() == "+ 1000$"; }));
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Text* text) { return text->String() == "+1000"; }));
     const Handle<GameObject> sold = golden->Object();
     Tap(View().WatchButton());
     RunFor(kWholeAdvert + 1.5f);

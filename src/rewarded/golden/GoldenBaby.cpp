@@ -84,7 +84,8 @@ void AllGoldenBabiesLoadable::Load(const std::string& json) {
 }
 
 void GoldenBabyView::SetReward(int reward) {
-    _setup.rewardText->SetText(fmt::format("+ {}$", reward));
+    // Beside the money's icon, as the other offers write what they pay.
+    _setup.rewardText->SetText(fmt::format("+{}", reward));
 }
 
 void GoldenBabyView::OnCreated() {

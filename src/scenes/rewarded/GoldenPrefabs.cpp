@@ -306,7 +306,7 @@ ads::RewardedView& AddGoldenBabyView(GameObject& adverts) {
     Canvas& screen = ui::Screen(adverts, "Golden baby");
     UiRect& root = ui::Group(screen, UiPlace::At(anchor::kBottom, {0, 330}, {340, 200}));
     ui::KeepSignsOff(root);
-    Image& card = ui::Card(root, UiPlace::Fill());
+    Image& card = ui::Panel(root, UiPlace::Fill());
     Localize(ui::Label(card, "", ui::kHeading, UiPlace::At(anchor::kTop, {0, -18}, {300, 44})), "offers.golden_baby");
     const ui::IconAndText reward = ui::Amount(card, GoodIcon(art::Good::Money), "", ui::kTitle.Sized(44),
                                               UiPlace::At(anchor::kTop, {0, -64}, {300, 56}));
