@@ -161,6 +161,13 @@ void TakeWorldOffers(const Survey& ranch, Errands& errands);
 void SellGoldenBaby(const Survey& ranch, Errands& errands);
 /// Digs a golden pit and catches the golden pig, and takes them for a ticket or a video.
 void TakeGoldenOffers(const Survey& ranch, Errands& errands);
+/// Seconds that he reads an offer's popup, once it is open, before he takes it.
+inline constexpr float kReadingTime = 1;
+using OfferLook = std::function<void(const std::string&)>;
+/// Names to `look` each rewarded placement in sight, by a name of its own: the offers' popups once their buttons have
+/// popped in, the HUD's offers, timers and gauges, and, while no window covers the ranch, what it offers or has hired
+/// well inside the picture.
+void LookAtOffers(const OfferLook& look);
 /// Once an offer's popup is open, whichever of the two, within `patience` seconds: takes it with a ticket when he has
 /// one, or else watches the video, and waits for it to close. Says whether it opened.
 bool AcceptOffer(Hands& hands, float patience = 3);

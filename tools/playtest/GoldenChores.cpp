@@ -29,6 +29,8 @@ void DigGoldenPit(Hands& hands, const Handle<rewarded::GoldenPit>& golden) {
     const auto opened = [&] { return !golden || !panel || panel->RewardedOfferView().IsOpened(); };
     hands.WalkTo([&] { return golden ? golden->Position() : Hero().Position(); }, kReach, kLongestWalk, opened);
     if (!hands.WaitUntil(opened, kWaitForOffer) || !golden || !panel) return;
+    hands.Wait(kReadingTime);
+    if (!golden || !panel || !panel->RewardedOfferView().IsOpened()) return;
     const ads::OfferWindow& offer = panel->RewardedOfferView().Window();
     Button& accept = offer.TicketButton().IsReachable() ? offer.TicketButton() : offer.AcceptButton();
     hands.Tap(&accept, kWaitForButton);
@@ -45,6 +47,8 @@ void CatchGoldenPig(Hands& hands, const Handle<rewarded::RvPig>& pig) {
     if (!pig || !panel) return;
     const Handle<rewarded::RvPigView> view = panel->GetViewByType<rewarded::RvPigView>(core::RewardedType::Pig);
     if (!hands.WaitUntil([&] { return !view || view->Visible(); }, kWaitForOffer) || !view) return;
+    hands.Wait(kReadingTime);
+    if (!view || !view->Visible()) return;
     Button& take = view->TicketButton().IsReachable() ? view->TicketButton() : view->FullButton();
     hands.Tap(&take, kWaitForButton);
     hands.WaitUntil([&] { return !view || !view->Visible(); }, kWaitForAdvert);
@@ -66,6 +70,8 @@ void SellGoldenBaby(const Survey& ranch, Errands& errands) {
                        .patience = kWaitForAdvert,
                        .act =
                            [view](Hands& hands) {
+                               hands.Wait(kReadingTime);
+                               if (!view || !view->Visible()) return;
                                Button& sell =
                                    view->TicketButton().IsReachable() ? view->TicketButton() : view->WatchButton();
                                hands.Tap(&sell, kWaitForButton);

@@ -8,6 +8,7 @@
 #include "ads/shop/Shop.h"
 #include "art/ui/Sprites.h"
 #include "core/currencies/Currencies.h"
+#include "core/popups/CloseBackground.h"
 #include "core/popups/UpgradeWatcher.h"
 #include "core/save/SaveFile.h"
 #include "core/tuning/LevelListSO.h"
@@ -90,6 +91,10 @@ constexpr float kWaitForGaugeShow = 7;
 constexpr float kGlance = 0.5f;
 /// A scene with the stick held, such as the dam giving way, is over by then.
 constexpr double kLongestScene = 20;
+/// With pictures taken, how often he looks round for the rewarded placements in sight, and for how many looks in a row
+/// one has to stay in sight before it is pictured: less than the time that he reads an offer's popup.
+constexpr int kFramesPerLook = 20;
+constexpr int kLooksBeforePicture = 3;
 
 constexpr float kNearTarget = Guidance::kNearTarget;
 constexpr float kFoolingChance = 0.15f;
@@ -180,6 +185,19 @@ void Playtester::Step() {
         Engine::Current().SetFocused(true);
     }
     _session.Step();
+    if (_session.TakesPictures() && ++_framesSinceLook >= kFramesPerLook && IsRanchOpen()) LookAtOffers();
+}
+
+void Playtester::LookAtOffers() {
+    _framesSinceLook = 0;
+    // Each is pictured once it has stayed in sight for a few looks, when it has popped up or in.
+    OrderedMap<std::string, int> sightings;
+    tools::LookAtOffers([&](const std::string& subject) {
+        const int looks = _sightings.ValueOr(subject, 0) + 1;
+        sightings[subject] = looks;
+        if (looks == kLooksBeforePicture) _session.Photograph(subject);
+    });
+    _sightings = std::move(sightings);
 }
 
 bool Playtester::IsOutOfTime() const {
@@ -290,6 +308,7 @@ void Playtester::NoteSavings() {
 }
 
 void Playtester::GiveUp(const std::string& reason) const {
+    _session.Photograph("Given up");
     const Vec3 at = IsRanchOpen() ? Hero().Position() : kZero;
     throw std::runtime_error(fmt::format("{} in {} at ({:.1f}, {:.1f}), on {}, with {} money; the last errand was: {}",
                                          reason, Shared<Scenes>().ActiveName(), at.x, at.z,
@@ -363,7 +382,10 @@ void Playtester::Run(const Errand& errand) {
 }
 
 bool Playtester::ClosePopup(const Survey& ranch) {
-    if (const meta::PaintUI* painting = Shared<Scenes>().Find<meta::PaintUI>(); painting && painting->IsShown()) {
+    const meta::PaintUI* painting = Shared<Scenes>().Find<meta::PaintUI>();
+    // A window that opened over painting mode, such as the upgrades that he was buying as he stopped on the plate,
+    // covers Done: it is closed first, as any other.
+    if (painting && painting->IsShown() && Shared<DimmedScreens>().count == 0) {
         // He stopped on a painting's plate on his way: he leaves by Done as soon as it shows.
         _lastErrand = "leave painting mode";
         if (_setup.verbose) _session.Note("    " + _lastErrand);

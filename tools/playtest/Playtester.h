@@ -70,6 +70,8 @@ private:
     bool TakeHudOffer(const Survey& ranch);
     /// The popup of an offer that he asked for, once it opens within `patience` seconds.
     void TakeOpenOffer(float patience);
+    /// With pictures taken: pictures of the rewarded placements in sight that have none yet.
+    void LookAtOffers();
     void OpenMap(const Survey& ranch);
     void LeaveMap();
     void FoolAround();
@@ -88,7 +90,9 @@ private:
     double _lookedAwayAt = 0;
     double _progressedAt = 0;
     double _savedMoreAt = 0;
-    double _sceneSince = 0;                     ///< When the stick was last seen held with no window open.
+    double _sceneSince = 0;  ///< When the stick was last seen held with no window open.
+    int _framesSinceLook = 0;
+    OrderedMap<std::string, int> _sightings;    ///< Of the placements on the ranch in sight, how many looks in a row.
     int _mostSaved = 0;                         ///< Money, since the last progress.
     std::vector<double> _waitingSince;          ///< By chore.
     OrderedMap<std::string, double> _failedAt;  ///< By errand.

@@ -160,9 +160,10 @@ std::string OfferTastes::Describe() const {
 
 bool AcceptOffer(Hands& hands, float patience) {
     const Handle<ads::RewardedPanel> panel = Shared<ads::RewardedPanelRefSO>().Instance();
-    if (!panel || !hands.WaitUntil([panel] { return !panel || panel->IsOfferOpened(); }, patience) || !panel) {
-        return false;
-    }
+    const auto isOpened = [panel] { return panel && panel->IsOfferOpened(); };
+    if (!hands.WaitUntil([&] { return !panel || isOpened(); }, patience) || !panel) return false;
+    hands.Wait(kReadingTime);
+    if (!isOpened()) return false;
     // The high-value popup takes no tickets; the other offers one when he has it, in place of the video.
     ads::IRewardedOfferView& view = panel->HvaRewardedOfferView().IsOpened()
                                         ? static_cast<ads::IRewardedOfferView&>(panel->HvaRewardedOfferView())
