@@ -59,18 +59,13 @@ private:
 }  // namespace
 
 ModelRef BearModel(int coat, Age age) {
-    static const std::vector<ByAge> models = [] {
-        std::vector<ByAge> built;
-        for (const Coat& each : kCoats)
-            built.emplace_back([&](Age at) { return Bear(each, at).Build(at == Age::Adult ? "Bear" : "Bear cub"); });
-        return built;
-    }();
-    return models[unsigned(coat) % models.size()][age];
+    const unsigned each = unsigned(coat) % std::size(kCoats);
+    return KeptByAge([&](Age at) { return Bear(kCoats[each], at).Build(at == Age::Adult ? "Bear" : "Bear cub"); }, age,
+                     each);
 }
 
 ModelRef BearPortrait(Age age) {
-    static const ByAge models([](Age at) { return Bear(kCoats[0], at).BuildPortrait("Bear"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Bear(kCoats[0], at).BuildPortrait("Bear"); }, age);
 }
 
 }  // namespace art

@@ -148,23 +148,19 @@ void DrawSnake(ModelBuilder& m, float size, float headScale) {
 }  // namespace
 
 ModelRef SnakeModel() {
-    static const ModelRef model = BuildModel("Snake", [](ModelBuilder& m) { DrawSnake(m, 1, 1.5f); });
-    return model;
+    return KeptModel([] { return BuildModel("Snake", [](ModelBuilder& m) { DrawSnake(m, 1, 1.5f); }); });
 }
 
 ModelRef SnakeletModel() {
-    static const ModelRef model = BuildModel("Snakelet", [](ModelBuilder& m) { DrawSnake(m, 0.55f, 2); });
-    return model;
+    return KeptModel([] { return BuildModel("Snakelet", [](ModelBuilder& m) { DrawSnake(m, 0.55f, 2); }); });
 }
 
 ModelRef TurkeyModel() {
-    static const ModelRef model = BuildModel("Turkey", DrawTurkey);
-    return model;
+    return KeptModel([] { return BuildModel("Turkey", DrawTurkey); });
 }
 
 ModelRef ChickModel() {
-    static const ModelRef model = BuildModel("Chick", DrawChick);
-    return model;
+    return KeptModel([] { return BuildModel("Chick", DrawChick); });
 }
 
 }  // namespace art

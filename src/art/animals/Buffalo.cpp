@@ -51,13 +51,11 @@ private:
 }  // namespace
 
 ModelRef BuffaloModel(Age age) {
-    static const ByAge models([](Age at) { return Buffalo(at).Build(at == Age::Adult ? "Buffalo" : "Buffalo calf"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Buffalo(at).Build(at == Age::Adult ? "Buffalo" : "Buffalo calf"); }, age);
 }
 
 ModelRef BuffaloPortrait(Age age) {
-    static const ByAge models([](Age at) { return Buffalo(at).BuildPortrait("Buffalo"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Buffalo(at).BuildPortrait("Buffalo"); }, age);
 }
 
 }  // namespace art

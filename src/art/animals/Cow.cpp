@@ -79,18 +79,12 @@ private:
 }  // namespace
 
 ModelRef CowModel(int coat, Age age) {
-    static const std::vector<ByAge> models = [] {
-        std::vector<ByAge> built;
-        for (Coat each : kCoats)
-            built.emplace_back([&](Age at) { return Cow(each, at).Build(at == Age::Adult ? "Cow" : "Calf"); });
-        return built;
-    }();
-    return models[unsigned(coat) % models.size()][age];
+    const unsigned each = unsigned(coat) % std::size(kCoats);
+    return KeptByAge([&](Age at) { return Cow(kCoats[each], at).Build(at == Age::Adult ? "Cow" : "Calf"); }, age, each);
 }
 
 ModelRef CowPortrait(Age age) {
-    static const ByAge models([](Age at) { return Cow(kCoats[at == Age::Adult ? 0 : 3], at).BuildPortrait("Cow"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Cow(kCoats[at == Age::Adult ? 0 : 3], at).BuildPortrait("Cow"); }, age);
 }
 
 }  // namespace art

@@ -71,19 +71,13 @@ private:
 }  // namespace
 
 ModelRef DonkeyModel(int coat, Age age) {
-    static const std::vector<ByAge> models = [] {
-        std::vector<ByAge> built;
-        for (const Coat& each : kCoats)
-            built.emplace_back(
-                [&](Age at) { return Donkey(each, at).Build(at == Age::Adult ? "Donkey" : "Donkey foal"); });
-        return built;
-    }();
-    return models[unsigned(coat) % models.size()][age];
+    const unsigned each = unsigned(coat) % std::size(kCoats);
+    return KeptByAge(
+        [&](Age at) { return Donkey(kCoats[each], at).Build(at == Age::Adult ? "Donkey" : "Donkey foal"); }, age, each);
 }
 
 ModelRef DonkeyPortrait(Age age) {
-    static const ByAge models([](Age at) { return Donkey(kCoats[0], at).BuildPortrait("Donkey"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Donkey(kCoats[0], at).BuildPortrait("Donkey"); }, age);
 }
 
 }  // namespace art

@@ -9,9 +9,10 @@ namespace art {
 using namespace engine;
 
 ModelRef HeartModel() {
-    static const ModelRef model =
-        BuildModel("Heart", [](ModelBuilder& m) { m.Extrude(kPinkDark, HeartOutline(0.36f), 0.08f, At(), 0.03f); });
-    return model;
+    return KeptModel([] {
+        return BuildModel("Heart",
+                          [](ModelBuilder& m) { m.Extrude(kPinkDark, HeartOutline(0.36f), 0.08f, At(), 0.03f); });
+    });
 }
 
 }  // namespace art

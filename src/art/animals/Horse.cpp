@@ -126,31 +126,18 @@ private:
 }  // namespace
 
 ModelRef HorseModel(int coat, Age age) {
-    static const std::vector<ByAge> models = [] {
-        std::vector<ByAge> built;
-        for (const Coat& each : kCoats) {
-            built.emplace_back([&](Age at) { return Horse(each, at).Build(at == Age::Adult ? "Horse" : "Foal"); });
-        }
-        return built;
-    }();
-    return models[unsigned(coat) % models.size()][age];
+    const unsigned each = unsigned(coat) % std::size(kCoats);
+    return KeptByAge([&](Age at) { return Horse(kCoats[each], at).Build(at == Age::Adult ? "Horse" : "Foal"); }, age,
+                     each);
 }
 
 ModelRef SaddledHorse(HorseCoat coat) {
-    static const std::vector<ModelRef> models = [] {
-        std::vector<ModelRef> built;
-        for (const HorseCoat each : AllValues<HorseCoat>()) {
-            built.push_back(Mount(kMountCoats[int(each)]).Build("Saddled horse " + NameOf(each)));
-        }
-        return built;
-    }();
-    return models.at(int(coat));
+    return KeptModel([&] { return Mount(kMountCoats[int(coat)]).Build("Saddled horse " + NameOf(coat)); },
+                     NameOf(coat));
 }
 
 ModelRef HorsePortrait(Age age) {
-    static const ByAge models(
-        [](Age at) { return Horse(kCoats[at == Age::Adult ? 0 : 1], at).BuildPortrait("Horse"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Horse(kCoats[at == Age::Adult ? 0 : 1], at).BuildPortrait("Horse"); }, age);
 }
 
 }  // namespace art

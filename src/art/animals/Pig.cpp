@@ -62,18 +62,13 @@ private:
 }  // namespace
 
 ModelRef PigModel(int coat, Age age) {
-    static const std::vector<ByAge> models = [] {
-        std::vector<ByAge> built;
-        for (const Coat& each : kCoats)
-            built.emplace_back([&](Age at) { return Pig(each, at).Build(at == Age::Adult ? "Pig" : "Piglet"); });
-        return built;
-    }();
-    return models[unsigned(coat) % models.size()][age];
+    const unsigned each = unsigned(coat) % std::size(kCoats);
+    return KeptByAge([&](Age at) { return Pig(kCoats[each], at).Build(at == Age::Adult ? "Pig" : "Piglet"); }, age,
+                     each);
 }
 
 ModelRef PigPortrait(Age age) {
-    static const ByAge models([](Age at) { return Pig(kCoats[0], at).BuildPortrait("Pig"); });
-    return models[age];
+    return KeptByAge([](Age at) { return Pig(kCoats[0], at).BuildPortrait("Pig"); }, age);
 }
 
 }  // namespace art

@@ -68,17 +68,11 @@ private:
     void DrawLeg(ModelBuilder& m) const;
 };
 
-/// One model of each age, for a cache.
-class ByAge {
-public:
-    template <class Make>
-    explicit ByAge(Make make) : _adult(make(Age::Adult)), _young(make(Age::Young)) {}
-
-    const ModelRef& operator[](Age age) const { return age == Age::Adult ? _adult : _young; }
-
-private:
-    ModelRef _adult;
-    ModelRef _young;
-};
+/// The model that `make` draws of an animal at that age, built once for each place that asks, each age and each
+/// `variant` that the place tells apart, such as a coat (`KeptModel`).
+template <class Make>
+ModelRef KeptByAge(const Make& make, Age age, unsigned variant = 0) {
+    return KeptModel([&] { return make(age); }, std::to_string(variant) + (age == Age::Adult ? " adult" : " young"));
+}
 
 }  // namespace art

@@ -36,20 +36,15 @@ private:
     Fleece _fleece;
 };
 
-ByAge BuildSheep(Fleece fleece) {
-    return ByAge([&](Age age) { return Sheep(fleece, age).Build(age == Age::Adult ? "Sheep" : "Lamb"); });
-}
-
 }  // namespace
 
 ModelRef SheepModel(Fleece fleece, Age age) {
-    static const ByAge models[] = {BuildSheep(Fleece::Short), BuildSheep(Fleece::Half), BuildSheep(Fleece::Full)};
-    return models[int(fleece)][age];
+    return KeptByAge([&](Age at) { return Sheep(fleece, at).Build(at == Age::Adult ? "Sheep" : "Lamb"); }, age,
+                     unsigned(fleece));
 }
 
 ModelRef SheepPortrait() {
-    static const ModelRef model = Sheep(Fleece::Full, Age::Adult).BuildPortrait("Sheep");
-    return model;
+    return KeptModel([] { return Sheep(Fleece::Full, Age::Adult).BuildPortrait("Sheep"); });
 }
 
 }  // namespace art

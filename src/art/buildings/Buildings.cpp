@@ -103,26 +103,28 @@ ModelRef MarketStall(Color awning, const Emblem& emblem) {
 }
 
 ModelRef HayShed() {
-    static const ModelRef model = BuildModel("HayShed", [](ModelBuilder& m) {
-        m.Polygon(kHayDark, BlobOutline(m.Rng(), {2.3f, 1.7f}, 22, 0.08f, 0.3f), At(0, 0.04f, 0));
-        m.Mirrored([&] {
-            for (const float z : {-0.3f, 1.f}) DrawPost(m, 2.3f, At(1.55f, 0, z), kWoodDark, 0.2f);
-        });
-        DrawGableRoof(m, {1.4f, 3.7f, 0.45f, kHay, kWood}, At(0, 2.25f, 0.4f).Yaw(90));
-        m.Part("Bales", At(), [&] {
-            for (int layer = 0; layer < 3; ++layer) {
-                for (int row = std::max(0, layer * 2 - 1); row < std::min(4, layer + 2); ++row) {
-                    const float z = float(row) * 0.54f - 0.85f;
-                    for (const float x : {-0.86f, 0.f, 0.86f}) {
-                        m.Stamp(*GoodModel(Good::Hay), At(x, float(layer) * 0.45f, z).Yaw(m.Rng().Range(-5.f, 5.f)));
+    return KeptModel([] {
+        return BuildModel("HayShed", [](ModelBuilder& m) {
+            m.Polygon(kHayDark, BlobOutline(m.Rng(), {2.3f, 1.7f}, 22, 0.08f, 0.3f), At(0, 0.04f, 0));
+            m.Mirrored([&] {
+                for (const float z : {-0.3f, 1.f}) DrawPost(m, 2.3f, At(1.55f, 0, z), kWoodDark, 0.2f);
+            });
+            DrawGableRoof(m, {1.4f, 3.7f, 0.45f, kHay, kWood}, At(0, 2.25f, 0.4f).Yaw(90));
+            m.Part("Bales", At(), [&] {
+                for (int layer = 0; layer < 3; ++layer) {
+                    for (int row = std::max(0, layer * 2 - 1); row < std::min(4, layer + 2); ++row) {
+                        const float z = float(row) * 0.54f - 0.85f;
+                        for (const float x : {-0.86f, 0.f, 0.86f}) {
+                            m.Stamp(*GoodModel(Good::Hay),
+                                    At(x, float(layer) * 0.45f, z).Yaw(m.Rng().Range(-5.f, 5.f)));
+                        }
                     }
                 }
-            }
-            m.Box(kHayDark, {2.5f, 0.9f, 1}, At(0, 0.45f, 0.5f), 0.08f);
+                m.Box(kHayDark, {2.5f, 0.9f, 1}, At(0, 0.45f, 0.5f), 0.08f);
+            });
+            m.Marker("Front", At(0, 0, -2.2f));
         });
-        m.Marker("Front", At(0, 0, -2.2f));
     });
-    return model;
 }
 
 ModelRef Trough(Color feed) {
@@ -135,11 +137,12 @@ ModelRef Trough(Color feed) {
 }
 
 ModelRef WaterTrough() {
-    static const ModelRef model = BuildModel("WaterTrough", [](ModelBuilder& m) {
-        DrawTroughFrame(m);
-        m.Box(kWater, {2.05f, 0.1f, 0.66f}, At(0, 0.44f, 0), 0);
+    return KeptModel([] {
+        return BuildModel("WaterTrough", [](ModelBuilder& m) {
+            DrawTroughFrame(m);
+            m.Box(kWater, {2.05f, 0.1f, 0.66f}, At(0, 0.44f, 0), 0);
+        });
     });
-    return model;
 }
 
 ModelRef Gate(const GateStyle& style) {
@@ -157,21 +160,22 @@ ModelRef Gate(const GateStyle& style) {
 }
 
 ModelRef StorageBarn() {
-    static const ModelRef model = BuildModel("StorageBarn", [](ModelBuilder& m) {
-        DrawPlankRoom(m, {5.6f, 2.8f, kRed, 1.9f}, 4, kCream);
-        DrawGableRoof(m, {5.6f, 4.7f, 1.9f, kSlateRoof}, At(0, 2.8f, 0));
-        m.Box(Rgb(0x4A2A22), {2.3f, 2.2f, 0.16f}, At(0, 1.1f, -2), 0);
-        m.Box(kCream, {5.6f, 0.18f, 0.2f}, At(0, 2.35f, -2.1f));
-        DrawWindow(m, At(0, 3.3f, -2.06f));
-        m.Mirrored([&] {
-            DrawWindow(m, At(2.86f, 1.6f, 0).Yaw(-90));
-            m.Part("Door", At(1.75f, 0.07f, -2.15f), [&] { DrawBarnDoor(m, kRedDark, {1.1f, 2.1f}, At()); });
+    return KeptModel([] {
+        return BuildModel("StorageBarn", [](ModelBuilder& m) {
+            DrawPlankRoom(m, {5.6f, 2.8f, kRed, 1.9f}, 4, kCream);
+            DrawGableRoof(m, {5.6f, 4.7f, 1.9f, kSlateRoof}, At(0, 2.8f, 0));
+            m.Box(Rgb(0x4A2A22), {2.3f, 2.2f, 0.16f}, At(0, 1.1f, -2), 0);
+            m.Box(kCream, {5.6f, 0.18f, 0.2f}, At(0, 2.35f, -2.1f));
+            DrawWindow(m, At(0, 3.3f, -2.06f));
+            m.Mirrored([&] {
+                DrawWindow(m, At(2.86f, 1.6f, 0).Yaw(-90));
+                m.Part("Door", At(1.75f, 0.07f, -2.15f), [&] { DrawBarnDoor(m, kRedDark, {1.1f, 2.1f}, At()); });
+            });
+            m.Box(kCream, Vec3(0.7f), At(0, 5.15f, 0));
+            m.Lathe(kRed, {{0, 5.48f}, {0.75f, 5.48f}, {0, 6.05f}}, At().Yaw(45), {.sides = 4, .faceted = true});
+            m.Marker("Entrance", At(0, 0, -3.2f));
         });
-        m.Box(kCream, Vec3(0.7f), At(0, 5.15f, 0));
-        m.Lathe(kRed, {{0, 5.48f}, {0.75f, 5.48f}, {0, 6.05f}}, At().Yaw(45), {.sides = 4, .faceted = true});
-        m.Marker("Entrance", At(0, 0, -3.2f));
     });
-    return model;
 }
 
 ModelRef Factory(Color roof, const Emblem& emblem) {
@@ -193,19 +197,20 @@ ModelRef Factory(Color roof, const Emblem& emblem) {
 }
 
 ModelRef Jail() {
-    static const ModelRef model = BuildModel("Jail", [](ModelBuilder& m) {
-        DrawJailHouse(m);
-        m.Box(kCoal, {2.1f, 2, 0.1f}, At(0.7f, 1, -1.53f), 0);
-        for (const float x : {-0.35f, 1.75f}) DrawBars(m, 1.1f, At(x, 0, -1.6f).Yaw(90));
-        m.Part("CageDoor", At(-0.35f, 0, -2.72f), [&] { DrawBars(m, 2.1f, At()); });
-        m.Group(At(0, 2.95f, -1.66f).Pitch(9), [&] {
-            DrawSignBoard(m, {2.f, 0.6f}, At());
-            m.Marker("Sign", At(0, 0, -0.09f));
+    return KeptModel([] {
+        return BuildModel("Jail", [](ModelBuilder& m) {
+            DrawJailHouse(m);
+            m.Box(kCoal, {2.1f, 2, 0.1f}, At(0.7f, 1, -1.53f), 0);
+            for (const float x : {-0.35f, 1.75f}) DrawBars(m, 1.1f, At(x, 0, -1.6f).Yaw(90));
+            m.Part("CageDoor", At(-0.35f, 0, -2.72f), [&] { DrawBars(m, 2.1f, At()); });
+            m.Group(At(0, 2.95f, -1.66f).Pitch(9), [&] {
+                DrawSignBoard(m, {2.f, 0.6f}, At());
+                m.Marker("Sign", At(0, 0, -0.09f));
+            });
+            m.Marker("Cell", At(0.7f, 0, -2.15f).Yaw(180));
+            m.Marker("Entrance", At(0.7f, 0, -3.8f));
         });
-        m.Marker("Cell", At(0.7f, 0, -2.15f).Yaw(180));
-        m.Marker("Entrance", At(0.7f, 0, -3.8f));
     });
-    return model;
 }
 
 ModelRef Pallet(Vec2 size) {

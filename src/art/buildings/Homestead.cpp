@@ -106,55 +106,54 @@ void DrawPorch(ModelBuilder& m) {
 }  // namespace
 
 ModelRef Homestead(HouseLook look) {
-    static const std::vector<ModelRef> models = [] {
-        std::vector<ModelRef> built;
-        for (const HouseLook each : AllValues<HouseLook>()) {
-            const Style& style = kStyles[int(each)];
-            built.push_back(BuildModel(
-                each == HouseLook::Homestead ? "Homestead" : "Homestead " + NameOf(each), [&](ModelBuilder& m) {
+    return KeptModel(
+        [&] {
+            const Style& style = kStyles[int(look)];
+            return BuildModel(
+                look == HouseLook::Homestead ? "Homestead" : "Homestead " + NameOf(look), [&](ModelBuilder& m) {
                     m.Box(kStone, {kHomesteadSize.x + 0.3f, kFooting, kHomesteadSize.y + 0.3f}, At(0, kFooting / 2, 0));
                     DrawPlankFloor(m, kHomesteadSize - 0.3f, At(0, kFooting, 0));
                     DrawPorch(m);
                     DrawWalls(m, style);
                     DrawRoof(m, style);
-                }));
-        }
-        return built;
-    }();
-    return models.at(int(look));
+                });
+        },
+        NameOf(look));
 }
 
 ModelRef HomesteadStakes() {
-    static const ModelRef model = BuildModel("HomesteadStakes", [](ModelBuilder& m) {
-        constexpr float kX = kHalfWidth + 0.5f;
-        constexpr float kBack = kHalfDepth + 0.5f;
-        m.Mirrored([&] {
-            for (const float z : {kPorchEdge, kBack}) {
-                DrawPost(m, 0.9f, At(kX, 0, z), kWoodLight, 0.14f);
-                m.Box(kRed, {0.3f, 0.18f, 0.03f}, At(kX + 0.2f, 0.78f, z), 0);
-            }
-            m.Rod(kCream, {kX, 0.6f, kPorchEdge}, {kX, 0.6f, kBack}, 0.03f, 4);
+    return KeptModel([] {
+        return BuildModel("HomesteadStakes", [](ModelBuilder& m) {
+            constexpr float kX = kHalfWidth + 0.5f;
+            constexpr float kBack = kHalfDepth + 0.5f;
+            m.Mirrored([&] {
+                for (const float z : {kPorchEdge, kBack}) {
+                    DrawPost(m, 0.9f, At(kX, 0, z), kWoodLight, 0.14f);
+                    m.Box(kRed, {0.3f, 0.18f, 0.03f}, At(kX + 0.2f, 0.78f, z), 0);
+                }
+                m.Rod(kCream, {kX, 0.6f, kPorchEdge}, {kX, 0.6f, kBack}, 0.03f, 4);
+            });
+            m.Rod(kCream, {-kX, 0.6f, kBack}, {kX, 0.6f, kBack}, 0.03f, 4);
         });
-        m.Rod(kCream, {-kX, 0.6f, kBack}, {kX, 0.6f, kBack}, 0.03f, 4);
     });
-    return model;
 }
 
 ModelRef TrashBin() {
-    static const ModelRef model = BuildModel("TrashBin", [](ModelBuilder& m) {
-        constexpr float kTop = 1.15f;
-        m.Cone(kBinPaint, 0.46f, 0.56f, kTop, At(0, kTop / 2, 0), 12);
-        m.Cylinder(kCoal, 0.5f, 0.02f, At(0, kTop + 0.01f, 0), 12);
-        for (const float y : {0.08f, kTop - 0.04f}) m.Ring(kSteel, 0.47f + y * 0.085f, 0.05f, At(0, y, 0));
-        m.Around(8, [&](int) { m.Rod(Shade(kBinPaint, 0.78f), {0, 0.28f, 0.475f}, {0, 0.92f, 0.53f}, 0.04f, 4); });
-        m.Joint("Lid", {0, kTop, 0.56f}, [&] {
-            m.Cylinder(kSteel, 0.62f, 0.09f, At(0, kTop + 0.07f, 0), 12);
-            m.Dome(kSteel, {0.52f, 0.18f, 0.52f}, At(0, kTop + 0.11f, 0), 12);
-            m.Ring(kIron, 0.14f, 0.035f, At(0, kTop + 0.3f, 0).Pitch(90), 8);
+    return KeptModel([] {
+        return BuildModel("TrashBin", [](ModelBuilder& m) {
+            constexpr float kTop = 1.15f;
+            m.Cone(kBinPaint, 0.46f, 0.56f, kTop, At(0, kTop / 2, 0), 12);
+            m.Cylinder(kCoal, 0.5f, 0.02f, At(0, kTop + 0.01f, 0), 12);
+            for (const float y : {0.08f, kTop - 0.04f}) m.Ring(kSteel, 0.47f + y * 0.085f, 0.05f, At(0, y, 0));
+            m.Around(8, [&](int) { m.Rod(Shade(kBinPaint, 0.78f), {0, 0.28f, 0.475f}, {0, 0.92f, 0.53f}, 0.04f, 4); });
+            m.Joint("Lid", {0, kTop, 0.56f}, [&] {
+                m.Cylinder(kSteel, 0.62f, 0.09f, At(0, kTop + 0.07f, 0), 12);
+                m.Dome(kSteel, {0.52f, 0.18f, 0.52f}, At(0, kTop + 0.11f, 0), 12);
+                m.Ring(kIron, 0.14f, 0.035f, At(0, kTop + 0.3f, 0).Pitch(90), 8);
+            });
+            m.Marker("Mouth", At(0, kTop, 0));
         });
-        m.Marker("Mouth", At(0, kTop, 0));
     });
-    return model;
 }
 
 AnimatorGraphRef TrashBinGraph() {

@@ -67,17 +67,19 @@ void DrawHatchingEgg(ModelBuilder& m) {
 }  // namespace
 
 ModelRef NestBox() {
-    static const ModelRef model = BuildModel("Nest box", [](ModelBuilder& m) {
-        DrawNestBox(m, {.sitter = *TurkeyModel(), .egg = Good::GobblerEgg, .walls = kRed, .roof = kShearingRoof});
+    return KeptModel([] {
+        return BuildModel("Nest box", [](ModelBuilder& m) {
+            DrawNestBox(m, {.sitter = *TurkeyModel(), .egg = Good::GobblerEgg, .walls = kRed, .roof = kShearingRoof});
+        });
     });
-    return model;
 }
 
 ModelRef SnakeNest() {
-    static const ModelRef model = BuildModel("Snake nest", [](ModelBuilder& m) {
-        DrawNestBox(m, {.sitter = *SnakeModel(), .egg = Good::SnakeEgg, .walls = kWoodWarm, .roof = kTealDark});
+    return KeptModel([] {
+        return BuildModel("Snake nest", [](ModelBuilder& m) {
+            DrawNestBox(m, {.sitter = *SnakeModel(), .egg = Good::SnakeEgg, .walls = kWoodWarm, .roof = kTealDark});
+        });
     });
-    return model;
 }
 
 AnimatorGraphRef NestGraph() {
@@ -98,13 +100,11 @@ AnimatorGraphRef NestGraph() {
 }
 
 ModelRef Incubator() {
-    static const ModelRef model = BuildModel("Incubator", DrawIncubator);
-    return model;
+    return KeptModel([] { return BuildModel("Incubator", DrawIncubator); });
 }
 
 ModelRef HatchingEgg() {
-    static const ModelRef model = BuildModel("Hatching egg", DrawHatchingEgg);
-    return model;
+    return KeptModel([] { return BuildModel("Hatching egg", DrawHatchingEgg); });
 }
 
 AnimatorGraphRef HatchingEggGraph() {

@@ -53,16 +53,9 @@ void DrawRailChassis(ModelBuilder& m, Color paint, Color shade, const Livery& li
 
 template <class Draw>
 ModelRef ByPaint(TrolleyPaint paint, std::string_view name, Draw draw) {
-    static const std::vector<ModelRef> models = [&] {
-        std::vector<ModelRef> built;
-        for (const TrolleyPaint each : AllValues<TrolleyPaint>()) {
-            const Livery& livery = kLiveries[int(each)];
-            built.push_back(
-                BuildModel(std::string(name) + " " + NameOf(each), [&](ModelBuilder& m) { draw(m, livery); }));
-        }
-        return built;
-    }();
-    return models.at(int(paint));
+    const std::string painted = std::string(name) + " " + NameOf(paint);
+    return KeptModel([&] { return BuildModel(painted, [&](ModelBuilder& m) { draw(m, kLiveries[int(paint)]); }); },
+                     painted);
 }
 
 void DrawRailBench(ModelBuilder& m, std::string_view seat, float z) {

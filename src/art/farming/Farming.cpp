@@ -48,23 +48,25 @@ ModelRef FieldBed(Vec2 size) {
 }
 
 ModelRef Furrow() {
-    static const ModelRef model = BuildModel("Furrow", [](ModelBuilder& m) {
-        m.Box(kTurnedSoil, {kCellSize, 0.1f, kCellSize}, At(0, 0.05f, 0), 0);
-        for (const float x : {-0.42f, 0.f, 0.42f}) {
-            m.Box(kSoil, {0.2f, 0.2f, kCellSize - 0.02f}, At(x, 0.07f, 0).Roll(45).Scale(1.1f, 1.1f, 1), 0);
-        }
+    return KeptModel([] {
+        return BuildModel("Furrow", [](ModelBuilder& m) {
+            m.Box(kTurnedSoil, {kCellSize, 0.1f, kCellSize}, At(0, 0.05f, 0), 0);
+            for (const float x : {-0.42f, 0.f, 0.42f}) {
+                m.Box(kSoil, {0.2f, 0.2f, kCellSize - 0.02f}, At(x, 0.07f, 0).Roll(45).Scale(1.1f, 1.1f, 1), 0);
+            }
+        });
     });
-    return model;
 }
 
 ModelRef CropLeaves() {
-    static const ModelRef model = BuildModel("CropLeaves", [](ModelBuilder& m) {
-        m.Around(5, [&](int leaf) {
-            m.Sphere(leaf % 2 ? kCactusLight : kLeaf, {0.19f, 0.05f, 0.3f}, At(0, 0.17f, 0.3f).Pitch(-24), 6);
+    return KeptModel([] {
+        return BuildModel("CropLeaves", [](ModelBuilder& m) {
+            m.Around(5, [&](int leaf) {
+                m.Sphere(leaf % 2 ? kCactusLight : kLeaf, {0.19f, 0.05f, 0.3f}, At(0, 0.17f, 0.3f).Pitch(-24), 6);
+            });
+            m.Sphere(kGrassLight, 0.12f, At(0, 0.14f, 0), 4);
         });
-        m.Sphere(kGrassLight, 0.12f, At(0, 0.14f, 0), 4);
     });
-    return model;
 }
 
 ModelRef PlowCar(float width) {
@@ -109,8 +111,7 @@ AnimatorGraphRef FactoryGraph() {
 }
 
 ModelRef GoodsCrate() {
-    static const ModelRef model = BuildModel("GoodsCrate", [](ModelBuilder& m) { DrawCrate(m); });
-    return model;
+    return KeptModel([] { return BuildModel("GoodsCrate", [](ModelBuilder& m) { DrawCrate(m); }); });
 }
 
 }  // namespace art

@@ -8,17 +8,18 @@ namespace art {
 constexpr float kRodLength = 2.2f;
 
 ModelRef FishingRodModel() {
-    static const ModelRef model = BuildModel("Fishing rod", [](ModelBuilder& m) {
-        m.Part("Rod", At(), [&] {
-            m.TaperedRod(kWoodDark, {0, 0, -0.16f}, {0, 0, 0.2f}, 0.034f, 0.03f);
-            m.TaperedRod(kWoodLight, {0, 0, 0.2f}, {0, 0, kRodLength}, 0.022f, 0.008f, 5);
-            m.Cylinder(kSteel, 0.06f, 0.05f, At(0, -0.07f, 0.05f).Roll(90));
-            m.Rod(kInk, {0, -0.07f, 0.05f}, {0, -0.02f, 0.05f}, 0.012f);
-            for (const float along : {0.6f, 1.2f, 1.8f}) m.Ring(kSteel, 0.018f, 0.005f, At(0, -0.02f, along), 6, 3);
-            m.Part("Tip", At(0, 0, kRodLength), [] {});
+    return KeptModel([] {
+        return BuildModel("Fishing rod", [](ModelBuilder& m) {
+            m.Part("Rod", At(), [&] {
+                m.TaperedRod(kWoodDark, {0, 0, -0.16f}, {0, 0, 0.2f}, 0.034f, 0.03f);
+                m.TaperedRod(kWoodLight, {0, 0, 0.2f}, {0, 0, kRodLength}, 0.022f, 0.008f, 5);
+                m.Cylinder(kSteel, 0.06f, 0.05f, At(0, -0.07f, 0.05f).Roll(90));
+                m.Rod(kInk, {0, -0.07f, 0.05f}, {0, -0.02f, 0.05f}, 0.012f);
+                for (const float along : {0.6f, 1.2f, 1.8f}) m.Ring(kSteel, 0.018f, 0.005f, At(0, -0.02f, along), 6, 3);
+                m.Part("Tip", At(0, 0, kRodLength), [] {});
+            });
         });
     });
-    return model;
 }
 
 AnimatorGraphRef FishingRodGraph() {
@@ -38,12 +39,13 @@ AnimatorGraphRef FishingRodGraph() {
 }
 
 ModelRef BobberModel() {
-    static const ModelRef model = BuildModel("Bobber", [](ModelBuilder& m) {
-        m.Sphere(kRed, {0.09f, 0.07f, 0.09f}, At(0, 0.02f, 0), 8);
-        m.Dome(kMilk, {0.09f, 0.06f, 0.09f}, At(0, 0.06f, 0));
-        m.Rod(kInk, {0, 0.1f, 0}, {0, 0.2f, 0}, 0.01f);
+    return KeptModel([] {
+        return BuildModel("Bobber", [](ModelBuilder& m) {
+            m.Sphere(kRed, {0.09f, 0.07f, 0.09f}, At(0, 0.02f, 0), 8);
+            m.Dome(kMilk, {0.09f, 0.06f, 0.09f}, At(0, 0.06f, 0));
+            m.Rod(kInk, {0, 0.1f, 0}, {0, 0.2f, 0}, 0.01f);
+        });
     });
-    return model;
 }
 
 }  // namespace art

@@ -16,17 +16,10 @@ const GoodDrawing& DrawingOf(Good good) {
     throw std::logic_error("No drawing of " + NameOf(good));
 }
 
-std::vector<ModelRef> BuildAll() {
-    std::vector<ModelRef> models;
-    for (const Good good : AllValues<Good>()) models.push_back(BuildModel(NameOf(good), *DrawingOf(good).draw));
-    return models;
-}
-
 }  // namespace
 
 ModelRef GoodModel(Good good) {
-    static const std::vector<ModelRef> models = BuildAll();
-    return models.at(std::size_t(good));
+    return KeptModel([&] { return BuildModel(NameOf(good), *DrawingOf(good).draw); }, NameOf(good));
 }
 
 float IconPitchOf(Good good) {

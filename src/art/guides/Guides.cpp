@@ -49,22 +49,21 @@ void DrawArrow(ModelBuilder& m) {
 }  // namespace
 
 ModelRef PointerModel() {
-    static const ModelRef model = BuildModel("Pointer", DrawArrow);
-    return model;
+    return KeptModel([] { return BuildModel("Pointer", DrawArrow); });
 }
 
 ModelRef NearMissBarModel() {
-    static const ModelRef model = BuildModel("Near miss bar", [](ModelBuilder& m) {
-        m.Box(kOrange, {1, 0.02f, 1}, At(0, 0.01f, 0), 0);
+    return KeptModel([] {
+        return BuildModel("Near miss bar", [](ModelBuilder& m) { m.Box(kOrange, {1, 0.02f, 1}, At(0, 0.01f, 0), 0); });
     });
-    return model;
 }
 
 ModelRef CompassArrowModel() {
-    static const ModelRef model = BuildModel("Compass arrow", [](ModelBuilder& m) {
-        m.Group(At(0, 0, 0.5f).Pitch(-90).Scale(0.8f, 0.8f, 0.7f), [&] { DrawArrow(m); });
+    return KeptModel([] {
+        return BuildModel("Compass arrow", [](ModelBuilder& m) {
+            m.Group(At(0, 0, 0.5f).Pitch(-90).Scale(0.8f, 0.8f, 0.7f), [&] { DrawArrow(m); });
+        });
     });
-    return model;
 }
 
 }  // namespace art

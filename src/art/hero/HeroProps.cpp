@@ -6,49 +6,52 @@
 namespace art {
 
 ModelRef HeroRing() {
-    static const ModelRef model = BuildModel("HeroRing", [](ModelBuilder& m) {
-        // A white stripe down the middle of the teal band.
-        constexpr float kOuter = kHeroRingRadius + kHeroRingBand / 2, kInner = kHeroRingRadius - kHeroRingBand / 2;
-        constexpr float kStripeInset = 0.04f;
-        m.Lathe(kTeal, {{kOuter, 0}, {kInner, 0}}, At(0, 0.075f, 0), {.sides = 28});
-        m.Lathe(kWhite, {{kOuter - kStripeInset, 0}, {kInner + kStripeInset, 0}}, At(0, 0.085f, 0), {.sides = 28});
+    return KeptModel([] {
+        return BuildModel("HeroRing", [](ModelBuilder& m) {
+            // A white stripe down the middle of the teal band.
+            constexpr float kOuter = kHeroRingRadius + kHeroRingBand / 2, kInner = kHeroRingRadius - kHeroRingBand / 2;
+            constexpr float kStripeInset = 0.04f;
+            m.Lathe(kTeal, {{kOuter, 0}, {kInner, 0}}, At(0, 0.075f, 0), {.sides = 28});
+            m.Lathe(kWhite, {{kOuter - kStripeInset, 0}, {kInner + kStripeInset, 0}}, At(0, 0.085f, 0), {.sides = 28});
+        });
     });
-    return model;
 }
 
 ModelRef DrivingStick() {
-    static const ModelRef model = BuildModel("DrivingStick", [](ModelBuilder& m) {
-        m.TaperedRod(kWoodDark, {0, -0.05f, -0.05f}, {0, 0.45f, 0.6f}, 0.035f, 0.018f);
-        m.Tube(kRed, {{0, 0.45f, 0.6f}, {0, 0.42f, 0.75f}, {0, 0.25f, 0.8f}}, 0.02f, 5, 4);
+    return KeptModel([] {
+        return BuildModel("DrivingStick", [](ModelBuilder& m) {
+            m.TaperedRod(kWoodDark, {0, -0.05f, -0.05f}, {0, 0.45f, 0.6f}, 0.035f, 0.018f);
+            m.Tube(kRed, {{0, 0.45f, 0.6f}, {0, 0.42f, 0.75f}, {0, 0.25f, 0.8f}}, 0.02f, 5, 4);
+        });
     });
-    return model;
 }
 
 ModelRef HitchingRail() {
-    static const ModelRef model = BuildModel("HitchingRail", [](ModelBuilder& m) {
-        m.Mirrored([&] { m.Box(kWood, {0.2f, 1.15f, 0.2f}, At(0.95f, 0.575f, 0)); });
-        m.Rod(kWoodLight, {-1.25f, 0.95f, 0}, {1.25f, 0.95f, 0}, 0.09f);
-        m.Box(kRed, {0.5f, 0.42f, 0.22f}, At(0.42f, 0.85f, 0));
-        m.Box(kCream, {0.52f, 0.07f, 0.24f}, At(0.42f, 0.72f, 0), 0);
-        m.Ring(kGold, 0.12f, 0.03f, At(-0.95f, 0.65f, -0.12f).Pitch(90), 8);
+    return KeptModel([] {
+        return BuildModel("HitchingRail", [](ModelBuilder& m) {
+            m.Mirrored([&] { m.Box(kWood, {0.2f, 1.15f, 0.2f}, At(0.95f, 0.575f, 0)); });
+            m.Rod(kWoodLight, {-1.25f, 0.95f, 0}, {1.25f, 0.95f, 0}, 0.09f);
+            m.Box(kRed, {0.5f, 0.42f, 0.22f}, At(0.42f, 0.85f, 0));
+            m.Box(kCream, {0.52f, 0.07f, 0.24f}, At(0.42f, 0.72f, 0), 0);
+            m.Ring(kGold, 0.12f, 0.03f, At(-0.95f, 0.65f, -0.12f).Pitch(90), 8);
+        });
     });
-    return model;
 }
 
 ModelRef LassoLoop() {
-    static const ModelRef model = BuildModel("LassoLoop", [](ModelBuilder& m) {
-        m.Ring(kWood, Length(kLassoKnot), 0.055f, At(), 18, 5);
-        m.Sphere(kWoodDark, 0.11f, At(kLassoKnot), 6);
-        m.Tube(kWood, {kLassoKnot, {0, -0.22f, -0.3f}, {0, -0.75f, 0}}, 0.04f, 5, 4);
+    return KeptModel([] {
+        return BuildModel("LassoLoop", [](ModelBuilder& m) {
+            m.Ring(kWood, Length(kLassoKnot), 0.055f, At(), 18, 5);
+            m.Sphere(kWoodDark, 0.11f, At(kLassoKnot), 6);
+            m.Tube(kWood, {kLassoKnot, {0, -0.22f, -0.3f}, {0, -0.75f, 0}}, 0.04f, 5, 4);
+        });
     });
-    return model;
 }
 
 ModelRef LassoStem() {
-    static const ModelRef model = BuildModel("LassoStem", [](ModelBuilder& m) {
-        m.Rod(kWood, kZero, {0, -0.4f, 0}, 0.04f, 4);
+    return KeptModel([] {
+        return BuildModel("LassoStem", [](ModelBuilder& m) { m.Rod(kWood, kZero, {0, -0.4f, 0}, 0.04f, 4); });
     });
-    return model;
 }
 
 AnimatorGraphRef TrolleyGraph() {

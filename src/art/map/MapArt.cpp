@@ -55,43 +55,47 @@ ModelRef MapLandscape(const MapLand& land) {
 }
 
 ModelRef MapRanch() {
-    static const ModelRef model = BuildModel("Ranch", [](ModelBuilder& m) {
-        m.Polygon(kPath, BlobOutline(m.Rng(), {3, 1.9f}), At(0, 2 * kStateHeight, 0));
-        m.Stamp(*StorageBarn(), At(-0.2f, 0, 0.2f).Scale(0.45f));
-        m.Stamp(*PropModel(Prop::Windmill), At(1.9f, 0, 0.4f).Scale(0.45f));
-        m.Stamp(*PropModel(Prop::Haystack), At(-2.2f, 0, -0.2f).Scale(0.5f));
+    return KeptModel([] {
+        return BuildModel("Ranch", [](ModelBuilder& m) {
+            m.Polygon(kPath, BlobOutline(m.Rng(), {3, 1.9f}), At(0, 2 * kStateHeight, 0));
+            m.Stamp(*StorageBarn(), At(-0.2f, 0, 0.2f).Scale(0.45f));
+            m.Stamp(*PropModel(Prop::Windmill), At(1.9f, 0, 0.4f).Scale(0.45f));
+            m.Stamp(*PropModel(Prop::Haystack), At(-2.2f, 0, -0.2f).Scale(0.5f));
+        });
     });
-    return model;
 }
 
 ModelRef MapBoulders() {
-    static const ModelRef model = BuildModel("Boulders", [](ModelBuilder& m) {
-        m.Around(16, [&](int n) {
-            const float size = m.Rng().Range(0.5f, 0.75f);
-            m.Rock(n % 2 ? kStone : kStoneLight, Vec3(size), At(0, size / 3, kMapRanchRadius - 0.3f));
+    return KeptModel([] {
+        return BuildModel("Boulders", [](ModelBuilder& m) {
+            m.Around(16, [&](int n) {
+                const float size = m.Rng().Range(0.5f, 0.75f);
+                m.Rock(n % 2 ? kStone : kStoneLight, Vec3(size), At(0, size / 3, kMapRanchRadius - 0.3f));
+            });
         });
     });
-    return model;
 }
 
 ModelRef MapCloud() {
-    static const ModelRef model = BuildModel("Cloud", [](ModelBuilder& m) {
-        m.Sphere(kMilk, {1.7f, 1.4f, 1.5f}, At(0, 1.9f, 0), 12);
-        m.Around(7, [&](int) {
-            const float size = m.Rng().Range(0.95f, 1.3f);
-            m.Sphere(kMilk, {size, size * 0.8f, size}, At(0, 1.4f, 1.7f), 10);
+    return KeptModel([] {
+        return BuildModel("Cloud", [](ModelBuilder& m) {
+            m.Sphere(kMilk, {1.7f, 1.4f, 1.5f}, At(0, 1.9f, 0), 12);
+            m.Around(7, [&](int) {
+                const float size = m.Rng().Range(0.95f, 1.3f);
+                m.Sphere(kMilk, {size, size * 0.8f, size}, At(0, 1.4f, 1.7f), 10);
+            });
         });
     });
-    return model;
 }
 
 ModelRef MapPin() {
-    static const ModelRef model = BuildModel("Pin", [](ModelBuilder& m) {
-        m.Cone(kRed, 0, 0.48f, 1, At(0, 0.5f, 0), 12);
-        m.Sphere(kRed, 0.6f, At(0, 1.25f, 0), 12);
-        m.Extrude(kGold, StarOutline(0.36f, 0.16f), 0.12f, At(0, 1.62f, -0.45f).Pitch(42));
+    return KeptModel([] {
+        return BuildModel("Pin", [](ModelBuilder& m) {
+            m.Cone(kRed, 0, 0.48f, 1, At(0, 0.5f, 0), 12);
+            m.Sphere(kRed, 0.6f, At(0, 1.25f, 0), 12);
+            m.Extrude(kGold, StarOutline(0.36f, 0.16f), 0.12f, At(0, 1.62f, -0.45f).Pitch(42));
+        });
     });
-    return model;
 }
 
 }  // namespace art

@@ -137,24 +137,22 @@ Outfit WorkerOutfit(Person person, WorkerLook look) {
 }  // namespace
 
 ModelRef HeroModel(HeroLook look) {
-    static std::map<HeroLook, ModelRef> models;
-    ModelRef& model = models[look];
-    if (!model) {
-        model =
-            BuildModel("Hero " + NameOf(look), [outfit = HeroOutfit(look)](ModelBuilder& m) { DrawPerson(m, outfit); });
-    }
-    return model;
+    return KeptModel(
+        [&] {
+            return BuildModel("Hero " + NameOf(look),
+                              [outfit = HeroOutfit(look)](ModelBuilder& m) { DrawPerson(m, outfit); });
+        },
+        NameOf(look));
 }
 
 ModelRef WorkerModel(Person person, WorkerLook look) {
     if (look == WorkerLook::Workday) return PersonModel(person);
-    static std::map<std::pair<Person, WorkerLook>, ModelRef> models;
-    ModelRef& model = models[{person, look}];
-    if (!model) {
-        model = BuildModel(NameOf(person) + " " + NameOf(look),
-                           [outfit = WorkerOutfit(person, look)](ModelBuilder& m) { DrawPerson(m, outfit); });
-    }
-    return model;
+    const std::string name = NameOf(person) + " " + NameOf(look);
+    return KeptModel(
+        [&] {
+            return BuildModel(name, [outfit = WorkerOutfit(person, look)](ModelBuilder& m) { DrawPerson(m, outfit); });
+        },
+        name);
 }
 
 }  // namespace art

@@ -277,13 +277,10 @@ std::vector<Costume> Costumes() {
     };
 }
 
-/// One model of everyone, indexed by `Person`.
+/// The model of one person; everyone has a costume.
 template <class Build>
-std::vector<ModelRef> BuildEveryone(Build build) {
-    std::vector<ModelRef> models(AllValues<Person>().size());
-    for (const Costume& costume : Costumes())
-        models.at(int(costume.person)) = build(NameOf(costume.person), costume.outfit);
-    return models;
+ModelRef BuildOne(Person person, Build build) {
+    return KeptModel([&] { return build(NameOf(person), OutfitOf(person)); }, NameOf(person));
 }
 
 }  // namespace
@@ -297,17 +294,15 @@ Outfit OutfitOf(Person person) {
 }
 
 ModelRef PersonModel(Person person) {
-    static const std::vector<ModelRef> models = BuildEveryone([](const std::string& name, const Outfit& outfit) {
+    return BuildOne(person, [](const std::string& name, const Outfit& outfit) {
         return BuildModel(name, [&](ModelBuilder& m) { DrawPerson(m, outfit); });
     });
-    return models.at(int(person));
 }
 
 ModelRef PersonPortrait(Person person) {
-    static const std::vector<ModelRef> models = BuildEveryone([](const std::string& name, const Outfit& outfit) {
+    return BuildOne(person, [](const std::string& name, const Outfit& outfit) {
         return BuildPortrait(name, [&](ModelBuilder& m) { DrawHead(m, outfit.face, outfit.hat); });
     });
-    return models.at(int(person));
 }
 
 }  // namespace art

@@ -2,6 +2,7 @@
 
 #include "art/animals/AnimalClips.h"
 #include "art/animals/Animals.h"
+#include "engine/model/ModelCache.h"
 
 namespace art {
 namespace {
@@ -21,15 +22,14 @@ Color8 Gilded(Color8 color) {
 }  // namespace
 
 ModelRef GoldenPigModel() {
-    static const ModelRef model = [] {
+    return KeptModel([] {
         auto gilded = std::make_shared<Model>(*PigModel(0, Age::Young));
         gilded->name = "GoldenPig";
         for (ModelPart& part : gilded->parts) {
             for (Vertex& vertex : part.mesh.vertices) vertex.color = Gilded(vertex.color);
         }
         return ModelRef(std::move(gilded));
-    }();
-    return model;
+    });
 }
 
 AnimatorGraphRef GoldenPigGraph() {

@@ -51,16 +51,17 @@ void Hoard(ModelBuilder& m) {
 }  // namespace
 
 ModelRef MoneyChest() {
-    static const ModelRef model = BuildModel("MoneyChest", [](ModelBuilder& m) {
-        m.Part("Body", At(), [&] {
-            m.Part("Shake", At(), [&] {
-                Planks(m);
-                Hoard(m);
-                m.Joint("Lid", {0, kBox.y, kBox.z / 2}, [&] { Lid(m); });
+    return KeptModel([] {
+        return BuildModel("MoneyChest", [](ModelBuilder& m) {
+            m.Part("Body", At(), [&] {
+                m.Part("Shake", At(), [&] {
+                    Planks(m);
+                    Hoard(m);
+                    m.Joint("Lid", {0, kBox.y, kBox.z / 2}, [&] { Lid(m); });
+                });
             });
         });
     });
-    return model;
 }
 
 AnimatorGraphRef MoneyChestGraph() {

@@ -57,16 +57,17 @@ void DrawCowcatcher(ModelBuilder& m) {
 }  // namespace
 
 ModelRef Locomotive() {
-    static const ModelRef model = BuildModel("Locomotive", [](ModelBuilder& m) {
-        DrawRunningGear(m);
-        DrawCowcatcher(m);
-        m.Part("Body", At(), [&] {
-            m.Box(kRedDark, {1.8f, 0.14f, 3.7f}, At(0, kDeck, 0));
-            DrawBoiler(m);
-            DrawCab(m);
+    return KeptModel([] {
+        return BuildModel("Locomotive", [](ModelBuilder& m) {
+            DrawRunningGear(m);
+            DrawCowcatcher(m);
+            m.Part("Body", At(), [&] {
+                m.Box(kRedDark, {1.8f, 0.14f, 3.7f}, At(0, kDeck, 0));
+                DrawBoiler(m);
+                DrawCab(m);
+            });
         });
     });
-    return model;
 }
 
 ModelRef FreightWagon(Color paint) {

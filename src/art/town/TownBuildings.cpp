@@ -212,9 +212,32 @@ TownDesign Chapel() {
 
 }  // namespace
 
-const TownDesign& DesignOf(TownBuilding building) {
-    static const TownDesign designs[] = {Bank(), Chapel(), Saloon()};
-    return designs[int(building)];
+TownDesign DesignOf(TownBuilding building) {
+    // What the list of a design's models does not tell, learnt as it is first drawn; the same every time.
+    struct Layout {
+        std::ptrdiff_t timber = 0;
+        Vec3 signAt;
+    };
+    static std::vector<Layout> layouts(AllValues<TownBuilding>().size());
+    Layout& layout = layouts[int(building)];
+    // The shell, the trimmings, the timber and the masonry.
+    const std::vector<ModelRef>& models = KeptModels(
+        [&] {
+            constexpr TownDesign (*kDraw[])() = {Bank, Chapel, Saloon};
+            const TownDesign design = kDraw[int(building)]();
+            layout = {.timber = std::ssize(design.timber), .signAt = design.signAt};
+            std::vector<ModelRef> all{design.shell, design.trimmings};
+            all.insert(all.end(), design.timber.begin(), design.timber.end());
+            all.insert(all.end(), design.masonry.begin(), design.masonry.end());
+            return all;
+        },
+        NameOf(building));
+    const auto timber = models.begin() + 2;
+    return {.timber = {timber, timber + layout.timber},
+            .masonry = {timber + layout.timber, models.end()},
+            .shell = models[0],
+            .trimmings = models[1],
+            .signAt = layout.signAt};
 }
 
 ModelRef FinishedBuilding(TownBuilding building) {

@@ -24,7 +24,7 @@ struct TownDesign {
     Vec3 signAt;         ///< Where its name is lettered.
 };
 
-const TownDesign& DesignOf(TownBuilding building);
+TownDesign DesignOf(TownBuilding building);
 ModelRef FinishedBuilding(TownBuilding building);
 
 /// Several pieces as one model, drawn about their middle.

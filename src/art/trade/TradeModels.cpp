@@ -54,18 +54,19 @@ Clip PitBeingDug() {
 }  // namespace
 
 ModelRef StallSite() {
-    static const ModelRef model = BuildModel("StallSite", [](ModelBuilder& m) {
-        const Vec3 corners[] = {{-1.4f, 0, -0.7f}, {1.4f, 0, -0.7f}, {1.4f, 0, 0.7f}, {-1.4f, 0, 0.7f}};
-        for (int i = 0; i < 4; ++i) {
-            DrawPost(m, 0.5f, At(corners[i]), kWoodLight, 0.11f);
-            m.Rod(kCream, corners[i] + kUp * 0.38f, corners[(i + 1) % 4] + kUp * 0.38f, 0.02f, 4);
-        }
-        for (int i = 0; i < 3; ++i) {
-            const Place board = At(0, 0.05f + 0.09f * float(i), 0).Yaw(m.Rng().Range(-14.f, 14.f));
-            m.Box(i % 2 ? kWoodWarm : kWoodLight, {1.8f, 0.09f, 0.42f}, board);
-        }
+    return KeptModel([] {
+        return BuildModel("StallSite", [](ModelBuilder& m) {
+            const Vec3 corners[] = {{-1.4f, 0, -0.7f}, {1.4f, 0, -0.7f}, {1.4f, 0, 0.7f}, {-1.4f, 0, 0.7f}};
+            for (int i = 0; i < 4; ++i) {
+                DrawPost(m, 0.5f, At(corners[i]), kWoodLight, 0.11f);
+                m.Rod(kCream, corners[i] + kUp * 0.38f, corners[(i + 1) % 4] + kUp * 0.38f, 0.02f, 4);
+            }
+            for (int i = 0; i < 3; ++i) {
+                const Place board = At(0, 0.05f + 0.09f * float(i), 0).Yaw(m.Rng().Range(-14.f, 14.f));
+                m.Box(i % 2 ? kWoodWarm : kWoodLight, {1.8f, 0.09f, 0.42f}, board);
+            }
+        });
     });
-    return model;
 }
 
 ModelRef BuyerStand(const ModelRef& portrait) {
@@ -89,17 +90,18 @@ ModelRef BuyerStand(const ModelRef& portrait) {
 }
 
 ModelRef TraderCartModel() {
-    static const ModelRef model = BuildModel("TraderCart", [](ModelBuilder& m) {
-        DrawVanBody(m);
-        DrawWares(m);
-        m.Mirrored([&] {
-            m.Part("Shutter", At(1.15f, 1.77f, -0.96f), [&] {
-                m.Box(kTealDark, {1.14f, 0.98f, 0.06f}, At(-0.57f, 0, 0), 0.02f);
-                m.Box(kTealLight, {0.86f, 0.7f, 0.1f}, At(-0.57f, 0, 0), 0.02f);
+    return KeptModel([] {
+        return BuildModel("TraderCart", [](ModelBuilder& m) {
+            DrawVanBody(m);
+            DrawWares(m);
+            m.Mirrored([&] {
+                m.Part("Shutter", At(1.15f, 1.77f, -0.96f), [&] {
+                    m.Box(kTealDark, {1.14f, 0.98f, 0.06f}, At(-0.57f, 0, 0), 0.02f);
+                    m.Box(kTealLight, {0.86f, 0.7f, 0.1f}, At(-0.57f, 0, 0), 0.02f);
+                });
             });
         });
     });
-    return model;
 }
 
 AnimatorGraphRef TraderCartGraph() {
@@ -115,22 +117,23 @@ AnimatorGraphRef TraderCartGraph() {
 }
 
 ModelRef PitModel() {
-    static const ModelRef model = BuildModel("Pit", [](ModelBuilder& m) {
-        m.Polygon(kSoilLight, BlobOutline(m.Rng(), {1.05f, 1}, 16, 0.08f), At(0, 0.05f, 0));
-        m.Polygon(Shade(kWoodDark, 0.7f), BlobOutline(m.Rng(), {0.55f, 0.52f}, 12, 0.05f), At(0, 0.06f, 0));
-        m.Part("Spoil", At(), [&] {
-            m.Around(9, [&](int i) {
-                const float size = m.Rng().Range(0.2f, 0.29f);
-                m.Rock(i % 2 ? kSoil : kSoilLight, {size * 1.3f, size * 0.8f, size}, At(0, 0.06f, 0.68f));
+    return KeptModel([] {
+        return BuildModel("Pit", [](ModelBuilder& m) {
+            m.Polygon(kSoilLight, BlobOutline(m.Rng(), {1.05f, 1}, 16, 0.08f), At(0, 0.05f, 0));
+            m.Polygon(Shade(kWoodDark, 0.7f), BlobOutline(m.Rng(), {0.55f, 0.52f}, 12, 0.05f), At(0, 0.06f, 0));
+            m.Part("Spoil", At(), [&] {
+                m.Around(9, [&](int i) {
+                    const float size = m.Rng().Range(0.2f, 0.29f);
+                    m.Rock(i % 2 ? kSoil : kSoilLight, {size * 1.3f, size * 0.8f, size}, At(0, 0.06f, 0.68f));
+                });
+            });
+            m.Part("Mound", At(), [&] {
+                m.Boulder(kSoilLight, {0.76f, 0.4f, 0.72f}, At(0, 0.02f, 0));
+                m.Stamp(*GoodModel(Good::GoldenNugget), At(0.05f, 0.28f, 0).Roll(14).Scale(0.85f));
+                m.Around(5, [&](int i) { m.Rock(i % 3 == 1 ? kStone : kGold, Vec3(0.12f), At(0, 0.25f, 0.56f)); });
             });
         });
-        m.Part("Mound", At(), [&] {
-            m.Boulder(kSoilLight, {0.76f, 0.4f, 0.72f}, At(0, 0.02f, 0));
-            m.Stamp(*GoodModel(Good::GoldenNugget), At(0.05f, 0.28f, 0).Roll(14).Scale(0.85f));
-            m.Around(5, [&](int i) { m.Rock(i % 3 == 1 ? kStone : kGold, Vec3(0.12f), At(0, 0.25f, 0.56f)); });
-        });
     });
-    return model;
 }
 
 AnimatorGraphRef PitGraph() {

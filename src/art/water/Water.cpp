@@ -6,20 +6,21 @@
 namespace art {
 
 ModelRef PondFishModel() {
-    static const ModelRef model = BuildModel("Pond fish", [](ModelBuilder& m) {
-        m.Sphere(kOrange, {0.12f, 0.07f, 0.26f}, At(), 8);
-        m.Sphere(kMilk, {0.075f, 0.05f, 0.09f}, At(0, 0.03f, -0.03f), 6);
-        m.Mirrored([&] {
-            m.Sphere(kInk, 0.022f, At(0.055f, 0.045f, 0.16f), 4);
-            m.Sphere(kMilk, {0.09f, 0.015f, 0.04f}, At(0.14f, 0.01f, 0.04f).Yaw(35), 4);
-        });
-        m.Part("Tail", At(0, 0.01f, -0.2f), [&] {
-            for (const float side : kSides) {
-                m.Sphere(kOrange, {0.05f, 0.02f, 0.14f}, At(side * 0.055f, 0, -0.1f).Yaw(side * -28), 6);
-            }
+    return KeptModel([] {
+        return BuildModel("Pond fish", [](ModelBuilder& m) {
+            m.Sphere(kOrange, {0.12f, 0.07f, 0.26f}, At(), 8);
+            m.Sphere(kMilk, {0.075f, 0.05f, 0.09f}, At(0, 0.03f, -0.03f), 6);
+            m.Mirrored([&] {
+                m.Sphere(kInk, 0.022f, At(0.055f, 0.045f, 0.16f), 4);
+                m.Sphere(kMilk, {0.09f, 0.015f, 0.04f}, At(0.14f, 0.01f, 0.04f).Yaw(35), 4);
+            });
+            m.Part("Tail", At(0, 0.01f, -0.2f), [&] {
+                for (const float side : kSides) {
+                    m.Sphere(kOrange, {0.05f, 0.02f, 0.14f}, At(side * 0.055f, 0, -0.1f).Yaw(side * -28), 6);
+                }
+            });
         });
     });
-    return model;
 }
 
 AnimatorGraphRef PondFishGraph() {

@@ -148,6 +148,29 @@ void ContentNode::RejectUnreadKeys() const {
     for (const ContentNode& value : _data->values) value.RejectUnreadKeys();
 }
 
+std::vector<bool> ContentNode::AskedKeys() const {
+    std::vector<bool> asked;
+    const auto walk = [&](const auto& self, const Data& data) -> void {
+        for (std::size_t i = 0; i < data.values.size(); ++i) {
+            if (i < data.keys.size()) asked.push_back(data.keys[i]._data->asked);
+            self(self, *data.values[i]._data);
+        }
+    };
+    walk(walk, *_data);
+    return asked;
+}
+
+void ContentNode::MarkAsked(const std::vector<bool>& asked) const {
+    std::size_t next = 0;
+    const auto walk = [&](const auto& self, const Data& data) -> void {
+        for (std::size_t i = 0; i < data.values.size(); ++i) {
+            if (i < data.keys.size() && next < asked.size()) data.keys[i]._data->asked |= asked[next++];
+            self(self, *data.values[i]._data);
+        }
+    };
+    walk(walk, *_data);
+}
+
 void ContentNode::Fail(std::string_view problem) const {
     std::string message = fmt::format("{}:{}: {}", *_data->file, _data->line, problem);
     std::replace(message.begin(), message.end(), '\n', ' ');
@@ -227,10 +250,21 @@ int ReadEnum(const ContentNode& node, const EnumTable& table) {
 Content::Content() : _folder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content") {}
 
 ContentNode Content::Load(const std::string& path) {
-    if (const std::optional<ContentNode>* parsed = _parsed.Find(path)) return **parsed;
-    const ContentNode root = ContentNode::Parse(LoadText(path), "content/" + path);
-    _parsed[path] = root;
+    if (const ContentNode* parsed = _parsed.Find(path)) return *parsed;
+    const ContentNode& root = _parsed.Add(path, ContentNode::Parse(LoadText(path), "content/" + path));
+    if (const auto asked = _askedBefore.find(path); asked != _askedBefore.end()) root.MarkAsked(asked->second);
     return root;
+}
+
+void Content::LetGoOfUnused() {
+    _parsed.LetGoOfUnused([](const ContentNode&) { return false; },
+                          [&](const std::string& path, const ContentNode& root) {
+                              const std::vector<bool> asked = root.AskedKeys();
+                              // Together with what was asked of an earlier copy and not yet of this one.
+                              std::vector<bool>& before = _askedBefore[path];
+                              before.resize(std::max(before.size(), asked.size()));
+                              for (std::size_t i = 0; i < asked.size(); ++i) before[i] = before[i] || asked[i];
+                          });
 }
 
 std::string Content::LoadText(const std::string& path) const {

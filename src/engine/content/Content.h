@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Containers.h"
 #include "engine/base/Curve.h"
+#include "engine/base/KeptWhileUsed.h"
 #include "engine/base/Math.h"
 #include "engine/base/NamedEnum.h"
 
@@ -70,6 +72,11 @@ public:
     void RejectUnreadKeys() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
+    /// Whether each key at or below this node has been asked for, keys before their values, in the order written.
+    std::vector<bool> AskedKeys() const;
+    /// Marks as asked for what `AskedKeys` of a node parsed from the same text found asked.
+    void MarkAsked(const std::vector<bool>& asked) const;
+
 private:
     struct Data;
 
@@ -116,7 +123,8 @@ void Read(const ContentNode& node, OrderedMap<Key, Value>& values) {
     for (const auto& [key, value] : node.Entries()) values[key.template As<Key>()] = value.template As<Value>();
 }
 
-/// The folder of content files; reached as `Shared<Content>()`. Each file is parsed once.
+/// The folder of content files; reached as `Shared<Content>()`. A file is parsed when first loaded and kept while the
+/// scenes read it (`KeptWhileUsed`), so that the files of a ranch left behind go, and are parsed anew on a visit back.
 class Content {
 public:
     /// The folder "content" beside the running program.
@@ -130,6 +138,11 @@ public:
     /// The paths of what lies directly in a subfolder, sorted.
     std::vector<std::string> List(const std::string& subfolder) const;
 
+    /// For the scenes, as each begins to be built and once it has been.
+    void BeginScene() { _parsed.BeginScene(); }
+    void LetGoOfUnused();
+    int KeptFiles() const { return _parsed.Size(); }
+
     /// Reads a whole file into a record, and rejects the keys that the record has no use for.
     template <class T>
     T LoadAs(const std::string& path) {
@@ -141,7 +154,11 @@ public:
 
 private:
     std::filesystem::path _folder;
-    OrderedMap<std::string, std::optional<ContentNode>> _parsed;
+    KeptWhileUsed<ContentNode> _parsed;
+    /// Of the files let go, which of their keys had been asked for, in the order of `ContentNode::AskedKeys`: what one
+    /// reader took from a file once, such as the settings of every ranch read as the game starts, counts as read when
+    /// the file is parsed again, so that a later check of unread keys does not fail on it.
+    std::map<std::string, std::vector<bool>, std::less<>> _askedBefore;
 };
 
 }  // namespace engine

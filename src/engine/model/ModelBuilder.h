@@ -6,6 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/model/Model.h"
+#include "engine/model/ModelCache.h"
 #include "engine/model/Outlines.h"
 
 namespace engine {
@@ -41,14 +42,16 @@ struct LatheStyle {
     float curl = 0;  ///< Lifts the left and right by this times the cube of x, like the brim of a hat.
 };
 
-/// Draws a model from flat-coloured shapes. A model is a short function whose result is built once:
+/// Draws a model from flat-coloured shapes. A model is a short function whose result is built once and kept while the
+/// scenes show it (`KeptModel`):
 ///
 ///     ModelRef Stool() {
-///         static const ModelRef model = BuildModel("Stool", [](ModelBuilder& m) {
-///             m.Cylinder(kWoodLight, 0.25f, 0.08f, At(0, 0.4f, 0));
-///             m.Around(3, [&](int) { m.Rod(kWood, {0, 0, 0.22f}, {0, 0.4f, 0.12f}, 0.04f); });
+///         return KeptModel([] {
+///             return BuildModel("Stool", [](ModelBuilder& m) {
+///                 m.Cylinder(kWoodLight, 0.25f, 0.08f, At(0, 0.4f, 0));
+///                 m.Around(3, [&](int) { m.Rod(kWood, {0, 0, 0.22f}, {0, 0.4f, 0.12f}, 0.04f); });
+///             });
 ///         });
-///         return model;
 ///     }
 ///
 /// Shapes are centred on their place unless they say otherwise, and round ones have y for their axis.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/base/Memory.h"
+#include "engine/content/Content.h"
+#include "engine/model/ModelCache.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -89,11 +91,17 @@ void Scenes::Carry(const Request& request) {
     world.RunDestruction();
 
     if (request.kind != Request::Kind::Unload) {
+        Content& content = Shared<Content>();
+        content.BeginScene();
+        ModelCache::Instance().BeginScene();
         GameObject& root = world.AddRoot(entry.name);
         _building = root;
         // A scene that cannot be built is no callback's mishap: the failure goes to whoever runs the game.
         world.Assemble([&] { entry.build(root); });
         _building = nullptr;
+        // What the scene left behind used and this one has not asked for goes.
+        content.LetGoOfUnused();
+        ModelCache::Instance().LetGoOfUnused();
     }
     // The scene that went and the building of the new one leave much of the heap free in pieces.
     ReturnFreeMemory();
