@@ -132,8 +132,12 @@ TEST_F(HudBoostsTest, ABirdYardShortOfBirdsIsFilledUpWithGrownOnesForAVideo) {
     RunFor(2);
     auto& yard = The<animals::BirdsManager>();
     auto& spawner = The<MaxBirdsSpawner>();
-    const int room = yard.GetMaxBirds();
     ASSERT_GE(spawner.SpawnAmount(), 2);
+    EXPECT_FALSE(spawner.IsShown()) << "Until the second nest the quests want the first egg hatched, and the incubator "
+                                       "takes no egg into a full yard";
+    SetProgress("Bird Nest Upgrade 2", 1);
+    RunFor(1);
+    const int room = yard.GetMaxBirds();
     ASSERT_TRUE(spawner.IsShown());
     WalkTo(spawner.Object().Child("Front"));
     RunFor(1.5f);
