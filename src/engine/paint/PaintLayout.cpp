@@ -38,7 +38,11 @@ struct Plane {
 
 /// The built layouts, so that every object that shows a model shares one.
 struct Layouts {
-    std::map<std::pair<const Model*, float>, std::weak_ptr<const PaintLayout>> built;
+    struct Built {
+        std::weak_ptr<const Model> model;
+        std::weak_ptr<const PaintLayout> layout;
+    };
+    std::map<std::pair<const Model*, float>, Built> built;
 };
 
 std::vector<Triangle> TrianglesAtRest(const Model& model) {
@@ -81,12 +85,15 @@ Plane& PlaneOf(std::vector<Plane>& planes, const Triangle& triangle) {
 }  // namespace
 
 std::shared_ptr<const PaintLayout> PaintLayout::Of(const ModelRef& model, float texelsPerUnit) {
-    std::weak_ptr<const PaintLayout>& known = Shared<Layouts>().built[{model.get(), texelsPerUnit}];
-    if (std::shared_ptr<const PaintLayout> layout = known.lock()) return layout;
+    Layouts::Built& known = Shared<Layouts>().built[{model.get(), texelsPerUnit}];
+    // Another model may have been made where one that is gone was, while the layout of that one is still drawn.
+    if (std::shared_ptr<const PaintLayout> layout = known.layout.lock(); layout && known.model.lock() == model) {
+        return layout;
+    }
     auto layout = std::make_shared<PaintLayout>();
     layout->_texelsPerUnit = texelsPerUnit;
     layout->Build(*model);
-    known = layout;
+    known = {model, layout};
     return layout;
 }
 
