@@ -23,7 +23,6 @@
 #include "engine/ui/UiRect.h"
 #include "level/flow/LevelLoader.h"
 #include "level/plates/ActivationPlate.h"
-#include "level/trolley/Trolley.h"
 #include "meta/map/GrindLevel.h"
 #include "meta/map/MapController.h"
 #include "meta/map/MapLevelBanner.h"
@@ -136,49 +135,6 @@ TEST_F(MapTest, ARanchThatWaitsOpensTheMapAndIsTheOnlyWayOn) {
 
 // A player who gallops onto a plate lifts his finger a moment after he sees the rider on it. The rider stops on it,
 // and it opens the banner.
-TEST_F(MapTest, TheLastRanchsFareOpensTheMapAgainAfterARideCutShortButNotOnComingBackByIt) {
-    const auto enter = [](int level) {
-        const auto plates = Shared<Scenes>().FindAll<LevelEnterPlate>();
-        (*std::ranges::find(plates, level, &LevelEnterPlate::GetLevel))->GoToLevel();
-    };
-    int last = 0;
-    Start([&] {
-        SaveFile& save = SaveFile::Instance();
-        last = Shared<Tuning>().Global().Get<LevelListSO>().GetLastIndex();
-        save.level = last;
-        for (int index = 0; index <= last; ++index) save.startedLevels.push_back(index);
-        save.CreateCachedLevelData();
-    });
-    if (!Shared<Tuning>().Global().Get<LevelListSO>().GrindLevel.isBuilt) GTEST_SKIP() << "no grind level";
-    SetMoney(The<level::Trolley>().GetCost());
-    The<level::Trolley>().PayAndSeat();
-    RunFor(1);
-    ASSERT_FALSE(MapController::IsOnMap());
-    KillAndRestart();
-    WaitForMap();
-    EXPECT_TRUE(The<GrindLevelEnterPlate>().Object().IsActive());
-
-    enter(last - 1);
-    WaitForRanch();
-    Tap(The<MapOpenButton>().Object().Get<Button>());
-    WaitForMap();
-    enter(last);
-    WaitForRanch();
-    RunFor(2);
-    EXPECT_FALSE(MapController::IsOnMap()) << "he came back to stay";
-
-    Restart();
-    WaitForMap();
-    EXPECT_TRUE(Exit().IsReachable()) << "as he may stay";
-    The<GrindLevelEnterPlate>().GoToLevel();
-    WaitForRanch();
-    RunFor(20);  // He gets off the trolley that brought him: an arrival cut short comes again.
-    SaveFile::Instance().isGrindLevel = false;  // As the map takes him back.
-    Restart();
-    RunFor(2);
-    EXPECT_FALSE(MapController::IsOnMap()) << "the grind level has been entered";
-}
-
 TEST_F(MapTest, AFingerLiftedAMomentAfterTheRiderGallopsOntoAPlateLeavesHimOnIt) {
     constexpr float kReaction = 0.6f;  ///< Seconds from riding on to the finger's lift.
     constexpr int kReactionFrames = int(kReaction / tools::Hands::kFrame);

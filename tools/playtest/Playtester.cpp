@@ -112,10 +112,12 @@ bool IsScreenCovered() {
     return !Joystick::Main() || !Joystick::Main()->IsReachable();
 }
 
-/// Back on a ranch that was left for a later one, where nothing is left to do but ride on.
+/// Back on a ranch that was left for a later one, where nothing is left to do but ride on. So is a ranch whose fare
+/// is paid when the game was closed during the ride: the campaign's last one, unlike the others, does not open the map
+/// again as it loads, and he opens it himself.
 bool IsRevisit() {
     const SaveFile& save = SaveFile::Instance();
-    return !save.isGrindLevel && save.level + 1 < Count(save.levelData);
+    return !save.isGrindLevel && (save.level + 1 < Count(save.levelData) || save.newOpenedLevel > save.level);
 }
 
 /// Worth riding to: a later ranch than this, unless the map offers no way on.

@@ -28,7 +28,6 @@ struct StartUpFlags {
     bool notificationsInitialized = false;
     bool loadablesLoaded = false;
     bool retentionTracked = false;
-    bool ranchOpened = false;  ///< The first ranch of the process has been opened, and those after it by the map.
 };
 
 /// The loading screen. It brings old saves up to date, gives the outside services a few seconds to get ready, applies

@@ -49,8 +49,6 @@ public:
     /// Takes the fare, which the caller has checked, and sets off.
     void PayAndSeat();
     bool IsBoarded() const { return _isIn; }
-    /// Its fare has been paid on this ranch, now or on an earlier visit.
-    bool IsPaid() const;
 
 private:
     void OnCreated() override;

@@ -136,10 +136,6 @@ int Trolley::GetCost() const {
     return price && !price->Costs.empty() ? price->Costs.front() : 0;
 }
 
-bool Trolley::IsPaid() const {
-    return _setup.upgradeModule && _setup.upgradeModule->HasUnlocked();
-}
-
 void Trolley::PayAndSeat() {
     const int cost = GetCost();
     Shared<MoneySO>().Take(cost);

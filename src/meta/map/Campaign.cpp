@@ -24,13 +24,6 @@ std::optional<int> WaitingLevel() {
     return level && level->isBuilt ? std::optional(opened) : std::nullopt;
 }
 
-bool GrindLevelWaits() {
-    const SaveFile& save = SaveFile::Instance();
-    const int last = LevelList().GetLastIndex();
-    return LevelList().GrindLevel.isBuilt && !save.isGrindLevel && save.level == last &&
-           save.newOpenedLevel == last + 1 && save.grindLevel.IsLoadingFirstTime;
-}
-
 bool NextLevelIsUnbuilt() {
     const Level* level = FindLevel(SaveFile::Instance().newOpenedLevel);
     return level && !level->isBuilt;

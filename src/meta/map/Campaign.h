@@ -8,8 +8,6 @@ namespace meta::campaign {
 
 /// The level that finishing the one before has opened, until it is entered. None when that ranch is not built.
 std::optional<int> WaitingLevel();
-/// The campaign's last ranch has been finished, and the grind level that it opens has not been entered yet.
-bool GrindLevelWaits();
 /// The player has finished the last ranch that is built, short of the campaign's end.
 bool NextLevelIsUnbuilt();
 /// Built, and either reached before or waiting.

@@ -10,11 +10,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
-#include "level/flow/LevelLoader.h"
-#include "level/trolley/Trolley.h"
 #include "meta/map/Campaign.h"
 #include "meta/map/CloudsTransitionEffect.h"
 
@@ -98,20 +95,9 @@ void MapController::OnFrame() {
 
 Routine MapController::ShowIfLevelWaits() {
     co_await NextFrame();
-    const bool isGameStart = !std::exchange(Shared<level::StartUpFlags>().ranchOpened, true);
-    if (campaign::WaitingLevel()) {
-        HideExitButton();
-        Show();
-    } else if (isGameStart && campaign::GrindLevelWaits() && IsFarePaid()) {
-        // The game was closed during the ride out of the campaign's last ranch. A player who has come back here by
-        // the map since has chosen to stay, and may close it again.
-        Show();
-    }
-}
-
-bool MapController::IsFarePaid() {
-    const std::vector<level::Trolley*> trolleys = Shared<Scenes>().FindAll<level::Trolley>();
-    return std::ranges::any_of(trolleys, &level::Trolley::IsPaid);
+    if (!campaign::WaitingLevel()) co_return;
+    HideExitButton();
+    Show();
 }
 
 void MapController::PlaceRider() {

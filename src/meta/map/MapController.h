@@ -14,8 +14,7 @@ class CloudsTransitionEffect;
 
 /// The map of the West, on which the player rides from ranch to ranch. It lies hidden beside every ranch, which goes
 /// on working meanwhile, and comes and goes behind a sweep of clouds. It opens by itself while a newly opened ranch
-/// waits to be entered, and as the game starts on the campaign's last ranch whose fare has been paid, until the grind
-/// level that it opens has been entered.
+/// waits to be entered.
 class MapController final : public Component {
 public:
     struct Setup {
@@ -58,7 +57,6 @@ private:
     void OnFrame() override;
 
     Routine ShowIfLevelWaits();
-    static bool IsFarePaid();
     void PlaceRider();
     void OnCloudsMiddle();
     void OnCloudsEnd();
