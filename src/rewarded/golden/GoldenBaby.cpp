@@ -85,7 +85,7 @@ void AllGoldenBabiesLoadable::Load(const std::string& json) {
 
 void GoldenBabyView::SetReward(int reward) {
     // Beside the money's icon, as the other offers write what they pay.
-    _setup.rewardText->SetText(fmt::format("+{}", reward));
+    for (const Handle<Text>& text : _setup.rewardTexts) text->SetText(fmt::format("+{}", reward));
 }
 
 void GoldenBabyView::OnCreated() {

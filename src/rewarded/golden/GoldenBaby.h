@@ -58,14 +58,14 @@ private:
     std::vector<GoldenBabySettings> _data;
 };
 
-/// On the HUD while the player carries a golden newborn: what it fetches, and a button that sells it for a video, or
-/// for a ticket while he has one.
+/// On the HUD while the player carries a golden newborn: a button that sells it for a video, or for a ticket while he
+/// has one, each with what it fetches.
 class GoldenBabyView final : public ads::RewardedView {
 public:
     struct Setup {
         Handle<Button> goldenBabyButton;
         Handle<Button> rvTicketsButton;
-        Handle<Text> rewardText;
+        std::vector<Handle<Text>> rewardTexts;
     };
 
     explicit GoldenBabyView(Setup setup) : RewardedView(RewardedType::GoldenBaby), _setup(std::move(setup)) {}

@@ -157,17 +157,23 @@ Button& Hud::AddRoundButton(Sprite icon) {
 }
 
 void Hud::KeepOffersClearOf(UiRect& piece) {
-    if (_offerCards) {
-        _offerCards->KeepClearOf(piece);
-    } else {
-        _offersKeepClearOf.emplace_back(piece);
+    _offersKeepClearOf.emplace_back(piece);
+    if (_offerCards) _offerCards->KeepClearOf(piece);
+}
+
+std::vector<Rect> Hud::OffersKeepClearOf() const {
+    std::vector<Rect> areas;
+    for (const Handle<UiRect>& piece : _offersKeepClearOf) {
+        if (!piece || !piece->Object().IsActive()) continue;
+        areas.push_back(Rect::Around(piece->ScreenPoint(), piece->Size() * Canvas::ScaleFactor()));
     }
+    return areas;
 }
 
 void Hud::PlaceOfferCards(ads::OfferCardRow& cards) {
     _offerCards = cards;
     cards.StandUnder(*_setup.buttons);
-    for (const Handle<UiRect>& piece : std::exchange(_offersKeepClearOf, {})) {
+    for (const Handle<UiRect>& piece : _offersKeepClearOf) {
         if (piece) cards.KeepClearOf(*piece);
     }
 }
@@ -198,7 +204,7 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
     BuildXpBar(screen);
     const std::vector<UiRect*> counters = BuildCounters(self, screen);
     BuildToolBar(screen);
-    BuildFeedbackBanner(screen);
+    UiRect& banner = BuildFeedbackBanner(screen);
 
     Hud& hud = self.Add<Hud>({.screen = screen,
                               .questArea = questArea,
@@ -207,6 +213,7 @@ Hud& BuildHud(GameObject& root, bool withDebugPanel) {
                               .miniMoneyReward = self.Add<MiniMoneyReward>({.burst = BanknoteBurst}),
                               .group = screen.Object().Add<CanvasGroup>()});
     for (UiRect* counter : counters) hud.KeepOffersClearOf(*counter);
+    hud.KeepOffersClearOf(banner);
     if (withDebugPanel) AddCheats(hud);
     return hud;
 }

@@ -36,8 +36,12 @@ public:
 
     /// The next round button down the right edge. The column closes up over those that are inactive.
     Button& AddRoundButton(Sprite icon);
-    /// A piece by the right edge, at the top or the bottom, that the cards of the offers keep clear of.
+    /// A piece that the cards of the offers keep clear of, such as a button that comes and goes at the bottom right:
+    /// those in their row by the right edge, and the one that stands alone for what the hero carries.
     void KeepOffersClearOf(UiRect& piece);
+    /// Where those pieces stand, in pixels, at their full size also while they have popped down, so that an offer's
+    /// card keeps its place as they pop up and down.
+    std::vector<Rect> OffersKeepClearOf() const;
     /// Where the cards of the offers stand: under the round buttons, and clear of what was named above.
     void PlaceOfferCards(ads::OfferCardRow& cards);
     /// A button of the debug panel; none when there is no panel.
@@ -46,7 +50,7 @@ public:
 private:
     Setup _setup;
     Handle<ads::OfferCardRow> _offerCards;
-    std::vector<Handle<UiRect>> _offersKeepClearOf;  ///< Until the cards are placed.
+    std::vector<Handle<UiRect>> _offersKeepClearOf;
 };
 
 /// Adds a level's HUD, together with its popup queue, ticket service and XP rules. Comes before the features that use

@@ -55,7 +55,7 @@ void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiR
     panel.Add<TicketsTutorialPanelRefSetter>();
 }
 
-void BuildFeedbackBanner(ui::Parent screen) {
+UiRect& BuildFeedbackBanner(ui::Parent screen) {
     // Over the hint, between the tools at the left and the let-go button at the right, even on the narrowest upright
     // screen. A wide one shows little ground below the hero, so there it keeps to the bottom right, clear of the ground
     // around him, of the joystick's home at the bottom left and of the hint; a screen narrower than 16 : 9 leaves no
@@ -75,6 +75,7 @@ void BuildFeedbackBanner(ui::Parent screen) {
     Button& close = ui::IconButton(look, art::sprites::Close(), UiPlace::At(anchor::kTopRight, {-10, -8}, {60, 60}));
     banner.Object().Add<FeedbackBanner>(
         {.group = banner, .button = panel.Object().Add<Button>(), .closeButton = close});
+    return banner.Object().Get<UiRect>();
 }
 
 }  // namespace scenes

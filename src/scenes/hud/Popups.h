@@ -14,6 +14,7 @@ CloseBackground& AddCloseBackground(ui::Parent parent);
 
 /// The free tickets' window, and their flight to the counter's icon.
 void BuildTicketsTutorial(GameObject& root, RvTicketsViewActivator& counter, UiRect& counterIcon);
-void BuildFeedbackBanner(ui::Parent screen);
+/// The invitation to the survey, over the hint at the bottom; gives its place.
+UiRect& BuildFeedbackBanner(ui::Parent screen);
 
 }  // namespace scenes

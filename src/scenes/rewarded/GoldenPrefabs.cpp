@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "ads/offers/RewardedPanel.h"
 #include "ads/offers/WorldOffer.h"
 #include "animals/herd/BaseAnimal.h"
@@ -18,6 +20,7 @@
 #include "core/sound/Sounds.h"
 #include "economy/pits/Pit.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "level/zones/FillBarInteractable.h"
 #include "rewarded/golden/GoldenBaby.h"
 #include "rewarded/golden/GoldenPit.h"
@@ -296,6 +300,42 @@ void GoldenPigPrefab(GameObject& self, const ContentNode& thing, Ranch& ranch) {
          .money = Hud::Of(self).MoneyReward()});
 }
 
+/// The golden newborn's offer on the HUD, and how far it keeps from the hero and the HUD's other pieces.
+constexpr Vec2 kGoldenBabyCardSize{300, 140};
+constexpr float kGoldenBabyGap = 10;
+/// Round where the hero stands, for the ring under him and his hat's brim.
+constexpr float kGoldenBabyHeroMargin = 50;
+/// The search up the screen, as high as the tallest one reaches, in steps small enough to find the room left between
+/// the hero and the pieces at the bottom of a short upright screen.
+constexpr float kGoldenBabyHighest = 1500;
+constexpr float kGoldenBabyStep = 10;
+/// Across from the middle: of a wide screen, right of the hero, where the buttons that he taps are, and then left.
+constexpr std::array kGoldenBabyBeside{270.f, 330.f, 390.f, -270.f, -330.f, -390.f};
+/// On an upright screen too narrow to leave room under or over the hero, beside him, searched from the middle out.
+constexpr float kGoldenBabyAsideStep = 20;
+constexpr float kGoldenBabyFurthestAside = 400;
+
+/// Where the golden newborn's offer may stand, best first: on an upright screen under the hero, as low as the pieces
+/// at the bottom let it, or else over him, or else beside him; on a wide one beside him, as low as it can.
+ui::ClearPlaces GoldenBabyPlaces() {
+    ui::ClearPlaces places;
+    const float lowest = kGoldenBabyCardSize.y / 2;
+    const auto at = [](float across, float up) {
+        return UiPlace::At(anchor::kBottom, {across, up}, kGoldenBabyCardSize);
+    };
+    for (float up = lowest; up <= kGoldenBabyHighest; up += kGoldenBabyStep) {
+        places.tall.push_back(at(0, up));
+        for (const float across : kGoldenBabyBeside) places.wide.push_back(at(across, up));
+    }
+    for (float up = lowest; up <= kGoldenBabyHighest; up += kGoldenBabyAsideStep) {
+        for (float aside = kGoldenBabyAsideStep; aside <= kGoldenBabyFurthestAside; aside += kGoldenBabyAsideStep) {
+            places.tall.push_back(at(-aside, up));
+            places.tall.push_back(at(aside, up));
+        }
+    }
+    return places;
+}
+
 }  // namespace
 
 ads::LoadableConfig& GoldenBabiesLoadable() {
@@ -304,18 +344,43 @@ ads::LoadableConfig& GoldenBabiesLoadable() {
 
 ads::RewardedView& AddGoldenBabyView(GameObject& adverts) {
     Canvas& screen = ui::Screen(adverts, "Golden baby");
-    UiRect& root = ui::Group(screen, UiPlace::At(anchor::kBottom, {0, 330}, {340, 200}));
-    ui::KeepSignsOff(root);
+    const ui::ClearPlaces places = GoldenBabyPlaces();
+    UiRect& place = ui::Group(screen, places.tall.front());
+    // The offer pops within its place.
+    UiRect& root = ui::Group(place);
     Image& card = ui::Panel(root, UiPlace::Fill());
-    Localize(ui::Label(card, "", ui::kHeading, UiPlace::At(anchor::kTop, {0, -18}, {300, 44})), "offers.golden_baby");
-    const ui::IconAndText reward = ui::Amount(card, GoodIcon(art::Good::Money), "", ui::kTitle.Sized(44),
-                                              UiPlace::At(anchor::kTop, {0, -64}, {300, 56}));
-    const UiPlace bottom = UiPlace::At(anchor::kBottom, {0, 14}, {260, 80});
-    const ui::ButtonParts video = ui::TextButton(card, "", ui::Hue::Blue, bottom, art::sprites::Video());
-    Localize(video.text, "offers.sell");
-    const ui::ButtonParts ticket = ui::TextButton(card, "×1", ui::Hue::Purple, bottom, art::sprites::Ticket());
+    Localize(ui::Label(card, "", ui::kHeading, UiPlace::At(anchor::kTop, {0, -30}, {272, 40})), "offers.golden_baby");
+    const UiPlace button = UiPlace::At(anchor::kBottom, {0, 48}, {268, 76});
+    const ui::ButtonParts video = ui::TextButton(card, "", ui::Hue::Blue, button, art::sprites::Video());
+    const ui::ButtonParts ticket = ui::TextButton(card, "", ui::Hue::Purple, button, art::sprites::Ticket());
+    // Each says what the newborn fetches, between what buys it and the money's icon.
+    for (const ui::ButtonParts& parts : {video, ticket}) {
+        const float icon = parts.icon.Frame().Size().x;
+        ui::Icon(parts.face, GoodIcon(art::Good::Money), UiPlace::At(anchor::kRight, {-18 - icon / 2, 4}, Vec2(icon)));
+        parts.text.Object().Get<UiRect>().SetPlace(
+            UiPlace::Fill({.left = icon + 20, .bottom = 12, .right = icon + 20, .top = 4}));
+    }
+    ui::KeepSignsOff(root);
+    // It shows while the hero carries the newborn: it leaves him and what he carries in sight, and the rest of the HUD.
+    const Handle<UiRect> shown = root;
+    const Handle<UiRect> keptOff = root.Object().Child("Kept off").Get<UiRect>();
+    const Handle<Hud> hud = Hud::Of(adverts);
+    auto inSight = [shown, keptOff, hud] {
+        std::vector<ui::InSight> kept;
+        if (!shown || !shown->Object().IsActive() || !keptOff || !hud) return kept;
+        for (const UiSystem::FigureArea& figure : Shared<UiSystem>().SignFreeFigures(Camera::Main())) {
+            kept.push_back({.area = figure.area.Inset(Insets::All(-kGoldenBabyHeroMargin * Canvas::ScaleFactor()))});
+        }
+        const Rect own = keptOff->ScreenArea();
+        for (const Rect& piece : Shared<UiSystem>().SignFreeAreas()) {
+            if (piece != own) kept.push_back({.area = piece});
+        }
+        for (const Rect& piece : hud->OffersKeepClearOf()) kept.push_back({.area = piece});
+        return kept;
+    };
+    ui::PlacedClear(place, places, std::move(inSight), card.Frame(), Insets::All(kGoldenBabyGap));
     return root.Object().Add<rewarded::GoldenBabyView>(
-        {.goldenBabyButton = video.button, .rvTicketsButton = ticket.button, .rewardText = reward.text});
+        {.goldenBabyButton = video.button, .rvTicketsButton = ticket.button, .rewardTexts = {video.text, ticket.text}});
 }
 
 void AddGoldenBaby(animals::BaseAnimal& animal, ModelRenderer& youngFigure) {

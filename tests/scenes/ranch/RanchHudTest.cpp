@@ -25,6 +25,7 @@
 #include "level/ropes/LetGoButton.h"
 #include "level/visuals/PlainSight.h"
 #include "meta/map/MapOpenButton.h"
+#include "rewarded/golden/GoldenBaby.h"
 #include "rewarded/pig/RvPig.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/hud/Icons.h"
@@ -53,6 +54,23 @@ std::vector<const GameObject*> ShowAll() {
     return pieces;
 }
 
+/// In pixels, from the bottom left: where the figures under `object` are drawn, as far as their bounds reach; none
+/// while none of them shows.
+std::optional<Rect> DrawnArea(const GameObject& object) {
+    std::optional<Rect> area;
+    for (const ModelRenderer* model : object.FindAllInChildren<ModelRenderer>()) {
+        if (!model->IsActiveAndEnabled()) continue;
+        const Bounds bounds = model->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 seen(Camera::Main().WorldToScreen(point));
+            area = area ? Rect{glm::min(area->min, seen), glm::max(area->max, seen)} : Rect{seen, seen};
+        }
+    }
+    return area;
+}
+
 TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScreen) {
     ForThisRanch([this](const TuningAssets&) {
         BuyEverything();
@@ -77,6 +95,9 @@ TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
         // them already.
         const std::vector<ads::DefaultRvView*> cards = Shared<Scenes>().FindAll<ads::DefaultRvView>();
         for (ads::DefaultRvView* card : cards) card->Show();
+        // The offer for a golden newborn, which shows while the hero carries it, and so must leave him in sight.
+        auto& newborn = The<ads::RewardedPanel>().GetViewByType<rewarded::GoldenBabyView>(RewardedType::GoldenBaby);
+        newborn.Show();
         for (CurrencyViewActivator* counter : Shared<Scenes>().FindAll<CurrencyViewActivator>()) {
             counter->ManualActivate();
         }
@@ -99,6 +120,11 @@ TEST_P(RanchTest, WithEverythingBoughtNoTwoOfTheHudsPiecesCoverEachOtherOnAnyScr
                 return !group || group->Alpha() > 0;
             });
             EXPECT_GE(drawn, ads::UiRvManagerSettings().SuggestedRvsToShow);
+            const std::optional<Rect> hero = DrawnArea(Hero());
+            ASSERT_TRUE(hero);
+            const Rect offer = newborn.Object().Get<UiRect>().ScreenArea();
+            EXPECT_FALSE(offer.Overlaps(*hero))
+                << "the golden newborn's offer at " << Describe(offer) << " covers the hero at " << Describe(*hero);
             std::vector<Rect> areas = Shared<UiSystem>().SignFreeAreas();
             for (const GameObject* piece : pieces) {
                 const UiRect& rect = piece->Get<UiRect>();
@@ -299,20 +325,6 @@ TEST_P(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) 
     constexpr float kShowsThrough = 0.5f;
     // Carried as the bird itself, which sits lower in a stack than the item of its kind.
     constexpr ResourceType kCarriedAsBird = ResourceType::BirdGobbler;
-    const auto drawnArea = [](const level::BackpackItem& item) {
-        std::optional<Rect> area;
-        for (const ModelRenderer* model : item.Object().FindAllInChildren<ModelRenderer>()) {
-            if (!model->IsActiveAndEnabled()) continue;
-            const Bounds bounds = model->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                                 corner & 4 ? bounds.max.z : bounds.min.z};
-                const Vec2 seen(Camera::Main().WorldToScreen(point));
-                area = area ? Rect{glm::min(area->min, seen), glm::max(area->max, seen)} : Rect{seen, seen};
-            }
-        }
-        return area;
-    };
     ForThisRanch([&](const TuningAssets&) {
         BuyEverything();
         SetProgress("Upgrade Capacity", std::numeric_limits<int>::max());
@@ -353,7 +365,7 @@ TEST_P(RanchTest, TheFullestStackOfTheTallestGoodsStaysOnTheScreenAndOffTheHud) 
                 hud.emplace_back(picture, rect.ScreenArea().Inset(Insets::All(kTouchingEdges * Canvas::ScaleFactor())));
             }
             for (const Handle<level::BackpackItem>& item : stack.Items()) {
-                const std::optional<Rect> drawn = drawnArea(*item);
+                const std::optional<Rect> drawn = DrawnArea(item->Object());
                 ASSERT_TRUE(drawn) << item->Object().Path();
                 EXPECT_EQ(drawn->Intersection({Vec2(0), screen}), *drawn)
                     << item->Object().Path() << " at " << Describe(*drawn) << " leaves the screen";
