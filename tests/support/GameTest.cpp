@@ -110,7 +110,7 @@ void GameTest::ForEachRanch(const std::function<void(const TuningAssets&)>& chec
     for (int index = 0; index < ranches; ++index) ForRanch(index, check);
 }
 
-bool GameTest::ForRanch(int index, const std::function<void(const TuningAssets&)>& check) {
+bool GameTest::ForRanch(int index, const std::function<void(const TuningAssets&)>& check, const Action& arrange) {
     Launch();
     const LevelListSO list = Shared<Tuning>().Global().Get<LevelListSO>();
     if (index < Count(list.Levels)) {
@@ -120,16 +120,18 @@ bool GameTest::ForRanch(int index, const std::function<void(const TuningAssets&)
             SaveFile::Instance().level = index;
             SaveFile::Instance().CreateCachedLevelData();
             OpenWhatEarlierRanchesOpened();
+            if (arrange) arrange();
         });
         check(Shared<Tuning>().Ranch(list.Levels[index].name));
         return true;
     }
     if (index > Count(list.Levels) || !list.GrindLevel.isBuilt) return false;
     SCOPED_TRACE(list.GrindLevel.name);
-    Start([] {
+    Start([&] {
         SaveFile::Instance().areAllLevelsPassed = true;
         SaveFile::Instance().isGrindLevel = true;
         OpenWhatEarlierRanchesOpened();
+        if (arrange) arrange();
     });
     check(Shared<Tuning>().Ranch(list.GrindLevel.name));
     return true;

@@ -43,9 +43,9 @@ protected:
 
     /// Starts each built ranch of the campaign in turn, and then the grind ranch, and checks it.
     void ForEachRanch(const std::function<void(const TuningAssets&)>& check);
-    /// Starts the ranch at `index` of that order and checks it; false, checking nothing, when there is no such ranch
-    /// or it is not built.
-    bool ForRanch(int index, const std::function<void(const TuningAssets&)>& check);
+    /// Starts the ranch at `index` of that order, with the save set up further by `arrange`, and checks it; false,
+    /// checking nothing, when there is no such ranch or it is not built.
+    bool ForRanch(int index, const std::function<void(const TuningAssets&)>& check, const Action& arrange = {});
     /// Sets a key in the save, unannounced: for `arrange`.
     static void SetProgress(const std::string& key, int count);
     static int Progress(std::string_view key);

@@ -17,6 +17,10 @@ constexpr float kBannerDuration = 0.25f;
 
 }  // namespace
 
+const animals::BirdsManager& MaxBirdsSpawner::Yard() const {
+    return *_setup.manager;
+}
+
 int MaxBirdsSpawner::SpawnAmount() const {
     const animals::BirdsManager& manager = *_setup.manager;
     return manager.GetMaxBirds() - Count(manager.Birds()) - manager.EggsInIncubatorsCount();

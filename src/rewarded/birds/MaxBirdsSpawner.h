@@ -41,6 +41,7 @@ public:
     explicit MaxBirdsSpawner(Setup setup) : _setup(std::move(setup)) {}
 
     bool IsShown() const { return _visible; }
+    const animals::BirdsManager& Yard() const;
     /// The yard's room, less its birds and the eggs hatching for it.
     int SpawnAmount() const;
 
