@@ -2,11 +2,11 @@
 # Pictures of the rewarded placements on every ranch at one screen size: the playtester plays each ranch from its start
 # (the Frontier from the campaign's end) with every kind of advert and the lines of chests that come by the clock, and
 # takes a picture of each offer, popup, HUD card, timer and gauge as it first shows, and of each placement in the world
-# and each hired hand as it stays in sight. Seed 8 likes nearly every kind; seed 7 adds the fish hand and the
-# high-value chest. Half the runs have the high-value videos switched on, which the chests then offer in their own
+# and each hired hand as it stays in sight. Seed 8 likes nearly every kind and taps the gauges, which open the hands'
+# offers from afar; seed 2 walks to every hand's spot, and likes the building piles and the high-value chest. Half the runs have the high-value videos switched on, which the chests then offer in their own
 # windows to a player without tickets. A ranch whose playtester stalls keeps the pictures taken until then, and is
 # named at the end; each run's log is kept beside the pictures.
-# Usage: shots.sh PATH_OF_PLAYTESTER FOLDER [WxH] [MINUTES]
+# Usage: [RANCHES="texas arizona"] [JOBS=4] shots.sh PATH_OF_PLAYTESTER FOLDER [WxH] [MINUTES]
 set -uo pipefail
 playtester=$(realpath "$1")
 out=$(realpath -m "$2")
@@ -47,5 +47,7 @@ play() {
 export -f play start_on
 export work out size minutes fixtures playtester
 
-printf '%s\n' "texas 0 8 plain" "texas 0 7 high-value" "arizona 1 8 plain" "oklahoma 2 8 high-value" \
-    "nevada 3 8 plain" "california 4 7 high-value" "california 4 8 plain" "frontier 5 8 high-value" | xargs -P "${JOBS:-4}" -L 1 bash -c 'play "$@"' _
+ranches=${RANCHES:-texas arizona oklahoma nevada california frontier}
+printf '%s\n' "texas 0 8 plain" "texas 0 2 high-value" "arizona 1 2 plain" "oklahoma 2 8 high-value" "oklahoma 2 2 plain" \
+    "nevada 3 8 plain" "california 4 2 high-value" "frontier 5 8 high-value" |
+    grep -E "^(${ranches// /|}) " | xargs -P "${JOBS:-4}" -L 1 bash -c 'play "$@"' _
